@@ -1,0 +1,19 @@
+#include "platform/core/CObject.h"
+
+const CRuntimeClass CObject::classCObject = {"CObject", static_cast<int>(sizeof(CObject)), 0xFFFF, nullptr, nullptr};
+
+bool CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const
+{
+    for (const CRuntimeClass* cls = this; cls; cls = cls->m_pBaseClass) {
+        if (cls == base)
+            return true;
+    }
+    return false;
+}
+
+const CRuntimeClass* CObject::GetRuntimeClass() const
+{
+    return &classCObject;
+}
+
+void CObject::Serialize(CArchive&) {}

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Configures, builds and runs every test. In CI the tests run under AddressSanitizer and
+# UndefinedBehaviorSanitizer in a build folder of their own.
+set -euo pipefail
+cd "$(dirname "$0")"
+build=${VT_BUILD_DIR:-build}
+sanitize=OFF
+if [ "${CI:-}" = "true" ] || [ "${VT_SANITIZE:-}" = "ON" ]; then
+  sanitize=ON
+  build=${VT_BUILD_DIR:-build-ci}
+fi
+cmake -S . -B "$build" -G Ninja -DVT_SANITIZE=$sanitize
+cmake --build "$build" --parallel "$(nproc)"
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
