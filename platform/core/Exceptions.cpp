@@ -103,6 +103,11 @@ void AfxThrowUserException()
     throw CUserException();
 }
 
+void AfxThrowUserException(const CString& diagnostic)
+{
+    throw CUserException(diagnostic);
+}
+
 void AfxThrowMemoryException()
 {
     throw CMemoryException();

@@ -71,7 +71,12 @@ public:
 // An operation abandoned after the user has already been told why.
 class CUserException : public CException {
 public:
+    CUserException() = default;
+    explicit CUserException(const CString& diagnostic) : m_Diagnostic(diagnostic) {}
     const char* what() const noexcept override { return "CUserException"; }
+
+    // Why the operation was abandoned, for diagnostics and tests; never shown to the user.
+    CString m_Diagnostic;
 };
 
 class CMemoryException : public CException {
@@ -87,5 +92,6 @@ public:
 [[noreturn]] void AfxThrowArchiveException(CArchiveException::Cause cause, const CString& fileName = CString());
 [[noreturn]] void AfxThrowFileException(CFileException::Cause cause, long osError = 0, const CString& fileName = CString());
 [[noreturn]] void AfxThrowUserException();
+[[noreturn]] void AfxThrowUserException(const CString& diagnostic);
 [[noreturn]] void AfxThrowMemoryException();
 [[noreturn]] void AfxThrowInvalidArgException();

@@ -1,0 +1,56 @@
+#include "app/CQuorvexProjectFile.h"
+
+#include "platform/core/Exceptions.h"
+#include "platform/core/MessageBox.h"
+
+CQuorvexProjectFile::CQuorvexProjectFile(CCmdTarget* owner, bool temporary) : m_pOwner(owner), m_Temporary(temporary) {}
+
+void CQuorvexProjectFile::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << ProjectFileMagic << FileTypeProject << CurrentVersion << static_cast<BYTE>(1);
+        SerializeVersionTableHeader(ar);
+        ar << ProjectClassTag;
+        SerializeProject(ar);
+        SerializeVersionTableTrailer(ar);
+        return;
+    }
+
+    DWORD magic = 0;
+    ar >> magic;
+    if (magic != ProjectFileMagic) {
+        AfxMessageBox("This is not an Quorvex file.", MB_ICONEXCLAMATION);
+        AfxThrowUserException("wrong magic");
+    }
+    WORD type = 0;
+    ar >> type;
+    if (type != FileTypeProject) {
+        AfxMessageBox("This is not an Quorvex project file.", MB_ICONEXCLAMATION);
+        AfxThrowUserException("wrong file type");
+    }
+    WORD version = 0;
+    ar >> version;
+    if (version > CurrentVersion)
+        ThrowInvalidFileFormat(ar, version, CurrentVersion, "CQuorvexProjectFile");
+    if (version >= 4) {
+        BYTE unused = 0; // always written as 1; carries nothing
+        ar >> unused;
+    }
+    if (version < 3)
+        ReadInlineTable(ar);
+    else if (version < 5)
+        ReadVersionTableHeader32(ar);
+    else
+        SerializeVersionTableHeader(ar);
+
+    WORD tag = 0;
+    ar >> tag;
+    if (tag != ProjectClassTag)
+        ThrowInvalidFileFormat(ar, version, CurrentVersion, "CQuorvexProjectFile: m_pProject: Unsupported Object Type");
+    SerializeProject(ar);
+
+    if (version >= 5)
+        SerializeVersionTableTrailer(ar);
+    else if (version >= 3)
+        SkipVersionTableTrailer32(ar);
+}
