@@ -1,0 +1,298 @@
+#include "app/CQuorvexProjectFile.h"
+#include "app/CQuorvexSystemHydronicFile.h"
+
+#include "platform/core/CFile.h"
+#include "platform/core/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+namespace {
+
+using Bytes = std::vector<BYTE>;
+
+const CString kInvalid = "This cannot be opened because the file format is invalid.\n\nThis is usually the result of "
+                         "using outdated software. Please make sure you are using the lastest version of this software.";
+
+// Stands in for the project's record: two class entries and the bytes AA BB on store; on load
+// it checks its class like every record does and reads the two bytes back.
+class CTestProjectFile : public CQuorvexProjectFile {
+public:
+    CTestProjectFile() : CQuorvexProjectFile(nullptr, true) {}
+    BYTE m_First = 0xAA;
+    BYTE m_Second = 0xBB;
+
+protected:
+    void SerializeProject(CArchive& ar) override
+    {
+        if (ar.IsStoring()) {
+            AddObjectVersion(0x201, 10);
+            AddObjectVersion(0x1000, 9);
+            AddObjectVersion(0x201, 3);
+            ar << m_First << m_Second;
+        } else {
+            ar >> m_First >> m_Second;
+        }
+    }
+};
+
+// A body that reads counted data, so damaged files reach the count checks.
+class CCountingProjectFile : public CQuorvexProjectFile {
+public:
+    CCountingProjectFile() : CQuorvexProjectFile(nullptr, true) {}
+    std::vector<double> m_Values;
+    CString m_Name;
+
+protected:
+    void SerializeProject(CArchive& ar) override
+    {
+        if (ar.IsStoring()) {
+            AddObjectVersion(0x20, 57);
+            ar << m_Name << static_cast<DWORD>(m_Values.size());
+            for (double v : m_Values)
+                ar << v;
+        } else {
+            const WORD v = GetObjectVersion(0x20);
+            if (v > 57)
+                ThrowInvalidFileFormat(ar, v, 57, "CProject");
+            DWORD n = 0;
+            ar >> m_Name >> n;
+            ar.CheckCount(n, 8);
+            m_Values.resize(n);
+            for (double& x : m_Values)
+                ar >> x;
+        }
+    }
+};
+
+class CTestSystemFile : public CQuorvexSystemHydronicFile {
+public:
+    explicit CTestSystemFile(CSystemHydronic* system) : CQuorvexSystemHydronicFile(system) {}
+    int m_Calls = 0;
+
+protected:
+    void SerializeDescription(CArchive& ar) override
+    {
+        ++m_Calls;
+        if (ar.IsStoring()) {
+            AddObjectVersion(0x800, 1);
+            ar << static_cast<WORD>(0x1234);
+        } else {
+            WORD w = 0;
+            ar >> w;
+        }
+    }
+};
+
+template <class File>
+Bytes Write(File& file)
+{
+    CMemFile mem;
+    CArchive ar(&mem, CArchive::store);
+    file.Serialize(ar);
+    ar.Close();
+    return Bytes(mem.GetData(), mem.GetData() + mem.GetLength());
+}
+
+// Reads the bytes; returns the archive's remaining byte count.
+template <class File>
+ULONGLONG Read(File& file, const Bytes& bytes)
+{
+    CMemFile mem(bytes.data(), bytes.size());
+    CArchive ar(&mem, CArchive::load);
+    file.Serialize(ar);
+    return ar.GetRemaining();
+}
+
+Bytes Concat(std::initializer_list<Bytes> parts)
+{
+    Bytes out;
+    for (const Bytes& p : parts)
+        out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+const Bytes kMagic = {0x56, 0x55, 0x5A, 0x00};
+
+} // namespace
+
+TEST(CQuorvexProjectFile, WritesVersion5Layout)
+{
+    CTestProjectFile file;
+    // Header; flag byte 1 at 8; 64-bit pointer at 9; tag 32 at 17; data at 19; table at 21.
+    const Bytes expected = Concat({kMagic,
+                                   {0x01, 0x00, 0x05, 0x00, 0x01},
+                                   {0x15, 0, 0, 0, 0, 0, 0, 0},
+                                   {0x20, 0x00, 0xAA, 0xBB},
+                                   {0x02, 0, 0, 0, 0x01, 0x02, 0x0A, 0x00, 0x00, 0x10, 0x09, 0x00}});
+    EXPECT_EQ(Write(file), expected);
+    EXPECT_EQ(file.GetTablePointerPosition(), 0u);
+}
+
+TEST(CQuorvexProjectFile, ReadsEveryVersionLayout)
+{
+    struct Case {
+        const char* name;
+        Bytes bytes;
+    };
+    const Bytes entry = {0x01, 0, 0, 0, 0x01, 0x02, 0x07, 0x00}; // one entry: 0x201 version 7
+    const Bytes body = {0x20, 0x00, 0x11, 0x22};                 // tag 32, then the project's bytes
+    const Case cases[] = {
+        {"version 0, inline table", Concat({kMagic, {0x01, 0, 0x00, 0}, entry, body})},
+        {"version 2, inline table", Concat({kMagic, {0x01, 0, 0x02, 0}, entry, body})},
+        // Pointer at 8 holds 16: 8 header + 4 pointer + 4 body.
+        {"version 3, 32-bit pointer at 8", Concat({kMagic, {0x01, 0, 0x03, 0}, {0x10, 0, 0, 0}, body, entry})},
+        // Flag byte at 8, pointer at 9 holds 17.
+        {"version 4, 32-bit pointer at 9", Concat({kMagic, {0x01, 0, 0x04, 0, 0x01}, {0x11, 0, 0, 0}, body, entry})},
+        // Pointer at 9 holds 21.
+        {"version 5, 64-bit pointer at 9",
+         Concat({kMagic, {0x01, 0, 0x05, 0, 0x01}, {0x15, 0, 0, 0, 0, 0, 0, 0}, body, entry})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTestProjectFile file;
+        EXPECT_EQ(Read(file, c.bytes), 0u); // the archive ends up at the end of the stream
+        EXPECT_EQ(file.m_First, 0x11);
+        EXPECT_EQ(file.m_Second, 0x22);
+        EXPECT_EQ(file.GetObjectVersion(0x201), 7);
+        EXPECT_EQ(file.GetObjectVersion(0x1000), 0xFFFF);
+    }
+}
+
+TEST(CQuorvexProjectFile, RefusesWrongFilesWithTheirTexts)
+{
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        CString message;
+        const char* diagnostic;
+    };
+    const Case cases[] = {
+        {"wrong magic", {0x56, 0x55, 0x5A, 0x01, 0x01, 0, 0x05, 0}, "This is not an Quorvex file.", "wrong magic"},
+        {"data file offered as a project", Concat({kMagic, {0x02, 0, 0x03, 0}}), "This is not an Quorvex project file.",
+         "wrong file type"},
+        {"newer version", Concat({kMagic, {0x01, 0, 0x06, 0}}), kInvalid, "CQuorvexProjectFile (stored version 6"},
+        {"wrong tag", Concat({kMagic, {0x01, 0, 0x02, 0}, {0, 0, 0, 0}, {0x21, 0x00}}), kInvalid,
+         "CQuorvexProjectFile: m_pProject: Unsupported Object Type"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMessageBoxRecorder boxes;
+        CTestProjectFile file;
+        try {
+            Read(file, c.bytes);
+            FAIL();
+        } catch (const CUserException& e) {
+            EXPECT_EQ(e.m_Diagnostic.Find(c.diagnostic), 0) << e.m_Diagnostic.GetString();
+        }
+        ASSERT_EQ(boxes.Texts().size(), 1u);
+        EXPECT_EQ(boxes.Texts()[0], c.message);
+    }
+}
+
+TEST(CQuorvexProjectFile, RoundTripOnDiskAndInMemory)
+{
+    CCountingProjectFile out;
+    out.m_Name = "Plant Room — Ω";
+    out.m_Values = {1.5, -2.25, 1e300};
+    const Bytes bytes = Write(out);
+
+    CCountingProjectFile in;
+    EXPECT_EQ(Read(in, bytes), 0u);
+    EXPECT_EQ(in.m_Name, out.m_Name);
+    EXPECT_EQ(in.m_Values, out.m_Values);
+    EXPECT_EQ(in.GetObjectVersion(0x20), 57);
+
+    // The same bytes through a file on disk.
+    const auto path = std::filesystem::temp_directory_path() / "vt_project_roundtrip.vantrel";
+    {
+        CFile disk(path.c_str(), CFile::modeCreate | CFile::modeWrite);
+        CArchive ar(&disk, CArchive::store);
+        out.Serialize(ar);
+        ar.Close();
+    }
+    EXPECT_EQ(std::filesystem::file_size(path), bytes.size());
+    CCountingProjectFile fromDisk;
+    {
+        CFile disk(path.c_str(), CFile::modeRead);
+        CArchive ar(&disk, CArchive::load);
+        fromDisk.Serialize(ar);
+        EXPECT_EQ(ar.GetRemaining(), 0u);
+    }
+    EXPECT_EQ(fromDisk.m_Values, out.m_Values);
+    std::filesystem::remove(path);
+}
+
+TEST(CQuorvexProjectFile, DamagedFilesNeverCrash)
+{
+    CCountingProjectFile out;
+    out.m_Name = "Boiler Room";
+    out.m_Values = {1, 2, 3, 4};
+    const Bytes good = Write(out);
+
+    CMessageBoxRecorder boxes;
+    auto tryRead = [](const Bytes& bytes) {
+        CCountingProjectFile file;
+        try {
+            Read(file, bytes);
+            return true;
+        } catch (const CArchiveException&) {
+        } catch (const CFileException&) {
+        } catch (const CUserException&) {
+        }
+        return false;
+    };
+    // Every truncation of a valid file ends in an exception.
+    for (std::size_t n = 0; n < good.size(); ++n)
+        EXPECT_FALSE(tryRead(Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(n)))) << n;
+    EXPECT_TRUE(tryRead(good));
+
+    // Random byte flips end in an exception or a good read, never a crash.
+    std::mt19937 rng(7);
+    for (int i = 0; i < 3000; ++i) {
+        Bytes bad = good;
+        const int flips = 1 + static_cast<int>(rng() % 4);
+        for (int k = 0; k < flips; ++k)
+            bad[rng() % bad.size()] ^= static_cast<BYTE>(1 + rng() % 255);
+        tryRead(bad);
+    }
+}
+
+TEST(CQuorvexSystemHydronicFile, LayoutAndRefusals)
+{
+    auto* system = reinterpret_cast<CSystemHydronic*>(0x1); // never dereferenced by the file
+    CTestSystemFile out(system);
+    // Header; 64-bit pointer at 8 holds 18; description 34 12 at 16; table at 18.
+    const Bytes expected =
+        Concat({kMagic, {0x03, 0, 0x00, 0}, {0x12, 0, 0, 0, 0, 0, 0, 0}, {0x34, 0x12}, {1, 0, 0, 0, 0x00, 0x08, 1, 0}});
+    EXPECT_EQ(Write(out), expected);
+
+    CTestSystemFile in(system);
+    EXPECT_EQ(Read(in, expected), 0u);
+    EXPECT_EQ(in.m_Calls, 1);
+    EXPECT_EQ(in.GetObjectVersion(0x800), 1);
+
+    // Without a description object only the header and an empty table are written.
+    CTestSystemFile empty(nullptr);
+    EXPECT_EQ(Write(empty), Concat({kMagic, {0x03, 0, 0x00, 0}, {0x10, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0}}));
+    EXPECT_EQ(empty.m_Calls, 0);
+
+    struct Case {
+        Bytes bytes;
+        CString message;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0, 3, 0, 0, 0}, "Invalid Quorvex hydronic system file"},
+        {Concat({kMagic, {0x01, 0, 0, 0}}), "Invalid Quorvex hydronic system file type"},
+        {Concat({kMagic, {0x03, 0, 1, 0}}), kInvalid},
+    };
+    for (const Case& c : cases) {
+        CMessageBoxRecorder boxes;
+        CTestSystemFile file(system);
+        EXPECT_THROW(Read(file, c.bytes), CUserException);
+        ASSERT_EQ(boxes.Texts().size(), 1u);
+        EXPECT_EQ(boxes.Texts()[0], c.message);
+    }
+}
