@@ -162,9 +162,13 @@ void CArchive::CheckCount(ULONGLONG count, ULONGLONG bytesEach) const
 {
     if (count == 0)
         return;
-    const ULONGLONG remaining = GetRemaining();
     if (bytesEach == 0)
         bytesEach = 1;
+    // Most counts are satisfied by what is already buffered; only the rest asks the file.
+    const auto buffered = static_cast<ULONGLONG>(m_lim - m_cur);
+    if (m_loading && count <= buffered / bytesEach)
+        return;
+    const ULONGLONG remaining = GetRemaining();
     if (count > remaining / bytesEach)
         ThrowArchive(CArchiveException::endOfFile);
 }

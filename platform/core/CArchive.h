@@ -25,7 +25,7 @@ class CArchive {
 public:
     enum Mode : UINT { store = 0, load = 1, bNoFlushOnDelete = 2 };
 
-    CArchive(CFile* file, UINT mode, int bufferSize = 4096);
+    CArchive(CFile* file, UINT mode, int bufferSize = 65536);
     // A storing archive is flushed here unless it was aborted or bNoFlushOnDelete was given;
     // errors at this point are swallowed (call Close to see them).
     ~CArchive();
