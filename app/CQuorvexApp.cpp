@@ -1,0 +1,565 @@
+#include "app/CQuorvexApp.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <locale.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+const ProfileVersion VersionTable[] = {
+    {3, 4}, {3, 3}, {3, 2}, {3, 1}, {3, 0}, {2, 3}, {2, 2}, {2, 1}, {2, 0},
+    {1, 7}, {1, 6}, {1, 5}, {1, 4}, {1, 3}, {1, 2}, {1, 1}, {1, 0}, {0, 0},
+};
+
+// This program's product version; there are no version resources on this system.
+constexpr WORD ProductVersion[4] = {3, 4, 0, 0};
+
+constexpr const char* OptionsSection = "Options";
+// "Backup, Time" outside this range (minutes) is not a usable interval and counts as malformed.
+constexpr double MinBackupTime = 1.0;    // min
+constexpr double MaxBackupTime = 1440.0; // min
+// Longest field of a comma-separated profile value.
+constexpr int MaxFieldLength = 50;
+
+// Numbers in profile texts always use the C locale's form ("2.5", never "2,5"), whatever
+// locale the desktop has set, so that "%g,%g" stays two fields.
+locale_t CLocale()
+{
+    static const locale_t c = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+
+CString FormatNumber(double value)
+{
+    // to_chars with the general form and precision 6 is printf's "%g" in the C locale.
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    return CString(buffer, static_cast<int>(result.ptr - buffer));
+}
+
+// atof: leading blanks skipped, the longest number prefix taken, 0 when there is none.
+double ParseNumber(const char* text)
+{
+    return ::strtod_l(text, nullptr, CLocale());
+}
+
+// atoi, with values beyond the int range held at its ends.
+int ParseInteger(const char* text)
+{
+    const long long n = ::strtoll_l(text, nullptr, 10, CLocale());
+    if (n > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    if (n < std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(n);
+}
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// Splits "a,b[,c,d]" into exactly count fields: the first count-1 end at a comma and may not be
+// empty; the last is the next run of non-blanks after the final comma and may hold no
+// further comma. Every field has at most MaxFieldLength characters.
+bool SplitFields(const CString& text, int count, std::vector<CString>& fields)
+{
+    fields.clear();
+    int pos = 0;
+    for (int i = 0; i + 1 < count; ++i) {
+        const int comma = text.Find(',', pos);
+        if (comma < 0 || comma == pos || comma - pos > MaxFieldLength)
+            return false;
+        fields.push_back(text.Mid(pos, comma - pos));
+        pos = comma + 1;
+    }
+    while (pos < text.GetLength() && IsSpace(text[pos]))
+        ++pos;
+    int end = pos;
+    while (end < text.GetLength() && !IsSpace(text[end]))
+        ++end;
+    const CString last = text.Mid(pos, end - pos);
+    if (last.IsEmpty() || last.GetLength() > MaxFieldLength || last.Find(',') >= 0)
+        return false;
+    fields.push_back(last);
+    return true;
+}
+
+// Splits a "count,item,item..." text after its count: the items are the texts between commas.
+// False when fewer than count items follow or the count is negative.
+bool SplitCountedList(const CString& text, std::vector<CString>& items)
+{
+    items.clear();
+    const int count = ParseInteger(text);
+    if (count < 0)
+        return false;
+    int pos = text.Find(',');
+    for (int i = 0; i < count; ++i) {
+        if (pos < 0)
+            return false;
+        const int next = text.Find(',', pos + 1);
+        items.push_back(next < 0 ? text.Mid(pos + 1) : text.Mid(pos + 1, next - pos - 1));
+        pos = next;
+    }
+    return true;
+}
+
+// The blank-separated words of a text.
+std::vector<CString> SplitWords(const CString& text)
+{
+    std::vector<CString> words;
+    int pos = 0;
+    const int length = text.GetLength();
+    while (pos < length) {
+        while (pos < length && IsSpace(text[pos]))
+            ++pos;
+        const int start = pos;
+        while (pos < length && !IsSpace(text[pos]))
+            ++pos;
+        if (pos > start)
+            words.push_back(text.Mid(start, pos - start));
+    }
+    return words;
+}
+
+bool PathExists(const CString& path)
+{
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::path(path.str()), ec);
+}
+
+} // namespace
+
+const ProfileVersion* GetProfileVersionTable()
+{
+    return VersionTable;
+}
+
+CQuorvexApp::CQuorvexApp() = default;
+
+// ---- Profile branches
+
+void CQuorvexApp::SetProfileVersion(int major, int minor)
+{
+    if (major == -1) {
+        major = CurrentMajor;
+        minor = CurrentMinor;
+    }
+    SetRegistryKey(RegistryKey);
+    CString profile;
+    profile.Format("%s\\%d.%d", ApplicationName, major, minor);
+    SetProfileName(profile);
+}
+
+bool CQuorvexApp::ProfileVersionExists(int major, int minor)
+{
+    SetProfileVersion(major, minor);
+    return BranchExists();
+}
+
+// ---- Options
+
+bool CQuorvexApp::ExchangeOptions(bool store, int major, int minor)
+{
+    if (major == -1) {
+        major = CurrentMajor;
+        minor = CurrentMinor;
+    }
+    if (store && (major != CurrentMajor || minor != CurrentMinor))
+        return false;
+    if (!ProfileVersionExists(major, minor))
+        return false;
+    SetProfileVersion(major, minor);
+
+    bool found = true;
+    if (store)
+        BeginUpdate();
+    ExchangeProfileBool(store, OptionsSection, "Backup", m_bBackup, found);
+
+    double backupTime = m_BackupTime; // min
+    bool timeFound = true;
+    ExchangeProfileDouble(store, OptionsSection, "Backup, Time", backupTime, timeFound);
+    if (!store && timeFound) {
+        if (backupTime >= MinBackupTime && backupTime <= MaxBackupTime)
+            m_BackupTime = backupTime;
+        else
+            timeFound = false; // also NaN
+    }
+    if (!timeFound)
+        found = false;
+
+    ExchangeProfileBool(store, OptionsSection, "Expand Property Tree", m_bExpandPropertyTree, found);
+    if (store && !EndUpdate())
+        found = false;
+    return found;
+}
+
+void CQuorvexApp::ReadOptions()
+{
+    for (const ProfileVersion* v = GetProfileVersionTable(); v->m_Major != 0; ++v) {
+        if (ExchangeOptions(false, v->m_Major, v->m_Minor))
+            break;
+    }
+    SetProfileVersion();
+}
+
+bool CQuorvexApp::SaveOptions()
+{
+    // Options read from an older branch go to the current one, which is made for them when
+    // this is the first save of this version.
+    SetProfileVersion();
+    const bool saved = CreateBranch() && ExchangeOptions(true);
+    OnOptionsSaved();
+    return saved;
+}
+
+// ---- Version and name
+
+bool CQuorvexApp::GetProductVersion(WORD& major, WORD& minor, WORD& third, WORD& fourth, const char* path) const
+{
+    major = minor = third = fourth = 0;
+    if (path && *path) {
+        std::error_code ec;
+        if (!std::filesystem::equivalent(std::filesystem::path(path), "/proc/self/exe", ec) || ec)
+            return false;
+    }
+    major = ProductVersion[0];
+    minor = ProductVersion[1];
+    third = ProductVersion[2];
+    fourth = ProductVersion[3];
+    return true;
+}
+
+bool CQuorvexApp::GetProductName(CString& name) const
+{
+    name = ApplicationName;
+    return true;
+}
+
+// ---- Program folders
+
+CString CQuorvexApp::GetProgramFolder() const
+{
+    const int slash = m_strHelpPath.ReverseFind('/');
+    return slash < 0 ? CString() : m_strHelpPath.Left(slash);
+}
+
+CString CQuorvexApp::FindProgramSubFolder(const char* name) const
+{
+    const CString program = GetProgramFolder();
+    // A help path without a folder gives no place to search from.
+    if (m_strHelpPath.Find('/') < 0)
+        return program;
+    CString folder = program;
+    for (int level = 0; level < 3; ++level) {
+        const CString candidate = folder + "/" + name;
+        if (PathExists(candidate))
+            return candidate;
+        const int slash = folder.ReverseFind('/');
+        if (slash < 0)
+            break;
+        folder = folder.Left(slash);
+    }
+    return program;
+}
+
+void CQuorvexApp::FindExamplesFolder()
+{
+    m_strExamplesFolder = FindProgramSubFolder("Examples");
+}
+
+void CQuorvexApp::FindSelectionFolder()
+{
+    m_strSelectionFolder = FindProgramSubFolder("Selection") + "/";
+}
+
+bool CQuorvexApp::StartUpdateClient()
+{
+    if (m_strHelpPath.Find('/') < 0)
+        return false;
+    CString title = m_strHelpPath.Mid(m_strHelpPath.ReverseFind('/') + 1);
+    const int dot = title.ReverseFind('.');
+    if (dot >= 0)
+        title = title.Left(dot);
+    CString name;
+    name.Format("/TrueUpdateClient %s", title.GetString());
+
+    const CString program = GetProgramFolder();
+    CString path = program + name;
+    const int slash = program.ReverseFind('/');
+    if (slash >= 0)
+        path = program.Left(slash) + name; // sought one level above the program folder
+
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(path.str()), ec))
+        return false;
+
+    std::string file = path.str();
+    char* argv[] = {file.data(), nullptr};
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, file.c_str(), nullptr, nullptr, argv, environ) != 0)
+        return false;
+    // The client runs on its own; it is only waited for so that it leaves no zombie behind.
+    std::thread([pid] {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+    return true;
+}
+
+// ---- Typed profile values
+
+void CQuorvexApp::ExchangeProfileBool(bool store, LPCTSTR section, LPCTSTR entry, bool& value, bool& ok)
+{
+    if (store) {
+        if (!WriteProfileInt(section, entry, value ? 1 : 0))
+            ok = false;
+        return;
+    }
+    switch (GetProfileInt(section, entry, 2)) {
+    case 0:
+        value = false;
+        break;
+    case 1:
+        value = true;
+        break;
+    default:
+        ok = false;
+        break;
+    }
+}
+
+void CQuorvexApp::ExchangeProfileString(bool store, LPCTSTR section, LPCTSTR entry, CString& value, bool& ok)
+{
+    if (store) {
+        if (!WriteProfileString(section, entry, value))
+            ok = false;
+        return;
+    }
+    const CString text = GetProfileString(section, entry, "");
+    if (text.IsEmpty())
+        ok = false;
+    else
+        value = text;
+}
+
+void CQuorvexApp::ExchangeProfileDouble(bool store, LPCTSTR section, LPCTSTR entry, double& value, bool& ok)
+{
+    CString text;
+    if (store)
+        text = FormatNumber(value);
+    ExchangeProfileString(store, section, entry, text, ok);
+    if (!store && !text.IsEmpty())
+        value = ParseNumber(text);
+}
+
+void CQuorvexApp::ExchangeProfileInt(bool store, LPCTSTR section, LPCTSTR entry, int& value, bool& ok)
+{
+    CString text;
+    if (store)
+        text.Format("%d", value);
+    ExchangeProfileString(store, section, entry, text, ok);
+    if (!store && !text.IsEmpty())
+        value = ParseInteger(text);
+}
+
+void CQuorvexApp::ExchangeProfileByte(bool store, LPCTSTR section, LPCTSTR entry, BYTE& value, bool& ok)
+{
+    int number = value;
+    bool found = true;
+    ExchangeProfileInt(store, section, entry, number, found);
+    if (!found)
+        ok = false;
+    else if (!store)
+        value = static_cast<BYTE>(number);
+}
+
+void CQuorvexApp::ExchangeProfileSize(bool store, LPCTSTR section, LPCTSTR entry, double& cx, double& cy, bool& ok)
+{
+    if (store) {
+        if (!WriteProfileString(section, entry, FormatNumber(cx) + "," + FormatNumber(cy)))
+            ok = false;
+        return;
+    }
+    std::vector<CString> fields;
+    if (!SplitFields(GetProfileString(section, entry, ""), 2, fields)) {
+        ok = false;
+        return;
+    }
+    cx = ParseNumber(fields[0]);
+    cy = ParseNumber(fields[1]);
+}
+
+void CQuorvexApp::ExchangeProfileRect(bool store, LPCTSTR section, LPCTSTR entry, double& left, double& top,
+                                      double& right, double& bottom, bool& ok)
+{
+    if (store) {
+        const CString text =
+            FormatNumber(left) + "," + FormatNumber(top) + "," + FormatNumber(right) + "," + FormatNumber(bottom);
+        if (!WriteProfileString(section, entry, text))
+            ok = false;
+        return;
+    }
+    std::vector<CString> fields;
+    if (!SplitFields(GetProfileString(section, entry, ""), 4, fields)) {
+        ok = false;
+        return;
+    }
+    left = ParseNumber(fields[0]);
+    top = ParseNumber(fields[1]);
+    right = ParseNumber(fields[2]);
+    bottom = ParseNumber(fields[3]);
+}
+
+void CQuorvexApp::ExchangeProfileDoubleArray(bool store, LPCTSTR section, LPCTSTR entry, CArray<double, double>& values,
+                                             bool& ok, bool allowDuplicates)
+{
+    if (store) {
+        CString text;
+        text.Format("%d", static_cast<int>(values.GetSize()));
+        for (double v : values)
+            text += "," + FormatNumber(v);
+        if (!WriteProfileString(section, entry, text))
+            ok = false;
+        return;
+    }
+    const CString text = GetProfileString(section, entry, "");
+    std::vector<CString> items;
+    if (text.IsEmpty() || !SplitCountedList(text, items)) {
+        ok = false;
+        return;
+    }
+    for (const CString& item : items) {
+        const double v = ParseNumber(item);
+        bool present = false;
+        if (!allowDuplicates) {
+            for (double existing : values) {
+                if (existing == v) {
+                    present = true;
+                    break;
+                }
+            }
+        }
+        if (!present)
+            values.Add(v);
+    }
+}
+
+void CQuorvexApp::ExchangeProfileNumberTriples(bool store, LPCTSTR section, LPCTSTR entry,
+                                               ProfileNumberTripleArray& records, bool& ok)
+{
+    if (store) {
+        CString text;
+        text.Format("%d", static_cast<int>(records.GetSize()));
+        for (const ProfileNumberTriple& r : records)
+            text +=
+                "," + FormatNumber(r.m_Value[0]) + " " + FormatNumber(r.m_Value[1]) + " " + FormatNumber(r.m_Value[2]);
+        if (!WriteProfileString(section, entry, text))
+            ok = false;
+        return;
+    }
+    const CString text = GetProfileString(section, entry, "");
+    std::vector<CString> items;
+    if (text.IsEmpty() || !SplitCountedList(text, items)) {
+        ok = false;
+        return;
+    }
+    ProfileNumberTripleArray read;
+    for (const CString& item : items) {
+        const std::vector<CString> words = SplitWords(item);
+        if (words.size() != 3) {
+            ok = false;
+            return;
+        }
+        ProfileNumberTriple r;
+        for (int i = 0; i < 3; ++i)
+            r.m_Value[i] = ParseNumber(words[static_cast<std::size_t>(i)]);
+        read.Add(r);
+    }
+    records.Copy(read);
+}
+
+void CQuorvexApp::ExchangeProfileHiddenAnnotationKinds(bool store, LPCTSTR section, LPCTSTR entry,
+                                                       ProfileHiddenAnnotationKindArray& kinds, bool& ok)
+{
+    if (store) {
+        CString text;
+        text.Format("%d", static_cast<int>(kinds.GetSize()));
+        for (const ProfileHiddenAnnotationKind& kind : kinds) {
+            text.AppendFormat(",%d,%d", static_cast<int>(kind.m_Kind), static_cast<int>(kind.m_Items.GetSize()));
+            for (WORD item : kind.m_Items)
+                text.AppendFormat(",%d", static_cast<int>(item));
+        }
+        if (!WriteProfileString(section, entry, text))
+            ok = false;
+        return;
+    }
+    const CString text = GetProfileString(section, entry, "");
+    if (text.IsEmpty()) {
+        ok = false;
+        return;
+    }
+    // Every number is one comma-separated field: count, then kind, item count, items ...
+    std::vector<CString> fields;
+    for (int pos = 0;;) {
+        const int comma = text.Find(',', pos);
+        fields.push_back(comma < 0 ? text.Mid(pos) : text.Mid(pos, comma - pos));
+        if (comma < 0)
+            break;
+        pos = comma + 1;
+    }
+    const int count = ParseInteger(fields[0]);
+    if (count < 0) {
+        ok = false;
+        return;
+    }
+    std::size_t next = 1;
+    ProfileHiddenAnnotationKindArray read;
+    for (int i = 0; i < count; ++i) {
+        if (next + 2 > fields.size()) {
+            ok = false;
+            return;
+        }
+        ProfileHiddenAnnotationKind kind;
+        kind.m_Kind = static_cast<WORD>(ParseInteger(fields[next++]));
+        const int items = ParseInteger(fields[next++]);
+        if (items < 0 || static_cast<std::size_t>(items) > fields.size() - next) {
+            ok = false;
+            return;
+        }
+        for (int j = 0; j < items; ++j)
+            kind.m_Items.Add(static_cast<WORD>(ParseInteger(fields[next++])));
+        read.Add(kind);
+    }
+    kinds.Copy(read);
+}
+
+void CQuorvexApp::ExchangeProfileBinary(bool store, LPCTSTR section, LPCTSTR entry, void* data, UINT size, bool& ok)
+{
+    if (store) {
+        if (!WriteProfileBinary(section, entry, static_cast<const BYTE*>(data), size))
+            ok = false;
+        return;
+    }
+    std::vector<BYTE> block;
+    if (!GetProfileBinary(section, entry, block) || block.size() != size || (!data && size > 0)) {
+        ok = false;
+        return;
+    }
+    if (size > 0)
+        std::memcpy(data, block.data(), size);
+}

@@ -1,0 +1,139 @@
+// The application object: its settings profile and version branches, the three application
+// options, the typed profile values that options and project defaults are kept in, the
+// program's own version and name, and the program folders found at start-up.
+//
+// Settings live under the registry key "Quorvex, Inc." in the branch "Vantrel Designer\<major>.<minor>"
+// of the current version 3.4; options and defaults are also looked for in older branches.
+#pragma once
+
+#include "platform/core/CArray.h"
+#include "platform/core/CProfileStore.h"
+#include "platform/core/CString.h"
+#include "platform/core/Types.h"
+
+// One version branch of the settings profile.
+struct ProfileVersion {
+    int m_Major = 0;
+    int m_Minor = 0;
+};
+
+// The branches searched for settings, newest first (3.4 down to 3.0, 2.3 to 2.0, 1.7 to 1.0),
+// ended by {0, 0}.
+const ProfileVersion* GetProfileVersionTable();
+
+// One record of a profile list of three numbers, such as a pipe size row (nominal size, unit
+// length, minimum length); the numbers are in the storage units of the list's owner.
+struct ProfileNumberTriple {
+    double m_Value[3] = {0.0, 0.0, 0.0}; // owner's storage units
+};
+using ProfileNumberTripleArray = CArray<ProfileNumberTriple, const ProfileNumberTriple&>;
+
+// The hidden annotation items of one component kind, as the profile keeps them.
+struct ProfileHiddenAnnotationKind {
+    WORD m_Kind = 0;            // component type code
+    CArray<WORD, WORD> m_Items; // annotation item ids hidden for that kind
+};
+using ProfileHiddenAnnotationKindArray = CArray<ProfileHiddenAnnotationKind, const ProfileHiddenAnnotationKind&>;
+
+// Until the framework's application base exists, the application object is its own settings
+// store; the base will carry the store then.
+class CQuorvexApp : public CProfileStore {
+public:
+    CQuorvexApp();
+    ~CQuorvexApp() override = default;
+
+    static constexpr const char* ApplicationName = "Vantrel Designer";
+    static constexpr const char* RegistryKey = "Quorvex, Inc.";
+    static constexpr int CurrentMajor = 3;
+    static constexpr int CurrentMinor = 4;
+
+    // ---- Profile branches. A major of -1 stands for the current version 3.4.
+
+    // Registry key "Quorvex, Inc.", profile "Vantrel Designer\<major>.<minor>".
+    void SetProfileVersion(int major = -1, int minor = -1);
+    // Sets the profile to that version; true when its branch exists and can be read and
+    // written. The profile stays on that version.
+    bool ProfileVersionExists(int major, int minor);
+
+    // ---- Options (section "Options")
+
+    // Loads the options from, or stores them to, one branch. Storing is done only for the
+    // current version; a branch that does not exist is neither read nor created. Loading takes
+    // every value present and answers true only when all three were present and valid.
+    bool ExchangeOptions(bool store, int major = -1, int minor = -1);
+    // Takes the options from the newest branch that holds all three, letting each branch
+    // visited on the way assign what it has; the profile ends on the current version.
+    void ReadOptions();
+    // Stores the options in the current branch (made when missing), then calls OnOptionsSaved.
+    // False when they could not be stored.
+    bool SaveOptions();
+
+    // ---- The program's own version and name
+
+    // Product version of the program (3.4.0.0) when path is null or empty or names the running
+    // program's file; another file carries no version information here, so false and zeros.
+    bool GetProductVersion(WORD& major, WORD& minor, WORD& third, WORD& fourth, const char* path = nullptr) const;
+    bool GetProductName(CString& name) const;
+
+    // ---- Program folders, found once at start-up from the help path
+
+    // The help path up to its last '/'; empty when it has none.
+    CString GetProgramFolder() const;
+    // m_strExamplesFolder := the first existing "Examples" in the program folder, its parent or
+    // its grandparent; else the program folder.
+    void FindExamplesFolder();
+    // m_strSelectionFolder := the same search for "Selection", with a '/' at the end.
+    void FindSelectionFolder();
+    // Starts "TrueUpdateClient <help file title>" (no extension on this system) found one level
+    // above the program folder, directly (no shell) and without arguments; true when started.
+    bool StartUpdateClient();
+
+    // ---- Typed profile values of the current branch. Storing writes the value; loading
+    // assigns it only when the entry exists and parses. Either way a failure clears ok and
+    // leaves the value as it was.
+
+    // Integer 1 or 0; any other number counts as missing.
+    void ExchangeProfileBool(bool store, LPCTSTR section, LPCTSTR entry, bool& value, bool& ok);
+    // Text; an empty text counts as missing.
+    void ExchangeProfileString(bool store, LPCTSTR section, LPCTSTR entry, CString& value, bool& ok);
+    // Text "%g"; a text that is no number reads as 0.
+    void ExchangeProfileDouble(bool store, LPCTSTR section, LPCTSTR entry, double& value, bool& ok);
+    // Text "%d"; a text that is no number reads as 0.
+    void ExchangeProfileInt(bool store, LPCTSTR section, LPCTSTR entry, int& value, bool& ok);
+    void ExchangeProfileByte(bool store, LPCTSTR section, LPCTSTR entry, BYTE& value, bool& ok);
+    // Text "%g,%g" (a size in drawing units): exactly two fields of at most 50 characters.
+    void ExchangeProfileSize(bool store, LPCTSTR section, LPCTSTR entry, double& cx, double& cy, bool& ok);
+    // Text "%g,%g,%g,%g" (a rectangle in drawing units): exactly four fields.
+    void ExchangeProfileRect(bool store, LPCTSTR section, LPCTSTR entry, double& left, double& top, double& right,
+                             double& bottom, bool& ok);
+    // Text "%d" count then ",%g" per number. Loading adds the numbers to the list, skipping
+    // those it already holds unless duplicates are allowed.
+    void ExchangeProfileDoubleArray(bool store, LPCTSTR section, LPCTSTR entry, CArray<double, double>& values,
+                                    bool& ok, bool allowDuplicates = false);
+    // Text "%d" count then ",%g %g %g" per record. Loading replaces the records.
+    void ExchangeProfileNumberTriples(bool store, LPCTSTR section, LPCTSTR entry, ProfileNumberTripleArray& records,
+                                      bool& ok);
+    // Text "%d" count, then per kind ",%d" kind, ",%d" item count and ",%d" per item. Loading
+    // replaces the list.
+    void ExchangeProfileHiddenAnnotationKinds(bool store, LPCTSTR section, LPCTSTR entry,
+                                              ProfileHiddenAnnotationKindArray& kinds, bool& ok);
+    // A byte block of exactly size bytes; a stored block of another size or type is missing.
+    void ExchangeProfileBinary(bool store, LPCTSTR section, LPCTSTR entry, void* data, UINT size, bool& ok);
+
+    // ---- Members
+
+    bool m_bBackup = true;             // option "Backup": timed backups on
+    double m_BackupTime = 5.0;         // min, option "Backup, Time": time between timed backups
+    bool m_bExpandPropertyTree = true; // option "Expand Property Tree"
+    CString m_strHelpPath;             // full path of the help file, beside the program
+    CString m_strExamplesFolder;       // no '/' at the end
+    CString m_strSelectionFolder;      // ends with '/'
+
+protected:
+    // Called after the options were stored; the main frame re-arms its backup timer here once
+    // it exists. Does nothing until then.
+    virtual void OnOptionsSaved() {}
+
+private:
+    CString FindProgramSubFolder(const char* name) const;
+};
