@@ -12,12 +12,14 @@ constexpr WORD ComponentMaster = 0x10;
 // 0x20 the project
 constexpr WORD Project = 0x20;
 // 0x21-0x2D value types and records
+constexpr WORD QuorvexFont = 0x22;
 constexpr WORD Fluid = 0x23;
 constexpr WORD PsychrometricData = 0x24;
 constexpr WORD Note = 0x25;
 constexpr WORD VoltPhase = 0x26;
 constexpr WORD CostData = 0x27;
 constexpr WORD ElectricalData = 0x28;
+constexpr WORD ManufacturerPreferred = 0x29;
 constexpr WORD ControlPoint = 0x2A;
 // 0x140-0x147 vector drawing primitives of symbols
 // 0x200 display objects, 0x201 equipment

@@ -9,6 +9,7 @@
 
 // Bits of the project's conversion-notice flags.
 namespace ConversionNotice {
+constexpr DWORD RedundantUnits = 0x10; // an equipment of an old file is a redundant unit
 constexpr DWORD ElectricalData = 0x20; // a version-0 electrical record held more than one rating
 } // namespace ConversionNotice
 

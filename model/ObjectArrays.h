@@ -17,10 +17,34 @@ class CEquipment;
 class CNote;
 class CProjectDispObj;
 
-class CComponentArray : public CMyObArray<CComponent> {};
-class CConnectorArray : public CMyObArray<CConnector> {};
-class CProjectDispObjArray : public CMyObArray<CProjectDispObj> {};
-class CEquipmentArray : public CMyObArray<CEquipment> {};
+class CRectD;
+
+// Operations on arrays whose elements all derive from CProjectDispObj (model/ProjectDispObjArrays.cpp).
+namespace DispObjArray {
+// The empty rectangle for no objects, else the union of the objects' normalised bounds.
+void GetBounds(const CObArray& array, CRectD& out);
+// The union of the objects' display bounds with their annotations.
+void GetDisplayBounds(const CObArray& array, CRectD& out);
+// Orders the objects by their tags, natural order (case-insensitive, numbers by value).
+void SortByTag(CObArray& array);
+// The objects' tags in array order, joined by ", " (empty tags left out).
+void GetTagList(const CObArray& array, CString& out);
+} // namespace DispObjArray
+
+// An array of display objects, with the operations that bound, sort and list them.
+template <class T>
+class CProjectDispObjArrayOf : public CMyObArray<T> {
+public:
+    void GetBounds(CRectD& out) const { DispObjArray::GetBounds(*this, out); }
+    void GetDisplayBounds(CRectD& out) const { DispObjArray::GetDisplayBounds(*this, out); }
+    void SortByTag() { DispObjArray::SortByTag(*this); }
+    void GetTagList(CString& out) const { DispObjArray::GetTagList(*this, out); }
+};
+
+class CComponentArray : public CProjectDispObjArrayOf<CComponent> {};
+class CConnectorArray : public CProjectDispObjArrayOf<CConnector> {};
+class CProjectDispObjArray : public CProjectDispObjArrayOf<CProjectDispObj> {};
+class CEquipmentArray : public CProjectDispObjArrayOf<CEquipment> {};
 class CDispObjArray : public CMyObArray<CDispObj> {};
 class CAnnotationComponentArray : public CMyObArray<CAnnotationComponent> {};
 class CControlPointArray : public CMyPtrArray<CControlPoint> {};

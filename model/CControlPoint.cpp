@@ -1,0 +1,81 @@
+#include "model/CControlPoint.h"
+
+#include "common/CQuorvexFile.h"
+#include "model/ArchiveVersions.h"
+#include "platform/core/CArchive.h"
+
+namespace {
+
+// Description codes retired after version 0, with the code that took over each meaning.
+int ReplaceRetiredDescription(int code)
+{
+    switch (code) {
+    case 15:
+        return 16;
+    case 24:
+        return 25;
+    case 104:
+        return 105;
+    case 106:
+        return 107;
+    case 111:
+        return 110;
+    default:
+        return code;
+    }
+}
+
+// Device codes retired after version 0.
+int ReplaceRetiredDevice(int code)
+{
+    switch (code) {
+    case 13:
+        return 19;
+    case 14:
+        return 30;
+    case 29:
+        return 25;
+    case 31:
+        return 32;
+    default:
+        return code;
+    }
+}
+
+} // namespace
+
+bool CControlPoint::Differs(const CControlPoint& other) const
+{
+    return m_IncludeOnSchedule != other.m_IncludeOnSchedule || m_Common != other.m_Common ||
+           m_Integral != other.m_Integral || m_DescriptionType != other.m_DescriptionType ||
+           m_Description != other.m_Description || m_IOType != other.m_IOType || m_DeviceType != other.m_DeviceType ||
+           m_Device != other.m_Device || m_Note != other.m_Note;
+}
+
+void CControlPoint::Serialize(CArchive& ar, CQuorvexFile* file)
+{
+    if (ar.IsStoring()) {
+        file->AddObjectVersion(ClassTag::ControlPoint, ArchiveVersion::ControlPoint);
+        ar << m_IncludeOnSchedule << m_Common << m_Integral;
+        ar << m_DescriptionType << m_Description;
+        ar << m_IOType;
+        ar << m_DeviceType << m_Device << m_Note;
+        return;
+    }
+
+    const WORD version = file->GetObjectVersion(ClassTag::ControlPoint);
+    if (version > ArchiveVersion::ControlPoint)
+        ThrowInvalidFileFormat(ar, version, ArchiveVersion::ControlPoint, "CControlPoint");
+    ar >> m_IncludeOnSchedule >> m_Common;
+    if (version >= 1)
+        ar >> m_Integral;
+    ar >> m_DescriptionType;
+    if (version == 0)
+        m_DescriptionType = ReplaceRetiredDescription(m_DescriptionType);
+    ar >> m_Description;
+    ar >> m_IOType;
+    ar >> m_DeviceType;
+    if (version == 0)
+        m_DeviceType = ReplaceRetiredDevice(m_DeviceType);
+    ar >> m_Device >> m_Note;
+}

@@ -1,0 +1,52 @@
+// One control point of an equipment: a signal between the equipment and the building's control
+// system (a reading, a command, a status, an alarm). The equipment's CControlPointArray owns
+// its points and deletes them as CControlPoint (the destructor is not virtual; the class is
+// final).
+//
+// This is the record as it is stored and copied; the vocabularies of description, I/O type and
+// device codes and the standard-point tables come with the controls components.
+#pragma once
+
+#include "model/ClassTags.h"
+#include "platform/core/CString.h"
+#include "platform/core/Types.h"
+
+class CArchive;
+class CQuorvexFile;
+
+namespace ControlPointCode {
+constexpr int None = -1;  // no description or device chosen
+constexpr int Other = -2; // the user's own text
+constexpr BYTE NoIOType = 255;
+} // namespace ControlPointCode
+
+class CControlPoint final {
+public:
+    CControlPoint() = default;
+    // Copies every field, the device-relative display switch included.
+    CControlPoint(const CControlPoint&) = default;
+    CControlPoint& operator=(const CControlPoint&) = default;
+
+    void CopyFrom(const CControlPoint& other) { *this = other; }
+    CControlPoint* Clone() const { return new CControlPoint(*this); }
+
+    // True when a stored field differs (texts compared case-sensitively); the device-relative
+    // display switch is not compared.
+    bool Differs(const CControlPoint& other) const;
+
+    // Version 0 records have no integral flag and may hold retired description and device
+    // codes, which are turned into their successors.
+    virtual void Serialize(CArchive& ar, CQuorvexFile* file);
+
+    WORD m_ClassTag = ClassTag::ControlPoint;
+    bool m_IncludeOnSchedule = true;            // listed on the controls schedules
+    bool m_Common = false;                      // shared with other equipment
+    bool m_Integral = false;                    // part of the equipment's own controls
+    int m_DescriptionType = ControlPointCode::None; // description code 0-244, Other or None
+    CString m_Description;                      // the user's description, for Other
+    BYTE m_IOType = ControlPointCode::NoIOType; // 0 AI, 1 AO, 2 DI, 3 DO as seen from the controller
+    int m_DeviceType = ControlPointCode::None;  // device code 0-49, Other or None
+    CString m_Device;                           // the user's device text, for Other
+    CString m_Note;
+    bool m_DeviceRelative = false; // not stored: show the I/O type as seen from the device
+};

@@ -1,0 +1,53 @@
+// The project: every object of a design with its settings, lists and undo history.
+//
+// Only the members that the display objects and their records use are declared so far; the
+// project model adds the rest with their behaviour. The operations below are those objects'
+// questions to their project and are defined by the project model.
+#pragma once
+
+#include "platform/core/CString.h"
+#include "platform/core/Types.h"
+
+class CProjectDispObj;
+class CQuorvexDoc;
+class CUpdateInfo;
+
+// Bits of CProject::m_OptionFlags used by the records.
+namespace ProjectOption {
+constexpr DWORD RelativePaths = 0x200; // linked files are stored relative to the project file's folder
+// Unit flags read by the equipment's selection parameters.
+constexpr DWORD BothUnits = 0x08;  // "Coordination, Both Units of Measure"
+constexpr DWORD FiftyHertz = 0x10; // "Motor Cycles 50 Hz"
+constexpr DWORD Metric = 0x20;     // "Metric Units"
+} // namespace ProjectOption
+
+class CProject {
+public:
+    // Marks the project changed since it was last saved.
+    void SetModified();
+
+    // The outermost object that contains obj through the physical connections (following
+    // containers upwards); null when obj is not contained. With skipDetailAccessory, a container
+    // that is an accessory of a floor-plan detail does not count.
+    CProjectDispObj* FindOutermostContainerObject(const CProjectDispObj* obj, bool skipDetailAccessory) const;
+    // Number of objects of obj's kind in obj's container, each counting 1 when it has a shared
+    // tag, else its quantity.
+    int GetKindTotal(const CProjectDispObj* obj) const;
+    // The automatic sequence number of obj among the objects of its kind.
+    int GetAutoNumber(const CProjectDispObj* obj) const;
+    // Marks for refresh every controls-viewport source whose own bounds pass its own test.
+    void InvalidateControlsViewports(CProjectDispObj* changed);
+    // Tags of the floor-plan rooms around obj's bounds, in project order, joined by ", ".
+    CString GetRoomTagsText(const CProjectDispObj* obj) const;
+
+    CQuorvexDoc* m_pDocument = nullptr;  // the document that shows the project; not owned
+    DWORD m_OptionFlags = 0;             // option word (ProjectOption bits)
+    DWORD m_CoordinationMask = 0xFF;     // coordination kinds that loaded objects and notes may take
+    double m_BarometricPressure = 14.696; // psia, at the site's altitude
+
+    // Used by the equipment base.
+    // Files a finished value request in the request queue, ordered by request code, and takes
+    // ownership of it. Defined by the value-request queue.
+    void QueueRequest(CUpdateInfo* request);
+    bool m_ControlPointTypesDeviceRelative = false; // "Display Control Point Types as Device Relative"
+};

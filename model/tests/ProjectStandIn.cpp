@@ -1,0 +1,64 @@
+#include "model/tests/ProjectStandIn.h"
+
+namespace ProjectStandIn {
+
+namespace {
+std::map<const CProject*, Answers>& Scripts()
+{
+    static std::map<const CProject*, Answers> scripts;
+    return scripts;
+}
+} // namespace
+
+Answers& For(const CProject& project)
+{
+    return Scripts()[&project];
+}
+
+void Forget(const CProject& project)
+{
+    Scripts().erase(&project);
+}
+
+} // namespace ProjectStandIn
+
+using ProjectStandIn::For;
+
+void CProject::SetModified()
+{
+    ++For(*this).modifiedCalls;
+}
+
+CProjectDispObj* CProject::FindOutermostContainerObject(const CProjectDispObj* obj, bool) const
+{
+    const auto& map = For(*this).outermostContainer;
+    const auto it = map.find(obj);
+    return it == map.end() ? nullptr : it->second;
+}
+
+int CProject::GetKindTotal(const CProjectDispObj* obj) const
+{
+    const auto& map = For(*this).kindTotal;
+    const auto it = map.find(obj);
+    return it == map.end() ? 1 : it->second;
+}
+
+int CProject::GetAutoNumber(const CProjectDispObj* obj) const
+{
+    const auto& map = For(*this).autoNumber;
+    const auto it = map.find(obj);
+    return it == map.end() ? 1 : it->second;
+}
+
+void CProject::InvalidateControlsViewports(CProjectDispObj* changed)
+{
+    For(*this).viewportInvalidations.push_back(changed);
+}
+
+CString CProject::GetRoomTagsText(const CProjectDispObj* obj) const
+{
+    ProjectStandIn::Answers& answers = For(*this);
+    answers.roomQueries.push_back(obj);
+    const auto it = answers.roomTags.find(obj);
+    return it == answers.roomTags.end() ? CString() : it->second;
+}

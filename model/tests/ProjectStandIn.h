@@ -1,0 +1,38 @@
+// The project model is not built yet. Until it is, the model tests link these definitions of
+// the few CProject operations that display objects call, answering from per-project scripts.
+// When the project model defines them, this stand-in goes.
+#pragma once
+
+#include "common/CQuorvexFile.h"
+#include "model/CProject.h"
+
+#include <map>
+#include <vector>
+
+namespace ProjectStandIn {
+
+struct Answers {
+    std::map<const CProjectDispObj*, CProjectDispObj*> outermostContainer; // absent: not contained
+    std::map<const CProjectDispObj*, int> kindTotal;                        // absent: 1
+    std::map<const CProjectDispObj*, int> autoNumber;                       // absent: 1
+    std::map<const CProjectDispObj*, CString> roomTags;                     // absent: ""
+
+    // What the objects asked for.
+    int modifiedCalls = 0;
+    std::vector<CProjectDispObj*> viewportInvalidations;
+    std::vector<const CProjectDispObj*> roomQueries;
+};
+
+// The script of a project; created empty on first use and kept until Forget.
+Answers& For(const CProject& project);
+void Forget(const CProject& project);
+
+// A file being read or written for the project, as the project file is.
+class CProjectFile : public CQuorvexFile {
+public:
+    explicit CProjectFile(CProject* project) : m_pProject(project) {}
+    CProject* GetProject() const override { return m_pProject; }
+    CProject* m_pProject;
+};
+
+} // namespace ProjectStandIn

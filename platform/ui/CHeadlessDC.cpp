@@ -1,0 +1,734 @@
+#include "platform/ui/CHeadlessDC.h"
+
+#include "platform/core/TextEncoding.h"
+#include "platform/ui/CBitmap.h"
+#include "platform/ui/CBrush.h"
+#include "platform/ui/CFont.h"
+#include "platform/ui/CFontFace.h"
+#include "platform/ui/CPen.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+CDeviceCaps CDeviceCaps::Screen(int width, int height, int pixelsPerInch)
+{
+    CDeviceCaps caps;
+    caps.m_HorzRes = width;
+    caps.m_VertRes = height;
+    caps.m_LogPixelsX = pixelsPerInch;
+    caps.m_LogPixelsY = pixelsPerInch;
+    return caps;
+}
+
+CDeviceCaps CDeviceCaps::Printer(int pixelsPerInch, int printableWidth, int printableHeight, int marginX, int marginY)
+{
+    CDeviceCaps caps;
+    caps.m_Technology = DT_RASPRINTER;
+    caps.m_LogPixelsX = pixelsPerInch;
+    caps.m_LogPixelsY = pixelsPerInch;
+    caps.m_HorzRes = printableWidth;
+    caps.m_VertRes = printableHeight;
+    caps.m_PhysicalWidth = printableWidth + 2 * marginX;
+    caps.m_PhysicalHeight = printableHeight + 2 * marginY;
+    caps.m_PhysicalOffsetX = marginX;
+    caps.m_PhysicalOffsetY = marginY;
+    caps.m_BitsPixel = 24;
+    caps.m_Printing = true;
+    return caps;
+}
+
+CHeadlessDC::CHeadlessDC(const CDeviceCaps& caps) : m_Caps(caps)
+{
+    auto* pen = static_cast<CPen*>(GetStockObject(BLACK_PEN));
+    auto* brush = static_cast<CBrush*>(GetStockObject(WHITE_BRUSH));
+    auto* font = static_cast<CFont*>(GetStockObject(SYSTEM_FONT));
+    m_Selection.pen = pen;
+    m_Selection.brush = brush;
+    m_Selection.font = font;
+    m_Selection.bitmap = GetStockBitmap();
+    m_Selection.bitmapSize = GetStockBitmap()->GetSize();
+    m_State.m_Pen = pen->GetDescription();
+    m_State.m_Brush = brush->GetDescription();
+    m_State.m_Font = font->GetDescription();
+}
+
+CHeadlessDC::~CHeadlessDC() = default;
+
+CRect CHeadlessDC::GetSurfaceRect() const
+{
+    if (m_Memory)
+        return CRect(0, 0, m_Selection.bitmapSize.cx, m_Selection.bitmapSize.cy);
+    return CRect(0, 0, m_Caps.m_HorzRes, m_Caps.m_VertRes);
+}
+
+std::shared_ptr<const CFontFace> CHeadlessDC::GetSelectedFace() const
+{
+    return CFontFace::Find(m_State.m_Font);
+}
+
+CDCRecord CHeadlessDC::Begin(DCCall call) const
+{
+    CDCRecord record;
+    record.m_Call = call;
+    record.m_State = m_State;
+    return record;
+}
+
+bool CHeadlessDC::Draw(CDCRecord& record, bool valid)
+{
+    record.m_Result = valid && CanDraw();
+    Emit(record);
+    return record.m_Result;
+}
+
+// ---- Objects
+
+CPen* CHeadlessDC::SelectPenImpl(CPen* pen)
+{
+    CDCRecord record = Begin(DCCall::SelectPen);
+    if (pen == nullptr || pen->GetSafeHandle() == nullptr) {
+        record.m_Result = false;
+        Emit(record);
+        return nullptr;
+    }
+    record.m_Pen = pen->GetDescription();
+    CPen* previous = m_Selection.pen;
+    m_Selection.pen = pen;
+    m_State.m_Pen = pen->GetDescription();
+    Emit(record);
+    return previous;
+}
+
+CBrush* CHeadlessDC::SelectBrushImpl(CBrush* brush)
+{
+    CDCRecord record = Begin(DCCall::SelectBrush);
+    if (brush == nullptr || brush->GetSafeHandle() == nullptr) {
+        record.m_Result = false;
+        Emit(record);
+        return nullptr;
+    }
+    record.m_Brush = brush->GetDescription();
+    CBrush* previous = m_Selection.brush;
+    m_Selection.brush = brush;
+    m_State.m_Brush = brush->GetDescription();
+    Emit(record);
+    return previous;
+}
+
+CFont* CHeadlessDC::SelectFontImpl(CFont* font)
+{
+    CDCRecord record = Begin(DCCall::SelectFont);
+    if (font == nullptr || font->GetSafeHandle() == nullptr) {
+        record.m_Result = false;
+        Emit(record);
+        return nullptr;
+    }
+    record.m_Font = font->GetDescription();
+    CFont* previous = m_Selection.font;
+    m_Selection.font = font;
+    m_State.m_Font = font->GetDescription();
+    Emit(record);
+    return previous;
+}
+
+CBitmap* CHeadlessDC::SelectBitmapImpl(CBitmap* bitmap)
+{
+    CDCRecord record = Begin(DCCall::SelectBitmap);
+    if (!m_Memory || bitmap == nullptr || bitmap->GetSafeHandle() == nullptr) {
+        record.m_Result = false;
+        Emit(record);
+        return nullptr;
+    }
+    record.m_Rect = CRect(CPoint(0, 0), bitmap->GetSize());
+    record.m_HasRect = true;
+    CBitmap* previous = m_Selection.bitmap;
+    m_Selection.bitmap = bitmap;
+    m_Selection.bitmapSize = bitmap->GetSize();
+    Emit(record);
+    return previous;
+}
+
+CGdiObject* CHeadlessDC::SelectStockObjectImpl(int id)
+{
+    CDCRecord record = Begin(DCCall::SelectStockObject);
+    record.m_Value = id;
+    CGdiObject* object = GetStockObject(id);
+    CGdiObject* previous = nullptr;
+    if (auto* pen = dynamic_cast<CPen*>(object)) {
+        record.m_Pen = pen->GetDescription();
+        previous = m_Selection.pen;
+        m_Selection.pen = pen;
+        m_State.m_Pen = pen->GetDescription();
+    } else if (auto* brush = dynamic_cast<CBrush*>(object)) {
+        record.m_Brush = brush->GetDescription();
+        previous = m_Selection.brush;
+        m_Selection.brush = brush;
+        m_State.m_Brush = brush->GetDescription();
+    } else if (auto* font = dynamic_cast<CFont*>(object)) {
+        record.m_Font = font->GetDescription();
+        previous = m_Selection.font;
+        m_Selection.font = font;
+        m_State.m_Font = font->GetDescription();
+    } else {
+        record.m_Result = false;
+    }
+    Emit(record);
+    return previous;
+}
+
+// ---- Colours and modes
+
+COLORREF CHeadlessDC::SetTextColorImpl(COLORREF colour)
+{
+    CDCRecord record = Begin(DCCall::SetTextColor);
+    record.m_Color = colour;
+    const COLORREF previous = m_State.m_TextColor;
+    m_State.m_TextColor = colour;
+    Emit(record);
+    return previous;
+}
+
+COLORREF CHeadlessDC::SetBkColorImpl(COLORREF colour)
+{
+    CDCRecord record = Begin(DCCall::SetBkColor);
+    record.m_Color = colour;
+    const COLORREF previous = m_State.m_BkColor;
+    m_State.m_BkColor = colour;
+    Emit(record);
+    return previous;
+}
+
+int CHeadlessDC::SetBkModeImpl(int mode)
+{
+    CDCRecord record = Begin(DCCall::SetBkMode);
+    record.m_Value = mode;
+    if (mode != TRANSPARENT && mode != OPAQUE) {
+        record.m_Result = false;
+        Emit(record);
+        return 0;
+    }
+    const int previous = m_State.m_BkMode;
+    m_State.m_BkMode = mode;
+    Emit(record);
+    return previous;
+}
+
+UINT CHeadlessDC::SetTextAlignImpl(UINT flags)
+{
+    CDCRecord record = Begin(DCCall::SetTextAlign);
+    record.m_Value = flags;
+    const UINT previous = m_State.m_TextAlign;
+    m_State.m_TextAlign = flags;
+    Emit(record);
+    return previous;
+}
+
+int CHeadlessDC::SetArcDirectionImpl(int direction)
+{
+    CDCRecord record = Begin(DCCall::SetArcDirection);
+    record.m_Value = direction;
+    if (direction != AD_COUNTERCLOCKWISE && direction != AD_CLOCKWISE) {
+        record.m_Result = false;
+        Emit(record);
+        return 0;
+    }
+    const int previous = m_State.m_ArcDirection;
+    m_State.m_ArcDirection = direction;
+    Emit(record);
+    return previous;
+}
+
+// ---- Mapping
+
+int CHeadlessDC::SetMapModeImpl(int mode)
+{
+    CDCRecord record = Begin(DCCall::SetMapMode);
+    record.m_Value = mode;
+    if (mode != MM_TEXT && mode != MM_ANISOTROPIC) {
+        record.m_Result = false;
+        Emit(record);
+        return 0;
+    }
+    const int previous = m_State.m_MapMode;
+    m_State.m_MapMode = mode;
+    if (mode == MM_TEXT) {
+        m_State.m_WindowExt = CSize(1, 1);
+        m_State.m_ViewportExt = CSize(1, 1);
+    }
+    Emit(record);
+    return previous;
+}
+
+CPoint CHeadlessDC::SetWindowOrgImpl(int x, int y)
+{
+    CDCRecord record = Begin(DCCall::SetWindowOrg);
+    record.m_Points = {CPoint(x, y)};
+    const CPoint previous = m_State.m_WindowOrg;
+    m_State.m_WindowOrg = CPoint(x, y);
+    Emit(record);
+    return previous;
+}
+
+CPoint CHeadlessDC::SetViewportOrgImpl(int x, int y)
+{
+    CDCRecord record = Begin(DCCall::SetViewportOrg);
+    record.m_Points = {CPoint(x, y)};
+    const CPoint previous = m_State.m_ViewportOrg;
+    m_State.m_ViewportOrg = CPoint(x, y);
+    Emit(record);
+    return previous;
+}
+
+CSize CHeadlessDC::SetWindowExtImpl(int cx, int cy)
+{
+    CDCRecord record = Begin(DCCall::SetWindowExt);
+    record.m_Points = {CPoint(cx, cy)};
+    const CSize previous = m_State.m_WindowExt;
+    // Extents only count in MM_ANISOTROPIC; elsewhere they are kept at 1 : 1.
+    if (cx == 0 || cy == 0) {
+        record.m_Result = false;
+        Emit(record);
+        return CSize(0, 0);
+    }
+    if (m_State.m_MapMode == MM_ANISOTROPIC)
+        m_State.m_WindowExt = CSize(cx, cy);
+    Emit(record);
+    return previous;
+}
+
+CSize CHeadlessDC::SetViewportExtImpl(int cx, int cy)
+{
+    CDCRecord record = Begin(DCCall::SetViewportExt);
+    record.m_Points = {CPoint(cx, cy)};
+    const CSize previous = m_State.m_ViewportExt;
+    if (cx == 0 || cy == 0) {
+        record.m_Result = false;
+        Emit(record);
+        return CSize(0, 0);
+    }
+    if (m_State.m_MapMode == MM_ANISOTROPIC)
+        m_State.m_ViewportExt = CSize(cx, cy);
+    Emit(record);
+    return previous;
+}
+
+// ---- Clipping
+
+int CHeadlessDC::IntersectClipRectImpl(int left, int top, int right, int bottom)
+{
+    CDCRecord record = Begin(DCCall::IntersectClipRect);
+    record.m_Rect = CRect(left, top, right, bottom);
+    record.m_HasRect = true;
+    CRect device = m_State.ToDevice(record.m_Rect);
+    device.NormalizeRect();
+    CRect clip = device;
+    if (m_State.m_Clipped)
+        clip.IntersectRect(m_State.m_ClipRect, device);
+    if (clip.IsRectEmpty())
+        clip.SetRectEmpty();
+    m_State.m_Clipped = true;
+    m_State.m_ClipRect = clip;
+    Emit(record);
+    return clip.IsRectEmpty() ? NULLREGION : SIMPLEREGION;
+}
+
+int CHeadlessDC::GetClipBoxImpl(CRect* rect) const
+{
+    CRect box = GetSurfaceRect();
+    if (m_State.m_Clipped)
+        box.IntersectRect(box, m_State.m_ClipRect);
+    if (rect != nullptr) {
+        CRect logical = m_State.ToLogical(box);
+        logical.NormalizeRect();
+        *rect = logical;
+    }
+    return box.IsRectEmpty() ? NULLREGION : SIMPLEREGION;
+}
+
+bool CHeadlessDC::RectVisibleImpl(const CRect& rect) const
+{
+    CRect device = m_State.ToDevice(rect);
+    device.NormalizeRect();
+    CRect box = GetSurfaceRect();
+    if (m_State.m_Clipped)
+        box.IntersectRect(box, m_State.m_ClipRect);
+    CRect overlap;
+    return overlap.IntersectRect(box, device);
+}
+
+// ---- Saved states
+
+int CHeadlessDC::SaveDCImpl()
+{
+    CDCRecord record = Begin(DCCall::SaveDC);
+    m_Saved.push_back({m_State, m_Selection});
+    record.m_Value = static_cast<long long>(m_Saved.size());
+    Emit(record);
+    return static_cast<int>(m_Saved.size());
+}
+
+bool CHeadlessDC::RestoreDCImpl(int level)
+{
+    CDCRecord record = Begin(DCCall::RestoreDC);
+    record.m_Value = level;
+    const int count = static_cast<int>(m_Saved.size());
+    const int index = level < 0 ? count + level : level - 1;
+    if (index < 0 || index >= count) {
+        record.m_Result = false;
+        Emit(record);
+        return false;
+    }
+    m_State = m_Saved[static_cast<std::size_t>(index)].state;
+    m_Selection = m_Saved[static_cast<std::size_t>(index)].selection;
+    m_Saved.resize(static_cast<std::size_t>(index));
+    Emit(record);
+    return true;
+}
+
+int CHeadlessDC::GetDeviceCapsImpl(int index) const
+{
+    const auto millimetres = [](int pixels, int perInch) {
+        return perInch > 0 ? static_cast<int>(std::lround(pixels * 25.4 / perInch)) : 0;
+    };
+    switch (index) {
+    case TECHNOLOGY:
+        return m_Caps.m_Technology;
+    case HORZSIZE:
+        return millimetres(m_Caps.m_HorzRes, m_Caps.m_LogPixelsX);
+    case VERTSIZE:
+        return millimetres(m_Caps.m_VertRes, m_Caps.m_LogPixelsY);
+    case HORZRES:
+        return m_Caps.m_HorzRes;
+    case VERTRES:
+        return m_Caps.m_VertRes;
+    case BITSPIXEL:
+        return m_Caps.m_BitsPixel;
+    case PLANES:
+        return 1;
+    case LOGPIXELSX:
+        return m_Caps.m_LogPixelsX;
+    case LOGPIXELSY:
+        return m_Caps.m_LogPixelsY;
+    case PHYSICALWIDTH:
+        return m_Caps.m_Technology == DT_RASPRINTER ? m_Caps.m_PhysicalWidth : 0;
+    case PHYSICALHEIGHT:
+        return m_Caps.m_Technology == DT_RASPRINTER ? m_Caps.m_PhysicalHeight : 0;
+    case PHYSICALOFFSETX:
+        return m_Caps.m_Technology == DT_RASPRINTER ? m_Caps.m_PhysicalOffsetX : 0;
+    case PHYSICALOFFSETY:
+        return m_Caps.m_Technology == DT_RASPRINTER ? m_Caps.m_PhysicalOffsetY : 0;
+    default:
+        return 0;
+    }
+}
+
+// ---- Lines and shapes
+
+CPoint CHeadlessDC::MoveToImpl(int x, int y)
+{
+    CDCRecord record = Begin(DCCall::MoveTo);
+    record.m_Points = {CPoint(x, y)};
+    const CPoint previous = m_State.m_Position;
+    m_State.m_Position = CPoint(x, y);
+    Emit(record);
+    return previous;
+}
+
+bool CHeadlessDC::LineToImpl(int x, int y)
+{
+    CDCRecord record = Begin(DCCall::LineTo);
+    record.m_Points = {CPoint(x, y)};
+    const bool drawn = Draw(record, true);
+    if (drawn)
+        m_State.m_Position = CPoint(x, y);
+    return drawn;
+}
+
+bool CHeadlessDC::PolylineImpl(const CPoint* points, int count)
+{
+    CDCRecord record = Begin(DCCall::Polyline);
+    if (points != nullptr && count > 0)
+        record.m_Points.assign(points, points + count);
+    return Draw(record, points != nullptr && count >= 2);
+}
+
+bool CHeadlessDC::PolygonImpl(const CPoint* points, int count)
+{
+    CDCRecord record = Begin(DCCall::Polygon);
+    if (points != nullptr && count > 0)
+        record.m_Points.assign(points, points + count);
+    return Draw(record, points != nullptr && count >= 2);
+}
+
+bool CHeadlessDC::RectangleImpl(const CRect& r)
+{
+    CDCRecord record = Begin(DCCall::Rectangle);
+    record.m_Rect = r;
+    record.m_HasRect = true;
+    return Draw(record, true);
+}
+
+bool CHeadlessDC::RoundRectImpl(const CRect& r, const CPoint& corner)
+{
+    CDCRecord record = Begin(DCCall::RoundRect);
+    record.m_Rect = r;
+    record.m_HasRect = true;
+    record.m_Points = {corner};
+    return Draw(record, true);
+}
+
+bool CHeadlessDC::EllipseImpl(const CRect& r)
+{
+    CDCRecord record = Begin(DCCall::Ellipse);
+    record.m_Rect = r;
+    record.m_HasRect = true;
+    return Draw(record, true);
+}
+
+bool CHeadlessDC::ArcImpl(const CRect& r, const CPoint& start, const CPoint& end)
+{
+    CDCRecord record = Begin(DCCall::Arc);
+    record.m_Rect = r;
+    record.m_HasRect = true;
+    record.m_Points = {start, end};
+    return Draw(record, true);
+}
+
+void CHeadlessDC::FillRectImpl(const CRect& r, CBrush* brush)
+{
+    CDCRecord record = Begin(DCCall::FillRect);
+    record.m_Rect = r;
+    record.m_HasRect = true;
+    const bool valid = brush != nullptr && brush->GetSafeHandle() != nullptr;
+    if (valid)
+        record.m_Brush = brush->GetDescription();
+    Draw(record, valid);
+}
+
+void CHeadlessDC::FillSolidRectImpl(const CRect& r, COLORREF colour)
+{
+    CDCRecord record = Begin(DCCall::FillSolidRect);
+    record.m_Rect = r;
+    record.m_HasRect = true;
+    record.m_Color = colour;
+    Draw(record, true);
+    // The framework fills through the background colour and leaves it set.
+    m_State.m_BkColor = colour;
+}
+
+// ---- Text
+
+bool CHeadlessDC::TextOutImpl(int x, int y, const CString& text)
+{
+    CDCRecord record = Begin(DCCall::TextOut);
+    const bool updateCp = (m_State.m_TextAlign & TA_UPDATECP) != 0;
+    record.m_Points = {updateCp ? m_State.m_Position : CPoint(x, y)};
+    record.m_Text = text;
+    const bool drawn = Draw(record, true);
+    if (drawn && updateCp)
+        m_State.m_Position.x += GetTextExtentImpl(text).cx;
+    return drawn;
+}
+
+bool CHeadlessDC::ExtTextOutImpl(int x, int y, UINT options, const CRect* rect, const CString& text, const int* dx)
+{
+    CDCRecord record = Begin(DCCall::ExtTextOut);
+    const bool updateCp = (m_State.m_TextAlign & TA_UPDATECP) != 0;
+    record.m_Points = {updateCp ? m_State.m_Position : CPoint(x, y)};
+    record.m_Value = options;
+    if (rect != nullptr) {
+        record.m_Rect = *rect;
+        record.m_HasRect = true;
+    }
+    record.m_Text = text;
+    if (dx != nullptr)
+        record.m_Dx.assign(dx, dx + text.GetLength());
+    // Clipping and opaque filling need the rectangle.
+    const bool valid = rect != nullptr || (options & (ETO_OPAQUE | ETO_CLIPPED)) == 0;
+    const bool drawn = Draw(record, valid);
+    if (drawn && updateCp) {
+        long long advance = 0;
+        if (dx != nullptr) {
+            for (int i = 0; i < text.GetLength(); ++i)
+                advance += dx[i];
+        } else {
+            advance = GetTextExtentImpl(text).cx;
+        }
+        m_State.m_Position.x = static_cast<int>(std::clamp<long long>(m_State.m_Position.x + advance, INT_MIN, INT_MAX));
+    }
+    return drawn;
+}
+
+namespace {
+
+// Removes mnemonic prefixes: "&&" stands for "&", a single "&" is dropped.
+CString StripPrefixes(const CString& text)
+{
+    std::string out;
+    const std::string& in = text.str();
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        if (in[i] == '&') {
+            if (i + 1 < in.size() && in[i + 1] == '&') {
+                out += '&';
+                ++i;
+            }
+            continue;
+        }
+        out += in[i];
+    }
+    return CString(out);
+}
+
+} // namespace
+
+int CHeadlessDC::DrawTextImpl(const CString& text, CRect* rect, UINT format)
+{
+    if (rect == nullptr)
+        return 0;
+    const CString shown = (format & DT_NOPREFIX) ? text : StripPrefixes(text);
+    const bool singleLine = (format & DT_SINGLELINE) != 0;
+    const bool wordBreak = !singleLine && (format & DT_WORDBREAK) != 0;
+    const int width = rect->Width();
+
+    // Paragraphs, then lines.
+    std::vector<CString> paragraphs;
+    {
+        std::string current;
+        for (char ch : shown.str()) {
+            if (ch == '\r')
+                continue;
+            if (ch == '\n') {
+                if (singleLine)
+                    continue;
+                paragraphs.emplace_back(current);
+                current.clear();
+                continue;
+            }
+            current += ch;
+        }
+        paragraphs.emplace_back(current);
+    }
+    std::vector<CString> lines;
+    for (const CString& paragraph : paragraphs) {
+        if (!wordBreak) {
+            lines.push_back(paragraph);
+            continue;
+        }
+        // Greedy filling at blanks; a word wider than the rectangle keeps a line of its own.
+        const std::string& s = paragraph.str();
+        std::string line;
+        std::size_t pos = 0;
+        bool any = false;
+        while (pos <= s.size()) {
+            std::size_t next = s.find(' ', pos);
+            if (next == std::string::npos)
+                next = s.size();
+            const std::string word = s.substr(pos, next - pos);
+            const std::string candidate = line.empty() && !any ? word : line + " " + word;
+            if (any && GetTextExtentImpl(CString(candidate)).cx > width) {
+                lines.emplace_back(line);
+                line = word;
+            } else {
+                line = candidate;
+            }
+            any = true;
+            pos = next + 1;
+        }
+        lines.emplace_back(line);
+    }
+
+    TEXTMETRIC tm;
+    GetTextMetricsImpl(&tm);
+    const int lineHeight = tm.tmHeight;
+    const int totalHeight = static_cast<int>(std::min<long long>(INT_MAX, static_cast<long long>(lineHeight) * static_cast<long long>(lines.size())));
+    int widest = 0;
+    std::vector<int> widths;
+    for (const CString& line : lines) {
+        widths.push_back(GetTextExtentImpl(line).cx);
+        widest = std::max(widest, widths.back());
+    }
+
+    if (format & DT_CALCRECT) {
+        rect->right = wordBreak ? std::max(rect->right, rect->left + widest) : rect->left + widest;
+        rect->bottom = rect->top + totalHeight;
+        return totalHeight;
+    }
+
+    int top = rect->top;
+    if (singleLine && (format & DT_VCENTER))
+        top = rect->top + (rect->Height() - totalHeight) / 2;
+    else if (singleLine && (format & DT_BOTTOM))
+        top = rect->bottom - totalHeight;
+
+    CDCRecord record = Begin(DCCall::DrawText);
+    record.m_Rect = *rect;
+    record.m_HasRect = true;
+    record.m_Value = format;
+    record.m_Text = text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        int left = rect->left;
+        if (format & DT_CENTER)
+            left = rect->left + (width - widths[i]) / 2;
+        else if (format & DT_RIGHT)
+            left = rect->right - widths[i];
+        record.m_Lines.emplace_back(CPoint(left, top + static_cast<int>(i) * lineHeight), lines[i]);
+    }
+    if (!Draw(record, true))
+        return 0;
+    if (singleLine && (format & (DT_VCENTER | DT_BOTTOM)))
+        return top - rect->top + totalHeight;
+    return totalHeight;
+}
+
+CSize CHeadlessDC::GetTextExtentImpl(const CString& text) const
+{
+    return GetSelectedFace()->GetTextExtent(m_State.m_Font, text);
+}
+
+bool CHeadlessDC::GetTextMetricsImpl(TEXTMETRIC* metrics) const
+{
+    if (metrics == nullptr)
+        return false;
+    *metrics = GetSelectedFace()->GetTextMetrics(m_State.m_Font);
+    return true;
+}
+
+bool CHeadlessDC::GetCharWidthImpl(UINT first, UINT last, int* buffer) const
+{
+    if (buffer == nullptr || last < first)
+        return false;
+    const std::shared_ptr<const CFontFace> face = GetSelectedFace();
+    const int em = face->EmHeight(m_State.m_Font.lfHeight);
+    for (UINT code = first;; ++code) {
+        const char32_t cp = code <= 0xFF ? TextEncoding::Cp1252ToCodePoint(static_cast<unsigned char>(code)) : code;
+        buffer[code - first] = face->GetCharWidth(cp, em);
+        if (code == last)
+            break;
+    }
+    return true;
+}
+
+// ---- Off-screen drawing
+
+std::unique_ptr<CDC> CHeadlessDC::CreateCompatibleDCImpl()
+{
+    std::unique_ptr<CHeadlessDC> dc = MakeCompatible();
+    if (!dc)
+        return nullptr;
+    dc->m_Caps.m_Printing = false;
+    dc->m_Memory = true;
+    return dc;
+}
+
+bool CHeadlessDC::BitBltImpl(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, DWORD rop)
+{
+    CDCRecord record = Begin(DCCall::BitBlt);
+    record.m_Rect = CRect(x, y, x + width, y + height);
+    record.m_HasRect = true;
+    record.m_Points = {CPoint(xSrc, ySrc)};
+    record.m_Value = rop;
+    record.m_pSource = source;
+    const bool drawn = Draw(record, source != nullptr);
+    return drawn;
+}
