@@ -1,14 +1,14 @@
 #include "app/CQuorvexProjectFile.h"
 
 #include "platform/core/Exceptions.h"
-#include "platform/core/MessageBox.h"
 
 CQuorvexProjectFile::CQuorvexProjectFile(CCmdTarget* owner, bool temporary) : m_pOwner(owner), m_Temporary(temporary) {}
 
 void CQuorvexProjectFile::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << ProjectFileMagic << FileTypeProject << CurrentVersion << static_cast<BYTE>(1);
+        WriteHeader(ar, FileTypeProject, CurrentVersion);
+        ar << static_cast<BYTE>(1);
         SerializeVersionTableHeader(ar);
         ar << ProjectClassTag;
         SerializeProject(ar);
@@ -16,20 +16,8 @@ void CQuorvexProjectFile::Serialize(CArchive& ar)
         return;
     }
 
-    DWORD magic = 0;
-    ar >> magic;
-    if (magic != ProjectFileMagic) {
-        AfxMessageBox("This is not an Quorvex file.", MB_ICONEXCLAMATION);
-        AfxThrowUserException("wrong magic");
-    }
-    WORD type = 0;
-    ar >> type;
-    if (type != FileTypeProject) {
-        AfxMessageBox("This is not an Quorvex project file.", MB_ICONEXCLAMATION);
-        AfxThrowUserException("wrong file type");
-    }
-    WORD version = 0;
-    ar >> version;
+    const WORD version =
+        ReadHeader(ar, FileTypeProject, "This is not an Quorvex file.", "This is not an Quorvex project file.");
     if (version > CurrentVersion)
         ThrowInvalidFileFormat(ar, version, CurrentVersion, "CQuorvexProjectFile");
     if (version >= 4) {

@@ -125,6 +125,30 @@ void CQuorvexFile::SkipVersionTableTrailer32(CArchive& ar)
     ar.Flush();
 }
 
+void CQuorvexFile::WriteHeader(CArchive& ar, WORD fileType, WORD version)
+{
+    ar << ProjectFileMagic << fileType << version;
+}
+
+WORD CQuorvexFile::ReadHeader(CArchive& ar, WORD fileType, const char* wrongMagicText, const char* wrongTypeText)
+{
+    DWORD magic = 0;
+    ar >> magic;
+    if (magic != ProjectFileMagic) {
+        AfxMessageBox(wrongMagicText, MB_ICONEXCLAMATION);
+        AfxThrowUserException("wrong magic");
+    }
+    WORD type = 0;
+    ar >> type;
+    if (type != fileType) {
+        AfxMessageBox(wrongTypeText, MB_ICONEXCLAMATION);
+        AfxThrowUserException("wrong file type");
+    }
+    WORD version = 0;
+    ar >> version;
+    return version;
+}
+
 void ThrowInvalidFileFormat(CArchive& ar, int storedVersion, int currentVersion, const CString& text)
 {
     CString message;

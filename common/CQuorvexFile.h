@@ -61,6 +61,10 @@ public:
     CString m_FilePath; // the path the file object was made for; empty when none
 
 protected:
+    static void WriteHeader(CArchive& ar, WORD fileType, WORD version);
+    // Reads the header; a wrong magic or file type shows its text and abandons the load with
+    // a user exception. Returns the file version.
+    static WORD ReadHeader(CArchive& ar, WORD fileType, const char* wrongMagicText, const char* wrongTypeText);
     void ReadTableAt(CArchive& ar, ULONGLONG offset);
 
     CArray<CObjectVersion> m_ObjectVersionArray;
