@@ -183,8 +183,6 @@ CArchive& operator>>(CArchive& ar, CRectD& r) { return ar >> r.left >> r.top >> 
 
 // ---- CPointDArray
 
-IMPLEMENT_DYNAMIC(CPointDArray, CObject)
-
 CRectD CPointDArray::GetBoundingRect() const
 {
     if (IsEmpty())

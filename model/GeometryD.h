@@ -358,7 +358,6 @@ CArchive& operator>>(CArchive& ar, CRectD& r);
 
 // Points of a route or an outline, in order.
 class CPointDArray : public CArray<CPointD, const CPointD&> {
-    DECLARE_DYNAMIC(CPointDArray)
 public:
     // (first point, first point) grown by every point in order; all zero for no points.
     CRectD GetBoundingRect() const;
