@@ -11,6 +11,10 @@ constexpr WORD ProjectFile = 5;        // 3: table at the end, 32-bit pointer; 4
 constexpr WORD DataFile = 3;           // 1: table at the end; 2: 64-bit pointer; 3: annotation item ids
 constexpr WORD SystemHydronicFile = 0; // 0: 64-bit pointer
 
+// Symbols of the equipment data file.
+constexpr WORD ComponentMaster = 3; // 1: size as doubles; 2: bounds rectangle; 3: control-wiring area
+constexpr WORD AnnotationPoint = 3; // 1: position as doubles; 2: BYTE item list; 3: WORD item list
+
 // Value types and records.
 constexpr WORD VoltPhase = 0;      // 0: WORD volts, BYTE phases
 constexpr WORD CostData = 0;       // 0: flags, description and quantity when flagged, four inputs
@@ -22,8 +26,31 @@ constexpr WORD Fluid = 0;             // 0: BYTE type, double concentration
 constexpr WORD PsychrometricData = 0; // 0: BYTE given bits, one double per given property
 constexpr WORD QuorvexFont = 1;       // 0: height field in hundredths of an inch; 1: size as a double
 
+// Drawing primitives of symbols (0: geometry as 32-bit integers in hundredths).
+constexpr WORD DispObj = 2;          // 1: colour codes, width byte in hundredths; 2: width as a double
+constexpr WORD DispObjLine = 1;      // 1: end points as doubles
+constexpr WORD DispObjRect = 1;      // 1: edges as doubles
+constexpr WORD DispObjRoundRect = 1; // 1: corner as doubles
+constexpr WORD DispObjEllipse = 0;   // 0: no own fields
+constexpr WORD DispObjPoly = 1;      // 1: points as doubles
+constexpr WORD DispObjPolygon = 0;   // 0: no own fields
+constexpr WORD DispObjPolyline = 0;  // 0: no own fields
+
+// Ports of symbols.
+constexpr WORD ConnectPointDisplayData = 1;     // 1: stub length and offset as doubles (0: hundredths)
+constexpr WORD ConnectPointMaster = 1;          // 1: port index and display data (0: one packed word)
+constexpr WORD ControlsConnectPointsMaster = 0; // 0: area, display data
+
 // Display objects.
 constexpr WORD ProjectDispObj = 3; // 1: coordination word; 2: own tag and notes; 3: own prefix
 constexpr WORD Equipment = 10;     // 2: report bits; 3: cost lines; 4: tag, notes to the base; 5: quantity; 6: selected maker; 7: control points; 8: preferred maker; 9: no redundant flag; 10: Revit id
+
+// Annotations (0: positions as 32-bit integers in hundredths, one annotation code for the items).
+constexpr WORD Annotation = 2;             // 1: flag byte and own font; 2: offset as doubles
+constexpr WORD AnnotationProject = 2;      // 1: BYTE item list; 2: WORD item list
+constexpr WORD AnnotationText = 1;         // 1: floor-plan flag
+constexpr WORD AnnotationComponent = 2;    // 1: BYTE item list; 2: WORD item list
+constexpr WORD AnnotationConnector = 3;    // 1: segment points as doubles; 2: BYTE item list; 3: WORD item list
+constexpr WORD AnnotationFloorPlanObj = 2; // 1: BYTE item list; 2: WORD item list
 
 } // namespace ArchiveVersion

@@ -26,15 +26,15 @@ struct FixedItem {
     const char* text;
 };
 constexpr FixedItem FixedItems[] = {
-    {52, "TRANSFER"},     {53, "SOURCE"},   {65, "RADIANT"},     {67, "BOILER/CHILLER"}, {87, "SECONDARY"},
-    {88, "PRIMARY"},      {226, "POINTS LIST"}, {227, "POINT"},  {228, "DESCRIPTION"},   {229, "DEVICE"},
-    {621, "INPUTS"},      {622, "OUTPUTS"}, {626, "NC"},         {627, "NO"},            {635, "ZONE"},
-    {636, "INJECTION"},   {652, "DOMESTIC"}, {653, "HYDRONIC"},  {663, "VSD"},           {664, "TRANSFER 1"},
+    {52, "TRANSFER"},     {53, "SOURCE"},    {65, "RADIANT"},      {67, "BOILER/CHILLER"},
+    {87, "SECONDARY"},    {88, "PRIMARY"},   {226, "POINTS LIST"}, {227, "POINT"},
+    {228, "DESCRIPTION"}, {229, "DEVICE"},   {621, "INPUTS"},      {622, "OUTPUTS"},
+    {626, "NC"},          {627, "NO"},       {635, "ZONE"},        {636, "INJECTION"},
+    {652, "DOMESTIC"},    {653, "HYDRONIC"}, {663, "VSD"},         {664, "TRANSFER 1"},
     {665, "TRANSFER 2"},  {666, "HEAT REC"},
 };
 
-template <class TArray>
-bool ElementsDiffer(const TArray& a, const TArray& b)
+template <class TArray> bool ElementsDiffer(const TArray& a, const TArray& b)
 {
     if (a.GetSize() != b.GetSize())
         return true;
@@ -46,8 +46,7 @@ bool ElementsDiffer(const TArray& a, const TArray& b)
 }
 
 // The text of a code in a table of texts; empty for codes outside it.
-template <std::size_t N>
-void NameFromTable(const char* const (&table)[N], int code, CString& out)
+template <std::size_t N> void NameFromTable(const char* const (&table)[N], int code, CString& out)
 {
     out = code >= 0 && static_cast<std::size_t>(code) < N && table[code] ? table[code] : "";
 }
@@ -100,6 +99,7 @@ void CEquipment::AssignEquipment(const CEquipment& other)
     DeleteControlPoints();
     for (const CControlPoint* point : other.m_ControlPointArray)
         m_ControlPointArray.Add(new CControlPoint(*point));
+    ApplyDeviceRelativePointTypes();
     m_SelectionError = other.m_SelectionError;
 }
 
@@ -253,7 +253,7 @@ void CEquipment::Serialize(CArchive& ar, CQuorvexFile* file)
     if (version < 2) {
         m_Coordination = (m_Coordination & ~DWORD{0x01}) | (m_EquipmentFlags & EquipmentFlag::OldScheduleFlag);
         m_EquipmentFlags &= static_cast<BYTE>(~EquipmentFlag::OldScheduleFlag);
-    } else if (version == 3) {
+    } else if (version == 2) {
         BYTE reportFlags = 0;
         ar >> reportFlags;
         m_Coordination = (m_Coordination & ~DWORD{0x07}) | reportFlags;
@@ -445,7 +445,7 @@ bool GetOpenPropertiesShortcutPath(const CString& projectPath, const CString& na
     fileName.Format("%s(OpenProperties#%s).%s", project.GetName().GetString(), name.GetString(),
                     ProjectShortcutExtension);
     // The object's tag is the user's text: a separator in it would point elsewhere.
-    path = project.GetDriveDirectory() + fileName; return true;
+    return CombineInFolder(project.GetDriveDirectory(), fileName, path);
 }
 
 void CreateOpenPropertiesShortcut(const CString& projectPath, const CString& name)
@@ -468,8 +468,8 @@ void GetEquipmentStatusName(int code, CString& out)
 
 void GetAirStreamName(int code, bool shortForm, CString& out)
 {
-    static const char* const Names[] = {"Other Air",         "Outside Air",      "Supply Air",       "Return Air",
-                                        "Return/Relief Air", "Relief Air",       "Exhaust Air",      "Transfer Air",
+    static const char* const Names[] = {"Other Air",         "Outside Air",      "Supply Air",  "Return Air",
+                                        "Return/Relief Air", "Relief Air",       "Exhaust Air", "Transfer Air",
                                         "Transfer Air, In",  "Transfer Air, Out"};
     if (code == 4 && shortForm)
         out = "Ret/Rlf Air";
@@ -479,9 +479,9 @@ void GetAirStreamName(int code, bool shortForm, CString& out)
 
 void GetJointTypeName(int code, bool all, CString& out)
 {
-    static const char* const Names[] = {"Other",       "Thread", "Flange",      "Groove",
-                                        "Butt Weld",   "Sweat",  "Solder",      "Socket Weld",
-                                        "Grooved Mechanical Coupling"};
+    static const char* const Names[] = {"Other",  "Thread",      "Flange",
+                                        "Groove", "Butt Weld",   "Sweat",
+                                        "Solder", "Socket Weld", "Grooved Mechanical Coupling"};
     if (code == 0 && all)
         out = "All";
     else
@@ -562,8 +562,8 @@ void GetUsageName(int code, bool shortForm, CString& out)
                                         "Pass-Through",
                                         "Flash Delivery"};
     // Codes without a short form of their own show the long one.
-    static const char* const ShortNames[] = {"None",     "Heating",  "Cooling", "Heat Rec", "Cool Rec", "Heat Del",
-                                             "Cool Del", "Reheat",   "Heat",    "Cool",     "Pass",     "Flash Del"};
+    static const char* const ShortNames[] = {"None",     "Heating", "Cooling", "Heat Rec", "Cool Rec", "Heat Del",
+                                             "Cool Del", "Reheat",  "Heat",    "Cool",     "Pass",     "Flash Del"};
     if (shortForm)
         NameFromTable(ShortNames, code, out);
     else

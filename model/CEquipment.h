@@ -156,17 +156,17 @@ public:
     // Appends the description types of the class's standard control points. Base: nothing, 0.
     virtual int GetStandardControlPoints(CMyArray<int, int>& descriptionTypes) const;
 
-    BYTE m_EquipmentFlags = 0;            // EquipmentFlag bits
-    DWORD m_Quantity = 1;                 // number of identical units
-    BYTE m_Status = EquipmentStatus::New; // classification
-    CString m_RevitId;                    // unique id of the Revit element mapped to the object
-    WORD m_PreferredManufacturer = 0;     // manufacturer code; 0 none
-    WORD m_SelectedManufacturer = 0;      // preferred manufacturer when the model was selected
-    CString m_Manufacturer;               // maker of the selected or entered model
-    CString m_Model;                      // model designation
-    CCostData m_CostData;                 // the object's own cost line
-    CCostDataArray m_CostDataArray;       // further cost lines; owned
-    CControlPointArray m_ControlPointArray; // owned
+    BYTE m_EquipmentFlags = 0;                   // EquipmentFlag bits
+    DWORD m_Quantity = 1;                        // number of identical units
+    BYTE m_Status = EquipmentStatus::New;        // classification
+    CString m_RevitId;                           // unique id of the Revit element mapped to the object
+    WORD m_PreferredManufacturer = 0;            // manufacturer code; 0 none
+    WORD m_SelectedManufacturer = 0;             // preferred manufacturer when the model was selected
+    CString m_Manufacturer;                      // maker of the selected or entered model
+    CString m_Model;                             // model designation
+    CCostData m_CostData;                        // the object's own cost line
+    CCostDataArray m_CostDataArray;              // further cost lines; owned
+    CControlPointArray m_ControlPointArray;      // owned
     int m_SelectionError = SelectionError::None; // not stored
 };
 

@@ -39,6 +39,12 @@ public:
     void InvalidateControlsViewports(CProjectDispObj* changed);
     // Tags of the floor-plan rooms around obj's bounds, in project order, joined by ", ".
     CString GetRoomTagsText(const CProjectDispObj* obj) const;
+    // Global index of obj over the object lists (components, connectors, transfer air,
+    // floor-plan walls, rooms, floor-plan objects, annotations, shapes, controls viewports, in
+    // that order); -1 for null or an object not in the project.
+    int GetObjectIndex(const CProjectDispObj* obj) const;
+    // The object at a global index; null for an index outside the lists (negative included).
+    CProjectDispObj* GetObjectByIndex(int index) const;
 
     CQuorvexDoc* m_pDocument = nullptr;  // the document that shows the project; not owned
     DWORD m_OptionFlags = 0;             // option word (ProjectOption bits)

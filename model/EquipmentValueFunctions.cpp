@@ -19,12 +19,12 @@ constexpr double RatingTolerance = 0.001;
 constexpr double SizeTolerance = 0.001;
 constexpr double ExcludedSizeTolerance = 0.000001;
 
-constexpr double FeetPerPsi = 2.31;           // ft of water per psi
+constexpr double FeetPerPsi = 2.31; // ft of water per psi
 constexpr double BtuPerHourPerHp = 2544.43357764;
 constexpr double HpPerVoltAmp = 0.001341;
 constexpr double HpPerKilowatt = 1.341;
-constexpr double StandardPressure = 14.696;   // psia
-constexpr double InWgToLbPerFt2 = 5.197;      // lb/ft² per in wg
+constexpr double StandardPressure = 14.696; // psia
+constexpr double InWgToLbPerFt2 = 5.197;    // lb/ft² per in wg
 constexpr double FtLbPerMinPerHp = 33000.0;
 constexpr double VelocityPressureFpm = 1097.0; // in wg = density (lb/ft³) · (fpm / 1097)²
 constexpr double GallonsPerFt3 = 7.48051948051948;
@@ -567,8 +567,8 @@ BYTE AirEnthalpyLoad(double& result, double airflow, BYTE sF, double difference,
     return states | ValueState::Calculated;
 }
 
-BYTE AirTemperatureLoad(double& result, double airflow, BYTE sF, double difference, bool available, BYTE s1,
-                        BYTE s2, double f, BYTE sf)
+BYTE AirTemperatureLoad(double& result, double airflow, BYTE sF, double difference, bool available, BYTE s1, BYTE s2,
+                        double f, BYTE sf)
 {
     result = 0.0;
     if (airflow <= 0.0)
@@ -592,8 +592,7 @@ BYTE ShiftAirState(CPsychrometricData& out, const CPsychrometricData& in, BYTE s
         out = in;
         return s;
     }
-    CPsychrometricData shifted(in.GetDryBulb() + shift, CPsychrometricData::GivenHumidityRatio,
-                               in.GetHumidityRatio());
+    CPsychrometricData shifted(in.GetDryBulb() + shift, CPsychrometricData::GivenHumidityRatio, in.GetHumidityRatio());
     shifted.Calculate(barometricPressure);
     out = shifted;
     return s | sdt;
@@ -604,29 +603,29 @@ BYTE ShiftAirState(CPsychrometricData& out, const CPsychrometricData& in, BYTE s
 BYTE CalcAirEnthalpyLoad(double& result, double airflow, BYTE sF, const CPsychrometricData& air1, BYTE s1,
                          const CPsychrometricData& air2, BYTE s2, double totalHeatFactor)
 {
-    return AirEnthalpyLoad(result, airflow, sF, air2.GetEnthalpy() - air1.GetEnthalpy(), BothAvailable(air1, air2),
-                           s1, s2, totalHeatFactor);
+    return AirEnthalpyLoad(result, airflow, sF, air2.GetEnthalpy() - air1.GetEnthalpy(), BothAvailable(air1, air2), s1,
+                           s2, totalHeatFactor);
 }
 
 BYTE CalcAirEnthalpyLoadReversed(double& result, double airflow, BYTE sF, const CPsychrometricData& air1, BYTE s1,
                                  const CPsychrometricData& air2, BYTE s2, double totalHeatFactor)
 {
-    return AirEnthalpyLoad(result, airflow, sF, air1.GetEnthalpy() - air2.GetEnthalpy(), BothAvailable(air1, air2),
-                           s1, s2, totalHeatFactor);
+    return AirEnthalpyLoad(result, airflow, sF, air1.GetEnthalpy() - air2.GetEnthalpy(), BothAvailable(air1, air2), s1,
+                           s2, totalHeatFactor);
 }
 
 BYTE CalcAirTemperatureLoad(double& result, double airflow, BYTE sF, const CPsychrometricData& air1, BYTE s1,
                             const CPsychrometricData& air2, BYTE s2, double f, BYTE sf)
 {
-    return AirTemperatureLoad(result, airflow, sF, air2.GetDryBulb() - air1.GetDryBulb(), BothAvailable(air1, air2),
-                              s1, s2, f, sf);
+    return AirTemperatureLoad(result, airflow, sF, air2.GetDryBulb() - air1.GetDryBulb(), BothAvailable(air1, air2), s1,
+                              s2, f, sf);
 }
 
-BYTE CalcAirTemperatureLoadReversed(double& result, double airflow, BYTE sF, const CPsychrometricData& air1,
-                                    BYTE s1, const CPsychrometricData& air2, BYTE s2, double f, BYTE sf)
+BYTE CalcAirTemperatureLoadReversed(double& result, double airflow, BYTE sF, const CPsychrometricData& air1, BYTE s1,
+                                    const CPsychrometricData& air2, BYTE s2, double f, BYTE sf)
 {
-    return AirTemperatureLoad(result, airflow, sF, air1.GetDryBulb() - air2.GetDryBulb(), BothAvailable(air1, air2),
-                              s1, s2, f, sf);
+    return AirTemperatureLoad(result, airflow, sF, air1.GetDryBulb() - air2.GetDryBulb(), BothAvailable(air1, air2), s1,
+                              s2, f, sf);
 }
 
 BYTE CoolAirState(CPsychrometricData& out, const CPsychrometricData& in, BYTE s, double dt, BYTE sdt,
@@ -652,8 +651,8 @@ BYTE CalcFanPower(double& result, double flow, BYTE sF, double pressure, BYTE sP
     if (efficiency > 0.0) {
         if (!(barometricPressure > 0.0))
             return Unworkable(result);
-        result = flow * pressure * InWgToLbPerFt2 /
-                 (efficiency * (barometricPressure / StandardPressure) * FtLbPerMinPerHp);
+        result =
+            flow * pressure * InWgToLbPerFt2 / (efficiency * (barometricPressure / StandardPressure) * FtLbPerMinPerHp);
     }
     return sF | sP | sE | ValueState::Calculated;
 }
@@ -664,7 +663,8 @@ BYTE CalcVelocityRect(double& result, double flow, BYTE sF, double width, BYTE s
         result = 0.0;
         return sF;
     }
-
+    if (!(width > 0.0) || !(height > 0.0))
+        return Unworkable(result);
     result = flow / (width * height / SquareInchesPerFt2);
     return sF | sW | sH;
 }
@@ -812,8 +812,8 @@ BYTE CalcFlowCoefficient(double& result, double dp, BYTE sdp, double massFlow, B
     return sdp | sm | srho | ValueState::Calculated;
 }
 
-BYTE CalcFlowCoefficientOfProduct(double& result, double dp, BYTE sdp, double a, BYTE sa, double b, BYTE sb,
-                                  double rho, BYTE srho, double referenceDensity)
+BYTE CalcFlowCoefficientOfProduct(double& result, double dp, BYTE sdp, double a, BYTE sa, double b, BYTE sb, double rho,
+                                  BYTE srho, double referenceDensity)
 {
     return CalcFlowCoefficient(result, dp, sdp, a * b, sa | sb, rho, srho, referenceDensity);
 }

@@ -36,12 +36,21 @@ constexpr double BtuPerHourPerWatt = 3.41214163313;
 // returns result.
 
 void* StoreValueByteA(void* result, BYTE value); // BYTE
-inline void* StoreValueByteB(void* result, BYTE value) { return StoreValueByteA(result, value); }
-inline void* StoreValueByteC(void* result, BYTE value) { return StoreValueByteA(result, value); }
-void* StoreValueDouble(void* result, double value); // double
-void* StoreValueInt(void* result, int value);       // 32-bit int
+inline void* StoreValueByteB(void* result, BYTE value)
+{
+    return StoreValueByteA(result, value);
+}
+inline void* StoreValueByteC(void* result, BYTE value)
+{
+    return StoreValueByteA(result, value);
+}
+void* StoreValueDouble(void* result, double value);  // double
+void* StoreValueInt(void* result, int value);        // 32-bit int
 void* StoreValuePointerA(void* result, void* value); // pointer
-inline void* StoreValuePointerB(void* result, void* value) { return StoreValuePointerA(result, value); }
+inline void* StoreValuePointerB(void* result, void* value)
+{
+    return StoreValuePointerA(result, value);
+}
 void* StoreValuePsychrometric(void* result, const CPsychrometricData& value); // CPsychrometricData
 // An air state with only its dry bulb given, at -999 (unset).
 void* StoreValuePsychrometricUnset(void* result);
@@ -72,12 +81,12 @@ DWORD DecodeKeyDataFlags(bool a, bool b, bool c, bool d);
 
 // ---- Arithmetic
 
-BYTE ScaleValue(double& result, double x, BYTE sx, double f, BYTE sf);        // x · f
-BYTE DivideByPercent(double& result, double x, BYTE sx, double p, BYTE sp);   // x / (p / 100)
-BYTE MultiplyByPercent(double& result, double x, BYTE sx, double p, BYTE sp); // x · p / 100
-double CalcRatio(double a, double b);    // a / b, 0 unless b > 0
-double CalcFraction(double a, double b); // a / b, 0 unless b > 0
-double CalcProduct(double a, double b);  // a · b
+BYTE ScaleValue(double& result, double x, BYTE sx, double f, BYTE sf);          // x · f
+BYTE DivideByPercent(double& result, double x, BYTE sx, double p, BYTE sp);     // x / (p / 100)
+BYTE MultiplyByPercent(double& result, double x, BYTE sx, double p, BYTE sp);   // x · p / 100
+double CalcRatio(double a, double b);                                           // a / b, 0 unless b > 0
+double CalcFraction(double a, double b);                                        // a / b, 0 unless b > 0
+double CalcProduct(double a, double b);                                         // a · b
 BYTE CalcQuotientChecked(double& result, double a, BYTE sa, double b, BYTE sb); // a / b
 BYTE CalcRatioChecked(double& result, double a, BYTE sa, double b, BYTE sb);    // b / a
 // a - b; a unset (-999) passes through with its own state.
@@ -151,8 +160,8 @@ BYTE CalcAirEnthalpyLoadReversed(double& result, double airflow, BYTE sF, const 
 BYTE CalcAirTemperatureLoad(double& result, double airflow, BYTE sF, const CPsychrometricData& air1, BYTE s1,
                             const CPsychrometricData& air2, BYTE s2, double f, BYTE sf);
 // The same with db1 - db2.
-BYTE CalcAirTemperatureLoadReversed(double& result, double airflow, BYTE sF, const CPsychrometricData& air1,
-                                    BYTE s1, const CPsychrometricData& air2, BYTE s2, double f, BYTE sf);
+BYTE CalcAirTemperatureLoadReversed(double& result, double airflow, BYTE sF, const CPsychrometricData& air1, BYTE s1,
+                                    const CPsychrometricData& air2, BYTE s2, double f, BYTE sf);
 // out: in with its dry bulb lowered by dt (°F), humidity ratio kept, calculated at the
 // barometric pressure (psia); an unset dry bulb copies in unchanged.
 BYTE CoolAirState(CPsychrometricData& out, const CPsychrometricData& in, BYTE s, double dt, BYTE sdt,
@@ -181,8 +190,8 @@ BYTE ScaleAirOpeningValueB(double& result, double x, BYTE sx); // x · 400 / 120
 // ---- Fluid side. d: inside diameter (in), Q: flow (gpm), h: head (ft), m: mass flow (lb/h),
 // densities in lb/ft³, pressure drops in psi.
 
-BYTE CvToK(double& result, double cv, BYTE sC, double d, BYTE sd);                        // 891 · d⁴ / Cv²
-BYTE KToCv(double& result, double k, BYTE sK, double d, BYTE sd);                         // 29.9 · d² / sqrt(K)
+BYTE CvToK(double& result, double cv, BYTE sC, double d, BYTE sd);                         // 891 · d⁴ / Cv²
+BYTE KToCv(double& result, double k, BYTE sK, double d, BYTE sd);                          // 29.9 · d² / sqrt(K)
 BYTE HeadLossToK(double& result, double h, BYTE sh, double q, BYTE sQ, double d, BYTE sd); // h · d⁴ / (0.00259 · Q²)
 BYTE KToHeadLoss(double& result, double k, BYTE sK, double q, BYTE sQ, double d, BYTE sd); // 0.00259 · K · Q² / d⁴
 double MassFlowToGpm(double massFlow, double waterDensity); // gpm; 0 unless both are positive
@@ -191,8 +200,8 @@ double GpmToMassFlow(double gpm, double waterDensity);      // lb/h; 0 unless gp
 BYTE CalcFlowCoefficient(double& result, double dp, BYTE sdp, double massFlow, BYTE sm, double rho, BYTE srho,
                          double referenceDensity);
 // The same with the mass flow a · b (state sa | sb).
-BYTE CalcFlowCoefficientOfProduct(double& result, double dp, BYTE sdp, double a, BYTE sa, double b, BYTE sb,
-                                  double rho, BYTE srho, double referenceDensity);
+BYTE CalcFlowCoefficientOfProduct(double& result, double dp, BYTE sdp, double a, BYTE sa, double b, BYTE sb, double rho,
+                                  BYTE srho, double referenceDensity);
 // dp = (rho / referenceDensity) · (gpm / Cv)².
 BYTE CalcPressureDropFromCv(double& result, double cv, BYTE sC, double massFlow, BYTE sm, double rho, BYTE srho,
                             double referenceDensity);

@@ -50,8 +50,7 @@ void AppendBase(Bytes& bytes, DWORD coordination, bool ownTag, const char* tag)
 }
 
 // A cost line with its own description (flags 0x01) and the four inputs.
-void AppendCostLine(Bytes& bytes, const char* description, double material, double labor, double rate,
-                    double equipment)
+void AppendCostLine(Bytes& bytes, const char* description, double material, double labor, double rate, double equipment)
 {
     Append(bytes, {0x01});
     AppendShortString(bytes, description);
@@ -140,12 +139,12 @@ void FillSample(CEquipment& equipment)
 Bytes SampleEquipmentBytes()
 {
     Bytes bytes;
-    Append(bytes, {0x18});             // flags
-    AppendDword(bytes, 3);             // quantity
-    Append(bytes, {0x02});             // classification
+    Append(bytes, {0x18}); // flags
+    AppendDword(bytes, 3); // quantity
+    Append(bytes, {0x02}); // classification
     AppendShortString(bytes, "rvt-0042");
-    AppendWord(bytes, 17);             // preferred manufacturer
-    AppendWord(bytes, 23);             // selected manufacturer
+    AppendWord(bytes, 17); // preferred manufacturer
+    AppendWord(bytes, 23); // selected manufacturer
     AppendShortString(bytes, "Maker");
     AppendShortString(bytes, "M-100");
     AppendCostLine(bytes, "Unit", 1500.0, 0.0, 0.0, 0.0);
@@ -532,9 +531,7 @@ TEST(CEquipment, RedundantUnitsOfOldFilesAreReported)
         DWORD expectedNotices;
     };
     const Case cases[] = {
-        {8, 0x02, ConversionNotice::RedundantUnits},
-        {8, 0x00, 0},
-        {9, 0x02, 0}, // version 9 no longer has the flag
+        {8, 0x02, ConversionNotice::RedundantUnits}, {8, 0x00, 0}, {9, 0x02, 0}, // version 9 no longer has the flag
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
@@ -647,7 +644,8 @@ TEST(CEquipment, DamagedRecordsThrowTheArchiveException)
         CProjectFile in(&project);
         FillTable(in, {{0x200, 3}, {0x201, 10}, {0x25, 5}, {0x27, 0}, {0x2A, 1}});
         CEquipment loaded(nullptr);
-        EXPECT_THROW(Load(loaded, Bytes(full.begin(), full.begin() + static_cast<long>(length)), in), CArchiveException);
+        EXPECT_THROW(Load(loaded, Bytes(full.begin(), full.begin() + static_cast<long>(length)), in),
+                     CArchiveException);
     }
 
     // A cost-line count of 0x40000000 in a short record is refused before anything is sized.
@@ -869,15 +867,13 @@ TEST(CEquipment, AnnotationItemsWriteTheirLines)
         const char* line; // null: nothing written
     };
     const Case cases[] = {
-        {2, "AHU-1"},         {52, "TRANSFER"},    {53, "SOURCE"},     {65, "RADIANT"},
-        {67, "BOILER/CHILLER"}, {87, "SECONDARY"}, {88, "PRIMARY"},    {96, "QTY: 2"},
-        {226, "POINTS LIST"}, {227, "POINT"},      {228, "DESCRIPTION"}, {229, "DEVICE"},
-        {618, "Maker"},       {619, "M-100"},      {620, "Maker M-100"}, {621, "INPUTS"},
-        {622, "OUTPUTS"},     {626, "NC"},         {627, "NO"},        {635, "ZONE"},
-        {636, "INJECTION"},   {652, "DOMESTIC"},   {653, "HYDRONIC"},  {663, "VSD"},
-        {664, "TRANSFER 1"},  {665, "TRANSFER 2"}, {666, "HEAT REC"},  {0, nullptr},
-        {1, nullptr},         {97, nullptr},       {617, nullptr},     {667, nullptr},
-        {0xFFFF, nullptr},
+        {2, "AHU-1"},         {52, "TRANSFER"},  {53, "SOURCE"},    {65, "RADIANT"},      {67, "BOILER/CHILLER"},
+        {87, "SECONDARY"},    {88, "PRIMARY"},   {96, "QTY: 2"},    {226, "POINTS LIST"}, {227, "POINT"},
+        {228, "DESCRIPTION"}, {229, "DEVICE"},   {618, "Maker"},    {619, "M-100"},       {620, "Maker M-100"},
+        {621, "INPUTS"},      {622, "OUTPUTS"},  {626, "NC"},       {627, "NO"},          {635, "ZONE"},
+        {636, "INJECTION"},   {652, "DOMESTIC"}, {653, "HYDRONIC"}, {663, "VSD"},         {664, "TRANSFER 1"},
+        {665, "TRANSFER 2"},  {666, "HEAT REC"}, {0, nullptr},      {1, nullptr},         {97, nullptr},
+        {617, nullptr},       {667, nullptr},    {0xFFFF, nullptr},
     };
     int token = 0;
     auto* text = reinterpret_cast<CAnnotationText*>(&token);
@@ -909,12 +905,8 @@ TEST(CEquipment, QuantityAndModelItemsNeedTheirValues)
         const char* line; // null: nothing written
     };
     const Case cases[] = {
-        {1, "Maker", "M-100", 96, nullptr},
-        {0, "Maker", "M-100", 96, nullptr},
-        {12, "Maker", "M-100", 96, "QTY: 12"},
-        {1, "", "M-100", 620, nullptr},
-        {1, "Maker", "", 620, nullptr},
-        {1, "", "M-100", 618, nullptr},
+        {1, "Maker", "M-100", 96, nullptr}, {0, "Maker", "M-100", 96, nullptr}, {12, "Maker", "M-100", 96, "QTY: 12"},
+        {1, "", "M-100", 620, nullptr},     {1, "Maker", "", 620, nullptr},     {1, "", "M-100", 618, nullptr},
         {1, "Maker", "", 619, nullptr},
     };
     for (const Case& c : cases) {
@@ -1013,9 +1005,9 @@ TEST(CEquipment, SelectionParameters)
         equipment.m_Model = "M-100";
         CStringArray pairs;
         equipment.AddSelectionParameters(pairs, true);
-        const char* const expected[] = {"app",   "quorvex", "unitsenglish", c.english, "unitsmetric", c.metric,
-                                        "motorcycles", c.cycles, "objtype", "0201",  "manuf",       "Maker",
-                                        "model", "M-100"};
+        const char* const expected[] = {"app",    "quorvex",     "unitsenglish", c.english, "unitsmetric",
+                                        c.metric, "motorcycles", c.cycles,       "objtype", "0201",
+                                        "manuf",  "Maker",       "model",        "M-100"};
         ASSERT_EQ(pairs.GetSize(), 14) << c.options;
         for (INT_PTR i = 0; i < 14; ++i)
             EXPECT_EQ(pairs[i], expected[i]) << c.options << " " << i;
@@ -1107,8 +1099,8 @@ TEST_F(CEquipmentShortcutFile, IsWrittenEmptyBesideTheProject)
     StoreIntoProjectFile(equipment);
     ASSERT_TRUE(std::filesystem::exists(shortcut));
     EXPECT_EQ(std::filesystem::file_size(shortcut), 0u);
-    EXPECT_EQ(FilesUnder(m_Root),
-              (std::vector<std::string>{"project", "project/Plant(OpenProperties#AHU-1).vantrels", "project/Plant.vantrel"}));
+    EXPECT_EQ(FilesUnder(m_Root), (std::vector<std::string>{"project", "project/Plant(OpenProperties#AHU-1).vantrels",
+                                                            "project/Plant.vantrel"}));
 }
 
 TEST_F(CEquipmentShortcutFile, IsNotWrittenWithoutTheFlagOrForATagThatLeavesTheFolder)
@@ -1117,12 +1109,16 @@ TEST_F(CEquipmentShortcutFile, IsNotWrittenWithoutTheFlagOrForATagThatLeavesTheF
     plain.SetUserTag("AHU-1");
     StoreIntoProjectFile(plain);
 
+    // With this folder present, the tag's separators would lead the file out of the project
+    // folder, to the root's "escaped).vantrels".
+    std::filesystem::create_directory(m_Folder / "Plant(OpenProperties#x");
     CEquipment hostile(nullptr);
     hostile.SetUserTag("x/../../escaped");
     hostile.m_EquipmentFlags = EquipmentFlag::ProjectShortcut;
     StoreIntoProjectFile(hostile);
 
-    EXPECT_EQ(FilesUnder(m_Root), (std::vector<std::string>{"project", "project/Plant.vantrel"}));
+    EXPECT_EQ(FilesUnder(m_Root),
+              (std::vector<std::string>{"project", "project/Plant(OpenProperties#x", "project/Plant.vantrel"}));
 }
 
 TEST_F(CEquipmentShortcutFile, IsNotWrittenForAMemoryArchive)

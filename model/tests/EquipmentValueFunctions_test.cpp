@@ -82,40 +82,50 @@ TEST(EquipmentValueFunctions, ArithmeticResultsAndStates)
         {"CalcSum", [](double& r) { return CalcSum(r, 70.0, S1, 20.0, S4); }, 90.0, S1 | S4},
         {"CalcSum a unset", [](double& r) { return CalcSum(r, -999.0, S1, 20.0, S4); }, -999.0, S1},
         {"CalcDifferenceIfSet", [](double& r) { return CalcDifferenceIfSet(r, 70.0, S1, 20.0, S4); }, 50.0, S1 | S4},
-        {"CalcDifferenceIfSet b unset", [](double& r) { return CalcDifferenceIfSet(r, 70.0, S1, -999.0, S4); }, 0.0, S1 | S4},
-        {"CalcDifferenceIfSet a unset", [](double& r) { return CalcDifferenceIfSet(r, -999.0, S1, 20.0, S4); }, 0.0, S1},
-        {"CalcDifferenceUnlessNone", [](double& r) { return CalcDifferenceUnlessNone(r, -998.0, S1, 2.0, S4); }, -998.0, S1},
-        {"CalcDifferenceUnlessNone set", [](double& r) { return CalcDifferenceUnlessNone(r, 30.0, S1, 2.0, S4); }, 28.0, S1 | S4},
+        {"CalcDifferenceIfSet b unset", [](double& r) { return CalcDifferenceIfSet(r, 70.0, S1, -999.0, S4); }, 0.0,
+         S1 | S4},
+        {"CalcDifferenceIfSet a unset", [](double& r) { return CalcDifferenceIfSet(r, -999.0, S1, 20.0, S4); }, 0.0,
+         S1},
+        {"CalcDifferenceUnlessNone", [](double& r) { return CalcDifferenceUnlessNone(r, -998.0, S1, 2.0, S4); }, -998.0,
+         S1},
+        {"CalcDifferenceUnlessNone set", [](double& r) { return CalcDifferenceUnlessNone(r, 30.0, S1, 2.0, S4); }, 28.0,
+         S1 | S4},
         // max(30 - 25, 3 + 4) = 7, calculated
-        {"CalcLimitedDifference", [](double& r) { return CalcLimitedDifference(r, 30.0, S1, 25.0, S4, 3.0, S8, 4.0); }, 7.0,
-         S1 | S4 | S8 | 2},
+        {"CalcLimitedDifference", [](double& r) { return CalcLimitedDifference(r, 30.0, S1, 25.0, S4, 3.0, S8, 4.0); },
+         7.0, S1 | S4 | S8 | 2},
         // max(30 - 5, 7) = 25
-        {"CalcLimitedDifference diff", [](double& r) { return CalcLimitedDifference(r, 30.0, S1, 5.0, S4, 3.0, S8, 4.0); }, 25.0,
-         S1 | S4 | S8 | 2},
-        {"CalcLimitedDifference none", [](double& r) { return CalcLimitedDifference(r, -998.0, S1, 5.0, S4, 3.0, S8, 4.0); },
-         -998.0, S1},
-        {"CalcSumIfPositive", [](double& r) { return CalcSumIfPositive(r, 2.0, S1, 3.0, S4, 1.0, S8); }, 5.0, S1 | S4 | S8},
+        {"CalcLimitedDifference diff",
+         [](double& r) { return CalcLimitedDifference(r, 30.0, S1, 5.0, S4, 3.0, S8, 4.0); }, 25.0, S1 | S4 | S8 | 2},
+        {"CalcLimitedDifference none",
+         [](double& r) { return CalcLimitedDifference(r, -998.0, S1, 5.0, S4, 3.0, S8, 4.0); }, -998.0, S1},
+        {"CalcSumIfPositive", [](double& r) { return CalcSumIfPositive(r, 2.0, S1, 3.0, S4, 1.0, S8); }, 5.0,
+         S1 | S4 | S8},
         {"CalcSumIfPositive c=0", [](double& r) { return CalcSumIfPositive(r, 2.0, S1, 3.0, S4, 0.0, S8); }, 0.0, S8},
         // 12 / (2 · 3) = 2
-        {"CalcQuotientOfProduct", [](double& r) { return CalcQuotientOfProduct(r, 12.0, S1, 2.0, S4, 3.0, S8); }, 2.0, S1 | S4 | S8},
-        {"CalcQuotientOfProduct b=0", [](double& r) { return CalcQuotientOfProduct(r, 12.0, S1, 0.0, S4, 3.0, S8); }, 0.0, S4},
-        {"CalcQuotientOfProduct a=0", [](double& r) { return CalcQuotientOfProduct(r, 0.0, S1, 2.0, S4, 3.0, S8); }, 0.0, S1 | S4},
-        {"CalcQuotientOfProduct c=0", [](double& r) { return CalcQuotientOfProduct(r, 12.0, S1, 2.0, S4, 0.0, S8); }, 0.0,
+        {"CalcQuotientOfProduct", [](double& r) { return CalcQuotientOfProduct(r, 12.0, S1, 2.0, S4, 3.0, S8); }, 2.0,
          S1 | S4 | S8},
+        {"CalcQuotientOfProduct b=0", [](double& r) { return CalcQuotientOfProduct(r, 12.0, S1, 0.0, S4, 3.0, S8); },
+         0.0, S4},
+        {"CalcQuotientOfProduct a=0", [](double& r) { return CalcQuotientOfProduct(r, 0.0, S1, 2.0, S4, 3.0, S8); },
+         0.0, S1 | S4},
+        {"CalcQuotientOfProduct c=0", [](double& r) { return CalcQuotientOfProduct(r, 12.0, S1, 2.0, S4, 0.0, S8); },
+         0.0, S1 | S4 | S8},
         // 12 / (2 · 3) = 2, negated for cooling
-        {"CalcQuotient cooling", [](double& r) { return CalcQuotient(r, false, 12.0, S1, 2.0, S4, 3.0, S8); }, -2.0, S1 | S4 | S8},
+        {"CalcQuotient cooling", [](double& r) { return CalcQuotient(r, false, 12.0, S1, 2.0, S4, 3.0, S8); }, -2.0,
+         S1 | S4 | S8},
         {"CalcQuotient b=0", [](double& r) { return CalcQuotient(r, true, 12.0, S1, 0.0, S4, 3.0, S8); }, 0.0, S1 | S4},
         // heating: 12 / (3 · 2) = 2; cooling with b < 0: -12 / (3 · -2) = 2
-        {"CalcSignedQuotient heating", [](double& r) { return CalcSignedQuotient(r, true, 12.0, S1, 2.0, S4, 3.0, S8); }, 2.0,
-         S1 | S8 | S4},
-        {"CalcSignedQuotient cooling", [](double& r) { return CalcSignedQuotient(r, false, 12.0, S1, -2.0, S4, 3.0, S8); }, 2.0,
-         S1 | S8 | S4},
-        {"CalcSignedQuotient wrong sign", [](double& r) { return CalcSignedQuotient(r, false, 12.0, S1, 2.0, S4, 3.0, S8); }, 0.0,
-         S1 | S8 | S4},
+        {"CalcSignedQuotient heating",
+         [](double& r) { return CalcSignedQuotient(r, true, 12.0, S1, 2.0, S4, 3.0, S8); }, 2.0, S1 | S8 | S4},
+        {"CalcSignedQuotient cooling",
+         [](double& r) { return CalcSignedQuotient(r, false, 12.0, S1, -2.0, S4, 3.0, S8); }, 2.0, S1 | S8 | S4},
+        {"CalcSignedQuotient wrong sign",
+         [](double& r) { return CalcSignedQuotient(r, false, 12.0, S1, 2.0, S4, 3.0, S8); }, 0.0, S1 | S8 | S4},
         // cooling: -(-2 · 12 · 3) = 72
-        {"CalcSignedProduct cooling", [](double& r) { return CalcSignedProduct(r, false, 12.0, S1, -2.0, S4, 3.0, S8); }, 72.0,
-         S1 | S8 | S4},
-        {"CalcSignedProduct f=0", [](double& r) { return CalcSignedProduct(r, true, 12.0, S1, 2.0, S4, 0.0, S8); }, 0.0, S1 | S8},
+        {"CalcSignedProduct cooling",
+         [](double& r) { return CalcSignedProduct(r, false, 12.0, S1, -2.0, S4, 3.0, S8); }, 72.0, S1 | S8 | S4},
+        {"CalcSignedProduct f=0", [](double& r) { return CalcSignedProduct(r, true, 12.0, S1, 2.0, S4, 0.0, S8); }, 0.0,
+         S1 | S8},
         // 80 · (1 - 0.25) = 60
         {"CalcRemainder", [](double& r) { return CalcRemainder(r, 80.0, S1, 0.25, S4); }, 60.0, S1 | S4},
         {"CalcRemainder r>1", [](double& r) { return CalcRemainder(r, 80.0, S1, 1.5, S4); }, 0.0, S1 | S4},
@@ -142,7 +152,8 @@ TEST(EquipmentValueFunctions, ConversionsMarkTheirResultsCalculated)
         {"HeadLossToK", [](double& r) { return HeadLossToK(r, 5.0, S1, 20.0, S4, 2.0, S8); }, 77.22007722007722,
          S1 | S4 | S8 | 2},
         // 0.00259 · 77.22007722 · 400 / 16 = 5 ft
-        {"KToHeadLoss", [](double& r) { return KToHeadLoss(r, 77.22007722007722, S1, 20.0, S4, 2.0, S8); }, 5.0, S1 | S4 | S8 | 2},
+        {"KToHeadLoss", [](double& r) { return KToHeadLoss(r, 77.22007722007722, S1, 20.0, S4, 2.0, S8); }, 5.0,
+         S1 | S4 | S8 | 2},
         {"KToHeadLoss d=0", [](double& r) { return KToHeadLoss(r, 77.2, S1, 20.0, S4, 0.0, S8); }, 0.0, S8},
         // 0.075 lb/ft³ · (2194 / 1097)² = 0.3 in wg
         {"CalcVelocityPressure", [](double& r) { return CalcVelocityPressure(r, 2194.0, S1, 0.075); }, 0.3, S1 | 2},
@@ -151,9 +162,10 @@ TEST(EquipmentValueFunctions, ConversionsMarkTheirResultsCalculated)
         {"ScaleAirOpeningValueA", [](double& r) { return ScaleAirOpeningValueA(r, 1080.0, S4); }, 1.0, S4},
         {"ScaleAirOpeningValueB", [](double& r) { return ScaleAirOpeningValueB(r, 3000.0, S4); }, 1.0, S4},
         // 2 hp · 2544.43357764 / (0.8 · 0.5) = 12722.1678882 Btu/h
-        {"CalcHeatFromHorsepower", [](double& r) { return CalcHeatFromHorsepower(r, 2.0, S1, 0.8, S4, 0.5, S8); }, 12722.1678882,
-         S4 | S8 | S1},
-        {"CalcHeatFromHorsepower r=0", [](double& r) { return CalcHeatFromHorsepower(r, 2.0, S1, 0.8, S4, 0.0, S8); }, 0.0, S4 | S8},
+        {"CalcHeatFromHorsepower", [](double& r) { return CalcHeatFromHorsepower(r, 2.0, S1, 0.8, S4, 0.5, S8); },
+         12722.1678882, S4 | S8 | S1},
+        {"CalcHeatFromHorsepower r=0", [](double& r) { return CalcHeatFromHorsepower(r, 2.0, S1, 0.8, S4, 0.0, S8); },
+         0.0, S4 | S8},
     };
     for (const ArithmeticCase& c : cases)
         Check(c);
@@ -438,7 +450,7 @@ TEST(EquipmentValueFunctions, GlycolFactors)
         double expected;
     };
     const Case cases[] = {
-        {&water, 45.0, false, 1.0},  {&glycol, 45.0, false, 1.45}, {&glycol, 80.0, false, 1.1},
+        {&water, 45.0, false, 1.0},   {&glycol, 45.0, false, 1.45},  {&glycol, 80.0, false, 1.1},
         {&glycol, 101.0, false, 1.0}, {&glycol, -999.0, false, 1.0}, {&glycol, 45.0, true, 1.0},
         {&glycol, 100.9, false, 1.1}, {&glycol, 59.9, false, 1.45},
     };
@@ -461,15 +473,15 @@ TEST(EquipmentValueFunctions, MinimumFluidTemperature)
         double expected;
     };
     const Case cases[] = {
-        {0.0, CFluid(FluidPropyleneGlycol, 0.3), 0.0},   // limit -15 lies below the dry bulb
-        {20.0, CFluid(FluidEthyleneGlycol, 0.1), 22.0},  // limit 22
-        {20.0, CFluid(FluidWater, 0.0), 35.0},           // water: 35
+        {0.0, CFluid(FluidPropyleneGlycol, 0.3), 0.0},    // limit -15 lies below the dry bulb
+        {20.0, CFluid(FluidEthyleneGlycol, 0.1), 22.0},   // limit 22
+        {20.0, CFluid(FluidWater, 0.0), 35.0},            // water: 35
         {-30.0, CFluid(FluidEthyleneGlycol, 0.25), 10.0}, // limit 10
         {-30.0, CFluid(FluidEthyleneGlycol, 0.05), 35.0}, // limit 35
         {-30.0, CFluid(FluidEthyleneGlycol, 0.4), -30.0}, // 40 %: no limit
         {-30.0, CFluid(9, 0.3), -30.0},                   // unknown fluid: no limit
         {40.0, CFluid(FluidWater, 0.0), 40.0},
-        {60.0, CFluid(FluidWater, 0.0), 50.0},            // above 50: 50
+        {60.0, CFluid(FluidWater, 0.0), 50.0}, // above 50: 50
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(GetMinimumFluidTemperature(c.dryBulb, c.fluid), c.expected) << c.dryBulb;
@@ -580,9 +592,9 @@ TEST(EquipmentValueFunctions, AnswersStoreOnlyWhereThereIsAResult)
 // ---- Pipe sizes
 
 // The start of the standard-weight steel table: (nominal, inside) in inches, then the end pair.
-const double SteelSizes[] = {0.5,  0.546, 0.75, 0.742, 1.0,  0.957, 1.25, 1.278, 1.5, 1.5,   2.0,  1.939, 2.5, 2.323,
-                             3.0,  2.9,   3.5,  3.364, 4.0,  3.826, 5.0,  4.813, 6.0, 5.761, 8.0,  7.625, 10.0, 9.75,
-                             12.0, 11.75, 14.0, 13.0,  16.0, 15.0,  0.0,  0.0};
+const double SteelSizes[] = {0.5, 0.546, 0.75, 0.742, 1.0,  0.957, 1.25, 1.278, 1.5,  1.5,   2.0, 1.939,
+                             2.5, 2.323, 3.0,  2.9,   3.5,  3.364, 4.0,  3.826, 5.0,  4.813, 6.0, 5.761,
+                             8.0, 7.625, 10.0, 9.75,  12.0, 11.75, 14.0, 13.0,  16.0, 15.0,  0.0, 0.0};
 
 TEST(EquipmentValueFunctions, PipeSizeLookUps)
 {

@@ -62,3 +62,20 @@ CString CProject::GetRoomTagsText(const CProjectDispObj* obj) const
     const auto it = answers.roomTags.find(obj);
     return it == answers.roomTags.end() ? CString() : it->second;
 }
+
+int CProject::GetObjectIndex(const CProjectDispObj* obj) const
+{
+    const auto& objects = For(*this).objects;
+    for (std::size_t i = 0; obj && i < objects.size(); ++i) {
+        if (objects[i] == obj)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+CProjectDispObj* CProject::GetObjectByIndex(int index) const
+{
+    const auto& objects = For(*this).objects;
+    return index >= 0 && static_cast<std::size_t>(index) < objects.size() ? objects[static_cast<std::size_t>(index)]
+                                                                          : nullptr;
+}

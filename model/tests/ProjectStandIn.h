@@ -16,6 +16,7 @@ struct Answers {
     std::map<const CProjectDispObj*, int> kindTotal;                        // absent: 1
     std::map<const CProjectDispObj*, int> autoNumber;                       // absent: 1
     std::map<const CProjectDispObj*, CString> roomTags;                     // absent: ""
+    std::vector<CProjectDispObj*> objects; // the global object index: position in this list
 
     // What the objects asked for.
     int modifiedCalls = 0;
