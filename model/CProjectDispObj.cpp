@@ -1,5 +1,7 @@
 #include "model/CProjectDispObj.h"
 
+#include "model/CDispObj.h"
+
 #include "common/CQuorvexFile.h"
 #include "common/Utilities.h"
 #include "model/ArchiveVersions.h"
@@ -412,26 +414,8 @@ void CProjectDispObj::AddToSelectList(CSelectProjectDispObjInfoArray& list)
 
 COLORREF CProjectDispObj::GetColourForCode(int code) const
 {
-    switch (code) {
-    case 1:
-        return 0x000000;
-    case 2:
-        return 0x808000;
-    case 23:
-        return 0x099F2B;
-    case 56:
-        return 0x327FCD;
-    case 57:
-        return 0x800080;
-    case 58:
-        return 0x0080FF;
-    case 59:
-        return 0x008000;
-    case 60:
-        return 0x13458B;
-    default:
-        return 0xC0C0C0;
-    }
+    // The standard palette; codes beyond a byte have no colour of their own.
+    return code >= 0 && code <= 0xFF ? GetPaletteColour(static_cast<BYTE>(code)) : GetPaletteColour(0);
 }
 
 CString* CProjectDispObj::GetLocationField()

@@ -1,0 +1,221 @@
+#include "model/CComponentMaster.h"
+
+#include "common/CQuorvexFile.h"
+#include "model/ArchiveVersions.h"
+#include "model/CControlsConnectPointsMaster.h"
+#include "model/CDispObjEllipse.h"
+#include "model/CDispObjLine.h"
+#include "model/CDispObjPolygon.h"
+#include "model/CDispObjPolyline.h"
+#include "model/CDispObjRect.h"
+#include "model/CDispObjRoundRect.h"
+#include "platform/core/CArchive.h"
+
+#include <algorithm>
+#include <memory>
+
+IMPLEMENT_DYNAMIC(CComponentMaster, CObject)
+
+namespace {
+
+constexpr const char* ClassName = "CComponentMaster";
+
+// What the annotation codes of an old data file mean depends on the component class that the
+// master id belongs to: the ExpandAnnotationCode of a prototype of that class, made in project.
+// The component families and their prototypes are not part of the program yet, so no id has
+// one and the upgrade of an old data file deletes every annotation point, exactly as it does
+// for an id that no family claims.
+AnnotationCodeExpander FindUpgradeExpander(CProject* /*project*/, WORD /*masterId*/)
+{
+    return {};
+}
+
+// The primitive class that a symbol accepts for the tag; null for any other tag. A bare point
+// list (the common base of polygons and polylines) is not a primitive of its own.
+CDispObj* CreatePrimitive(WORD tag)
+{
+    switch (tag) {
+    case ClassTag::DispObjLine:
+        return new CDispObjLine;
+    case ClassTag::DispObjRect:
+        return new CDispObjRect;
+    case ClassTag::DispObjRoundRect:
+        return new CDispObjRoundRect;
+    case ClassTag::DispObjEllipse:
+        return new CDispObjEllipse;
+    case ClassTag::DispObjPolygon:
+        return new CDispObjPolygon;
+    case ClassTag::DispObjPolyline:
+        return new CDispObjPolyline;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+CComponentMaster::CComponentMaster() = default;
+
+CComponentMaster::CComponentMaster(WORD id) : m_MasterId(id) {}
+
+CComponentMaster::~CComponentMaster()
+{
+    DeleteContents();
+}
+
+void CComponentMaster::DeleteContents()
+{
+    DeleteArrayElements(m_DispObjArray);
+    DeleteArrayElements(m_ConnectPointMasterArray);
+    delete m_pControlsConnectPointsMaster;
+    m_pControlsConnectPointsMaster = nullptr;
+    DeleteArrayElements(m_AnnotationPointArray);
+}
+
+bool CComponentMaster::IsEmpty() const
+{
+    return m_DispObjArray.IsEmpty() && m_ConnectPointMasterArray.IsEmpty() && m_AnnotationPointArray.IsEmpty();
+}
+
+void CComponentMaster::Serialize(CArchive& ar, CQuorvexFile* file)
+{
+    const WORD current = ArchiveVersion::ComponentMaster;
+    if (ar.IsStoring()) {
+        file->AddObjectVersion(ClassTag::ComponentMaster, current);
+        ar << m_MasterId;
+        ar << m_Bounds.left << m_Bounds.top << m_Bounds.right << m_Bounds.bottom;
+        StoreObjectArray(ar, file, m_DispObjArray);
+        StoreObjectArray(ar, file, m_ConnectPointMasterArray);
+        if (m_pControlsConnectPointsMaster) {
+            ar << m_pControlsConnectPointsMaster->m_ClassTag;
+            m_pControlsConnectPointsMaster->Serialize(ar, file);
+        } else {
+            ar << static_cast<WORD>(0);
+        }
+        StoreObjectArray(ar, file, m_AnnotationPointArray);
+        return;
+    }
+
+    const WORD version = file->GetObjectVersion(ClassTag::ComponentMaster);
+    if (version > current)
+        ThrowInvalidFileFormat(ar, version, current, ClassName);
+    DeleteContents();
+
+    ar >> m_MasterId;
+    if (version == 0) {
+        int width = 0; // hundredths
+        int height = 0;
+        ar >> width >> height;
+        m_Bounds.SetRect(0.0, 0.0, width / 100.0, height / 100.0);
+    } else if (version == 1) {
+        double cx = 0.0;
+        double cy = 0.0;
+        ar >> cx >> cy;
+        m_Bounds.SetRect(0.0, 0.0, cx, cy);
+    } else {
+        ar >> m_Bounds.left >> m_Bounds.top >> m_Bounds.right >> m_Bounds.bottom;
+    }
+
+    LoadObjectArray(ar, file, m_DispObjArray, ArrayOwner{version, current, ClassName, "m_DispObjArray"},
+                    CreatePrimitive);
+
+    // Port masters: an entry of tag 0 holds nothing and adds nothing.
+    DWORD count = 0;
+    ar >> count;
+    ar.CheckCount(count, sizeof(WORD));
+    for (DWORD i = 0; i < count; ++i) {
+        WORD tag = 0;
+        ar >> tag;
+        if (tag == 0)
+            continue;
+        if (tag != ClassTag::ConnectPointMaster)
+            ThrowInvalidFileFormat(ar, version, current, "CComponentMaster: m_ConnectPointMasterArray: Unsupported Object Type");
+        auto* portMaster = new CConnectPointMaster;
+        m_ConnectPointMasterArray.Add(portMaster); // owned before it reads, so a failure frees it
+        portMaster->Serialize(ar, file);
+    }
+
+    if (version >= 3) {
+        WORD tag = 0;
+        ar >> tag;
+        if (tag != 0) {
+            m_pControlsConnectPointsMaster = new CControlsConnectPointsMaster;
+            m_pControlsConnectPointsMaster->Serialize(ar, file);
+        }
+    }
+
+    // Annotation points: one that lists no item could never make an annotation, so it is
+    // dropped here.
+    ar >> count;
+    ar.CheckCount(count, sizeof(WORD));
+    for (DWORD i = 0; i < count; ++i) {
+        WORD tag = 0;
+        ar >> tag;
+        if (tag != ClassTag::AnnotationPoint)
+            ThrowInvalidFileFormat(ar, version, current, "CComponentMaster: m_AnnotationPointArray: Unsupported Object Type");
+        auto point = std::make_unique<CAnnotationPoint>();
+        point->Serialize(ar, file);
+        if (!point->m_ItemIds.IsEmpty())
+            m_AnnotationPointArray.Add(point.release());
+    }
+}
+
+void CComponentMaster::UpdateExtent()
+{
+    CRectD extent(0.0, 0.0, 0.0, 0.0);
+    bool first = true;
+    for (const CDispObj* primitive : m_DispObjArray) {
+        CRectD b;
+        primitive->GetBounds(b);
+        const bool area = primitive->IsKindOf(RUNTIME_CLASS(CDispObjRect)) || primitive->IsKindOf(RUNTIME_CLASS(CDispObjPoly));
+        if (area && (b.Width() == 0.0 || b.Height() == 0.0))
+            continue;
+        if (first) {
+            extent = b;
+            first = false;
+            continue;
+        }
+        extent.left = std::min(extent.left, b.left);
+        extent.top = std::min(extent.top, b.top);
+        extent.right = std::max(extent.right, b.right);
+        extent.bottom = std::max(extent.bottom, b.bottom);
+    }
+    if (extent.IsRectEmpty())
+        extent.SetRect(-0.005, -0.005, 0.005, 0.005);
+    m_Bounds = extent;
+}
+
+void CComponentMaster::MoveOriginTo(double x, double y)
+{
+    const CPointD d(-x, -y);
+    m_Bounds.OffsetRect(d);
+    for (CDispObj* primitive : m_DispObjArray)
+        primitive->Offset(d);
+    for (CConnectPointMaster* port : m_ConnectPointMasterArray)
+        port->m_DisplayData.m_Offset += d;
+    for (CAnnotationPoint* point : m_AnnotationPointArray)
+        point->m_Position += d;
+}
+
+void CComponentMaster::UpgradeAnnotationPoints(CProject* project)
+{
+    ExpandAnnotationCodes(FindUpgradeExpander(project, m_MasterId));
+}
+
+void CComponentMaster::ExpandAnnotationCodes(const AnnotationCodeExpander& expand)
+{
+    for (INT_PTR i = m_AnnotationPointArray.GetSize() - 1; i >= 0; --i) {
+        CAnnotationPoint* point = m_AnnotationPointArray.GetAt(i);
+        if (expand) {
+            CMyArray<WORD, WORD> items;
+            for (WORD code : point->m_ItemIds)
+                expand(items, static_cast<BYTE>(code & 0xFF));
+            if (!items.IsEmpty()) {
+                point->m_ItemIds.Copy(items);
+                continue;
+            }
+        }
+        delete point;
+        m_AnnotationPointArray.RemoveAt(i);
+    }
+}

@@ -1,0 +1,43 @@
+#include "model/CConnectPointMaster.h"
+
+#include "common/CQuorvexFile.h"
+#include "model/ArchiveVersions.h"
+#include "model/OldGeometry.h"
+
+IMPLEMENT_DYNAMIC(CConnectPointMaster, CObject)
+
+namespace {
+
+// Stub lengths of the two size bits of a version-0 master, in drawing units.
+constexpr double OldStubLength[4] = {0.20, 0.15, 0.10, 0.05};
+
+} // namespace
+
+void CConnectPointMaster::Serialize(CArchive& ar, CQuorvexFile* file)
+{
+    if (ar.IsStoring()) {
+        file->AddObjectVersion(ClassTag::ConnectPointMaster, ArchiveVersion::ConnectPointMaster);
+        ar << m_PortIndex;
+        m_DisplayData.Serialize(ar, file);
+        return;
+    }
+
+    const WORD version = file->GetObjectVersion(ClassTag::ConnectPointMaster);
+    if (version > ArchiveVersion::ConnectPointMaster)
+        ThrowInvalidFileFormat(ar, version, ArchiveVersion::ConnectPointMaster, "CConnectPointMaster");
+    if (version == 0) {
+        // One word: port index in bits 12-15, stub size in bits 26-27, direction in bits
+        // 28-31; then the offset. Lengths and offset were hundredths like every other old
+        // geometry, so they come out in drawing units here.
+        DWORD packed = 0;
+        ar >> packed;
+        m_PortIndex = static_cast<int>((packed >> 12) & 0xF);
+        m_DisplayData.m_Direction = static_cast<BYTE>(packed >> 28);
+        m_DisplayData.m_StubLength = OldStubLength[(packed >> 26) & 3];
+        m_DisplayData.m_Flags = PortDisplayFlag::ShowArrow;
+        m_DisplayData.m_Offset = ReadHundredthsPoint(ar);
+        return;
+    }
+    ar >> m_PortIndex;
+    m_DisplayData.Serialize(ar, file);
+}

@@ -1,0 +1,41 @@
+#include "model/CDispObjPolygon.h"
+
+#include "common/CQuorvexFile.h"
+#include "model/ArchiveVersions.h"
+#include "model/CMyDC.h"
+
+IMPLEMENT_DYNAMIC(CDispObjPolygon, CDispObjPoly)
+
+CDispObjPolygon::CDispObjPolygon()
+{
+    m_ClassTag = ClassTag::DispObjPolygon;
+}
+
+CDispObjPolygon::CDispObjPolygon(const CPointD& origin, const CPointDArray& points) : CDispObjPoly(origin, points)
+{
+    m_ClassTag = ClassTag::DispObjPolygon;
+}
+
+void CDispObjPolygon::Serialize(CArchive& ar, CQuorvexFile* file)
+{
+    CDispObjPoly::Serialize(ar, file);
+    if (ar.IsStoring()) {
+        file->AddObjectVersion(ClassTag::DispObjPolygon, ArchiveVersion::DispObjPolygon);
+        return;
+    }
+
+    const WORD version = file->GetObjectVersion(ClassTag::DispObjPolygon);
+    if (version > ArchiveVersion::DispObjPolygon)
+        ThrowInvalidFileFormat(ar, version, ArchiveVersion::DispObjPolygon, "CDispObjPolygon");
+}
+
+CDispObj* CDispObjPolygon::Clone() const
+{
+    return new CDispObjPolygon(*this);
+}
+
+void CDispObjPolygon::Draw(CMyDC& dc, const CPointD& origin) const
+{
+    const std::vector<CPoint> points = DevicePoints(dc, origin);
+    dc.Polygon(points.data(), static_cast<int>(points.size()));
+}

@@ -1,0 +1,44 @@
+#include "model/CDispObjPolyline.h"
+
+#include "common/CQuorvexFile.h"
+#include "model/ArchiveVersions.h"
+#include "model/CMyDC.h"
+
+IMPLEMENT_DYNAMIC(CDispObjPolyline, CDispObjPoly)
+
+CDispObjPolyline::CDispObjPolyline()
+{
+    m_ClassTag = ClassTag::DispObjPolyline;
+    m_BrushColourCode = 1;
+}
+
+CDispObjPolyline::CDispObjPolyline(const CPointD& origin, const CPointDArray& points) : CDispObjPoly(origin, points)
+{
+    m_ClassTag = ClassTag::DispObjPolyline;
+    m_BrushColourCode = 1;
+}
+
+void CDispObjPolyline::Serialize(CArchive& ar, CQuorvexFile* file)
+{
+    CDispObjPoly::Serialize(ar, file);
+    if (ar.IsStoring()) {
+        file->AddObjectVersion(ClassTag::DispObjPolyline, ArchiveVersion::DispObjPolyline);
+        return;
+    }
+
+    const WORD version = file->GetObjectVersion(ClassTag::DispObjPolyline);
+    if (version > ArchiveVersion::DispObjPolyline)
+        ThrowInvalidFileFormat(ar, version, ArchiveVersion::DispObjPolyline, "CDispObjPolyline");
+    m_BrushColourCode = 1; // an open line has nothing to fill
+}
+
+CDispObj* CDispObjPolyline::Clone() const
+{
+    return new CDispObjPolyline(*this);
+}
+
+void CDispObjPolyline::Draw(CMyDC& dc, const CPointD& origin) const
+{
+    const std::vector<CPoint> points = DevicePoints(dc, origin);
+    dc.Polyline(points.data(), static_cast<int>(points.size()));
+}

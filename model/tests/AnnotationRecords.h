@@ -1,0 +1,123 @@
+// Test helpers shared by the annotation tests: byte writers for records of older versions,
+// the display-object part every annotation record starts with, and owners whose class answers
+// the test sets.
+#pragma once
+
+#include "model/CAnnotation.h"
+#include "model/CEquipment.h"
+#include "model/CProjectDispObj.h"
+#include "model/CQuorvexFont.h"
+#include "model/tests/RecordArchive.h"
+
+#include <cstring>
+
+namespace AnnotationRecords {
+
+using RecordArchive::Bytes;
+
+inline void AppendWord(Bytes& bytes, WORD value)
+{
+    RecordArchive::Append(bytes, {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8)});
+}
+
+inline void AppendInt(Bytes& bytes, int value)
+{
+    const auto v = static_cast<DWORD>(value);
+    RecordArchive::Append(bytes, {static_cast<BYTE>(v), static_cast<BYTE>(v >> 8), static_cast<BYTE>(v >> 16),
+                                  static_cast<BYTE>(v >> 24)});
+}
+
+// The display-object part of version 3, by hand: coordination 0, own tag "N-1" in use, no own
+// prefix, no notes.
+inline void AppendDispObjPart(Bytes& bytes)
+{
+    AppendInt(bytes, 0);
+    RecordArchive::Append(bytes, {0x01});
+    RecordArchive::AppendShortString(bytes, "N-1");
+    RecordArchive::Append(bytes, {0x00});
+    RecordArchive::AppendShortString(bytes, "");
+    AppendInt(bytes, 0);
+}
+
+// The annotation part of versions 0-1 (offset in hundredths): version 1 starts with the flags.
+inline void AppendOldAnnotationPart(Bytes& bytes, int version, BYTE flags, int x, int y, BYTE anchor)
+{
+    if (version >= 1)
+        RecordArchive::Append(bytes, {flags});
+    AppendInt(bytes, x);
+    AppendInt(bytes, y);
+    RecordArchive::Append(bytes, {anchor});
+}
+
+// The annotation part of version 2, without a font.
+inline void AppendAnnotationPart(Bytes& bytes, BYTE flags, double x, double y, BYTE anchor)
+{
+    RecordArchive::Append(bytes, {flags});
+    RecordArchive::AppendDouble(bytes, x);
+    RecordArchive::AppendDouble(bytes, y);
+    RecordArchive::Append(bytes, {anchor});
+}
+
+// What the font's own record writes.
+inline Bytes FontBytes(CQuorvexFont& font)
+{
+    CQuorvexFile file;
+    return RecordArchive::Store(font, file);
+}
+
+// The bytes of the display-object record of the object's base part.
+inline Bytes DispObjBytes(const CProjectDispObj& object)
+{
+    CProjectDispObj base(object);
+    CQuorvexFile file;
+    return RecordArchive::Store(base, file);
+}
+
+inline bool StartsWith(const Bytes& bytes, const Bytes& prefix)
+{
+    return bytes.size() >= prefix.size() && std::memcmp(bytes.data(), prefix.data(), prefix.size()) == 0;
+}
+
+inline CMyArray<WORD, WORD> Ids(std::initializer_list<WORD> values)
+{
+    CMyArray<WORD, WORD> ids;
+    for (WORD v : values)
+        ids.Add(v);
+    return ids;
+}
+
+inline std::vector<WORD> IdsOf(const CMyArray<WORD, WORD>& ids)
+{
+    return std::vector<WORD>(ids.GetData(), ids.GetData() + ids.GetSize());
+}
+
+// An item of equipment with the class tag of the family it stands for (component 0x1000 +
+// n, connector 0x210-0x219), its own type name, and an old-code expansion that shows which code
+// it was given: code c stands for the items {c, c + 100}.
+class COwnerEquipment : public CEquipment {
+public:
+    COwnerEquipment(CProject* project, WORD tag, const char* typeName) : CEquipment(project), m_TypeName(typeName)
+    {
+        m_ClassTag = tag;
+    }
+    void GetTypeName(CString& out) const override { out = m_TypeName; }
+    void ExpandAnnotationCode(CMyArray<WORD, WORD>& items, BYTE code) override
+    {
+        items.Add(code);
+        items.Add(static_cast<WORD>(code + 100));
+    }
+    CString m_TypeName;
+};
+
+// A display object with a class tag chosen by the test (floor-plan objects are 0x2000-0x2005).
+class CTaggedObject : public CProjectDispObj {
+public:
+    CTaggedObject(CProject* project, WORD tag, const char* typeName) : CProjectDispObj(project), m_TypeName(typeName)
+    {
+        m_ClassTag = tag;
+    }
+    void GetTypeName(CString& out) const override { out = m_TypeName; }
+    CString m_TypeName;
+};
+
+} // namespace AnnotationRecords
