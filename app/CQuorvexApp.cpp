@@ -1,11 +1,22 @@
 #include "app/CQuorvexApp.h"
 
+#include "model/CCostData.h"
+#include "model/CPsychrometricData.h"
+#include "model/CQuorvexFont.h"
+#include "model/CVoltPhase.h"
+#include "model/ObjectArrays.h"
+#include "platform/core/TextEncoding.h"
+
+#include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cmath>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -133,6 +144,55 @@ std::vector<CString> SplitWords(const CString& text)
             words.push_back(text.Mid(start, pos - start));
     }
     return words;
+}
+
+// The font block of the profile: size, logical font, colour.
+constexpr std::size_t FontBlockSize = 72;     // bytes
+constexpr std::size_t LogFontBlockSize = 60;  // bytes
+constexpr std::size_t ColourOffset = 68;      // bytes into the block
+static_assert(LogFontBlockSize == LogFontRecordSize && ColourOffset + 4 == FontBlockSize &&
+              8 + LogFontBlockSize == ColourOffset);
+
+void PutLittleEndian(std::vector<BYTE>& out, std::uint64_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.push_back(static_cast<BYTE>(value >> (8 * i)));
+}
+
+std::uint64_t GetLittleEndian(const std::vector<BYTE>& in, std::size_t offset, int bytes)
+{
+    std::uint64_t value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value |= static_cast<std::uint64_t>(in[offset + static_cast<std::size_t>(i)]) << (8 * i);
+    return value;
+}
+
+// The block of a font; false when its face name has no Windows-1252 form of at most 31 bytes.
+bool MakeFontBlock(const CQuorvexFont& font, std::vector<BYTE>& block)
+{
+    BYTE record[LogFontRecordSize];
+    if (!EncodeLogFont(font.GetLogFont(), record))
+        return false;
+    block.clear();
+    PutLittleEndian(block, std::bit_cast<std::uint64_t>(font.GetSize()), 8);
+    block.insert(block.end(), record, record + LogFontRecordSize);
+    PutLittleEndian(block, static_cast<std::uint32_t>(font.GetColour()), 4);
+    return true;
+}
+
+// Reads a font block; false when it is not one: another size, a size that is not a positive
+// finite number, a face name without its ending zero or too long for the logical font.
+bool ReadFontBlock(const std::vector<BYTE>& block, double& size, LOGFONT& lf, COLORREF& colour)
+{
+    if (block.size() != FontBlockSize)
+        return false;
+    size = std::bit_cast<double>(GetLittleEndian(block, 0, 8));
+    if (!std::isfinite(size) || !(size > 0.0))
+        return false;
+    if (!DecodeLogFont(block.data() + 8, lf, true))
+        return false;
+    colour = static_cast<COLORREF>(GetLittleEndian(block, ColourOffset, 4));
+    return true;
 }
 
 bool PathExists(const CString& path)
@@ -562,4 +622,118 @@ void CQuorvexApp::ExchangeProfileBinary(bool store, LPCTSTR section, LPCTSTR ent
     }
     if (size > 0)
         std::memcpy(data, block.data(), size);
+}
+
+void CQuorvexApp::ExchangeProfileVoltPhase(bool store, LPCTSTR section, LPCTSTR entry, CVoltPhase& supply, bool& ok)
+{
+    if (store) {
+        CString text;
+        text.Format("%d,%d", static_cast<int>(supply.m_Volts), static_cast<int>(supply.m_Phases));
+        if (!WriteProfileString(section, entry, text))
+            ok = false;
+        return;
+    }
+    std::vector<CString> fields;
+    if (!SplitFields(GetProfileString(section, entry, ""), 2, fields)) {
+        ok = false;
+        return;
+    }
+    const int volts = ParseInteger(fields[0]);
+    const int phases = ParseInteger(fields[1]);
+    if (volts < 0 || volts > std::numeric_limits<WORD>::max() || phases < 0 || phases > std::numeric_limits<BYTE>::max()) {
+        ok = false;
+        return;
+    }
+    supply.Set(volts, phases);
+}
+
+void CQuorvexApp::ExchangeProfileAirState(bool store, LPCTSTR section, LPCTSTR entry, CPsychrometricData& heating,
+                                          CPsychrometricData& cooling, ProfileAirPairForm form, bool& ok)
+{
+    const bool heatingWetBulb = form == ProfileAirPairForm::HeatingWetBulb;
+    if (store) {
+        const double second = heatingWetBulb ? heating.GetWetBulb() : heating.GetRelativeHumidity();
+        const CString text = FormatNumber(heating.GetDryBulb()) + "," + FormatNumber(second) + "," +
+                             FormatNumber(cooling.GetDryBulb()) + "," + FormatNumber(cooling.GetWetBulb());
+        if (!WriteProfileString(section, entry, text))
+            ok = false;
+        return;
+    }
+    std::vector<CString> fields;
+    if (!SplitFields(GetProfileString(section, entry, ""), 4, fields)) {
+        ok = false;
+        return;
+    }
+    heating.SetDryBulb(ParseNumber(fields[0]));
+    if (heatingWetBulb)
+        heating.SetWetBulb(ParseNumber(fields[1]));
+    else
+        heating.SetRelativeHumidity(ParseNumber(fields[1]));
+    cooling.SetDryBulb(ParseNumber(fields[2]));
+    cooling.SetWetBulb(ParseNumber(fields[3]));
+}
+
+void CQuorvexApp::ExchangeProfileFont(bool store, LPCTSTR section, LPCTSTR entry, CQuorvexFont& font, bool& ok)
+{
+    std::vector<BYTE> block;
+    if (store) {
+        if (!MakeFontBlock(font, block) ||
+            !WriteProfileBinary(section, entry, block.data(), static_cast<UINT>(block.size())))
+            ok = false;
+        return;
+    }
+    double size = 0.0; // in
+    LOGFONT lf;
+    COLORREF colour = 0;
+    if (!GetProfileBinary(section, entry, block) || !ReadFontBlock(block, size, lf, colour)) {
+        ok = false;
+        return;
+    }
+    font.SetDescription(size, lf, colour);
+}
+
+void CQuorvexApp::ExchangeProfileCostArray(bool store, LPCTSTR section, LPCTSTR entry, CCostDataArray& lines, bool& ok)
+{
+    if (store) {
+        int count = 0;
+        CString items;
+        for (const CCostData* line : lines) {
+            if (!line)
+                continue;
+            ++count;
+            items += "," + FormatNumber(line->GetMaterialCost()) + " " + FormatNumber(line->GetLaborPerUnit()) + " " +
+                     FormatNumber(line->GetLaborRate()) + " " + FormatNumber(line->GetEquipmentRate());
+        }
+        CString text;
+        text.Format("%d", count);
+        if (!WriteProfileString(section, entry, text + items))
+            ok = false;
+        return;
+    }
+    const CString text = GetProfileString(section, entry, "");
+    std::vector<CString> items;
+    if (text.IsEmpty() || !SplitCountedList(text, items)) {
+        ok = false;
+        return;
+    }
+    std::vector<std::unique_ptr<CCostData>> read;
+    for (const CString& item : items) {
+        const std::vector<CString> words = SplitWords(item);
+        if (words.size() != 4) {
+            ok = false;
+            return;
+        }
+        auto line = std::make_unique<CCostData>();
+        line->SetMaterialCost(ParseNumber(words[0]));
+        line->SetLaborPerUnit(ParseNumber(words[1]));
+        line->SetLaborRate(ParseNumber(words[2]));
+        line->SetEquipmentRate(ParseNumber(words[3]));
+        read.push_back(std::move(line));
+    }
+    // The lines belong to the list's holder; those replaced are deleted here.
+    for (CCostData* line : lines)
+        delete line;
+    lines.RemoveAll();
+    for (auto& line : read)
+        lines.Add(line.release());
 }

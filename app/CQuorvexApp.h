@@ -35,6 +35,18 @@ struct ProfileHiddenAnnotationKind {
 };
 using ProfileHiddenAnnotationKindArray = CArray<ProfileHiddenAnnotationKind, const ProfileHiddenAnnotationKind&>;
 
+// Which second property the heating state of a stored moist-air pair carries; the cooling
+// state always carries its wet bulb.
+enum class ProfileAirPairForm {
+    HeatingRelativeHumidity, // heating dry bulb, relative humidity, cooling dry bulb, wet bulb
+    HeatingWetBulb,          // heating dry bulb, wet bulb, cooling dry bulb, wet bulb
+};
+
+class CCostDataArray;
+class CPsychrometricData;
+class CQuorvexFont;
+class CVoltPhase;
+
 // Until the framework's application base exists, the application object is its own settings
 // store; the base will carry the store then.
 class CQuorvexApp : public CProfileStore {
@@ -106,6 +118,20 @@ public:
     // Text "%g,%g,%g,%g" (a rectangle in drawing units): exactly four fields.
     void ExchangeProfileRect(bool store, LPCTSTR section, LPCTSTR entry, double& left, double& top, double& right,
                              double& bottom, bool& ok);
+    // Text "%d,%d" (volts, phases): exactly two fields; volts beyond 0-65535 or phases beyond
+    // 0-255 count as malformed rather than being cut to the supply's field sizes.
+    void ExchangeProfileVoltPhase(bool store, LPCTSTR section, LPCTSTR entry, CVoltPhase& supply, bool& ok);
+    // Text "%g,%g,%g,%g" of a heating and a cooling moist-air state (°F, relative humidity as a
+    // fraction) in the given form; loading applies each number through the state's setter,
+    // dry bulb first, so both states end marked for calculation.
+    void ExchangeProfileAirState(bool store, LPCTSTR section, LPCTSTR entry, CPsychrometricData& heating,
+                                 CPsychrometricData& cooling, ProfileAirPairForm form, bool& ok);
+    // A 72-byte block: the size (double, inches), the 60-byte logical font and the colour
+    // (32 bits), all little-endian, the face name in Windows-1252 ended by a zero byte.
+    // A block of another size or type is missing; so is one whose size is not a positive
+    // number or whose face name has no end or does not fit the logical font. A loaded font
+    // is measured. Storing fails for a face name without a Windows-1252 form.
+    void ExchangeProfileFont(bool store, LPCTSTR section, LPCTSTR entry, CQuorvexFont& font, bool& ok);
     // Text "%d" count then ",%g" per number. Loading adds the numbers to the list, skipping
     // those it already holds unless duplicates are allowed.
     void ExchangeProfileDoubleArray(bool store, LPCTSTR section, LPCTSTR entry, CArray<double, double>& values,
@@ -113,6 +139,10 @@ public:
     // Text "%d" count then ",%g %g %g" per record. Loading replaces the records.
     void ExchangeProfileNumberTriples(bool store, LPCTSTR section, LPCTSTR entry, ProfileNumberTripleArray& records,
                                       bool& ok);
+    // Text "%d" count then ",%g %g %g %g" per line: material cost, labour per unit, labour
+    // rate, equipment rate. Loading replaces (and deletes) the lines with new lines of those
+    // inputs and the defaults otherwise, each recalculated.
+    void ExchangeProfileCostArray(bool store, LPCTSTR section, LPCTSTR entry, CCostDataArray& lines, bool& ok);
     // Text "%d" count, then per kind ",%d" kind, ",%d" item count and ",%d" per item. Loading
     // replaces the list.
     void ExchangeProfileHiddenAnnotationKinds(bool store, LPCTSTR section, LPCTSTR entry,

@@ -56,4 +56,12 @@ public:
     // ownership of it. Defined by the value-request queue.
     void QueueRequest(CUpdateInfo* request);
     bool m_ControlPointTypesDeviceRelative = false; // "Display Control Point Types as Device Relative"
+
+    // Used by the component base.
+    // The object is in the project's component list.
+    bool ContainsComponent(const CProjectDispObj* obj) const;
+    // value x the floor-plan scale factor when floorPlan is set, else x the schematic scale factor.
+    double ApplyDrawingScale(double value, bool floorPlan) const;
+    bool m_bInsertFloorPlan = false; // new components are floor-plan instances
+    bool m_bInsertTopView = false;   // "Insert Component Top View"
 };

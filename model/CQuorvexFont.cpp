@@ -202,6 +202,14 @@ void CQuorvexFont::SetLogFont(const LOGFONT& font)
     Measure();
 }
 
+void CQuorvexFont::SetDescription(double size, const LOGFONT& font, COLORREF colour)
+{
+    m_Size = size;
+    m_LogFont = font;
+    m_Colour = colour;
+    Measure();
+}
+
 CString CQuorvexFont::GetDisplayName() const
 {
     CString name = GetFaceName(m_LogFont);
@@ -228,26 +236,33 @@ CString CQuorvexFont::GetFontFileName() const
 
 void CQuorvexFont::Serialize(CArchive& ar, CQuorvexFile* file)
 {
+    BYTE record[LogFontRecordSize];
     if (ar.IsStoring()) {
         file->AddObjectVersion(m_ClassTag, ArchiveVersion::QuorvexFont);
         ar << m_Size;
-        ar.WriteBytes(&m_LogFont, sizeof(LOGFONT));
+        LOGFONT stored = m_LogFont;
+        // A face name that the file's single-byte text cannot hold falls back to the default face.
+        if (!EncodeLogFont(stored, record)) {
+            SetFaceName(stored, "Arial");
+            EncodeLogFont(stored, record);
+        }
+        ar.WriteBytes(record, sizeof record);
         ar << static_cast<DWORD>(m_Colour);
         return;
     }
     const WORD version = file->GetObjectVersion(m_ClassTag);
-    double size = 0.0;
-    LOGFONT font;
-    if (version == 0) {
-        ar.ReadExact(&font, sizeof(LOGFONT));
-        // Old files kept the height in hundredths of an inch.
-        size = std::fabs(static_cast<double>(font.lfHeight)) / 100.0;
-    } else if (version == 1) {
-        ar >> size;
-        ar.ReadExact(&font, sizeof(LOGFONT));
-    } else {
+    if (version > ArchiveVersion::QuorvexFont)
         ThrowInvalidFileFormat(ar, version, ArchiveVersion::QuorvexFont, "CQuorvexFont");
-    }
+    double size = 0.0;
+    if (version == 1)
+        ar >> size;
+    ar.ReadExact(record, sizeof record);
+    LOGFONT font;
+    DecodeLogFont(record, font, false);
+    if (version == 0) // old files kept the height in hundredths of an inch
+        size = std::fabs(static_cast<double>(font.lfHeight)) / 100.0;
+    if (!std::isfinite(size) || size < 0.0)
+        ThrowInvalidFileFormat(ar, version, ArchiveVersion::QuorvexFont, "CQuorvexFont: size");
     DWORD colour = 0;
     ar >> colour;
     m_Size = size;

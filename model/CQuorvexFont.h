@@ -73,6 +73,9 @@ public:
     void GetLogFontForDialog(LOGFONT* out) const;
     // Takes a logical font from the font dialog: size from its pixel height on the display.
     void SetLogFont(const LOGFONT& font);
+    // Takes a description as stored elsewhere (size in inches, logical font, colour), then
+    // measures.
+    void SetDescription(double size, const LOGFONT& font, COLORREF colour);
 
     // Face name, then " Bold Italic", " Bold" or " Italic" when the style has a word.
     CString GetDisplayName() const;

@@ -1,5 +1,11 @@
 #include "app/CQuorvexApp.h"
 
+#include "model/CCostData.h"
+#include "model/CPsychrometricData.h"
+#include "model/CQuorvexFont.h"
+#include "model/CVoltPhase.h"
+#include "model/ObjectArrays.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -702,4 +708,288 @@ TEST_F(ProfileValueTest, ByteBlocksMustHaveTheirExactSize)
         EXPECT_FALSE(ok) << entry;
         EXPECT_EQ(kept.m_Colour, 7u) << entry;
     }
+}
+
+TEST_F(ProfileValueTest, SuppliesAreVoltsCommaPhases)
+{
+    bool ok = true;
+    CVoltPhase small(208, 1), large(460, 3);
+    m_App.ExchangeProfileVoltPhase(true, "Test", "Small", small, ok);
+    m_App.ExchangeProfileVoltPhase(true, "Test", "Large", large, ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(Stored("Small"), "208,1");
+    EXPECT_EQ(Stored("Large"), "460,3");
+
+    CVoltPhase read(120, 1);
+    m_App.ExchangeProfileVoltPhase(false, "Test", "Large", read, ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(read.m_Volts, 460);
+    EXPECT_EQ(read.m_Phases, 3);
+
+    const std::string fiftyOne = std::string(48, '0') + "208"; // 51 characters
+    struct Case {
+        std::string stored;
+        bool ok;
+        int volts, phases; // what the supply holds afterwards; 120/1 when left as it was
+    };
+    const Case cases[] = {
+        {"277, 1", true, 277, 1},         // blanks before the last field are skipped
+        {"480,3 phase", true, 480, 3},    // the last field ends at a blank
+        {"x,3", true, 0, 3},              // atoi of no number is 0
+        {std::string(47, '0') + "208,1", true, 208, 1}, // a first field of exactly 50 characters
+        {"208", false, 120, 1},           {",1", false, 120, 1},
+        {"208,", false, 120, 1},          {"208,1,60", false, 120, 1},
+        {fiftyOne + ",1", false, 120, 1}, {"208," + fiftyOne, false, 120, 1},
+        {"70000,3", false, 120, 1},       // more volts than the supply holds
+        {"-208,1", false, 120, 1},        {"208,256", false, 120, 1},
+        {"", false, 120, 1},
+    };
+    for (const Case& c : cases) {
+        Plant("Load", c.stored.c_str());
+        ok = true;
+        CVoltPhase supply(120, 1);
+        m_App.ExchangeProfileVoltPhase(false, "Test", "Load", supply, ok);
+        EXPECT_EQ(ok, c.ok) << c.stored;
+        EXPECT_EQ(supply.m_Volts, c.volts) << c.stored;
+        EXPECT_EQ(supply.m_Phases, c.phases) << c.stored;
+    }
+    ok = true;
+    m_App.ExchangeProfileVoltPhase(false, "Test", "Missing", read, ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(read.m_Volts, 460);
+}
+
+TEST_F(ProfileValueTest, AirPairsAreFourNumbersInTheirForm)
+{
+    using P = CPsychrometricData;
+    bool ok = true;
+    // Outside air: 0 °F at 10 %, 97 °F with 62 °F wet bulb; fan-coil entering air: 65/52 and
+    // 80/67 °F.
+    P outsideHeating(0.0, P::GivenRelativeHumidity, 0.1), outsideCooling(97.0, P::GivenWetBulb, 62.0);
+    P enteringHeating(65.0, P::GivenWetBulb, 52.0), enteringCooling(80.0, P::GivenWetBulb, 67.0);
+    m_App.ExchangeProfileAirState(true, "Test", "Outside Air", outsideHeating, outsideCooling,
+                                  ProfileAirPairForm::HeatingRelativeHumidity, ok);
+    m_App.ExchangeProfileAirState(true, "Test", "Entering Air", enteringHeating, enteringCooling,
+                                  ProfileAirPairForm::HeatingWetBulb, ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(Stored("Outside Air"), "0,0.1,97,62");
+    EXPECT_EQ(Stored("Entering Air"), "65,52,80,67");
+
+    // Loading sets the dry bulb and the form's second property of each state through the
+    // setters: only those two are given afterwards, and the states need calculation.
+    P heating(70.0, P::GivenWetBulb, 60.0), cooling(75.0, P::GivenRelativeHumidity, 0.5);
+    heating.Calculate(14.696);
+    cooling.Calculate(14.696);
+    Plant("Load", "95,0.4,95,78");
+    m_App.ExchangeProfileAirState(false, "Test", "Load", heating, cooling, ProfileAirPairForm::HeatingRelativeHumidity,
+                                  ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(heating.GetGivenProperties(), P::GivenDryBulb | P::GivenRelativeHumidity);
+    EXPECT_EQ(heating.GetDryBulb(), 95.0);
+    EXPECT_EQ(heating.GetRelativeHumidity(), 0.4);
+    EXPECT_TRUE(heating.NeedsCalculation());
+    EXPECT_EQ(cooling.GetGivenProperties(), P::GivenDryBulb | P::GivenWetBulb);
+    EXPECT_EQ(cooling.GetDryBulb(), 95.0);
+    EXPECT_EQ(cooling.GetWetBulb(), 78.0);
+    EXPECT_TRUE(cooling.NeedsCalculation());
+
+    m_App.ExchangeProfileAirState(false, "Test", "Entering Air", heating, cooling, ProfileAirPairForm::HeatingWetBulb,
+                                  ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(heating.GetGivenProperties(), P::GivenDryBulb | P::GivenWetBulb);
+    EXPECT_EQ(heating.GetDryBulb(), 65.0);
+    EXPECT_EQ(heating.GetWetBulb(), 52.0);
+    EXPECT_EQ(cooling.GetDryBulb(), 80.0);
+    EXPECT_EQ(cooling.GetWetBulb(), 67.0);
+
+    // Too few or too many numbers, an empty field, nothing stored: missing, both states kept.
+    for (const char* stored : {"95,0.4,95", "95,0.4,95,78,1", "95,,95,78", ",0.4,95,78", ""}) {
+        Plant("Load", stored);
+        for (ProfileAirPairForm form : {ProfileAirPairForm::HeatingRelativeHumidity, ProfileAirPairForm::HeatingWetBulb}) {
+            ok = true;
+            const P heatingBefore = heating, coolingBefore = cooling;
+            m_App.ExchangeProfileAirState(false, "Test", "Load", heating, cooling, form, ok);
+            EXPECT_FALSE(ok) << stored;
+            EXPECT_FALSE(heating != heatingBefore) << stored;
+            EXPECT_FALSE(cooling != coolingBefore) << stored;
+            EXPECT_EQ(heating.GetDryBulb(), 65.0) << stored;
+        }
+    }
+}
+
+TEST_F(ProfileValueTest, FontsAreSeventyTwoByteBlocks)
+{
+    LOGFONT lf;
+    lf.lfWidth = 0;
+    lf.lfEscapement = 900;
+    lf.lfOrientation = 450;
+    lf.lfWeight = FW_BOLD;
+    lf.lfItalic = 1;
+    lf.lfStrikeOut = 1;
+    lf.lfOutPrecision = 3;
+    lf.lfClipPrecision = 2;
+    lf.lfQuality = 1;
+    lf.lfPitchAndFamily = 0x22;
+    SetFaceName(lf, "Caf\xC3\xA9"); // "Café" in UTF-8
+    CQuorvexFont font;
+    font.SetDescription(0.125, lf, 0x00336699);
+    ASSERT_EQ(font.GetLogFont().lfHeight, -10000); // measured at the reference height
+
+    bool ok = true;
+    m_App.ExchangeProfileFont(true, "Test", "Font", font, ok);
+    ASSERT_TRUE(ok);
+    std::vector<BYTE> stored;
+    ASSERT_TRUE(m_App.GetProfileBinary("Test", "Font", stored));
+    // 0.125 = 2^-3: exponent 1023 - 3 = 0x3FC, no mantissa -> 0x3FC0000000000000.
+    // -10000 = 0xFFFFD8F0; 900 = 0x384; 450 = 0x1C2; 700 = 0x2BC; é is 0xE9 in Windows-1252.
+    std::vector<BYTE> expected = {
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xC0, 0x3F, // size, inches
+        0xF0, 0xD8, 0xFF, 0xFF,                         // height
+        0x00, 0x00, 0x00, 0x00,                         // width
+        0x84, 0x03, 0x00, 0x00,                         // escapement
+        0xC2, 0x01, 0x00, 0x00,                         // orientation
+        0xBC, 0x02, 0x00, 0x00,                         // weight
+        0x01, 0x00, 0x01, 0x00,                         // italic, underline, strike-out, character set
+        0x03, 0x02, 0x01, 0x22,                         // precisions, quality, pitch and family
+        0x43, 0x61, 0x66, 0xE9,                         // "Café"
+    };
+    expected.resize(68, 0x00);                                // the rest of the 32-byte face name
+    expected.insert(expected.end(), {0x99, 0x66, 0x33, 0x00}); // colour
+    ASSERT_EQ(stored.size(), 72u);
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(stored[i], expected[i]) << "byte " << i;
+
+    // Loading takes every field back and measures the font (an unmeasured font has the
+    // reference height 1; measured on the 96-pixel display it is 10000 / 96 in).
+    CQuorvexFont read;
+    ASSERT_EQ(read.GetReferenceHeight(), 1.0);
+    m_App.ExchangeProfileFont(false, "Test", "Font", read, ok);
+    EXPECT_TRUE(ok);
+    EXPECT_FALSE(read.IsDifferent(font));
+    EXPECT_EQ(GetFaceName(read.GetLogFont()), "Caf\xC3\xA9");
+    EXPECT_EQ(read.GetColour(), 0x00336699u);
+    EXPECT_DOUBLE_EQ(read.GetReferenceHeight(), 10000.0 / 96);
+
+    // Blocks that are no font of this form: missing, and the font stays as it was.
+    auto plantBlock = [&](const char* entry, std::vector<BYTE> block) {
+        ASSERT_TRUE(m_App.WriteProfileBinary("Test", entry, block.data(), static_cast<UINT>(block.size())));
+    };
+    plantBlock("Short", std::vector<BYTE>(expected.begin(), expected.end() - 1));
+    std::vector<BYTE> longer = expected;
+    longer.push_back(0);
+    plantBlock("Long", longer);
+    plantBlock("Old", std::vector<BYTE>(expected.begin() + 8, expected.end())); // 64 bytes, no size
+    std::vector<BYTE> zeroSize = expected;
+    std::fill(zeroSize.begin(), zeroSize.begin() + 8, BYTE{0});
+    plantBlock("Zero Size", zeroSize);
+    std::vector<BYTE> negativeSize = expected;
+    negativeSize[7] = 0xBF; // -0.125
+    plantBlock("Negative Size", negativeSize);
+    std::vector<BYTE> nanSize = expected;
+    nanSize[6] = 0xF8; // 0x7FF8... is a NaN
+    nanSize[7] = 0x7F;
+    plantBlock("NaN Size", nanSize);
+    std::vector<BYTE> endlessFace = expected;
+    std::fill(endlessFace.begin() + 36, endlessFace.begin() + 68, BYTE{'A'});
+    plantBlock("Endless Face", endlessFace);
+    // 31 × é is 31 bytes in Windows-1252 but 62 in UTF-8, more than the face name holds.
+    std::vector<BYTE> wideFace = expected;
+    std::fill(wideFace.begin() + 36, wideFace.begin() + 67, BYTE{0xE9});
+    plantBlock("Wide Face", wideFace);
+    Plant("Text", "0.125");
+    for (const char* entry : {"Short", "Long", "Old", "Zero Size", "Negative Size", "NaN Size", "Endless Face",
+                              "Wide Face", "Text", "Missing"}) {
+        ok = true;
+        CQuorvexFont kept("Arial", 10, false);
+        const CQuorvexFont before(kept);
+        m_App.ExchangeProfileFont(false, "Test", entry, kept, ok);
+        EXPECT_FALSE(ok) << entry;
+        EXPECT_FALSE(kept.IsDifferent(before)) << entry;
+    }
+
+    // A face name without a Windows-1252 form is not stored at all.
+    SetFaceName(lf, "\xE6\x98\x8E\xE6\x9C\x9D"); // two CJK characters
+    CQuorvexFont cjk;
+    cjk.SetDescription(0.125, lf, 0);
+    ok = true;
+    m_App.ExchangeProfileFont(true, "Test", "CJK", cjk, ok);
+    EXPECT_FALSE(ok);
+    EXPECT_FALSE(m_App.GetProfileBinary("Test", "CJK", stored));
+}
+
+namespace {
+// Deletes the lines a test's list still holds.
+struct CostLines {
+    CCostDataArray m_Lines;
+    ~CostLines()
+    {
+        for (CCostData* line : m_Lines)
+            delete line;
+    }
+};
+} // namespace
+
+TEST_F(ProfileValueTest, CostLinesAreFourNumbersEachAndRecalculate)
+{
+    CostLines written;
+    auto* pipe = new CCostData(CostDataFlag::OwnDescription, "Pipe", 3.0);
+    written.m_Lines.Add(pipe);
+    pipe->SetMaterialCost(12.5);
+    pipe->SetLaborPerUnit(0.5);
+    pipe->SetLaborRate(80.0);
+    pipe->SetEquipmentRate(10.0);
+    auto* valve = new CCostData();
+    written.m_Lines.Add(valve);
+    valve->SetLaborPerUnit(0.25);
+    valve->SetLaborRate(64.0);
+
+    bool ok = true;
+    m_App.ExchangeProfileCostArray(true, "Test", "Cost", written.m_Lines, ok);
+    CostLines none;
+    m_App.ExchangeProfileCostArray(true, "Test", "Empty", none.m_Lines, ok);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(Stored("Cost"), "2,12.5 0.5 80 10,0 0.25 64 0");
+    EXPECT_EQ(Stored("Empty"), "0");
+
+    // The old line is replaced (and deleted: the sanitizer reports a leak otherwise) by new
+    // lines with the stored inputs, quantity 1 and no description, each recalculated.
+    CostLines read;
+    read.m_Lines.Add(new CCostData(CostDataFlag::OwnDescription, "old", 2.0));
+    m_App.ExchangeProfileCostArray(false, "Test", "Cost", read.m_Lines, ok);
+    EXPECT_TRUE(ok);
+    ASSERT_EQ(read.m_Lines.GetSize(), 2);
+    const CCostData& first = *read.m_Lines[0];
+    EXPECT_EQ(first.GetMaterialCost(), 12.5);
+    EXPECT_EQ(first.GetLaborPerUnit(), 0.5);
+    EXPECT_EQ(first.GetLaborRate(), 80.0);
+    EXPECT_EQ(first.GetEquipmentRate(), 10.0);
+    EXPECT_EQ(first.GetQuantity(), 1.0);
+    EXPECT_TRUE(first.GetDescription().IsEmpty());
+    EXPECT_EQ(first.GetFlags(), 0);
+    EXPECT_EQ(first.GetLaborCostPerUnit(), 40.0);    // 0.5 h × 80
+    EXPECT_EQ(first.GetEquipmentCostPerUnit(), 5.0); // 0.5 h × 10
+    EXPECT_EQ(first.GetTotalCostPerUnit(), 57.5);    // 12.5 + 40 + 5
+    EXPECT_EQ(first.GetTotalCost(), 57.5);           // × quantity 1
+    const CCostData& second = *read.m_Lines[1];
+    EXPECT_EQ(second.GetLaborCostPerUnit(), 16.0);   // 0.25 h × 64
+    EXPECT_EQ(second.GetEquipmentCostPerUnit(), 0.0);
+    EXPECT_EQ(second.GetTotalCost(), 16.0);
+
+    // A count the lines do not fill, lines of three or five numbers, a negative count, nothing
+    // stored: missing, and the list keeps its lines.
+    CCostData* const kept = read.m_Lines[0];
+    for (const char* stored : {"3,1 2 3 4,5 6 7 8", "1,1 2 3", "1,1 2 3 4 5", "-1", ""}) {
+        Plant("Load", stored);
+        ok = true;
+        m_App.ExchangeProfileCostArray(false, "Test", "Load", read.m_Lines, ok);
+        EXPECT_FALSE(ok) << stored;
+        ASSERT_EQ(read.m_Lines.GetSize(), 2) << stored;
+        EXPECT_EQ(read.m_Lines[0], kept) << stored;
+        EXPECT_EQ(kept->GetMaterialCost(), 12.5) << stored;
+    }
+
+    ok = true;
+    m_App.ExchangeProfileCostArray(false, "Test", "Empty", read.m_Lines, ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(read.m_Lines.GetSize(), 0);
 }

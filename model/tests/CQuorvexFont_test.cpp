@@ -304,3 +304,26 @@ TEST(CQuorvexFont, FaceNamesWithoutTerminatorFromFilesStayWithinTheirField)
     EXPECT_EQ(loaded.GetDisplayName(), CString('X', 32));
     EXPECT_GT(loaded.GetLineHeight(), 0.0); // measured with the substitute face
 }
+
+TEST(CQuorvexFont, FaceNameIsStoredAsSingleByteText)
+{
+    // "Café Sans" holds é (U+00E9), two bytes in memory and the one byte E9 in the file.
+    LOGFONT lf;
+    lf.lfHeight = -10;
+    lf.lfWeight = FW_NORMAL;
+    SetFaceName(lf, "Café Sans");
+    CQuorvexFont font;
+    font.SetLogFont(lf);
+    CQuorvexFile out;
+    const Bytes bytes = Store(font, out);
+    ASSERT_EQ(bytes.size(), 8u + 60u + 4u);
+    // The face name begins 28 bytes into the 60-byte logical font, which follows the size.
+    const Bytes face(bytes.begin() + 8 + 28, bytes.begin() + 8 + 28 + 10);
+    EXPECT_EQ(face, (Bytes{'C', 'a', 'f', 0xE9, ' ', 'S', 'a', 'n', 's', 0}));
+
+    CQuorvexFile in;
+    FillTable(in, {{0x22, 1}});
+    CQuorvexFont loaded;
+    Load(loaded, bytes, in);
+    EXPECT_EQ(GetFaceName(loaded.GetLogFont()), "Café Sans");
+}

@@ -79,3 +79,14 @@ CProjectDispObj* CProject::GetObjectByIndex(int index) const
     return index >= 0 && static_cast<std::size_t>(index) < objects.size() ? objects[static_cast<std::size_t>(index)]
                                                                           : nullptr;
 }
+
+bool CProject::ContainsComponent(const CProjectDispObj* obj) const
+{
+    return For(*this).components.count(obj) != 0;
+}
+
+double CProject::ApplyDrawingScale(double value, bool floorPlan) const
+{
+    const ProjectStandIn::Answers& answers = For(*this);
+    return value * (floorPlan ? answers.floorPlanScale : answers.schematicScale);
+}

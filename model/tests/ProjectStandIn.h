@@ -7,6 +7,7 @@
 #include "model/CProject.h"
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace ProjectStandIn {
@@ -17,6 +18,11 @@ struct Answers {
     std::map<const CProjectDispObj*, int> autoNumber;                       // absent: 1
     std::map<const CProjectDispObj*, CString> roomTags;                     // absent: ""
     std::vector<CProjectDispObj*> objects; // the global object index: position in this list
+
+    // For the component base.
+    std::set<const CProjectDispObj*> components; // the component list
+    double schematicScale = 1.0;                 // ratio
+    double floorPlanScale = 1.0;                 // ratio
 
     // What the objects asked for.
     int modifiedCalls = 0;

@@ -7,6 +7,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/core/Types.h"
 
+#include <cstddef>
 #include <type_traits>
 #include <vector>
 
@@ -149,6 +150,16 @@ static_assert(sizeof(LOGFONT) == 60 && std::is_trivially_copyable_v<LOGFONT> && 
 
 // Copies a face name into the record, cut to 31 bytes, the rest of the field zeroed.
 void SetFaceName(LOGFONT& font, const char* face);
+
+// The 60-byte form of a logical font in files and settings: the LONG and BYTE fields in
+// order, little-endian, then the face name in Windows-1252, zero-terminated within 32 bytes.
+constexpr std::size_t LogFontRecordSize = 60;
+// False (nothing written) when the face name has no Windows-1252 form of at most 31 bytes.
+bool EncodeLogFont(const LOGFONT& font, BYTE out[LogFontRecordSize]);
+// With strictFaceName, false (font unchanged) when the face name is not terminated within its
+// 32 bytes or does not fit the record once converted to UTF-8. Without it, such a name is
+// kept as far as it fits, cut at a whole character: files written elsewhere still open.
+bool DecodeLogFont(const BYTE in[LogFontRecordSize], LOGFONT& font, bool strictFaceName);
 // The face name of the record, which a file may have left without a terminating zero.
 CString GetFaceName(const LOGFONT& font);
 

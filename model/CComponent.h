@@ -1,0 +1,299 @@
+// The base of every symbol component of the schematic and the floor plan: an item of equipment
+// with a position, a size, an orientation, a symbol taken from the equipment data file, and
+// ports at which connectors attach. A component may be an attached accessory of another
+// component, its host: then it takes over the host's ports and answers most questions through
+// the host.
+//
+// Two port lists: the first holds the process ports (water, air, steam ...) that the class
+// builds, addressed by index 0..n-1; the second holds the control-wiring ports built from the
+// control points, addressed by index i | 0x80000000.
+//
+// Nothing derived is stored or copied: the drawing primitives, the active ports and the
+// annotations are made anew from the symbol whenever the component is rebuilt, and every
+// operation that reads them rebuilds first when the rebuild-needed flag is set. Construction,
+// copying, loading and every change of what the symbol depends on set the flag.
+//
+// The component owns its drawing primitives and its annotations and deletes them.
+#pragma once
+
+#include "model/CConnectPoint.h"
+#include "model/CEquipment.h"
+#include "model/CMyArray.h"
+#include "model/GeometryD.h"
+#include "model/ObjectArrays.h"
+#include "platform/core/CString.h"
+#include "platform/core/Types.h"
+
+class CArchive;
+class CComponentMaster;
+class CControlPoint;
+class CManufacturerPreferredArray;
+class CObArray;
+class CQuorvexDataFile;
+class CQuorvexFile;
+class CSelectProjectDispObjInfoArray;
+class CVoltPhase;
+
+// Configuration codes of attached accessories (the accessory's kind).
+namespace AccessoryKind {
+constexpr BYTE IntegralController = 12;
+} // namespace AccessoryKind
+
+// The equipment data file that components take their symbols from. The application sets it once
+// the file has loaded at start-up and clears it before deleting the file at exit; it is only read
+// in between. Without one, no symbol of the file is found.
+void SetEquipmentDataFile(const CQuorvexDataFile* file);
+const CQuorvexDataFile* GetEquipmentDataFile();
+
+// The texts a control port is named with: the control point's I/O type name ("AI", "AO", "DI",
+// "DO", as the device sees it when the point shows device-relative types) and its description
+// (the user's text for "Other", else the description code's name). They belong to the
+// control-point vocabularies, which define them.
+CString GetControlPointTypeText(const CControlPoint& point);
+CString GetControlPointDescriptionText(const CControlPoint& point);
+
+class CComponent : public CEquipment {
+    DECLARE_DYNAMIC(CComponent)
+
+public:
+    // The equipment part for the project, every list empty, tag 0x1000. The floor-plan and
+    // top-view bytes follow the project's insertion settings; without a project they are clear.
+    explicit CComponent(CProject* project);
+    // The same, attached to host as an accessory of the given kind (its configuration).
+    CComponent(CProject* project, CComponent* host, BYTE kind);
+    // The equipment part, then the component part (CopyComponent); the symbol is not copied.
+    CComponent(const CComponent& other);
+    // The equipment assignment, a redraw of the old drawing, then the component part.
+    CComponent& operator=(const CComponent& other);
+    // Deletes the drawing primitives and the annotations.
+    ~CComponent() override;
+
+    // Position, size factors, the seven option bytes, host, hidden items, both port lists,
+    // position pending and extent. The primitives, active ports and annotations are not
+    // copied: the next rebuild, which this asks for, makes them.
+    void CopyComponent(const CComponent& other);
+    // The equipment parts differ, or the position, a size factor, an option byte, the host, the
+    // own-hidden-items flag or the hidden-items list differs.
+    bool Differs(const CComponent& other) const;
+
+    // ---- Ports
+
+    // The port an index addresses: i >= 0 the first list, i | 0x80000000 the second; null for
+    // an index outside both lists.
+    CConnectPoint* GetConnectPoint(int index);
+    const CConnectPoint* GetConnectPoint(int index) const;
+    // Builds the second list: two network ports with an integral controller, else one port per
+    // control point, in the order of the points.
+    void BuildControlPorts();
+    // Names every port below GetConnectPointCount: through the host (its name and kind copied)
+    // when attached, else by the component's own GetConnectPointName.
+    void RefreshPortNames();
+    // Rebuilds when needed; whether the index is one of the ports the symbol shows.
+    bool HasActivePort(int index);
+
+    // ---- Symbol
+
+    // Rebuilds the primitives, extent, active ports and annotations from the symbol master when
+    // the rebuild-needed flag is set or force is true. With moveConnectors the connectors at the
+    // rebuilt ports follow them. Not re-entered while a rebuild is running.
+    void RebuildFromMaster(bool force, bool moveConnectors);
+    // Deletes the drawing primitives and the annotations and empties the active-port list.
+    void ClearSymbol();
+    void SetFloorPlan(bool floorPlan);
+    void SetConfiguration(BYTE configuration);
+    // Changes only the byte; a redraw is the caller's.
+    void SetTopView(bool topView) { m_bTopView = topView; }
+
+    // ---- Hosts
+
+    // Stores the host; a host's port lists replace the component's own. Null only clears the
+    // host.
+    void AttachToHost(CComponent* host);
+    // The end of the chain of hosts: the component itself when it is free.
+    CComponent* GetOutermostHost();
+    const CComponent* GetOutermostHost() const;
+
+    // ---- Position
+
+    const CPointD& GetPosition() const { return m_Position; }
+    // The position is exactly (-1, -1).
+    bool IsUnplaced() const { return m_Position.x == -1.0 && m_Position.y == -1.0; }
+
+    // ---- Configuration tests
+
+    bool IsConfiguration17() const { return m_Configuration == 1 || m_Configuration == 7; }
+    bool IsConfiguration356() const { return m_Configuration == 3 || m_Configuration == 5 || m_Configuration == 6; }
+    bool IsConfiguration10To12() const { return m_Configuration >= 10 && m_Configuration <= 12; }
+    // The component's or its host's configuration is 1 or 7.
+    bool IsConfiguration17OrHost() const;
+
+    // ---- Display-object and equipment operations this class answers. An attached component
+    // answers the naming, class, calculation, selection-list, annotation and control-point
+    // questions through its host.
+
+    using CEquipment::Serialize;
+    // Writes version 9. Reads versions 0-9 (see the definition for what each stored).
+    void Serialize(CArchive& ar, CQuorvexFile* file) override;
+    // Stores the project and hands it to every annotation.
+    void SetProject(CProject* project) override;
+    void GetTagPrefix(CString& out) const override;
+    void GetDefaultTagPrefix(CString& out) const override;
+    void GetTypeName(CString& out) const override;
+    void GetTypeDescription(CString& out) const override;
+    void GetTag(CString& out, int unit = -1) const override;
+    // Unplaced: (0, 0, 0, 0); otherwise, after a rebuild, the extent at the position.
+    void GetBounds(CRectD& out) const override;
+    bool IsOfClass(const CRuntimeClass* cls) const override;
+    void Recalculate() override;
+    void AddToSelectList(CSelectProjectDispObjInfoArray& list) override;
+    using CProjectDispObj::GetColourForCode;
+    // An attached component adds nothing: schedules list its host.
+    void AddToEquipmentList(CEquipmentArray& list) override;
+    void FormatAnnotationItem(WORD item, CAnnotationText* text) override;
+    bool CanHaveControlPoints() const override;
+
+    // ---- Virtual operations added by components, in contract order. "Through the host" means
+    // that an attached component asks its host with the same arguments.
+
+    // Size of the first port list as the class defines it; through the host; base 0.
+    virtual int GetConnectPointCount() const;
+    // Stores the port's name in the port; nothing for a missing port. Base: "?".
+    virtual void GetConnectPointName(int port);
+    // A new copy of the concrete class; the caller owns it.
+    virtual CComponent* Clone() const;
+    // Assignment from a component of the same class.
+    virtual void CopyFrom(const CComponent* other);
+    // Through the host; base true.
+    virtual bool IsMajorComponent() const;
+    // Through the host; base true.
+    virtual bool IsAnnotationItemFiltered(WORD item) const;
+    // After a rebuild, the bounds widened to hold the point of every active port.
+    virtual void GetBoundsWithConnectPoints(CRectD& out) const;
+    // Through the host; base 0 (black).
+    virtual COLORREF GetConnectPointColour(int port) const;
+    // Grips of the component meant, answered by the outermost host. Defined with the placement
+    // operations.
+    virtual int GetHandleCountFor(const CComponent* component) const;
+    virtual StandardCursor GetHandleCursorFor(const CComponent* component, int grip) const;
+    virtual void GetHandlePositionFor(const CComponent* component, CPointD& out, int grip) const;
+    virtual int MoveHandleFor(CComponent* component, int grip, const CPointD& to);
+    // Orientation operations 1-7. Defined with the placement operations.
+    virtual void ChangeOrientation(BYTE operation);
+    virtual void RotateOrFlip(BYTE operation, const CRectD& selectionBox, bool asGroup);
+    virtual void ApplyOrientation(BYTE operation);
+    // Flow roles of ports per season (0 heating, 1 cooling); through the host; base false.
+    virtual bool IsHydronicLoadAt(int season, int port) const;
+    virtual bool IsHydronicSourceAt(int season, int port) const;
+    virtual bool IsHeatingAndCoolingAt(int season, int port) const;
+    virtual bool IsSteamLoadAt(int season, int port) const;
+    virtual bool IsSteamSourceAt(int season, int port) const;
+    virtual bool IsSteamOtherLoadAt(int season, int port) const;
+    virtual bool IsSteamOtherSourceAt(int season, int port) const;
+    virtual bool IsSteamOrigin() const;
+    virtual bool IsHotWaterUseAt(int season, int port) const;
+    virtual bool IsHotWaterSourceAt(int season, int port) const;
+    virtual bool IsColdWaterUseAt(int season, int port) const;
+    virtual bool IsColdWaterSourceAt(int season, int port) const;
+    // A path request at a port (code: request kind << 16 | season); the status byte. Through
+    // the host; base 1 (no value).
+    virtual BYTE AnswerPathRequest(void* result, int requestCode, int port);
+    // The separate drive of a motor; base null.
+    virtual CComponent* GetDrive(int motor) const;
+    // Load (kW) and supply of a motor; base: load 0, supply cleared, false.
+    virtual bool GetMotorElectrical(int motor, double& load, CVoltPhase& supply) const;
+    // Base: empty.
+    virtual void GetMotorName(CString& out, int motor) const;
+    // Called when the component has been placed; through the host; base false.
+    virtual bool OnPlaced(CComponent* placed);
+    // Base: 0.
+    virtual int PropagatePortDirections(int season);
+    // Base: nothing.
+    virtual void UpdateFromConnections();
+    // Makes the accessories that belong to the component and appends them to the lists.
+    // Defined with the attached accessories.
+    virtual void CreateAttachedComponents(CObArray& toAdd, CObArray& partners);
+    // Base: empty.
+    virtual void GetControlDeviceType(CString& out) const;
+    // The symbol id of the present variant. With a host: the integral controller's symbol when
+    // the host has one and this is its kind-12 accessory, else the host's answer. Free: 1184 for
+    // a floor-plan instance, else 0.
+    virtual WORD GetMasterId(const CComponent* drawn) const;
+    // Base: 0.
+    virtual int ReconnectConnectors();
+    // Base: false.
+    virtual bool AlignWithFlow();
+    // Rejoins the connectors at the ports before the component is removed. Defined with the port
+    // queries.
+    virtual void MergeConnectedConnectors();
+    // Base: nothing.
+    virtual void ConvertMotorVoltages();
+    // Through the host; base false.
+    virtual bool AdoptMedium(BYTE medium, int port);
+    // The port's flow role; 0 for a missing port.
+    virtual BYTE GetConnectPointFlowRole(int port) const;
+    // Base: GetConnectPointFlowRole.
+    virtual BYTE GetConnectPointFlowRoleFor(int season, int port) const;
+    // Base: false.
+    virtual bool IsInline() const;
+    // A port index stored by a connector of a file written before the second port list existed
+    // (component version < 6) that lies past the first list becomes a second-list index.
+    virtual int RemapConnectPointIndex(int index, CQuorvexFile* file) const;
+    // Base: false.
+    virtual bool GetEmergencyPower() const;
+    // Base: 1.
+    virtual int GetElectricalPowerBy() const;
+    // Base: nothing.
+    virtual void TraceBranchPaths();
+    // Base: nothing.
+    virtual void ClassifyBranchPorts();
+    // Through the host; base nothing.
+    virtual void ClearBalancingValveData(int circuit);
+    // Base: nothing.
+    virtual void ApplyManufacturerPreferences(const CManufacturerPreferredArray& preferred);
+    // Base: the point is integral and included on the schedule.
+    virtual bool IsControlPointApplicable(const CComponent* component, const CControlPoint* point) const;
+    // The colour of a drawing colour code for a symbol. Defined with the component drawing.
+    virtual COLORREF GetColourForCode(BYTE code, WORD masterId) const;
+    // A symbol built in code for the component drawn; the caller owns it. Base: null.
+    virtual CComponentMaster* BuildDynamicMaster(CComponent* drawn);
+
+    CPointD m_Position{-1.0, -1.0};                // drawing units: insertion point; (-1, -1) not placed
+    double m_SizeFactorX = 1.0;                    // ratio: stretch of the symbol along x
+    double m_SizeFactorY = 1.0;                    // ratio: stretch of the symbol along y
+    bool m_bFloorPlan = false;                     // drawn on the floor plan at the floor-plan scale
+    bool m_bTopView = false;                       // the symbol's top-view variant is used
+    BYTE m_Configuration = 0;                      // the class's arrangement code; an accessory's kind
+    bool m_bViewportCopy = false;                  // the copy of the host shown in a controls viewport
+    bool m_bSharesHostPorts = false;               // takes over the host's ports and keeps wiring ports active
+    bool m_bIntegralController = false;            // "Has integral controller"
+    BYTE m_Orientation = 0;                        // orientation code 0-7
+    CComponent* m_pHost = nullptr;                 // the component this one is attached to; not owned
+    bool m_bOwnHiddenItems = false;                // the component keeps its own hidden annotation items
+    CMyArray<WORD, WORD> m_HiddenItemArray;        // annotation item ids hidden for the component
+    CConnectPointArray m_ConnectPointArray;        // first port list
+    CConnectPointArray m_ControlConnectPointArray; // second port list (control wiring)
+    bool m_bRebuildNeeded = true;                  // symbol, ports and annotations must be rebuilt before use
+    int m_RebuildDepth = 0;                        // re-entry guard of the rebuild
+    bool m_bPositionPending = false;               // the position is an old top-left corner (files of version < 4)
+    CRectD m_Extent{0.0, 0.0, 0.0, 0.0};           // drawing units from the position: bounds of the rebuilt symbol
+    CDispObjArray m_DispObjArray;                  // the symbol's primitives, oriented and scaled; owned
+    CMyArray<int, int> m_ActivePortArray;          // ports the symbol shows, ascending as signed ints
+    CAnnotationComponentArray m_AnnotationArray;   // owned
+
+protected:
+    // Moves the end of every connector attached at the port to the port's present position and
+    // lets the connector tidy its route around this component. Defined with the connectors.
+    void MoveConnectorsToPort(int port);
+
+private:
+    // Rebuilds when needed, for the operations that read the symbol through a const object.
+    void RebuildIfNeeded() const;
+    // The ports take the kinds and names of the host's ports, index by index.
+    void TakeHostPortKinds();
+    // Steps of the rebuild that use a symbol master found under id.
+    void ApplyMaster(const CComponentMaster& master, WORD id, bool moveConnectors);
+    // Enters the port at index into the active-port list; false when the symbol does not show it.
+    bool EnterActivePort(int index, const CConnectPoint& port);
+    // value x the project's floor-plan or schematic scale factor, as the component is drawn.
+    double ApplyDrawingScale(double value) const;
+};
