@@ -52,6 +52,24 @@ const CQuorvexDataFile* GetEquipmentDataFile();
 CString GetControlPointTypeText(const CControlPoint& point);
 CString GetControlPointDescriptionText(const CControlPoint& point);
 
+// A colour-code lookup that answers this draws nothing: the primitive is skipped.
+constexpr COLORREF NoDrawColour = static_cast<COLORREF>(-1);
+
+// Colours of the air streams (1 outside ... 7-9 transfer; 0 and others black). With alternative,
+// relief air is the darker 0x00AAAA.
+COLORREF GetAirStreamColour(BYTE airStream, bool alternative);
+// Colours of the circuit usages (0 none ... 11 flash delivery; others black).
+COLORREF GetUsageColour(BYTE usage);
+// Colours of the domestic water services (1 cold, 2 hot, 3 return; others black).
+COLORREF GetDomesticServiceColour(BYTE service);
+// Colours of the drain-waste-vent services (drainage green, vents purple; others black).
+COLORREF GetDWVServiceColour(BYTE service);
+
+// The components that the find-unconnected-components tool shows (not owned). A component in
+// it draws its ports without a connector in orange at twice the width. The tool fills and
+// empties it on the user-interface thread.
+CComponentArray& GetUnconnectedHighlightList();
+
 class CComponent : public CEquipment {
     DECLARE_DYNAMIC(CComponent)
 
@@ -113,6 +131,12 @@ public:
     CComponent* GetOutermostHost();
     const CComponent* GetOutermostHost() const;
 
+    // ---- Drawing
+
+    // The colour a port is drawn in: that of its one attached connector when it has exactly
+    // one, else GetConnectPointColour.
+    COLORREF GetPortColour(int port) const;
+
     // ---- Position
 
     const CPointD& GetPosition() const { return m_Position; }
@@ -144,6 +168,16 @@ public:
     // Unplaced: (0, 0, 0, 0); otherwise, after a rebuild, the extent at the position.
     void GetBounds(CRectD& out) const override;
     bool IsOfClass(const CRuntimeClass* cls) const override;
+    // GetBoundsWithConnectPoints, widened by half the widest primitive line and a margin, and
+    // (unless asked not to) united with the annotations that have text.
+    void GetDisplayBounds(CRectD& out, bool withoutAnnotations) const override;
+    // Rebuilds when needed, then draws the primitives, the port marks and the annotations.
+    // Nothing for an unplaced component.
+    void Draw(CMyDC& dc) override;
+    // A yellow box around the component; nothing when printing.
+    void DrawHighlight(CMyDC& dc) override;
+    // The display bounds without annotations overlap r.
+    bool IntersectsRect(const CRectD& r) const override;
     void Recalculate() override;
     void AddToSelectList(CSelectProjectDispObjInfoArray& list) override;
     using CProjectDispObj::GetColourForCode;
@@ -281,6 +315,15 @@ public:
     CAnnotationComponentArray m_AnnotationArray;   // owned
 
 protected:
+    // The colour-code rule for a pair of circuit usages (a, b) resolved under code n: when b is
+    // set and differs from a, green (0x00FF00) with a set, else the colour of code n + 2;
+    // otherwise the colour of code n + 1.
+    COLORREF GetUsagePairColour(BYTE a, BYTE b, BYTE n, WORD masterId) const;
+    // The colour-code rule for a filter efficiency code: 0 the colour of code 2, 1-20 (MERV) a
+    // yellow that darkens as the rating falls, 21 dark grey, 22 light grey, above 22 the base
+    // colour of code 13.
+    COLORREF GetFilterEfficiencyColour(BYTE efficiency) const;
+
     // Moves the end of every connector attached at the port to the port's present position and
     // lets the connector tidy its route around this component. Defined with the connectors.
     void MoveConnectorsToPort(int port);

@@ -6,8 +6,10 @@
 #pragma once
 
 #include "platform/core/CString.h"
+#include "platform/core/Geometry.h"
 #include "platform/core/Types.h"
 
+class CComponent;
 class CProjectDispObj;
 class CQuorvexDoc;
 class CUpdateInfo;
@@ -64,4 +66,13 @@ public:
     double ApplyDrawingScale(double value, bool floorPlan) const;
     bool m_bInsertFloorPlan = false; // new components are floor-plan instances
     bool m_bInsertTopView = false;   // "Insert Component Top View"
+
+    // Used by the component drawing.
+    // The colour to draw with under the project's colour scheme; flags 1 for a fill, 0 for a line.
+    COLORREF MapColor(COLORREF colour, int flags) const;
+    // At least one connector has an end at that port of the component.
+    bool HasConnectorAtPort(const CComponent* component, int port) const;
+    // When exactly one connector is attached at the port: its colour (0x00C000 while it is being
+    // edited in the active view, else its own drawing colour) and true; otherwise false.
+    bool GetSingleConnectorColourAtPort(const CComponent* component, int port, COLORREF& colour) const;
 };

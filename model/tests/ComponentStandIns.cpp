@@ -89,8 +89,3 @@ void CComponent::MergeConnectedConnectors()
 {
     NotBuilt("MergeConnectedConnectors");
 }
-
-COLORREF CComponent::GetColourForCode(BYTE, WORD) const
-{
-    NotBuilt("GetColourForCode");
-}

@@ -90,3 +90,28 @@ double CProject::ApplyDrawingScale(double value, bool floorPlan) const
     const ProjectStandIn::Answers& answers = For(*this);
     return value * (floorPlan ? answers.floorPlanScale : answers.schematicScale);
 }
+
+COLORREF CProject::MapColor(COLORREF colour, int flags) const
+{
+    ProjectStandIn::Answers& answers = For(*this);
+    answers.mapColorCalls.emplace_back(colour, flags);
+    if (!answers.greyScheme)
+        return colour;
+    const COLORREF grey = ((colour & 0xFF) + ((colour >> 8) & 0xFF) + ((colour >> 16) & 0xFF)) / 3;
+    return grey | (grey << 8) | (grey << 16);
+}
+
+bool CProject::HasConnectorAtPort(const CComponent* component, int port) const
+{
+    return For(*this).connectedPorts.count({component, port}) != 0;
+}
+
+bool CProject::GetSingleConnectorColourAtPort(const CComponent* component, int port, COLORREF& colour) const
+{
+    const auto& map = For(*this).singleConnectorColour;
+    const auto it = map.find({component, port});
+    if (it == map.end())
+        return false;
+    colour = it->second;
+    return true;
+}

@@ -24,6 +24,12 @@ struct Answers {
     double schematicScale = 1.0;                 // ratio
     double floorPlanScale = 1.0;                 // ratio
 
+    // For the component drawing.
+    bool greyScheme = false;                                 // MapColor answers the colour's grey (r+g+b)/3
+    std::set<std::pair<const CComponent*, int>> connectedPorts; // ports with at least one connector
+    std::map<std::pair<const CComponent*, int>, COLORREF> singleConnectorColour; // ports with exactly one
+    std::vector<std::pair<COLORREF, int>> mapColorCalls;     // colour and flags asked for
+
     // What the objects asked for.
     int modifiedCalls = 0;
     std::vector<CProjectDispObj*> viewportInvalidations;

@@ -1,0 +1,465 @@
+#include "model/CComponent.h"
+
+#include "model/CComponentMaster.h"
+#include "model/CConnectPointMaster.h"
+#include "model/CDispObjLine.h"
+#include "model/CDispObjRect.h"
+#include "model/CMyDC.h"
+#include "model/CProject.h"
+#include "model/CQuorvexDataFile.h"
+#include "model/tests/ComponentStandIns.h"
+#include "model/tests/ProjectStandIn.h"
+#include "model/tests/RecordArchive.h"
+#include "platform/ui/CRecordingDC.h"
+#include "platform/ui/CSvgDC.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using ProjectStandIn::CProjectFile;
+
+namespace {
+
+constexpr WORD BoxId = 100;
+
+CConnectPointMaster* NewPortMaster(int index, double x, double y, BYTE direction, double stub)
+{
+    auto* master = new CConnectPointMaster;
+    master->m_PortIndex = index;
+    master->m_DisplayData.m_Offset = CPointD(x, y);
+    master->m_DisplayData.m_Direction = direction;
+    master->m_DisplayData.m_StubLength = stub;
+    return master;
+}
+
+CDispObj* Coloured(CDispObj* primitive, BYTE penCode, COLORREF pen, BYTE brushCode, COLORREF brush, double width)
+{
+    primitive->m_PenColourCode = penCode;
+    primitive->m_PenColour = pen;
+    primitive->m_BrushColourCode = brushCode;
+    primitive->m_BrushColour = brush;
+    primitive->m_LineWidth = width;
+    return primitive;
+}
+
+// A 2 x 1 box: a fixed-colour diagonal, an inner rectangle outlined in port 0's colour and
+// filled with code 2, a line of code 99 (no colour of its own), a line of code 7 (which the
+// test class leaves undrawn), and ports 0 (left) and 1 (right) at mid-height with 0.2 stubs.
+CComponentMaster* NewBoxMaster(WORD id)
+{
+    auto* master = new CComponentMaster(id);
+    master->m_Bounds = CRectD(0.0, 0.0, 2.0, 1.0);
+    master->m_DispObjArray.Add(Coloured(new CDispObjLine(CPointD(0.0, 0.0), CPointD(2.0, 1.0)), 0, 0x123456, 0, 0xFFFFFF, 0.02));
+    master->m_DispObjArray.Add(Coloured(new CDispObjRect(CRectD(0.5, 0.25, 1.5, 0.75)), 24, 0, 2, 0, 0.01));
+    master->m_DispObjArray.Add(Coloured(new CDispObjLine(CPointD(0.0, 1.0), CPointD(2.0, 1.0)), 99, 0, 0, 0xFFFFFF, 0.01));
+    master->m_DispObjArray.Add(Coloured(new CDispObjLine(CPointD(0.0, 0.0), CPointD(0.0, 1.0)), 7, 0, 0, 0xFFFFFF, 0.01));
+    master->m_ConnectPointMasterArray.Add(NewPortMaster(0, 0.0, 0.5, PortDirection::Left, 0.2));
+    master->m_ConnectPointMasterArray.Add(NewPortMaster(1, 2.0, 0.5, PortDirection::Right, 0.2));
+    return master;
+}
+
+// Two hydronic ports, the box symbol in either view; colour code 7 answers "not drawn" as a
+// unit without its coil does; the host's port colour is chosen by the test.
+class CDrawnComponent : public CComponent {
+    IMPLEMENT_DYNAMIC_INLINE(CDrawnComponent, CComponent)
+
+public:
+    explicit CDrawnComponent(CProject* project) : CComponent(project)
+    {
+        m_ConnectPointArray.SetSize(2);
+        m_ConnectPointArray[0].SetKind(0, ConnectionType::Hydronic, PortFlowRole::Unknown);
+        m_ConnectPointArray[1].SetKind(0, ConnectionType::Hydronic, PortFlowRole::Unknown);
+    }
+    int GetConnectPointCount() const override { return 2; }
+    WORD GetMasterId(const CComponent*) const override { return BoxId; }
+    CComponent* Clone() const override { return new CDrawnComponent(*this); }
+    COLORREF GetConnectPointColour(int) const override { return m_PortColour; }
+    COLORREF GetColourForCode(BYTE code, WORD masterId) const override
+    {
+        return code == 7 ? NoDrawColour : CComponent::GetColourForCode(code, masterId);
+    }
+
+    COLORREF m_PortColour = 0x000000;
+};
+
+// Exposes the shared rules; codes n + 1 and n + 2 answer marker colours.
+class CRuleProbe : public CComponent {
+public:
+    explicit CRuleProbe(CProject* project) : CComponent(project) {}
+    COLORREF GetColourForCode(BYTE code, WORD masterId) const override
+    {
+        if (code == 5)
+            return 0x111111;
+        if (code == 6)
+            return 0x222222;
+        return CComponent::GetColourForCode(code, masterId);
+    }
+    COLORREF Pair(BYTE a, BYTE b) const { return GetUsagePairColour(a, b, 4, 0); }
+    COLORREF Filter(BYTE e) const { return GetFilterEfficiencyColour(e); }
+};
+
+class ComponentDrawingTest : public ::testing::Test {
+protected:
+    ComponentDrawingTest() : m_DataFile("")
+    {
+        m_DataFile.m_ComponentMasterArray.SetSize(CQuorvexDataFile::SlotCount);
+        m_DataFile.m_ComponentMasterArray.SetAt(BoxId, NewBoxMaster(BoxId));
+        SetEquipmentDataFile(&m_DataFile);
+        ComponentStandIn::ConnectorMoves().clear();
+    }
+    ~ComponentDrawingTest() override
+    {
+        SetEquipmentDataFile(nullptr);
+        ProjectStandIn::Forget(m_Project);
+        ComponentStandIn::ConnectorMoves().clear();
+        GetUnconnectedHighlightList().RemoveAll();
+    }
+
+    ProjectStandIn::Answers& Script() { return ProjectStandIn::For(m_Project); }
+
+    CProject m_Project;
+    CQuorvexDataFile m_DataFile;
+};
+
+// Device drawing at 96 pixels per inch, zoom 1.
+struct Drawing {
+    explicit Drawing(bool printing = false) : target(Caps(printing)), dc(&target, 1.0) {}
+    static CDeviceCaps Caps(bool printing)
+    {
+        CDeviceCaps caps = CDeviceCaps::Screen(800, 600);
+        caps.m_Printing = printing;
+        return caps;
+    }
+    CRecordingDC target;
+    CMyDC dc;
+};
+
+bool IsShape(const CDCRecord& r)
+{
+    return r.m_Call == DCCall::LineTo || r.m_Call == DCCall::Rectangle;
+}
+
+std::vector<CDCRecord> Shapes(const CRecordingDC& dc)
+{
+    std::vector<CDCRecord> shapes;
+    for (const CDCRecord& r : dc.GetDrawingRecords()) {
+        if (IsShape(r))
+            shapes.push_back(r);
+    }
+    return shapes;
+}
+
+// ---- Drawing on the recording device context
+
+TEST_F(ComponentDrawingTest, PrimitivesAndPortMarksAtDevicePositionsInTheirColours)
+{
+    CDrawnComponent component(&m_Project);
+    Script().components.insert(&component);
+    Script().singleConnectorColour[{&component, 0}] = 0x00C000; // port 0's connector is being edited
+    component.m_Position = CPointD(1.0, 1.0);
+    Drawing drawing;
+    component.Draw(drawing.dc);
+
+    const std::vector<CDCRecord> shapes = Shapes(drawing.target);
+    // Diagonal, rectangle, bottom line (the code-7 line is skipped), then the two stubs.
+    ASSERT_EQ(shapes.size(), 5u);
+
+    // Diagonal (0,0)-(2,1) at (1,1): (96,96) to 3 x 96 = 288, 2 x 96 = 192; its own colour;
+    // 0.02 inch x 96 = 1.92 -> 2 pixels.
+    EXPECT_EQ(shapes[0].m_State.m_Position, CPoint(96, 96));
+    EXPECT_EQ(shapes[0].m_Points[0], CPoint(288, 192));
+    EXPECT_EQ(shapes[0].m_State.m_Pen.elpColor, 0x123456u);
+    EXPECT_EQ(shapes[0].m_State.m_Pen.elpWidth, 2u);
+
+    // Rectangle (0.5,0.25)-(1.5,0.75) at (1,1): 1.5 x 96 = 144, 1.25 x 96 = 120, 2.5 x 96 = 240,
+    // 1.75 x 96 = 168. Outline code 24 = port 0's connector colour; fill code 2 = 0x808000.
+    EXPECT_EQ(shapes[1].m_Call, DCCall::Rectangle);
+    EXPECT_EQ(shapes[1].m_Rect, CRect(144, 120, 240, 168));
+    EXPECT_EQ(shapes[1].m_State.m_Pen.elpColor, 0x00C000u);
+    EXPECT_EQ(shapes[1].m_State.m_Brush.lbColor, 0x808000u);
+    EXPECT_EQ(shapes[1].m_State.m_Pen.elpWidth, 1u); // 0.96 -> 1
+
+    // Bottom line (0,1)-(2,1): (96,192) to (288,192); code 99 has no colour of its own: grey.
+    EXPECT_EQ(shapes[2].m_State.m_Position, CPoint(96, 192));
+    EXPECT_EQ(shapes[2].m_Points[0], CPoint(288, 192));
+    EXPECT_EQ(shapes[2].m_State.m_Pen.elpColor, 0xC0C0C0u);
+
+    // Port 0 at (1,1.5): the stub runs inward to x = 1.2 -> (96,144)-(115,144) (115.2); port 1
+    // at (3,1.5) to x = 2.8 -> (288,144)-(269,144) (268.8). Width 0.01 inch -> 1 pixel, flat ends.
+    EXPECT_EQ(shapes[3].m_State.m_Position, CPoint(96, 144));
+    EXPECT_EQ(shapes[3].m_Points[0], CPoint(115, 144));
+    EXPECT_EQ(shapes[3].m_State.m_Pen.elpColor, 0x00C000u);
+    EXPECT_EQ(shapes[3].m_State.m_Pen.elpWidth, 1u);
+    EXPECT_EQ(shapes[3].m_State.m_Pen.GetEndCap(), PS_ENDCAP_FLAT);
+    EXPECT_EQ(shapes[4].m_State.m_Position, CPoint(288, 144));
+    EXPECT_EQ(shapes[4].m_Points[0], CPoint(269, 144));
+    EXPECT_EQ(shapes[4].m_State.m_Pen.elpColor, 0x000000u); // no connector: the component's own (black)
+
+    // Primitive colours are mapped as fills (1), port colours as lines (0): pen and brush of
+    // the three drawn primitives, then the two ports.
+    std::vector<int> flags;
+    for (const auto& call : Script().mapColorCalls)
+        flags.push_back(call.second);
+    EXPECT_EQ(flags, (std::vector<int>{1, 1, 1, 1, 1, 1, 0, 0}));
+}
+
+TEST_F(ComponentDrawingTest, ColoursPassThroughTheProjectsColourScheme)
+{
+    CDrawnComponent component(&m_Project);
+    component.m_Position = CPointD(1.0, 1.0);
+    component.m_PortColour = 0x0000FF;
+    Script().greyScheme = true;
+    Drawing drawing;
+    component.Draw(drawing.dc);
+    const std::vector<CDCRecord> shapes = Shapes(drawing.target);
+    ASSERT_EQ(shapes.size(), 5u);
+    // 0x123456: (0x56 + 0x34 + 0x12) / 3 = (86 + 52 + 18) / 3 = 52 = 0x34.
+    EXPECT_EQ(shapes[0].m_State.m_Pen.elpColor, 0x343434u);
+    // 0x808000 fill: (0 + 0x80 + 0x80) / 3 = 256 / 3 = 85 = 0x55.
+    EXPECT_EQ(shapes[1].m_State.m_Brush.lbColor, 0x555555u);
+    // Port 0xFF red: 255 / 3 = 85.
+    EXPECT_EQ(shapes[3].m_State.m_Pen.elpColor, 0x555555u);
+}
+
+TEST_F(ComponentDrawingTest, UnplacedComponentDrawsNothing)
+{
+    CDrawnComponent component(&m_Project);
+    Drawing drawing;
+    component.Draw(drawing.dc);
+    component.DrawHighlight(drawing.dc);
+    EXPECT_TRUE(drawing.target.GetDrawingRecords().empty());
+    EXPECT_FALSE(component.IntersectsRect(CRectD(-10.0, -10.0, 10.0, 10.0)));
+}
+
+TEST_F(ComponentDrawingTest, UnconnectedHighlightMarksOnlyThePortsWithoutConnector)
+{
+    CDrawnComponent component(&m_Project);
+    component.m_Position = CPointD(1.0, 1.0);
+    component.m_PortColour = 0x0000FF;
+    Script().connectedPorts.insert({&component, 0});
+    GetUnconnectedHighlightList().Add(&component);
+    Drawing drawing;
+    component.Draw(drawing.dc);
+    const std::vector<CDCRecord> shapes = Shapes(drawing.target);
+    ASSERT_EQ(shapes.size(), 5u);
+    // Port 0 has a connector: unchanged (its own colour, 1 pixel).
+    EXPECT_EQ(shapes[3].m_State.m_Pen.elpColor, 0x0000FFu);
+    EXPECT_EQ(shapes[3].m_State.m_Pen.elpWidth, 1u);
+    // Port 1 has none: orange RGB(255, 128, 0) = 0x0080FF at 2 x 0.01 inch -> 1.92 -> 2 pixels.
+    EXPECT_EQ(shapes[4].m_State.m_Pen.elpColor, 0x0080FFu);
+    EXPECT_EQ(shapes[4].m_State.m_Pen.elpWidth, 2u);
+
+    // Out of the list, port 1 is drawn as before.
+    GetUnconnectedHighlightList().RemoveAll();
+    drawing.target.ClearRecords();
+    component.Draw(drawing.dc);
+    EXPECT_EQ(Shapes(drawing.target).at(4).m_State.m_Pen.elpColor, 0x0000FFu);
+}
+
+TEST_F(ComponentDrawingTest, FloorPlanInstanceHidesConnectedPortsAndUsesTheFloorPlanWidth)
+{
+    CDrawnComponent component(&m_Project);
+    component.SetFloorPlan(true);
+    component.m_Position = CPointD(1.0, 1.0);
+    Script().floorPlanScale = 0.25;
+    Script().connectedPorts.insert({&component, 0});
+    Drawing drawing;
+    component.Draw(drawing.dc);
+    const std::vector<CDCRecord> shapes = Shapes(drawing.target);
+    // Three primitives and port 1 only.
+    ASSERT_EQ(shapes.size(), 4u);
+    // Width = floor-plan scale 0.25 x object scale 1 = 0.25 inch x 96 = 24 pixels.
+    EXPECT_EQ(shapes[3].m_State.m_Pen.elpWidth, 24u);
+    // Port 1 of the symbol scaled by 0.25: (2 x 0.25, 0.5 x 0.25) = (0.5, 0.125) at (1,1) ->
+    // (1.5 x 96, 1.125 x 96) = (144, 108).
+    EXPECT_EQ(shapes[3].m_State.m_Position, CPoint(144, 108));
+}
+
+TEST_F(ComponentDrawingTest, LoadedComponentRebuildsOnItsFirstDraw)
+{
+    CDrawnComponent original(&m_Project);
+    original.m_Position = CPointD(1.0, 1.0);
+    CProjectFile out(&m_Project);
+    const RecordArchive::Bytes bytes = RecordArchive::Store(original, out);
+
+    CDrawnComponent loaded(&m_Project);
+    Script().components.insert(&loaded);
+    CProjectFile in(&m_Project);
+    for (const CObjectVersion& entry : out.GetVersionTable())
+        in.AddObjectVersion(entry.m_Tag, entry.m_Version);
+    RecordArchive::Load(loaded, bytes, in);
+    ASSERT_TRUE(loaded.m_bRebuildNeeded);
+    ASSERT_TRUE(loaded.m_DispObjArray.IsEmpty());
+
+    Drawing drawing;
+    loaded.Draw(drawing.dc);
+    EXPECT_FALSE(loaded.m_bRebuildNeeded);
+    EXPECT_EQ(loaded.m_DispObjArray.GetSize(), 4);
+    const std::vector<CDCRecord> shapes = Shapes(drawing.target);
+    ASSERT_EQ(shapes.size(), 5u);
+    EXPECT_EQ(shapes[0].m_Points[0], CPoint(288, 192)); // the diagonal at the loaded position
+}
+
+// ---- Highlight: screen only
+
+TEST_F(ComponentDrawingTest, HighlightOnScreenButNotWhenPrinting)
+{
+    CDrawnComponent component(&m_Project);
+    component.m_Position = CPointD(1.0, 1.0);
+
+    Drawing screen;
+    component.DrawHighlight(screen.dc);
+    // Bounds with ports (1,1)-(3,2); half the widest line 0.02 / 2 = 0.01 and 0.05 more:
+    // (0.94,0.94)-(3.06,2.06); the highlight adds 0.1: (0.84,0.84)-(3.16,2.16) -> x 96 =
+    // 80.64 -> 81, 303.36 -> 303, 207.36 -> 207.
+    const std::vector<CDCRecord> records = screen.target.GetDrawingRecords();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].m_Call, DCCall::Rectangle);
+    EXPECT_EQ(records[0].m_Rect, CRect(81, 81, 303, 207));
+    EXPECT_EQ(records[0].m_State.m_Pen.elpColor, 0x00FFFFu);
+    EXPECT_EQ(records[0].m_State.m_Brush.lbColor, 0x00FFFFu);
+    EXPECT_EQ(records[0].m_State.m_Brush.lbStyle, static_cast<UINT>(BS_SOLID));
+
+    Drawing printer(true);
+    component.DrawHighlight(printer.dc);
+    EXPECT_TRUE(printer.target.GetDrawingRecords().empty());
+    // The component itself prints as it shows.
+    component.Draw(printer.dc);
+    EXPECT_EQ(Shapes(printer.target).size(), 5u);
+}
+
+TEST_F(ComponentDrawingTest, DisplayBoundsAndRubberBand)
+{
+    CDrawnComponent component(&m_Project);
+    component.m_Position = CPointD(1.0, 1.0);
+    CRectD bounds;
+    component.GetDisplayBounds(bounds, true);
+    // As worked above: (0.94,0.94)-(3.06,2.06).
+    EXPECT_NEAR(bounds.left, 0.94, 1e-9);
+    EXPECT_NEAR(bounds.top, 0.94, 1e-9);
+    EXPECT_NEAR(bounds.right, 3.06, 1e-9);
+    EXPECT_NEAR(bounds.bottom, 2.06, 1e-9);
+    EXPECT_TRUE(component.IntersectsRect(CRectD(3.0, 2.0, 5.0, 5.0)));
+    EXPECT_FALSE(component.IntersectsRect(CRectD(3.1, 2.1, 5.0, 5.0)));
+    EXPECT_FALSE(component.IntersectsRect(CRectD(3.06, 0.0, 5.0, 5.0))); // touching only
+}
+
+// ---- Colour codes
+
+TEST_F(ComponentDrawingTest, ColourCodesOfTheComponentBase)
+{
+    CDrawnComponent component(&m_Project);
+    Script().singleConnectorColour[{&component, 1}] = 0x00C000;
+    component.m_PortColour = 0x0000AA;
+    struct Case {
+        BYTE code;
+        COLORREF colour;
+        const char* why;
+    } const cases[] = {
+        {1, 0x000000, "palette: black"},
+        {2, 0x808000, "palette"},
+        {3, 0x00FF00, "not an air device"},
+        {4, 0xC0C0C0, "not a coil: the palette"},
+        {13, 0xC0C0C0, "not a filter: the palette"},
+        {57, 0x800080, "palette"},
+        {61, 0xC0C0C0, "not a space: the palette"},
+        {24, 0x0000AA, "port 0: no single connector, the component's own colour"},
+        {25, 0x00C000, "port 1: its one connector"},
+        {43, 0x0000AA, "port 19 does not exist: the component's own colour"},
+        {44, 0xC0C0C0, "palette"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(component.GetColourForCode(c.code, BoxId), c.colour) << static_cast<int>(c.code) << " " << c.why;
+}
+
+TEST_F(ComponentDrawingTest, PortColourOutsideAProjectIsTheComponentsOwn)
+{
+    CDrawnComponent component(nullptr);
+    component.m_PortColour = 0x0000AA;
+    EXPECT_EQ(component.GetPortColour(0), 0x0000AAu);
+}
+
+TEST_F(ComponentDrawingTest, UsagePairRule)
+{
+    CRuleProbe probe(&m_Project);
+    // Under code 4: n + 1 = 5 answers 0x111111, n + 2 = 6 answers 0x222222.
+    EXPECT_EQ(probe.Pair(1, 2), 0x00FF00u); // heating and cooling: both
+    EXPECT_EQ(probe.Pair(1, 0), 0x111111u); // only circuit 1
+    EXPECT_EQ(probe.Pair(0, 1), 0x222222u); // only circuit 2
+    EXPECT_EQ(probe.Pair(2, 2), 0x111111u); // the same usage twice
+    EXPECT_EQ(probe.Pair(0, 0), 0x111111u);
+}
+
+TEST_F(ComponentDrawingTest, FilterEfficiencyColours)
+{
+    CRuleProbe probe(&m_Project);
+    EXPECT_EQ(probe.Filter(20), 0x00FFFFu); // t = 0, kk = 255
+    EXPECT_EQ(probe.Filter(8), 0x00D9D9u);  // t = 12 x 64 / 20 = 38.4 -> 38, kk = 217 = 0xD9
+    EXPECT_EQ(probe.Filter(1), 0x00C3C3u);  // t = 19 x 64 / 20 = 60.8 -> 60, kk = 195 = 0xC3
+    EXPECT_EQ(probe.Filter(0), 0x808000u);  // code 2
+    EXPECT_EQ(probe.Filter(21), 0x404040u);
+    EXPECT_EQ(probe.Filter(22), 0xC4C4C4u);
+    EXPECT_EQ(probe.Filter(23), 0xC0C0C0u); // the palette's code 13
+}
+
+TEST(ComponentPalettes, AirStreamsUsagesAndServices)
+{
+    EXPECT_EQ(GetAirStreamColour(1, false), 0xFF0000u);
+    EXPECT_EQ(GetAirStreamColour(2, false), 0x800080u);
+    EXPECT_EQ(GetAirStreamColour(3, false), 0x0000FFu);
+    EXPECT_EQ(GetAirStreamColour(4, false), 0x0080FFu);
+    EXPECT_EQ(GetAirStreamColour(5, false), 0x00FFFFu);
+    EXPECT_EQ(GetAirStreamColour(5, true), 0x00AAAAu);
+    EXPECT_EQ(GetAirStreamColour(6, true), 0x008000u);
+    EXPECT_EQ(GetAirStreamColour(8, false), 0x13458Bu);
+    EXPECT_EQ(GetAirStreamColour(0, false), 0u);
+    EXPECT_EQ(GetAirStreamColour(10, false), 0u);
+
+    const COLORREF usages[] = {0xFFFFFF, 0x0000FF, 0xFF0000, 0xC00080, 0x8000C0, 0x0000C0,
+                               0xC00000, 0x8080FF, 0xC00080, 0x8000C0, 0x808080, 0x0000C0};
+    for (BYTE usage = 0; usage < 12; ++usage)
+        EXPECT_EQ(GetUsageColour(usage), usages[usage]) << static_cast<int>(usage);
+    EXPECT_EQ(GetUsageColour(12), 0u);
+
+    EXPECT_EQ(GetDomesticServiceColour(1), 0xFF0000u);
+    EXPECT_EQ(GetDomesticServiceColour(2), 0x0000FFu);
+    EXPECT_EQ(GetDomesticServiceColour(3), 0x0080FFu);
+    EXPECT_EQ(GetDomesticServiceColour(0), 0u);
+
+    const COLORREF dwv[] = {0, 0, 0, 0x00A000, 0xA000A0, 0x00A000, 0x00A000, 0x00A000, 0xA000A0, 0x00A000, 0};
+    for (BYTE service = 0; service < 11; ++service)
+        EXPECT_EQ(GetDWVServiceColour(service), dwv[service]) << static_cast<int>(service);
+}
+
+// ---- A picture to look at
+
+TEST_F(ComponentDrawingTest, GenericSymbolWritesAWellFormedPicture)
+{
+    m_DataFile.m_ComponentMasterArray.SetAt(MasterId::GenericSchematic, NewBoxMaster(0));
+    CComponent component(&m_Project); // the generic schematic symbol, no ports of its own
+    component.m_Position = CPointD(0.5, 0.5);
+    CSvgDC svg(CDeviceCaps::Screen(400, 200));
+    {
+        CMyDC dc(&svg, 1.0);
+        component.Draw(dc);
+    }
+    const std::string text(svg.GetSvg().GetString());
+    EXPECT_NE(text.find("<svg"), std::string::npos);
+    EXPECT_NE(text.find("</svg>"), std::string::npos);
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "vt_component_generic.svg";
+    {
+        std::ofstream file(path, std::ios::binary);
+        file << text;
+    }
+    if (std::system("command -v xmllint > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xmllint is not installed; " << path << " was written unchecked";
+    const std::string command = "xmllint --noout '" + path.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << path;
+}
+
+} // namespace
