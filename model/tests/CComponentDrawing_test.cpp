@@ -462,4 +462,35 @@ TEST_F(ComponentDrawingTest, GenericSymbolWritesAWellFormedPicture)
     EXPECT_EQ(std::system(command.c_str()), 0) << path;
 }
 
+// ---- The shipped data file end to end
+
+TEST_F(ComponentDrawingTest, ComponentOfTheShippedGenericSymbolDrawsItsBox)
+{
+    CQuorvexDataFile shipped(VT_DATA_FILE);
+    ASSERT_TRUE(shipped.Load());
+    SetEquipmentDataFile(&shipped);
+    CComponent component(&m_Project); // master id 0, the generic schematic symbol
+    component.m_Position = CPointD(1.0, 1.0);
+    CRecordingDC recording(CDeviceCaps::Screen(400, 200));
+    {
+        CMyDC dc(&recording, 1.0);
+        component.Draw(dc); // the first draw rebuilds from the symbol
+    }
+    SetEquipmentDataFile(&m_DataFile);
+    // The 0.5 in box about (1, 1): 0.75 to 1.25 in, at 96 pixels per inch 72 to 120.
+    EXPECT_EQ(component.m_Extent.left, -0.25);
+    EXPECT_EQ(component.m_Extent.right, 0.25);
+    const auto boxes = recording.GetRecords(DCCall::Rectangle);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].m_Rect.left, 72);
+    EXPECT_EQ(boxes[0].m_Rect.top, 72);
+    EXPECT_GE(boxes[0].m_Rect.right, 120);
+    EXPECT_LE(boxes[0].m_Rect.right, 121);
+    // Both diagonals end at opposite corners of the box.
+    const auto lines = recording.GetRecords(DCCall::LineTo);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0].m_Points[0], CPoint(120, 120));
+    EXPECT_EQ(lines[1].m_Points[0], CPoint(120, 72));
+}
+
 } // namespace
