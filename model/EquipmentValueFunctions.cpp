@@ -884,43 +884,45 @@ double GetMinimumFluidTemperature(double designDryBulb, const CFluid& fluid)
 
 // ---- Pipe sizes
 
+namespace {
+
+// The pair of a size table (nominal, inside; ended by a nominal of 0) whose member in the
+// given column (0 nominal, 1 inside) equals value; null when none does.
+const double* FindSizePair(const double* table, double value, int column)
+{
+    for (const double* pair = table; pair[0] != 0.0; pair += 2) {
+        if (IsEqual(pair[column], value, SizeTolerance))
+            return pair;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 double GetInsideDiameter(double nominal, const double* table)
 {
     if (nominal == 0.0)
         return 0.0;
-    if (!table)
-        return nominal;
-    for (const double* pair = table; pair[0] != 0.0; pair += 2) {
-        if (IsEqual(pair[0], nominal, SizeTolerance))
-            return pair[1];
-    }
-    return nominal;
+    const double* pair = table ? FindSizePair(table, nominal, 0) : nullptr;
+    return pair ? pair[1] : nominal;
 }
 
 double GetNominalSize(double inside, const double* table)
 {
     if (inside == 0.0)
         return 0.0;
-    if (!table)
-        return inside;
-    for (const double* pair = table; pair[0] != 0.0; pair += 2) {
-        if (IsEqual(pair[1], inside, SizeTolerance))
-            return pair[0];
-    }
-    return inside;
+    const double* pair = table ? FindSizePair(table, inside, 1) : nullptr;
+    return pair ? pair[0] : inside;
 }
 
 double GetNextSmallerSize(double nominal, const double* table)
 {
     if (nominal == 0.0)
         return 0.0;
-    if (!table)
+    const double* pair = table ? FindSizePair(table, nominal, 0) : nullptr;
+    if (!pair)
         return nominal;
-    for (const double* pair = table; pair[0] != 0.0; pair += 2) {
-        if (IsEqual(pair[0], nominal, SizeTolerance))
-            return pair == table ? table[0] : pair[-2];
-    }
-    return nominal;
+    return pair == table ? table[0] : pair[-2];
 }
 
 double GetSizeNotBelow(double nominal, const double* table)
