@@ -1,5 +1,7 @@
 #include "app/CQuorvexApp.h"
 
+#include "common/Utilities.h"
+
 #include "model/CCostData.h"
 #include "model/CPsychrometricData.h"
 #include "model/CQuorvexFont.h"
@@ -448,41 +450,36 @@ void CQuorvexApp::ExchangeProfileByte(bool store, LPCTSTR section, LPCTSTR entry
         value = static_cast<BYTE>(number);
 }
 
-void CQuorvexApp::ExchangeProfileSize(bool store, LPCTSTR section, LPCTSTR entry, double& cx, double& cy, bool& ok)
+void CQuorvexApp::ExchangeProfileNumbers(bool store, LPCTSTR section, LPCTSTR entry,
+                                         std::initializer_list<double*> values, bool& ok)
 {
     if (store) {
-        if (!WriteProfileString(section, entry, FormatNumber(cx) + "," + FormatNumber(cy)))
-            ok = false;
-        return;
-    }
-    std::vector<CString> fields;
-    if (!SplitFields(GetProfileString(section, entry, ""), 2, fields)) {
-        ok = false;
-        return;
-    }
-    cx = ParseNumber(fields[0]);
-    cy = ParseNumber(fields[1]);
-}
-
-void CQuorvexApp::ExchangeProfileRect(bool store, LPCTSTR section, LPCTSTR entry, double& left, double& top,
-                                      double& right, double& bottom, bool& ok)
-{
-    if (store) {
-        const CString text =
-            FormatNumber(left) + "," + FormatNumber(top) + "," + FormatNumber(right) + "," + FormatNumber(bottom);
+        CString text;
+        for (const double* value : values)
+            AppendDelimited(text, FormatNumber(*value), ",");
         if (!WriteProfileString(section, entry, text))
             ok = false;
         return;
     }
     std::vector<CString> fields;
-    if (!SplitFields(GetProfileString(section, entry, ""), 4, fields)) {
+    if (!SplitFields(GetProfileString(section, entry, ""), static_cast<int>(values.size()), fields)) {
         ok = false;
         return;
     }
-    left = ParseNumber(fields[0]);
-    top = ParseNumber(fields[1]);
-    right = ParseNumber(fields[2]);
-    bottom = ParseNumber(fields[3]);
+    std::size_t i = 0;
+    for (double* value : values)
+        *value = ParseNumber(fields[i++]);
+}
+
+void CQuorvexApp::ExchangeProfileSize(bool store, LPCTSTR section, LPCTSTR entry, double& cx, double& cy, bool& ok)
+{
+    ExchangeProfileNumbers(store, section, entry, {&cx, &cy}, ok);
+}
+
+void CQuorvexApp::ExchangeProfileRect(bool store, LPCTSTR section, LPCTSTR entry, double& left, double& top,
+                                      double& right, double& bottom, bool& ok)
+{
+    ExchangeProfileNumbers(store, section, entry, {&left, &top, &right, &bottom}, ok);
 }
 
 void CQuorvexApp::ExchangeProfileDoubleArray(bool store, LPCTSTR section, LPCTSTR entry, CArray<double, double>& values,

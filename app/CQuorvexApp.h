@@ -6,6 +6,8 @@
 // of the current version 3.4; options and defaults are also looked for in older branches.
 #pragma once
 
+#include <initializer_list>
+
 #include "platform/core/CArray.h"
 #include "platform/core/CProfileStore.h"
 #include "platform/core/CString.h"
@@ -147,6 +149,10 @@ public:
     // replaces the list.
     void ExchangeProfileHiddenAnnotationKinds(bool store, LPCTSTR section, LPCTSTR entry,
                                               ProfileHiddenAnnotationKindArray& kinds, bool& ok);
+    // Numbers as one text "%g,%g,...": exactly as many fields as values, each at most 50
+    // characters.
+    void ExchangeProfileNumbers(bool store, LPCTSTR section, LPCTSTR entry, std::initializer_list<double*> values,
+                                bool& ok);
     // A byte block of exactly size bytes; a stored block of another size or type is missing.
     void ExchangeProfileBinary(bool store, LPCTSTR section, LPCTSTR entry, void* data, UINT size, bool& ok);
 
