@@ -16,6 +16,7 @@ constexpr WORD ComponentMaster = 3; // 1: size as doubles; 2: bounds rectangle; 
 constexpr WORD AnnotationPoint = 3; // 1: position as doubles; 2: BYTE item list; 3: WORD item list
 
 // Value types and records.
+constexpr WORD PhysicalConnection = 0; // 0: container and contained as global object indexes
 constexpr WORD VoltPhase = 0;      // 0: WORD volts, BYTE phases
 constexpr WORD CostData = 0;       // 0: flags, description and quantity when flagged, four inputs
 constexpr WORD ElectricalData = 1; // 1: one rating with its kind replaces motor size, kW, MCA and FLA

@@ -17,6 +17,7 @@ constexpr WORD ControlsConnectPointsMaster = 0x16; // the control-wiring area of
 // 0x20 the project
 constexpr WORD Project = 0x20;
 // 0x21-0x2D value types and records
+constexpr WORD PhysicalConnection = 0x21; // one object inside another
 constexpr WORD QuorvexFont = 0x22;
 constexpr WORD Fluid = 0x23;
 constexpr WORD PsychrometricData = 0x24;
