@@ -201,42 +201,18 @@ COLORREF CHeadlessDC::SetBkColorImpl(COLORREF colour)
 
 int CHeadlessDC::SetBkModeImpl(int mode)
 {
-    CDCRecord record = Begin(DCCall::SetBkMode);
-    record.m_Value = mode;
-    if (mode != TRANSPARENT && mode != OPAQUE) {
-        record.m_Result = false;
-        Emit(record);
-        return 0;
-    }
-    const int previous = m_State.m_BkMode;
-    m_State.m_BkMode = mode;
-    Emit(record);
-    return previous;
+    return SetStateAttribute(DCCall::SetBkMode, m_State.m_BkMode, mode, mode == TRANSPARENT || mode == OPAQUE);
 }
 
 UINT CHeadlessDC::SetTextAlignImpl(UINT flags)
 {
-    CDCRecord record = Begin(DCCall::SetTextAlign);
-    record.m_Value = flags;
-    const UINT previous = m_State.m_TextAlign;
-    m_State.m_TextAlign = flags;
-    Emit(record);
-    return previous;
+    return SetStateAttribute(DCCall::SetTextAlign, m_State.m_TextAlign, flags, true);
 }
 
 int CHeadlessDC::SetArcDirectionImpl(int direction)
 {
-    CDCRecord record = Begin(DCCall::SetArcDirection);
-    record.m_Value = direction;
-    if (direction != AD_COUNTERCLOCKWISE && direction != AD_CLOCKWISE) {
-        record.m_Result = false;
-        Emit(record);
-        return 0;
-    }
-    const int previous = m_State.m_ArcDirection;
-    m_State.m_ArcDirection = direction;
-    Emit(record);
-    return previous;
+    return SetStateAttribute(DCCall::SetArcDirection, m_State.m_ArcDirection, direction,
+                             direction == AD_COUNTERCLOCKWISE || direction == AD_CLOCKWISE);
 }
 
 // ---- Mapping

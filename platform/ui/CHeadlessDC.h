@@ -112,6 +112,23 @@ private:
 
     CDCRecord Begin(DCCall call) const;
     void Emit(CDCRecord& record) { OnRecord(record); }
+    // Records setting one attribute of the state; a value that is not valid is refused (the
+    // record says so) and gives 0, otherwise the previous value is given back.
+    template <typename T>
+    T SetStateAttribute(DCCall call, T& field, T value, bool valid)
+    {
+        CDCRecord record = Begin(call);
+        record.m_Value = static_cast<long long>(value);
+        if (!valid) {
+            record.m_Result = false;
+            Emit(record);
+            return T();
+        }
+        const T previous = field;
+        field = value;
+        Emit(record);
+        return previous;
+    }
     bool Draw(CDCRecord& record, bool valid);
 
     CDeviceCaps m_Caps;
