@@ -46,6 +46,7 @@ constexpr WORD ControlsConnectPointsMaster = 0; // 0: area, display data
 constexpr WORD ProjectDispObj = 3; // 1: coordination word; 2: own tag and notes; 3: own prefix
 constexpr WORD Equipment = 10;     // 2: report bits; 3: cost lines; 4: tag, notes to the base; 5: quantity; 6: selected maker; 7: control points; 8: preferred maker; 9: no redundant flag; 10: Revit id
 constexpr WORD Component = 9;      // 1: orientation code; 2: no mirror byte; 3: position as doubles; 4: insertion point; 5: option bytes; 6: control ports apart; 7: top view; 8: floor-plan byte; 9: own hidden items
+constexpr WORD Connector = 5;      // 1: one flow byte; 2: a flow byte per season; 3: route as doubles; 4: colour and solid line; 5: viewport copy and link
 
 // Annotations (0: positions as 32-bit integers in hundredths, one annotation code for the items).
 constexpr WORD Annotation = 2;             // 1: flag byte and own font; 2: offset as doubles

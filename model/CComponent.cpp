@@ -89,14 +89,54 @@ const CComponentMaster* FindDataFileMaster(WORD id)
     return EquipmentDataFile ? EquipmentDataFile->GetMaster(id) : nullptr;
 }
 
-// Whether host, or a host above it, is component: attaching it would close a ring.
-bool HostChainContains(const CComponent* host, const CComponent* component)
+// Follows the host pointers from start to the component without a host. Hosts come from files
+// and from copies of other components, so the chain may close a ring: then the walk stops at the
+// last component before one would be visited a second time, and ring is set. Floyd's two walkers
+// find the ring without memory of their own; the walk is at most a few times the chain's length.
+const CComponent* FollowHostChain(const CComponent* start, bool& ring)
 {
-    for (const CComponent* c = host; c; c = c->m_pHost) {
+    ring = false;
+    const CComponent* slow = start;
+    const CComponent* fast = start;
+    for (;;) {
+        if (!fast->m_pHost)
+            return fast;
+        fast = fast->m_pHost;
+        if (!fast->m_pHost)
+            return fast;
+        fast = fast->m_pHost;
+        slow = slow->m_pHost;
+        if (slow == fast)
+            break;
+    }
+    ring = true;
+    // The first component of the ring is as far from the start as the meeting point is from it
+    // round the ring.
+    slow = start;
+    while (slow != fast) {
+        slow = slow->m_pHost;
+        fast = fast->m_pHost;
+    }
+    const CComponent* last = slow;
+    while (last->m_pHost != slow)
+        last = last->m_pHost;
+    return last;
+}
+
+// Whether component may take host: host is not component, not attached to it anywhere up its
+// chain, and its chain ends.
+bool IsAcceptableHost(const CComponent* host, const CComponent* component)
+{
+    bool ring = false;
+    const CComponent* end = FollowHostChain(host, ring);
+    if (ring)
+        return false;
+    for (const CComponent* c = host;; c = c->m_pHost) {
         if (c == component)
+            return false;
+        if (c == end)
             return true;
     }
-    return false;
 }
 
 } // namespace
@@ -460,6 +500,8 @@ bool CComponent::EnterActivePort(int index, const CConnectPoint& port)
 
 void CComponent::AttachToHost(CComponent* host)
 {
+    if (host && !IsAcceptableHost(host, this))
+        host = nullptr;
     m_pHost = host;
     if (!host)
         return;
@@ -470,10 +512,8 @@ void CComponent::AttachToHost(CComponent* host)
 
 CComponent* CComponent::GetOutermostHost()
 {
-    CComponent* c = this;
-    while (c->m_pHost)
-        c = c->m_pHost;
-    return c;
+    bool ring = false;
+    return const_cast<CComponent*>(FollowHostChain(this, ring));
 }
 
 const CComponent* CComponent::GetOutermostHost() const
@@ -572,11 +612,11 @@ void CComponent::Serialize(CArchive& ar, CQuorvexFile* file)
     ar >> hostIndex;
     // Hosts are loaded before the components that refer to them. A damaged file may name any
     // object, or this component or one attached to it: only a component that closes no ring of
-    // hosts is taken.
+    // hosts is taken (AttachToHost refuses the others).
     CProjectDispObj* object = hostIndex >= 0 && m_pProject ? m_pProject->GetObjectByIndex(hostIndex) : nullptr;
     CComponent* host =
         object && object->IsKindOf(RUNTIME_CLASS(CComponent)) ? static_cast<CComponent*>(object) : nullptr;
-    if (host && !HostChainContains(host, this))
+    if (host)
         AttachToHost(host);
 
     if (version < 9)
@@ -632,14 +672,6 @@ void CComponent::GetTypeDescription(CString& out) const
         m_pHost->GetTypeDescription(out);
     else
         CEquipment::GetTypeDescription(out);
-}
-
-void CComponent::GetTag(CString& out, int unit) const
-{
-    if (m_pHost)
-        m_pHost->GetTag(out, unit);
-    else
-        CEquipment::GetTag(out, unit);
 }
 
 void CComponent::GetBounds(CRectD& out) const

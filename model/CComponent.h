@@ -108,6 +108,11 @@ public:
     void RefreshPortNames();
     // Rebuilds when needed; whether the index is one of the ports the symbol shows.
     bool HasActivePort(int index);
+    // Drawing units: where a connector meets the port (the position when the port does not
+    // exist). Defined with the placement operations.
+    CPointD GetPortPosition(int port) const;
+    // PortDirection code of the port; 0 for a missing port. Defined with the port queries.
+    BYTE GetPortDirection(int port) const;
 
     // ---- Symbol
 
@@ -125,11 +130,66 @@ public:
     // ---- Hosts
 
     // Stores the host; a host's port lists replace the component's own. Null only clears the
-    // host.
+    // host. A host that is the component itself, is attached to it somewhere up its chain, or
+    // whose chain of hosts never ends leaves the component free: attached components answer
+    // through their hosts, and a ring would answer forever.
     void AttachToHost(CComponent* host);
-    // The end of the chain of hosts: the component itself when it is free.
+    // The end of the chain of hosts: the component itself when it is free. Should the chain
+    // close a ring, the walk stops at the last component before one would come round again.
     CComponent* GetOutermostHost();
     const CComponent* GetOutermostHost() const;
+    // Sets the shares-host-ports byte; with a host, its port lists replace the component's own.
+    void ShareHostPorts();
+    // Marks the component as the copy of its host shown in a controls viewport, sharing its ports.
+    void MakeViewportCopy();
+    // Switches the "Has integral controller" option. Switching it on first removes the connectors
+    // at the control ports as they stand (of the component and of every component attached to
+    // it), since two network ports take their place; switching it off removes the kind-12
+    // accessory and lets every component re-attach its connectors. Nothing when unchanged.
+    void SetIntegralController(bool on);
+    // Removes every connector at the control ports (indexes of this component's second list) of
+    // the component and of every component attached to it.
+    void RemoveSecondPortConnectors();
+
+    // A motor's drive type: 0 none; 1, 2 and 3 with a drive, 2 a separate drive component.
+    static bool HasVSD(BYTE driveType) { return driveType >= 1 && driveType <= 3; }
+    // For a separate drive (type 2) of the motor, when the component has a viewport copy: lets
+    // the drives inside the component for that motor add their accessories, or when there is
+    // none makes a new drive inside it and appends it with its physical connection and its own
+    // accessories. Motorised classes call it from CreateAttachedComponents.
+    void CreateVariableSpeedDrive(const BYTE* driveType, int motor, CObArray& toAdd, CObArray& partners);
+    // Ties every drive inside the component to it.
+    void LinkVariableSpeedDrives();
+    // Separate drive: selects its model unless it selects automatically; any other type empties
+    // its manufacturer and model. Nothing without a drive or a drive type.
+    void UpdateDriveSelection(const BYTE* driveType, CEquipment* drive);
+    // The tag of a drive of the motor: its own tag when it uses one; else the drive's prefix, the
+    // motor's name (when it has one) and this component's tag joined by "-".
+    void GetDriveTag(CString& out, const CProjectDispObj* drive, int motor) const;
+
+    // ---- Tags and port names
+
+    // Annotations: rebuild when needed, then each annotation refreshes its text.
+    void UpdateAnnotations();
+    // A forced rebuild, then the extent of the component and of every container above it.
+    void RebuildAndUpdateContainers();
+    // Whether the item is hidden: by the outermost host's own list when it keeps one, else by
+    // the project's list for that host's component type.
+    bool IsAnnotationItemHidden(WORD item) const;
+    // Only with the component's own list: hidden adds the item once, not hidden removes it.
+    void SetAnnotationItemHidden(WORD item, bool hidden);
+    // Sets or clears the report flags the class supports (equipment schedule, electrical
+    // schedule, bill of materials), recording undo first when asked and something changes.
+    void SetReportFlags(bool set, bool recordUndo);
+    // For a container that supports "contents reported with the container": the report flags of
+    // everything inside it, one level deeper included, are cleared while the flag is set and set
+    // again while it is clear.
+    void ApplyContainerReportFlag(bool recordUndo);
+    // Order display objects by their tags (GetTag of all units): SortByTag compares case-
+    // insensitively character by character (letters in upper case), SortByTagNatural also takes
+    // runs of digits by their value. Objects with equal tags keep their order.
+    static void SortByTag(CObArray& array);
+    static void SortByTagNatural(CObArray& array);
 
     // ---- Drawing
 
@@ -142,6 +202,98 @@ public:
     const CPointD& GetPosition() const { return m_Position; }
     // The position is exactly (-1, -1).
     bool IsUnplaced() const { return m_Position.x == -1.0 && m_Position.y == -1.0; }
+
+    // ---- Placement: position, orientation, size and grips (CComponentPlacement.cpp).
+    // "Re-routes" means that the project refits the connectors at the component's ports;
+    // "updates containers" means UpdateExtent, through which containers refit their extents.
+
+    // Stores without any other effect.
+    void StorePosition(const CPointD& point) { m_Position = point; }
+    // Unplaced again: position (-1, -1), no pending conversion of an old position.
+    void ClearPosition();
+    // Redraws, stores, updates containers, re-routes, redraws.
+    void SetPosition(const CPointD& point);
+    // Moves the component so that the anchor (0-8, GetAnchorPoint) of its bounds lies on the
+    // point; with displayBounds, of its display bounds with the annotations. Then as SetPosition.
+    void PlaceAt(const CPointD& point, int anchor, bool displayBounds);
+    // Scales the position by fx along x and fy along y; the symbol is rebuilt at its next use.
+    void ScalePosition(double fx, double fy);
+    // Records the move of the component for undo, then that of everything the physical
+    // connections place inside it (a component records its own move, any other object
+    // RecordUndo).
+    void RecordMoveUndo();
+    // GetPortPosition(a) - GetPortPosition(b), after a rebuild when needed.
+    CSizeD GetPortVector(int a, int b) const;
+    // Moves the component so that the port lies on the point (as GetPortPosition places it),
+    // then updates containers and re-routes. Nothing for a missing port.
+    void MovePortTo(int port, const CPointD& point);
+
+    // Orientation codes: 0 as drawn in the symbol, 1-3 turned by one to three quarter turns
+    // (OrientOperation 1-3 applied to code 0), 4-7 mirrored forms (operations 4-7 applied to
+    // code 0). The code that operation (1-7) makes of code (0-7); any other operation or code
+    // is returned unchanged.
+    static BYTE GetOrientationAfter(BYTE operation, BYTE code);
+    // Redraws, stores the code, marks for rebuild, updates containers, re-routes, redraws.
+    void SetOrientation(BYTE code);
+    // Turns or mirrors the component so that the port faces the direction (PortDirection 1-4).
+    void OrientPort(int port, BYTE direction);
+    // Mirrors the component so that the symbol extends mostly to the left (kind 1), right (2),
+    // top (3) or bottom (4) of its insertion point.
+    void FlipToExtent(int kind);
+    // Mirrors the component so that of two ports facing up or down, a does not lie left of b
+    // (kind 1) or right of b (2); of two ports facing sideways, a does not lie above b (3) or
+    // below b (4).
+    void AlignPortsTo(int a, int b, int kind);
+    // Mirrors left-right (4) or top-bottom (6). When the two ports then face each other's former
+    // sides their connectors change places; when they face across the mirror line and lay on one
+    // line with it, the component moves so that port a keeps its place along the mirror axis.
+    void FlipKeepingPorts(BYTE operation, int a, int b);
+    // Puts the component where another one stands: turned so that port a faces as the other's
+    // port c does, mirrored so that port b lies on the same side of a as the other's d of c, and
+    // moved so that port a lies on the other's port c.
+    void AlignToComponent(int a, int b, const CComponent* other, int c, int d);
+    // Moves the port's connector to port b and b's connector to port a. Defined with the port
+    // queries.
+    void SwapPortConnectors(int a, int b);
+
+    // Stores the size factors only.
+    void SetSizeFactors(double x, double y)
+    {
+        m_SizeFactorX = x;
+        m_SizeFactorY = y;
+    }
+    // Redraws, stores, marks for rebuild, updates containers, re-routes, redraws.
+    void SetSizeFactorsAndUpdate(double x, double y);
+    // Drawing units: width and height of the extent, after a rebuild when needed.
+    CSizeD GetExtent() const;
+    // After a change made outside these operations: marks the project modified, rebuilds the
+    // component and updates its containers, re-routes and redraws.
+    void UpdateAndRedraw();
+    // Switches between the side and the top view of the symbol and redraws.
+    void ToggleTopView();
+    // Stretches the component to the size (drawing units) keeping the anchor (1-8, as for
+    // GetAnchorPoint) of its bounds in place; the sides anchors 2 and 6 change only the height,
+    // 4 and 8 only the width. Nothing when the size is the present one, the anchor is not 1-8,
+    // or a size that would change is not above 0.
+    void Resize(const CSizeD& size, int anchor);
+    // Points of a rectangle: 0 centre, 1 top-left, 2 top-centre, 3 top-right, 4 right-centre,
+    // 5 bottom-right, 6 bottom-centre, 7 bottom-left, 8 left-centre; (0, 0) for other numbers.
+    static CPointD GetAnchorPoint(const CRectD& rect, int anchor);
+
+    // Grips of the display object: the component's own, through GetHandleCountFor and its kin.
+    int GetHandleCount() const override;
+    void GetHandlePosition(CPointD& out, int grip) const override;
+    StandardCursor GetHandleCursor(int grip) const override;
+    int MoveHandle(int grip, const CPointD& to) override;
+    // Moves the component, then everything the physical connections place inside it, then
+    // updates containers.
+    void Offset(const CPointD& delta) override;
+    // An unplaced component takes the delta as its position; any other moves by it. Stored only.
+    void MoveBy(const CPointD& delta) override;
+    // The position becomes origin + factor x (position - origin). Stored only.
+    void ScaleAbout(const CPointD& origin, const double& factor) override;
+    // Records the component's present state for undo.
+    void RecordUndo() override;
 
     // ---- Configuration tests
 

@@ -209,53 +209,73 @@ void CProjectDispObj::GetTag(CString& out, int unit) const
         return;
     }
     out.Empty();
-    CString prefix;
-    GetTagPrefix(prefix);
-    // A unit index beyond the object's units names the last unit.
-    const auto clampUnit = [this](int u) { return std::min(u, GetQuantity() - 1); };
-    // The tags of all units, one by one.
-    const auto allUnits = [this, &out] {
-        for (int i = 0; i < GetQuantity(); ++i) {
-            CString unitTag;
-            GetTag(unitTag, i);
-            AppendDelimited(out, unitTag, ", ");
-        }
-    };
-
     if (m_pProject) {
-        if (const CProjectDispObj* container = m_pProject->FindOutermostContainerObject(this, true)) {
-            // Inside another object: numbered within the container, after its tag or number.
-            const int total = m_pProject->GetKindTotal(this);
-            const int containerNumber = m_pProject->GetAutoNumber(container);
-            CString containerTag;
-            if (container->m_bUseOwnTag)
-                container->GetTag(containerTag, -1);
-            if (total <= 1) {
-                if (container->m_bUseOwnTag)
-                    out.Format("%s-%s", prefix.GetString(), containerTag.GetString());
-                else
-                    out.Format("%s-%d", prefix.GetString(), containerNumber);
-            } else if (unit != -1 || HasSharedTag()) {
-                const int number = m_pProject->GetAutoNumber(this) + (unit == -1 ? 0 : clampUnit(unit));
-                if (container->m_bUseOwnTag)
-                    out.Format("%s-%s.%d", prefix.GetString(), containerTag.GetString(), number);
-                else
-                    out.Format("%s-%d.%d", prefix.GetString(), containerNumber, number);
-            } else {
-                allUnits();
-            }
-        }
+        // Inside another object: numbered within the container, after its tag or number.
+        if (const CProjectDispObj* container = m_pProject->FindOutermostContainerObject(this, true))
+            GetTagInContainer(out, *container, unit);
     }
     if (!out.IsEmpty())
         return;
 
-    const int number = m_pProject ? m_pProject->GetAutoNumber(this) : 1;
+    CString prefix;
+    GetTagPrefix(prefix);
+    const long long number = m_pProject ? m_pProject->GetAutoNumber(this) : 1;
     if (unit != -1)
-        out.Format("%s-%d", prefix.GetString(), number + clampUnit(unit));
+        out.Format("%s-%lld", prefix.GetString(), number + ClampUnit(unit));
     else if (HasSharedTag())
-        out.Format("%s-%d", prefix.GetString(), number);
+        out.Format("%s-%lld", prefix.GetString(), number);
     else
-        allUnits();
+        GetUnitTags(out);
+}
+
+void CProjectDispObj::GetTagInContainer(CString& out, const CProjectDispObj& container, int unit) const
+{
+    out.Empty();
+    CString prefix;
+    GetTagPrefix(prefix);
+    const int total = m_pProject ? m_pProject->GetKindTotal(this) : 1;
+    CString containerPart;
+    if (container.m_bUseOwnTag)
+        container.GetTag(containerPart, -1);
+    else
+        containerPart.Format("%d", m_pProject ? m_pProject->GetAutoNumber(&container) : 1);
+    if (total <= 1) {
+        out.Format("%s-%s", prefix.GetString(), containerPart.GetString());
+        return;
+    }
+    if (unit == -1 && !HasSharedTag()) {
+        GetUnitTags(out);
+        return;
+    }
+    const long long own = m_pProject ? m_pProject->GetAutoNumber(this) : 1;
+    const long long number = own + (unit == -1 ? 0 : ClampUnit(unit));
+    out.Format("%s-%s.%lld", prefix.GetString(), containerPart.GetString(), number);
+}
+
+void CProjectDispObj::GetUnitTags(CString& out) const
+{
+    out.Empty();
+    // A quantity is typed or read from a file: a huge one must not make a tag of millions of
+    // entries, so the list is cut short before the last unit.
+    const int units = std::max(GetQuantity(), 0);
+    const int listed = units <= MaxListedUnitTags ? units : MaxListedUnitTags - 1;
+    for (int i = 0; i < listed; ++i) {
+        CString unitTag;
+        GetTag(unitTag, i);
+        AppendDelimited(out, unitTag, ", ");
+    }
+    if (listed < units) {
+        AppendDelimited(out, "...", ", ");
+        CString unitTag;
+        GetTag(unitTag, units - 1);
+        AppendDelimited(out, unitTag, ", ");
+    }
+}
+
+int CProjectDispObj::ClampUnit(int unit) const
+{
+    // A unit beyond the object's units names the last one; without units there is only unit 0.
+    return std::clamp(unit, 0, std::max(GetQuantity(), 1) - 1);
 }
 
 void CProjectDispObj::AddToReport(CObject*) {}

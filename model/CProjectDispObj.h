@@ -188,4 +188,19 @@ public:
     bool m_bModified = true;                    // location and calculation are out of date
     double m_ZoomFactor = 1.0;                  // ratio; of the floor-plan detail holding the object
     CString m_Location;                         // tags of the rooms around the object
+
+    // A list of the tags of every unit names at most this many.
+    static constexpr int MaxListedUnitTags = 100;
+
+protected:
+    // The tag of the object inside container: the prefix, "-", the container's own tag (when it
+    // uses one) or its automatic number, then, with more than one object of the kind there, "."
+    // and this object's number (plus the unit); with neither a unit nor a shared tag, the tags of
+    // every unit. Empty without units.
+    void GetTagInContainer(CString& out, const CProjectDispObj& container, int unit) const;
+    // The tags of units 0, 1, ... (each asked of GetTag), joined by ", "; empty without units.
+    // Past MaxListedUnitTags units the list gives the first ones, "..." and the last unit's tag.
+    void GetUnitTags(CString& out) const;
+    // The unit moved into 0 .. quantity - 1; 0 when the object has no units.
+    int ClampUnit(int unit) const;
 };

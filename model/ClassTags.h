@@ -39,7 +39,8 @@ constexpr WORD DispObjPolyline = 0x147;
 // 0x200 display objects, 0x201 equipment
 constexpr WORD ProjectDispObj = 0x200;
 constexpr WORD Equipment = 0x201;
-// 0x210-0x219 connectors
+// 0x210-0x219 connectors: the base, then the concrete classes
+constexpr WORD Connector = 0x210;
 // 0x220-0x226 annotations (0x221 unused)
 constexpr WORD Annotation = 0x220;
 constexpr WORD AnnotationProject = 0x222;

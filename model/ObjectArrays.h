@@ -8,6 +8,7 @@
 #include "platform/core/CString.h"
 
 class CAnnotationComponent;
+class CAnnotationConnector;
 class CComponent;
 class CConnector;
 class CControlPoint;
@@ -47,6 +48,7 @@ class CProjectDispObjArray : public CProjectDispObjArrayOf<CProjectDispObj> {};
 class CEquipmentArray : public CProjectDispObjArrayOf<CEquipment> {};
 class CDispObjArray : public CMyObArray<CDispObj> {};
 class CAnnotationComponentArray : public CMyObArray<CAnnotationComponent> {};
+class CAnnotationConnectorArray : public CMyObArray<CAnnotationConnector> {};
 class CControlPointArray : public CMyPtrArray<CControlPoint> {};
 class CCostDataArray : public CMyPtrArray<CCostData> {};
 class CNoteArray : public CMyPtrArray<CNote> {};

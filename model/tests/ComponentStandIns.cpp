@@ -13,6 +13,12 @@ std::vector<ConnectorMove>& ConnectorMoves()
     return moves;
 }
 
+std::vector<PortSwap>& PortSwaps()
+{
+    static std::vector<PortSwap> swaps;
+    return swaps;
+}
+
 } // namespace ComponentStandIn
 
 namespace {
@@ -29,6 +35,11 @@ void CComponent::MoveConnectorsToPort(int port)
     ComponentStandIn::ConnectorMoves().push_back({this, port});
 }
 
+void CComponent::SwapPortConnectors(int a, int b)
+{
+    ComponentStandIn::PortSwaps().push_back({this, a, b});
+}
+
 // Texts that show which fields they came from: "io<type>" with "r" for device-relative points,
 // and "desc<code>".
 CString GetControlPointTypeText(const CControlPoint& point)
@@ -43,46 +54,6 @@ CString GetControlPointDescriptionText(const CControlPoint& point)
     CString text;
     text.Format("desc%d", point.m_DescriptionType);
     return text;
-}
-
-int CComponent::GetHandleCountFor(const CComponent*) const
-{
-    NotBuilt("GetHandleCountFor");
-}
-
-StandardCursor CComponent::GetHandleCursorFor(const CComponent*, int) const
-{
-    NotBuilt("GetHandleCursorFor");
-}
-
-void CComponent::GetHandlePositionFor(const CComponent*, CPointD&, int) const
-{
-    NotBuilt("GetHandlePositionFor");
-}
-
-int CComponent::MoveHandleFor(CComponent*, int, const CPointD&)
-{
-    NotBuilt("MoveHandleFor");
-}
-
-void CComponent::ChangeOrientation(BYTE)
-{
-    NotBuilt("ChangeOrientation");
-}
-
-void CComponent::RotateOrFlip(BYTE, const CRectD&, bool)
-{
-    NotBuilt("RotateOrFlip");
-}
-
-void CComponent::ApplyOrientation(BYTE)
-{
-    NotBuilt("ApplyOrientation");
-}
-
-void CComponent::CreateAttachedComponents(CObArray&, CObArray&)
-{
-    NotBuilt("CreateAttachedComponents");
 }
 
 void CComponent::MergeConnectedConnectors()

@@ -1,7 +1,7 @@
-// The placement, accessory, port-query, drawing and connector operations of components, and the
-// control-point vocabularies, are not built yet. Until they are, the model tests link these
-// definitions of what the component base declares for them. The operations that the component
-// base calls record what they were given; the others fail loudly if a test ever reaches them.
+// The port-query, drawing and connector operations of components, and the control-point
+// vocabularies, are not built yet. Until they are, the model tests link these definitions of
+// what the component base declares for them. The operations that the component base calls
+// record what they were given; the others fail loudly if a test ever reaches them.
 // When those parts define them, this stand-in goes.
 #pragma once
 
@@ -18,5 +18,14 @@ struct ConnectorMove {
 };
 // Every request so far, in order; tests clear it.
 std::vector<ConnectorMove>& ConnectorMoves();
+
+// A request to exchange the connectors of two ports.
+struct PortSwap {
+    const CComponent* component;
+    int a;
+    int b;
+};
+// Every request so far, in order; tests clear it.
+std::vector<PortSwap>& PortSwaps();
 
 } // namespace ComponentStandIn

@@ -1,5 +1,12 @@
 #include "model/tests/ProjectStandIn.h"
 
+#include "model/CAnnotation.h"
+#include "model/CAnnotationArray.h"
+#include "model/CComponent.h"
+#include "model/ObjectArrays.h"
+
+#include <algorithm>
+
 namespace ProjectStandIn {
 
 namespace {
@@ -114,4 +121,184 @@ bool CProject::GetSingleConnectorColourAtPort(const CComponent* component, int p
         return false;
     colour = it->second;
     return true;
+}
+
+void CProject::GetAttachedAnnotations(const CProjectDispObj* obj, CAnnotationArray& out) const
+{
+    const auto& map = For(*this).attachedAnnotations;
+    const auto it = map.find(obj);
+    if (it == map.end())
+        return;
+    for (CAnnotation* annotation : it->second)
+        out.Add(annotation);
+}
+
+void CProject::AddConnectorModifyUndo(CConnector* connector)
+{
+    ProjectStandIn::Answers& answers = For(*this);
+    answers.connectorUndos.push_back(connector);
+    if (answers.onConnectorUndo)
+        answers.onConnectorUndo(connector);
+}
+
+bool CProject::IsConnectingInActiveView(const CProjectDispObj* obj) const
+{
+    return obj && For(*this).connectingInActiveView == obj;
+}
+
+void CProject::RerouteConnectors(CComponent* component, bool tidy)
+{
+    For(*this).reroutes.emplace_back(component, tidy);
+}
+
+namespace {
+void RecordComponentUndo(const CProject& project, ProjectStandIn::ComponentUndo::Kind kind, CComponent* component)
+{
+    ProjectStandIn::Answers& answers = For(project);
+    answers.componentUndos.push_back({kind, component});
+    if (answers.onComponentUndo)
+        answers.onComponentUndo(answers.componentUndos.back());
+}
+} // namespace
+
+void CProject::AddComponentModifyUndo(CComponent* component)
+{
+    RecordComponentUndo(*this, ProjectStandIn::ComponentUndo::Modify, component);
+}
+
+void CProject::AddComponentMoveUndo(CComponent* component)
+{
+    RecordComponentUndo(*this, ProjectStandIn::ComponentUndo::Move, component);
+}
+
+void CProject::GetContainedObjects(CProjectDispObjArray& out, const CProjectDispObj* obj) const
+{
+    const auto& map = For(*this).containedObjects;
+    const auto it = map.find(obj);
+    if (it == map.end())
+        return;
+    for (CProjectDispObj* contained : it->second)
+        out.Add(contained);
+}
+
+// ---- Attached accessories and component tags
+
+namespace {
+
+const CComponent* AsComponent(const CProjectDispObj* obj)
+{
+    return obj && obj->IsKindOf(RUNTIME_CLASS(CComponent)) ? static_cast<const CComponent*>(obj) : nullptr;
+}
+
+// The components that the physical connections place directly inside obj, in script order.
+std::vector<CComponent*> ContainedComponentsOf(const ProjectStandIn::Answers& answers, const CProjectDispObj* obj)
+{
+    std::vector<CComponent*> found;
+    const auto it = answers.containedObjects.find(obj);
+    if (it == answers.containedObjects.end())
+        return found;
+    for (CProjectDispObj* contained : it->second) {
+        if (const CComponent* component = AsComponent(contained))
+            found.push_back(const_cast<CComponent*>(component));
+    }
+    return found;
+}
+
+} // namespace
+
+CComponent* CProject::FindAccessoryComponent(const CComponent* host, BYTE kind) const
+{
+    for (const CProjectDispObj* obj : For(*this).components) {
+        const CComponent* component = AsComponent(obj);
+        if (component && component->m_pHost == host && component->m_Configuration == kind)
+            return const_cast<CComponent*>(component);
+    }
+    return nullptr;
+}
+
+void CProject::GetAttachedComponents(CComponentArray& out, const CComponent* host) const
+{
+    for (const CProjectDispObj* obj : For(*this).components) {
+        const CComponent* component = AsComponent(obj);
+        if (component && component->m_pHost == host)
+            out.Add(const_cast<CComponent*>(component));
+    }
+}
+
+void CProject::GetConnectorsAtPort(CProjectDispObjArray& out, const CComponent* component, int port) const
+{
+    const auto& map = For(*this).connectorsAtPort;
+    const auto it = map.find({component, port});
+    if (it == map.end())
+        return;
+    for (CProjectDispObj* connector : it->second)
+        out.Add(connector);
+}
+
+bool CProject::RemoveObject(CProjectDispObj* obj)
+{
+    ProjectStandIn::Answers& answers = For(*this);
+    answers.removedObjects.push_back(obj);
+    answers.components.erase(obj);
+    for (auto& [port, connectors] : answers.connectorsAtPort)
+        std::erase(connectors, obj);
+    return true;
+}
+
+void CProject::ReconnectAllComponents()
+{
+    ++For(*this).reconnectAllCalls;
+}
+
+void CProject::GetContainedComponents(CComponentArray& out, const CComponent* container) const
+{
+    for (CComponent* component : ContainedComponentsOf(For(*this), container))
+        out.Add(component);
+}
+
+CComponent* CProject::FindOutermostContainer(const CProjectDispObj* obj, bool) const
+{
+    const auto& map = For(*this).outermostContainer;
+    const auto it = map.find(obj);
+    return it == map.end() ? nullptr : const_cast<CComponent*>(AsComponent(it->second));
+}
+
+CComponent* CProject::FindContainerComponent(const CProjectDispObj* obj, bool) const
+{
+    const auto& map = For(*this).containerComponent;
+    const auto it = map.find(obj);
+    return it == map.end() ? nullptr : it->second;
+}
+
+void CProject::GetContainedComponentsSorted(CComponentArray& out, const CComponent* container, bool deeper) const
+{
+    ProjectStandIn::Answers& answers = For(*this);
+    answers.sortedContentQueries.emplace_back(container, deeper);
+    std::vector<CComponent*> found = ContainedComponentsOf(answers, container);
+    if (deeper) {
+        const std::size_t direct = found.size();
+        for (std::size_t i = 0; i < direct; ++i) {
+            for (CComponent* inner : ContainedComponentsOf(answers, found[i]))
+                found.push_back(inner);
+        }
+    }
+    std::stable_sort(found.begin(), found.end(), [](const CComponent* a, const CComponent* b) {
+        CRectD ra;
+        CRectD rb;
+        a->GetBounds(ra);
+        b->GetBounds(rb);
+        return ra.left < rb.left;
+    });
+    for (CComponent* component : found)
+        out.Add(component);
+}
+
+bool CProject::IsAnnotationItemHiddenForType(int typeId, WORD item) const
+{
+    return For(*this).hiddenForType.count({typeId, item}) != 0;
+}
+
+int GetComponentTypeId(const CComponent* component)
+{
+    return component ? component->m_ClassTag : -1;
 }

@@ -6,11 +6,21 @@
 #include "common/CQuorvexFile.h"
 #include "model/CProject.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
 
+class CAnnotation;
+class CConnector;
+
 namespace ProjectStandIn {
+
+// An undo item recorded for a component.
+struct ComponentUndo {
+    enum Kind { Modify, Move } kind;
+    CComponent* component;
+};
 
 struct Answers {
     std::map<const CProjectDispObj*, CProjectDispObj*> outermostContainer; // absent: not contained
@@ -29,6 +39,33 @@ struct Answers {
     std::set<std::pair<const CComponent*, int>> connectedPorts; // ports with at least one connector
     std::map<std::pair<const CComponent*, int>, COLORREF> singleConnectorColour; // ports with exactly one
     std::vector<std::pair<COLORREF, int>> mapColorCalls;     // colour and flags asked for
+
+    // For the connectors.
+    std::map<const CProjectDispObj*, std::vector<CAnnotation*>> attachedAnnotations; // absent: none
+    const CProjectDispObj* connectingInActiveView = nullptr; // the connector the active view is drawing
+    std::vector<CConnector*> connectorUndos;              // connectors whose state was recorded, in order
+    std::function<void(CConnector*)> onConnectorUndo;     // called as each is recorded (optional)
+
+    // For the component placement.
+    std::map<const CProjectDispObj*, std::vector<CProjectDispObj*>> containedObjects; // absent: none
+    std::vector<std::pair<const CComponent*, bool>> reroutes; // component and tidy flag, in order
+    std::vector<ComponentUndo> componentUndos;                // in order
+    std::function<void(const ComponentUndo&)> onComponentUndo; // called as each is recorded (optional)
+
+    // For the attached accessories. FindAccessoryComponent and GetAttachedComponents search
+    // `components` by host and configuration; GetContainedComponents answers the components
+    // among `containedObjects`.
+    std::map<std::pair<const CComponent*, int>, std::vector<CProjectDispObj*>> connectorsAtPort; // absent: none
+    std::vector<CProjectDispObj*> removedObjects; // in order; each leaves `components` and every port
+    int reconnectAllCalls = 0;
+
+    // For the component tags. FindOutermostContainer answers `outermostContainer` when that is a
+    // component; GetComponentTypeId answers the class tag; GetContainedComponentsSorted takes the
+    // components of `containedObjects` (one level deeper when asked) ordered by the left of their
+    // bounds.
+    std::map<const CProjectDispObj*, CComponent*> containerComponent; // direct container; absent: none
+    std::set<std::pair<int, WORD>> hiddenForType;                      // (type id, item) hidden
+    std::vector<std::pair<const CComponent*, bool>> sortedContentQueries; // container and deeper asked
 
     // What the objects asked for.
     int modifiedCalls = 0;
