@@ -26,6 +26,7 @@
 
 class CArchive;
 class CComponentMaster;
+class CConnector;
 class CControlPoint;
 class CManufacturerPreferredArray;
 class CObArray;
@@ -51,6 +52,10 @@ const CQuorvexDataFile* GetEquipmentDataFile();
 // control-point vocabularies, which define them.
 CString GetControlPointTypeText(const CControlPoint& point);
 CString GetControlPointDescriptionText(const CControlPoint& point);
+
+// Whether the component is a tee: a three-port junction of a connector network (CTee or a class
+// derived from it). Defined with the tee classes.
+bool IsTeeComponent(const CComponent* component);
 
 // A colour-code lookup that answers this draws nothing: the primitive is skipped.
 constexpr COLORREF NoDrawColour = static_cast<COLORREF>(-1);
@@ -113,6 +118,94 @@ public:
     CPointD GetPortPosition(int port) const;
     // PortDirection code of the port; 0 for a missing port. Defined with the port queries.
     BYTE GetPortDirection(int port) const;
+
+    // ---- Port queries, network walks and connection ends (CComponentPorts.cpp). A missing
+    // port answers 0, null, false or the value named; setters do nothing for it. Operations that
+    // read the active ports rebuild first. Port flow roles here are the bytes the port records
+    // store.
+
+    double GetPortStubLength(int port) const; // drawing units; 0
+    BYTE GetPortCircuit(int port) const;      // 0
+    BYTE GetPortType(int port) const;         // ConnectionType code; Unknown
+    CPointD GetPortOffset(int port) const;    // drawing units from the position; (0, 0)
+    // Only a component without a symbol (GetMasterId(this) is MasterId::NoSymbol) stores the
+    // direction, and answers true; any other answers false.
+    bool SetPortDirection(int port, BYTE direction);
+    void SetConnectPointFlowRole(int port, BYTE role);
+
+    // The n-th port (n = 0 the first) whose circuit, connection type and flow role all equal the
+    // arguments, counting the first list in index order, then the second; -1 when there are not
+    // that many.
+    int FindPort(BYTE circuit, BYTE type, BYTE role, int n) const;
+    // The port that the point hits: the nearest by Manhattan distance, strictly within 0.1, to
+    // the stub of a first-list port or to the point of a second-list port; a later port wins
+    // only when strictly nearer. type -2 accepts every connection type. A port with a connector
+    // is skipped unless includeConnected or it carries signal wiring; a component with a symbol
+    // offers only its active ports. -1 when none.
+    int FindNearestPort(const CPointD& point, int type, bool includeConnected) const;
+    // Ports of both lists with the connection type and flow role 0.
+    int CountPortsWithoutRole(BYTE type) const;
+    // The one port with the connection type among the active first-list ports and every
+    // second-list port; -1 when there is none or more than one.
+    int FindOnlyPortOfType(BYTE type) const;
+    // Visits the active ports in order: one of the type fills first (role1) or second (role2),
+    // each only once; true when both were found. Both start at -1.
+    bool FindActivePortPair(BYTE type, BYTE role1, BYTE role2, int& first, int& second) const;
+    bool HasActivePorts() const;
+    // At least one active port has a connector / has none.
+    bool IsConnected() const;
+    bool HasUnconnectedActivePort() const;
+    // A component without a symbol (an automatic tee or point) held in place by a riser: the
+    // one connector at one of its ports, other than except, has a riser segment at it. False for
+    // a component with a symbol.
+    bool IsHeldByRiser(const CConnector* except) const;
+    // IsHydronicLoadAt in the heating or the cooling season.
+    bool IsHydronicLoadInAnySeason(int port) const;
+
+    // Walks over the project's connection table from the port in the season's flow direction.
+    // Each empties its outputs first and fills them with the component-side node handles of the
+    // components it collects; nothing is found without a project or when the port has no single
+    // record.
+    // The hydronic loads (loads) or sources reached before a component of the other kind;
+    // heatingAndCooling tells whether one collected serves both. firstOnly ends at the first.
+    bool FindHydronicLoadsOrSources(bool firstOnly, int season, bool loads, int port, CMyArray<int, int>& found,
+                                    bool& heatingAndCooling) const;
+    // Steam loads, sources and other ends, not walking past any of them nor past a component
+    // closed to the path; others stays empty when a load or a source was found.
+    void FindSteamEnds(int season, int port, CMyArray<int, int>& loads, CMyArray<int, int>& sources,
+                       CMyArray<int, int>& others) const;
+    // The drain-waste-vent ends by the class each answers: sanitary drainage, building drain or
+    // sewer, vent. Tees are passed without a question; teeOption is the tee mode of every step.
+    void ClassifyDrainageNetwork(int season, int port, CMyArray<int, int>& drainage, CMyArray<int, int>& buildingDrains,
+                                 CMyArray<int, int>& vents, int teeOption) const;
+    // The domestic hot (hot) or cold water uses (uses) or sources reached before any other kind
+    // of domestic end. firstOnly ends at the first.
+    bool FindDomesticWaterEnds(bool firstOnly, int season, bool uses, bool hot, int port,
+                               CMyArray<int, int>& found) const;
+    // a and b have the same size and every node of a designates an object that a node of b
+    // designates.
+    bool HaveSameComponents(const CMyArray<int, int>& a, const CMyArray<int, int>& b) const;
+    // Neither is empty and every node of a designates an object that a node of b designates.
+    bool AreComponentsWithin(const CMyArray<int, int>& a, const CMyArray<int, int>& b) const;
+
+    // Rejoining the connectors at the ports (before the component is removed). Each records the
+    // undo of a connector before changing it; the project rebuilds its network afterwards.
+    // a's MergeWith(b, this) and its answer; false when a and b are the same.
+    bool MergeTwoConnectors(CConnector* a, CConnector* b);
+    // A new tee of c0's kind where the three ends meet, c0, c1, c2 moved to its ports 0, 1, 2.
+    void JoinWithTee(CConnector* c0, CConnector* c1, CConnector* c2);
+    // Two new tees of c0's kind joined by a copy of c0: c0 and c1 moved to the first tee's ports
+    // 1 and 2, c2 and c3 to the second's.
+    void JoinWithCross(CConnector* c0, CConnector* c1, CConnector* c2, CConnector* c3);
+    // The shared body of AlignWithFlow of strainers and two-way valves: gives the inlet role 1
+    // and the outlet role 2 and, unless the connectors show the flow entering at the inlet and
+    // leaving at the outlet, exchanges the connectors when the two ports lie on one horizontal or
+    // vertical line. False, and nothing changed, when the roles were already so.
+    bool AlignPortsWithFlow(int inlet, int outlet);
+    // Pairs this component's active ports with other's of the same connection type and flow role
+    // for "Swap Two Components": mine[k] with theirs[k]. False when a port finds no partner or
+    // the components have different numbers of active ports.
+    bool MatchPortsForSwap(const CComponent* other, CMyArray<int, int>& mine, CMyArray<int, int>& theirs) const;
 
     // ---- Symbol
 
@@ -479,6 +572,11 @@ protected:
     // Moves the end of every connector attached at the port to the port's present position and
     // lets the connector tidy its route around this component. Defined with the connectors.
     void MoveConnectorsToPort(int port);
+    // The shared MergeConnectedConnectors of the four-port crossing classes (hydronic bypasses,
+    // 4-way mixing valves, quills): with one connector at each of ports 0 to 3, JoinWithCross of
+    // the connectors at ports 0, 3, 1 and 2; otherwise the base's rejoining. Defined with the
+    // port queries.
+    void MergeConnectorsAcross();
 
 private:
     // Rebuilds when needed, for the operations that read the symbol through a const object.

@@ -138,6 +138,144 @@ public:
     // moved, or null.
     void TidyRoute(CComponent* moved);
 
+    // Segments: segment k (1 .. n-1) runs from point k-1 to point k. Lengths that follow the
+    // drawing: E = 0.125 x the schematic scale (1.0 x the floor-plan scale for a floor-plan
+    // connector), the stub TidyRoute adds, the shortest jog it keeps and the near-point
+    // tolerance. A riser is a segment of a floor-plan connector whose two points lie on
+    // different floors; editing keeps its height at its floor change x the floor spacing.
+
+    // Drawing units: E.
+    double GetRouteTolerance() const;
+    // Whether segment k runs vertically. A zero-length segment takes the opposite orientation of
+    // the nearest earlier segment that has a length, one flip per step (searching on from the
+    // first segment when none has); a route of at most two points from an attached start
+    // follows the start port's direction. A route of fewer than two points answers true.
+    bool IsSegmentVertical(int k) const;
+    // Moves the first or the last point to the point, keeping the end segment's orientation
+    // (and a riser's height); an end may not land on the other end, so it is nudged by 0.001.
+    void MoveStartTo(const CPointD& point);
+    void MoveEndTo(const CPointD& point);
+    // The end is free, or is an automatic tee that no other connector at the tee holds through a
+    // riser next to the tee: the end may move with the route.
+    bool StartEndFollows() const;
+    bool EndEndFollows() const;
+    // An automatic tee at that end moves onto the route's end point (its move recorded for
+    // undo); true when it moved.
+    bool MoveStartComponentToRoute();
+    bool MoveEndComponentToRoute();
+    // The floor-plan detail at that end (the end component, or the detail it is placed in) moves
+    // the end's connection onto the route's end point (its state recorded for undo); true when
+    // it moved.
+    bool MoveStartHostToRoute();
+    bool MoveEndHostToRoute();
+    // While the user draws: the point is appended unless it lies within E of the second-to-last
+    // point (after a riser at the same level as its top), then the end moves to it.
+    void AddPoint(const CPointD& point);
+    // Inserts a point at index 0 .. n; another index throws the invalid-argument exception.
+    void InsertPoint(int index, const CPointD& point);
+    // The port's position becomes a new first point (start end at the port) or last point
+    // (finish end at the port).
+    void ExtendToPort(const CComponent* component, int port);
+    // Removes the first point when the start end is at the port, else the last point.
+    void RemoveEndPoint(const CComponent* component, int port);
+    // For a split at an inserted component: the route keeps segments k .. n-1 (TrimStartTo) or
+    // 1 .. k (TrimEndFrom), and gains a stub of 0.01 leaving the cut end in the direction of the
+    // inserted component's port (PortDirection); a direction across the segment adds none. A k
+    // outside 1 .. n-1 throws the invalid-argument exception.
+    void TrimStartTo(int k, BYTE portDirection);
+    void TrimEndFrom(int k, BYTE portDirection);
+    // Multiplies every x by sx and every y by sy; the end labels and callouts of a schematic
+    // connector move likewise and measure their texts again.
+    void Rescale(double sx, double sy);
+    // Records undo, then turns or mirrors the route by orientation operation 1-7 inside the box,
+    // and with it the annotations the project attaches to the connector.
+    void ChangeOrientation(BYTE operation, const CRectD& box);
+    // Runs the route the other way: the points in reverse order, the ends exchanged, and the
+    // user's and the computed flow directions 1 and 2 exchanged in both seasons.
+    void Reverse();
+    // The annotations the project attaches to the connector take their places on the route again.
+    void RefreshAnnotations();
+
+    // ---- Route queries. None fails on a route of one point; an empty route answers (0, 0).
+
+    // A negative index counts from the end (below the first point gives the first point); an
+    // index past the end gives the last point.
+    CPointD GetPoint(int index) const;
+    // An index outside the route gives the last point's value.
+    double GetX(int index) const;
+    double GetY(int index) const;
+    // The midpoint of points index and index + 1; an index outside 0 .. n-2 takes n-2.
+    CPointD GetSegmentMidpoint(int index) const;
+    // Point 1 when the start end is at the port, else point n-2.
+    CPointD GetPointNextToEnd(const CComponent* component, int port) const;
+    // The first point at the start component, the last at the finish component, else (0, 0).
+    CPointD GetEndPointAt(const CComponent* component) const;
+    // PortDirection a component at point k would need for segment k to enter it; k below 0 or
+    // past the end takes the last point. No segment ends at point 0, so k = 0 (and a route of
+    // fewer than two points) answers PortDirection::None.
+    BYTE GetEntryDirection(int k) const;
+    // PortDirection in which the route leaves the end at the port; None when neither end is
+    // there or the route has fewer than two points.
+    BYTE GetEndDirection(const CComponent* component, int port) const;
+    // The vertical segments are longer in sum than the horizontal ones.
+    bool IsMostlyVertical() const;
+    // The far end lies at least 0.001 higher (smaller y) / lower than the end at the port; false
+    // when no end is at the port.
+    bool RisesFrom(const CComponent* component, int port) const;
+    bool FallsFrom(const CComponent* component, int port) const;
+    // The two ends lie within 0.001 of one level.
+    bool IsLevel() const;
+    // Floor index of q less that of p for a floor-plan connector; 0 otherwise.
+    int GetFloorChange(const CPointD& p, const CPointD& q) const;
+    // The segment after point i (0 <= i < n-1) is a riser; IsRiserBefore: the one before it.
+    bool IsRiserSegment(int i) const;
+    bool IsRiserBefore(int i) const { return IsRiserSegment(i - 1); }
+    // The route's first segment (component at the start) or last segment (at the finish) is a
+    // riser.
+    bool HasRiserAtEnd(const CComponent* component) const;
+
+    // ---- Lengths. Defined with the connector merging.
+
+    // Length units: the sum of GetSegmentLengths.
+    double GetLength() const;
+    // The number of points 1 .. n-2 at which the route turns.
+    int GetBendCount() const;
+
+    // ---- Drawing. Defined with the connector drawing.
+
+    // Drawing units: w0, half the distance between the two outlines of a double-line connector
+    // and the unit of its gaps and marks: 0.02 x the schematic scale, or 1.0 x the floor-plan
+    // scale for a floor-plan connector.
+    double GetHalfWidth() const;
+    // Drawing units: L = 4 x w0, the gap on either side of a crossing in this connector's line,
+    // and the least distance from the ends of a crossed segment at which this connector's
+    // segments make a gap in it.
+    double GetCrossingGap() const { return 4.0 * GetHalfWidth(); }
+    // The route with a point inserted at every crossing the project reports on each segment that
+    // is not a riser, in order from the segment's start.
+    void GetRouteWithCrossings(CPointDArray& out) const;
+    // Rebuilds the drawn lines (broken where other connectors cross), the flow arrows, the
+    // multiple-wires marks and the automatic callouts from the route.
+    void BuildRenderData();
+    // The colour and the pen style code the line is drawn with, from the last connector of the
+    // link chain: its own settings, then the flow states, then its class's.
+    COLORREF GetDisplayColour() const;
+    int GetEffectiveLineStyle(bool printing) const;
+    // The 1-based number of the first segment whose rectangle, widened across the segment,
+    // overlaps r; 0 when none. HitSegmentAt asks for the 0.01 x 0.01 square at the point.
+    int HitSegment(const CRectD& r) const;
+    int HitSegmentAt(const CPointD& point) const;
+    // The 0.01 x 0.01 square at the point overlaps the route's last point widened by the line
+    // extent and L.
+    bool IsNearEndPoint(const CPointD& point) const;
+    // Makes, keeps or deletes the label at each end of a connector drawn as end labels only;
+    // any other connector, or one with a free end, has none.
+    void UpdateEndLabels();
+    // Rebuilds the texts of the end labels and the callouts from their items.
+    void UpdateLabels();
+    // Measures the texts of the end labels and the callouts again.
+    void RecalcLabelExtents();
+
     // ---- Display-object and equipment operations this class answers. "Forwards" means that a
     // linked copy answers with the linked connector's answer.
 

@@ -1,10 +1,17 @@
 // The project: every object of a design with its settings, lists and undo history.
 //
-// Only the members that the display objects and their records use are declared so far; the
-// project model adds the rest with their behaviour. The operations below are those objects'
-// questions to their project and are defined by the project model.
+// The project model defines the members below in the CProject*.cpp files, except those marked
+// "Defined with ...", which later work brings with their behaviour. The "Used by ..." sections
+// are the display objects' questions to their project.
 #pragma once
 
+#include "model/CAnnotationArray.h"
+#include "model/CMyArray.h"
+#include "model/CPhysicalConnection.h"
+#include "model/CUnitSystem.h"
+#include "model/ClassTags.h"
+#include "model/ObjectArrays.h"
+#include "platform/core/CObject.h"
 #include "platform/core/CString.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Types.h"
@@ -12,15 +19,47 @@
 class CAnnotationArray;
 class CComponent;
 class CComponentArray;
+class CConnectInfo;
 class CConnector;
+class CFloorPlanDetail;
+class CPointD;
+class CRectD;
 class CProjectDispObj;
 class CProjectDispObjArray;
 class CQuorvexDoc;
 class CUpdateInfo;
+// Classes of the project's data that later work defines.
+class CASHRAE170SystemArray;
+class CASHRAE62SystemArray;
+class CASHRAECLTD;
+class CControlsViewport;
+class CDomesticPipeFixtureUnitsToFlow;
+class CDomesticWaterHeaterFixtureUnitsToFlow;
+class CElectricalData;
+class CFloorPlanObj;
+class CFloorPlanRoom;
+class CFloorPlanWall;
+class CFluid;
+class CLinkedFile;
+class CManualJ;
+class CProjectObjectIndex;
+class CProjectShape;
+class CRelatedDocument;
+class CRelatedDocumentPreferredFormat;
+class CTransferAir;
+class CUndoItem;
+class CUndoLevel;
 
 // Used by the component tags: the component's type id, its index in the alphabetical list of
 // component classes that the hidden-annotation pages use, from its class tag.
 int GetComponentTypeId(const CComponent* component);
+
+// Sets the document's modified flag (the document's SetModifiedFlag). Defined with the document.
+void SetDocumentModifiedFlag(CQuorvexDoc* document);
+
+// Used by the picking: the shape lies in front of the schematic (false: behind it). Defined with
+// the drawing shapes.
+bool IsProjectShapeInFront(const CProjectShape* shape);
 
 // Bits of CProject::m_OptionFlags used by the records.
 namespace ProjectOption {
@@ -29,9 +68,339 @@ constexpr DWORD RelativePaths = 0x200; // linked files are stored relative to th
 constexpr DWORD BothUnits = 0x08;  // "Coordination, Both Units of Measure"
 constexpr DWORD FiftyHertz = 0x10; // "Motor Cycles 50 Hz"
 constexpr DWORD Metric = 0x20;     // "Metric Units"
+constexpr DWORD ShowFlowArrows = 0x02; // "Connector Arrows, Show"
+constexpr DWORD PreventModification = 0x100; // "Prevent modification": editing is locked
 } // namespace ProjectOption
 
-class CProject {
+class CProject : public CObject {
+    DECLARE_DYNAMIC(CProject)
+
+public:
+    // ---- Lifetime (CProject.cpp)
+
+    // A new project of the document. A project without a document (the one the defaults loader
+    // fills, the one the data-file reader uses) keeps undo recording and network rebuilds
+    // suspended for its whole life. Unless skipPrinterSetup, the printer and paper are set up
+    // without messages.
+    explicit CProject(CQuorvexDoc* document = nullptr, bool skipPrinterSetup = true);
+    // Deletes the elements of every list the project owns: a borrowed project leaves the
+    // elements of its eight display lists alone (they belong to another project); transfer
+    // air, physical connections and the other lists are always deleted. The last project alive
+    // frees the shared default tables and asks the next one to load the defaults again.
+    ~CProject() override;
+    // The settings copy is the project copy's; a plain member-wise copy would share the lists.
+    CProject(const CProject&) = delete;
+    CProject& operator=(const CProject&) = delete;
+
+    // Process-wide state of all projects; user-interface thread only.
+    static int s_InstanceCount;       // projects alive
+    static bool s_bStaticTablesBuilt; // the shared default fixture-unit and pipe tables are built
+    static bool s_bReloadDefaults;    // the next project built loads the defaults first; set at start-up
+    static DWORD s_BackupCounter;     // backup number of the next project; 1 at start-up
+
+    // Defined with the project defaults: reads the global defaults from the registry.
+    void LoadDefaultSettings();
+    // Defined with the pipe and fixture tables: build and free the shared default tables.
+    static void BuildStaticTables();
+    static void FreeStaticTables();
+    // Defined with the printer and pages: sets up the project's printer and paper (interactive:
+    // questions and messages allowed); true when they are usable afterwards.
+    bool SetUpPrinter(bool interactive);
+
+    // ---- Object lists (CProjectLists.cpp). The index primitives take an index the caller knows
+    // to be valid (else the framework's invalid-argument exception) and change nothing else:
+    // insert, mark modified, redraw the object; or redraw, remove (not delete), mark modified.
+    // The lists change only through them: the project keeps an index of each listed object's
+    // place and of the relations between listed objects on them (see NoteRelationsChanged).
+    // Inserting an object that a list already holds raises the invalid-argument exception.
+    void InsertComponentAt(CComponent* component, int index);
+    void RemoveComponentAt(int index);
+    void InsertConnectorAt(CConnector* connector, int index);
+    void RemoveConnectorAt(int index);
+    void InsertAnnotationAt(CAnnotation* annotation, int index);
+    void RemoveAnnotationAt(int index);
+    // A container component rebuilds itself from its symbol; nothing is redrawn.
+    void InsertPhysicalConnectionAt(CPhysicalConnection* connection, int index);
+    void RemovePhysicalConnectionAt(int index);
+
+    // Lists the annotation at the end, recording its insert item, unless a listed annotation of
+    // its exact class is equal to it (connector, floor-plan-object and project annotations; a
+    // component or text annotation is always listed): then the new one is deleted, or in a
+    // borrowed project left alone and not listed, and nothing is recorded.
+    void InsertAnnotation(CAnnotation* annotation);
+    // Lists the connection at the end (its project becomes this one), records its insert item
+    // and rebuilds the network. A borrowed project deletes a connection whose container and
+    // contained object a listed one already joins.
+    void InsertPhysicalConnection(CPhysicalConnection* connection);
+    // False while editing is locked (project flag ProjectOption::PreventModification).
+    bool CanEdit() const;
+    // The model may be written to a timed backup: every component of configuration 1, 4 or 7
+    // sits in a container component, and every connector has a start component and port.
+    bool IsConsistent() const;
+
+    // Called by code that changes what a listed object refers to (a connector's ends or link, a
+    // component's host, a physical connection's objects, an annotation's object) without
+    // recording the object's modify undo item first; null: anything may have changed. The look-ups
+    // bring their index up to date before they next answer.
+    void NoteRelationsChanged(const CObject* obj);
+    // For code that fills or reorders a list wholesale (loading, copies): indexes every list again.
+    void RebuildObjectIndexes();
+
+    // Defined with the connection network: rebuilds the connection table and the networks;
+    // nothing while m_NetworkRebuildSuspend is raised. Inserts call it once per object, and
+    // nothing in the lists or look-ups reads the table, so it may only mark the table out of date
+    // and rebuild it when it is next read: a bulk insert then costs one rebuild.
+    void RebuildNetwork();
+    // Defined with the calculation driver: calculates the project (in manual-calculation mode
+    // only the network, unless force). Undo and redo run it once per step, not forced.
+    void Calculate(bool force);
+
+    // ---- Undo (defined with the undo stack). The list operations record their own items;
+    // every other change is recorded by its command before it is made.
+    // Records the item (the project owns it from now on; while m_UndoSuspend is raised it is
+    // deleted at once); the index of the level that received it.
+    int AddUndoItem(CUndoItem* item);
+    // The next recorded item opens a new undo step.
+    void RequestNewUndoStep();
+    // No levels but one empty spare, position 0, a new step requested.
+    void ResetUndo();
+    // Deletes every level with its items and empties the list (the destructor's last step).
+    void DeleteUndoLevels();
+    // Closes the step that received the last item, once: compacts it, and drops it when nothing
+    // is left in it.
+    void CloseUndoStep();
+    // Closes the open step; a step can be undone.
+    bool CanUndo();
+    // Undoes the most recent undoable step (nothing when there is none).
+    void Undo();
+    // A step undone earlier can be redone.
+    bool CanRedo() const;
+    void Redo();
+    // Nothing recorded since the new step was requested, or the most recent step holds no item.
+    bool IsUndoStepEmpty() const;
+    // Undoes the step just recorded and drops it, so that it cannot be redone. Nothing while a
+    // requested step has received no item (there is nothing of it to revert).
+    void CancelUndoStep();
+    // The position of obj in the list of the ProjectList code; -1 when that list does not hold it.
+    int FindListPosition(const CObject* obj, int list) const;
+    // An undo item has put obj's data back: marks the project modified as SetModified does, and
+    // has the look-ups see obj's relations anew at once. Unlike SetModified it does not make
+    // every listed object be looked at again, which would cost a step of many items the size
+    // of the project per item.
+    void NoteUndoReplay(const CObject* obj);
+    static constexpr int UndoLimit = 20; // undoable steps kept
+
+    // ---- Containment and look-ups (CProjectLookups.cpp). The answers are those of plain scans
+    // of the lists; the project's indexes only spare the scan.
+
+    // The container of obj through the physical connections (the first connection that holds
+    // obj); null when none, and with skipDetailAccessory also when that container is an
+    // accessory of a floor-plan detail.
+    CProjectDispObj* FindContainer(const CProjectDispObj* obj, bool skipDetailAccessory) const;
+    // The first accessory of host (in list order) with that configuration, and its index in the
+    // component list; null and the list length when there is none.
+    CComponent* FindAccessoryComponent(const CComponent* host, BYTE kind, int& index) const;
+    // The component when the port is active on it, else the first accessory of it on which the
+    // port is active; null when neither.
+    CComponent* FindComponentWithPortId(CComponent* component, int port) const;
+    // Empties out; then, unless the component is null or the port -1, appends in list order every
+    // connector with an end at that port of the component.
+    void GetConnectorsAtPort(CConnectorArray& out, const CComponent* component, int port) const;
+    // A connector (not skip) that touches the 0.01 square at the point, the last listed first.
+    CConnector* FindConnectorAtPoint(const CPointD& point, const CConnector* skip) const;
+
+    // ---- Unit and formatting services (CProjectUnits.cpp), through m_UnitSystem in its current
+    // system. Buffers are always terminated.
+
+    void UsePrimaryUnits();
+    void UseSecondaryUnits();
+    // The display number without unit ("?" for the no-value marks).
+    int FormatValue(char* buffer, int size, int quantity, double storedValue, bool fine);
+    CString& FormatValueString(CString& out, int quantity, double storedValue, bool fine);
+    // The unit label without the number mark; trimmed unless keepBlanks.
+    int FormatUnitLabel(char* buffer, int size, int quantity, bool keepBlanks, bool feetInch);
+    CString& FormatUnitLabelString(CString& out, int quantity, bool keepBlanks, bool feetInch);
+    // The value with its unit label.
+    int FormatQuantity(char* buffer, int size, int quantity, double storedValue, bool fine, bool feetInch);
+    CString& FormatQuantityString(CString& out, int quantity, double storedValue, bool fine, bool feetInch);
+    // The primary text, and "%s (%s)" with the secondary one when both systems are shown and
+    // the two differ.
+    CString& FormatQuantityDual(CString& out, int quantity, double storedValue, bool fine, bool feetInch);
+    double ToStorageUnits(int quantity, double displayValue, bool fine);
+    double ToDisplayUnits(int quantity, double storedValue, bool fine);
+    // rpm, in place: converted to the supply frequency of the project (50 Hz with
+    // ProjectOption::FiftyHertz, else 60 Hz). The known motor speeds are matched in the other
+    // frequency's column only, so a speed already of the target frequency is scaled again.
+    void AdjustMotorSpeedToFrequency(double* speed) const;
+    // m_GlycolPrefix followed by the text when the fluid is a glycol mixture, else the text.
+    CString& AddGlycolPrefix(CString& out, const CFluid& fluid, const CString& text) const;
+
+    // ---- Renumbering and automatic numbers (CProjectNumbering.cpp, with GetAutoNumber,
+    // GetKindTotal and FindOutermostContainerObject below). An object's number is its place among
+    // the members of its kind: the objects of its list (components, connectors, floor-plan walls,
+    // rooms or objects, annotations) with its prefix and no own tag, components also without a
+    // host, and, for a contained component or floor-plan object, in its outermost container.
+    // Each member before it adds 1 when it has a shared tag, else its quantity (walls, rooms and
+    // annotations 1).
+
+    // Moves obj in its list so that its automatic number becomes number, recording the list's
+    // renumber undo item (callers request a new undo step first); components are then ordered
+    // after their hosts and containers; the annotations are refreshed. Components and
+    // connectors. An own tag, the current number, or a number that starts no member's range
+    // (one inside a multi-unit member's) changes nothing and records nothing.
+    void Renumber(CProjectDispObj* obj, int number);
+    // Passes over the component list from the end until a pass moves nothing: a component whose
+    // host, or else whose first container through the physical connections, stands later in the
+    // list moves directly after it, recording a CUndoComponentRenumber unless undo is suspended.
+    void OrderComponentsAfterHosts();
+    // Defined with the calculation driver: the annotations of the project, of its components and
+    // of its connectors refresh their texts.
+    void RefreshAnnotations();
+
+    // While one lives, GetAutoNumber and GetKindTotal answer from one walk of each list instead of
+    // one walk per question, so that a pass that tags every object (the annotation refresh,
+    // schedules, reports) costs what the lists hold rather than its square. Whoever opens one
+    // promises that nothing numbers depend on changes meanwhile: the lists, and the objects' own
+    // tags, prefixes, quantities, shared tags, hosts and containers. The project's own moves
+    // forget the answers. Scopes nest; the outermost keeps the answers. User-interface thread only.
+    class CNumberingScope {
+    public:
+        explicit CNumberingScope(CProject& project);
+        ~CNumberingScope();
+        CNumberingScope(const CNumberingScope&) = delete;
+        CNumberingScope& operator=(const CNumberingScope&) = delete;
+
+    private:
+        friend class CProject;
+        struct CNumbers;
+        CProject& m_Project;
+        CNumbers* m_pNumbers = nullptr; // owned by the outermost scope; null in a nested one
+    };
+
+    // ---- Picking, selection and drawing order (CProjectPicking.cpp). Each list is in drawing
+    // order: a later element is drawn over an earlier one.
+
+    // The view's list of selected objects, as the selection sweeps add to it.
+    class CSelectionList {
+    public:
+        // The view's add-to-selection operation; the sweeps pass flag 1.
+        virtual void AddToSelection(CProjectDispObj* obj, int flag) = 0;
+
+    protected:
+        ~CSelectionList() = default;
+    };
+
+    // The top object touching rect, other than skip1 and skip2 (either may be null), in this
+    // order, each list from its last element: text annotations, project annotations, shapes in
+    // front of the schematic, connectors (each after its connector annotations), components (a
+    // touching annotation of a component picks the component), floor-plan-object annotations,
+    // unless skipFloorPlan the floor-plan objects, walls and rooms, controls viewports, shapes
+    // behind the schematic. Annotations count only with a text extent. Null when none touches.
+    CProjectDispObj* HitTest(const CRectD& rect, const CProjectDispObj* skip1, const CProjectDispObj* skip2,
+                             bool skipFloorPlan) const;
+    // HitTest of the 0.01 square from the point, nothing skipped, floor-plan objects included.
+    CProjectDispObj* HitTestPoint(const CPointD& point) const;
+    // The last listed component, other than skip, touching rect / the 0.01 square from the point.
+    CComponent* FindComponentAt(const CRectD& rect, const CProjectDispObj* skip) const;
+    CComponent* FindComponentAtPoint(const CPointD& point, const CProjectDispObj* skip) const;
+    // The last listed component of the class (or one derived from it), other than obj, touching
+    // obj's display bounds without annotations.
+    CComponent* FindOverlappingComponentOfClass(const CProjectDispObj* obj, const CRuntimeClass* cls) const;
+    // The last listed wall touching obj's display bounds without annotations.
+    CFloorPlanWall* FindWallAt(const CProjectDispObj* obj) const;
+    // Add every object touching rect / every object to the selection, list by list from the first
+    // element: controls viewports, shapes, annotations with a text extent, connectors,
+    // components, walls, rooms, floor-plan objects.
+    void SelectObjectsInRect(const CRectD& rect, CSelectionList& selection) const;
+    void SelectAllObjects(CSelectionList& selection) const;
+    // "To Front" (towardFront, allTheWay), "Forward" (towardFront), "Backward", "To Back"
+    // (allTheWay): moves a component within the component list, recording a
+    // CUndoComponentRenumber, then refreshes the annotations. A component stays behind the
+    // components it contains and in front of its host and container; the leading floor-plan
+    // details and the components placed in them do not move, and nothing moves among them.
+    // Project shapes move with the shape classes; other objects are not moved.
+    void ChangeDrawingOrder(CProjectDispObj* obj, bool towardFront, bool allTheWay);
+
+private:
+    CNumberingScope* m_pNumberingScope = nullptr; // the outermost live numbering scope; not owned
+    // The lists are about to change: the live numbering scope's answers are dropped.
+    void ForgetNumbers();
+    void ChangeComponentOrder(CComponent* component, bool towardFront, bool allTheWay);
+
+public:
+    // ---- The project's data, in the order a project holds it.
+
+    WORD m_ClassTag = ClassTag::Project;
+    CString m_GlycolPrefix = "G"; // "Hydronic, Callouts, Glycol Prefix"
+
+    // The object lists. No list deletes its elements; the project does (see the destructor).
+    // Classes that later work defines are held as typed pointer arrays until then.
+    CComponentArray m_ComponentArray;     // floor-plan details and the components they host first
+    CConnectorArray m_ConnectorArray;     // pipes, ducts, wiring
+    CMyObArray<CTransferAir> m_TransferAirArray;
+    CMyObArray<CFloorPlanWall> m_FloorPlanWallArray;
+    CMyObArray<CFloorPlanRoom> m_FloorPlanRoomArray;
+    CMyObArray<CFloorPlanObj> m_FloorPlanObjArray; // the other floor-plan objects
+    CAnnotationArray m_AnnotationArray;   // connector, floor-plan-object, project and free annotations
+    CMyObArray<CProjectShape> m_ProjectShapeArray;
+    CMyObArray<CControlsViewport> m_ControlsViewportArray; // sources and destinations
+    CPhysicalConnectionArray m_PhysicalConnectionArray;   // always owned
+    CMyObArray<CLinkedFile> m_LinkedFileArray;             // always owned
+    CMyArray<BYTE, BYTE> m_RelatedDocumentTypeArray;       // document type codes asked for
+    CMyObArray<CRelatedDocumentPreferredFormat> m_RelatedDocumentPreferredFormatArray;
+    CMyObArray<CRelatedDocument> m_RelatedDocumentArray;
+    CCostDataArray m_CostDataArray;                  // project-level cost lines
+    CMyPtrArray<CElectricalData> m_ElectricalDataArray;
+    CControlPointArray m_ControlPointArray;
+    CMyPtrArray<CDomesticPipeFixtureUnitsToFlow> m_DomesticPipeFixtureUnitsToFlowArray;
+    CMyPtrArray<CDomesticWaterHeaterFixtureUnitsToFlow> m_DomesticWaterHeaterFixtureUnitsToFlowArray[4]; // by water-heater type 0-3
+    CNoteArray m_NoteArray;
+
+    // Ventilation system lists of the last network rebuild and load engines of the last load
+    // step; owned; null until then.
+    CASHRAE62SystemArray* m_pASHRAE62SystemList = nullptr;
+    CASHRAE170SystemArray* m_pASHRAE170SystemList = nullptr;
+    CASHRAECLTD* m_pASHRAECLTD = nullptr;
+    CManualJ* m_pManualJ = nullptr;
+
+    CUnitSystem m_UnitSystem;
+
+    BYTE m_bBorrowedObjects = 0; // the display objects belong to another project (clipboard copy, merge)
+
+    // Undo state (the undo stack).
+    CMyPtrArray<CUndoLevel> m_UndoLevelArray; // owned; oldest first, the last an empty spare
+    int m_CurrentUndoLevel = 0;               // steps that can be undone
+    BYTE m_bNewUndoLevel = 0;                 // the next recorded item opens a new step
+    BYTE m_bUndoLevelOpen = 0;                // an item was recorded since the step was closed
+    int m_OpenUndoLevel = 0;                  // level of the last recorded item
+    int m_UndoCompactionSuspend = 0;          // while above 0, items are appended without merging
+
+    // Suspension counters, raised and lowered in pairs.
+    int m_NetworkRebuildSuspend = 0; // the network is not rebuilt
+    int m_UndoSuspend = 0;           // no undo item is recorded
+    int m_RerouteSuspend = 0;        // connectors are not rerouted
+
+    CString m_ShortcutTag;        // tag of the object whose properties a project shortcut opens
+    DWORD m_BackupNumber = 0;     // the project's number in timed-backup file names
+    BYTE m_bBackupPending = 0;    // changed since the last timed backup
+
+private:
+    // The shared steps of the index primitives: the object enters or leaves the array and the
+    // index of the list (ProjectList code).
+    void InsertListed(int list, CObArray& array, CObject* obj, int index);
+    CObject* RemoveListed(int list, CObArray& array, int index);
+    // The document's modified flag and the backup mark, without the look-ups' index noticing a
+    // change it does not need to see.
+    void MarkModified();
+    // The steps of RemoveObject for one list each (CProjectLists.cpp).
+    bool RemoveFromComponents(CProjectDispObj* obj, CComponent*& container);
+    bool RemoveFromConnectors(CProjectDispObj* obj);
+    bool RemoveFromAnnotations(CProjectDispObj* obj);
+    bool RemoveFromPhysicalConnections(CProjectDispObj* obj);
+
+    static int s_RemoveDepth;         // nesting of RemoveObject; 0 outside it
+    CProjectObjectIndex* m_pIndex = nullptr; // owned; built with the project
+
 public:
     // Marks the project changed since it was last saved.
     void SetModified();
@@ -135,4 +504,67 @@ public:
     // The main window's active view is the schematic view, in connect mode, with obj as its only
     // selected object: the connector being drawn. Defined with the schematic view.
     bool IsConnectingInActiveView(const CProjectDispObj* obj) const;
+
+    // Used by the connector routes. Defined by the project model with the floor stacking of the
+    // floor plan (floor origin, m_FloorSpacing, highest floor index, floors below floor 0).
+    // The floor index of the band that holds the point: the highest index less the whole number
+    // of floor spacings from the origin to the point's y (rounded to 0.001), clamped to the
+    // floors that exist; a smaller y is a higher floor.
+    int GetFloorIndex(const CPointD& point) const;
+    // Drawing units: the first y of the floor band that holds the point, and its last usable y
+    // (first y + floor spacing - 0.1).
+    double GetFloorBandStart(const CPointD& point) const;
+    double GetFloorBandEnd(const CPointD& point) const;
+    // The floor-plan detail that the component is placed in (an accessory of kind 13 whose host
+    // is a detail); null otherwise, and for null.
+    CFloorPlanDetail* GetFloorPlanDetailHost(const CComponent* component) const;
+
+    // Used by the port queries and network walks. Defined by the project model with its
+    // connection table: CConnectInfo records addressed by index, and node handles (NodeHandle)
+    // that name a record's component side or connector side.
+    // The index of the one record of the component's port; -1 when there is none or more than one.
+    int FindConnectInfo(const CComponent* component, int port) const;
+    // Appends the index of every record whose component and port match.
+    void FindConnectInfos(CMyArray<int, int>& out, const CComponent* component, int port) const;
+    // The record of the handle's index; null when the index lies outside the table.
+    CConnectInfo* GetConnectInfo(int handle);
+    // The record's component for a component-side handle; otherwise null.
+    CComponent* GetConnectInfoComponent(int handle) const;
+    // The record's component for a component-side handle, its connector for a connector-side
+    // handle; otherwise, or outside the table, null.
+    CProjectDispObj* GetConnectInfoObject(int handle) const;
+    // The record's port; -1 outside the table.
+    int GetConnectInfoPort(int handle) const;
+    // Appends the nodes that follow path[position] in the season's flow direction (a first step
+    // out of a port in startMode; options and teeMode widen which ports pass), an object already
+    // on the path not again; answers the result of the last append, -2 when nothing could follow.
+    int ExtendPath(int season, CMyArray<int, int>& path, int position, bool startMode, int options, int teeMode);
+    // The one connector attached at the port; null when there is none or more than one.
+    CConnector* FindConnectorAtPort(const CComponent* component, int port) const;
+    // Adds the component before `before` (at the end when null), or the connector at the end of
+    // the connector list, attaches it, records the undo insert item and rebuilds the connection
+    // network. The project owns what it adds.
+    void InsertComponent(CComponent* component, CComponent* before);
+    void InsertConnector(CConnector* connector);
+
+    // Used by the connector drawing.
+    // Empties out, then lists where the vertical segments of every connector cross the
+    // horizontal segment from-to (their x), or where the horizontal segments cross a vertical
+    // one (their y): strictly inside the crossing segment's span and at least that connector's
+    // gap distance from both ends of the query, nearest to from first; nothing for a segment of
+    // no length. Answered from the project's crossing index (CConnectorCrossingIndex), built
+    // again after the routes change. Defined by the project model.
+    void FindCrossings(const CPointD& from, const CPointD& to, CMyArray<double, double>& out) const;
+    // Empties both lists, then walks the connection network from the component's port through
+    // connectors and tees (mode 0) and appends every component reached that is not a tee, with
+    // the port by which it was reached. Defined with the connection network.
+    void FindComponentsThrough(int mode, CComponentArray& components, CMyArray<int, int>& ports,
+                               CComponent* component, int port) const;
+    double m_ArrowMinLength = 0.25;     // drawing units: shortest line piece that shows flow arrows
+    double m_ArrowSpacing = 1.0;        // drawing units: between flow arrows along a piece
+    BYTE m_bShowWireCount = 0;          // wiring shows its multiple-wires marks
+    double m_WireMarkMinLength = 0.0;   // drawing units: shortest line piece that shows wire marks
+    double m_WireMarkSpacing = 0.0;     // drawing units: between wire marks along a piece
+    BYTE m_bShowTagsInEndLabels = 0;    // end labels add the tags of the components they name
+    double m_FloorSpacing = 0.0;        // drawing units: y distance between consecutive floors of the floor plan
 };

@@ -110,13 +110,11 @@ protected:
         m_DataFile.m_ComponentMasterArray.SetSize(CQuorvexDataFile::SlotCount);
         m_DataFile.m_ComponentMasterArray.SetAt(BoxId, NewBoxMaster(BoxId));
         SetEquipmentDataFile(&m_DataFile);
-        ComponentStandIn::ConnectorMoves().clear();
     }
     ~ComponentDrawingTest() override
     {
         SetEquipmentDataFile(nullptr);
         ProjectStandIn::Forget(m_Project);
-        ComponentStandIn::ConnectorMoves().clear();
         GetUnconnectedHighlightList().RemoveAll();
     }
 

@@ -2,6 +2,7 @@
 
 #include "model/CComponentMaster.h"
 #include "model/CConnectPointMaster.h"
+#include "model/CConnector.h"
 #include "model/CDispObjLine.h"
 #include "model/CProject.h"
 #include "model/CQuorvexDataFile.h"
@@ -109,15 +110,11 @@ protected:
         m_DataFile.m_ComponentMasterArray.SetSize(CQuorvexDataFile::SlotCount);
         m_DataFile.m_ComponentMasterArray.SetAt(FrameId, NewFrameMaster());
         SetEquipmentDataFile(&m_DataFile);
-        ComponentStandIn::ConnectorMoves().clear();
-        ComponentStandIn::PortSwaps().clear();
     }
     ~PlacementTest() override
     {
         SetEquipmentDataFile(nullptr);
         ProjectStandIn::Forget(m_Project);
-        ComponentStandIn::ConnectorMoves().clear();
-        ComponentStandIn::PortSwaps().clear();
     }
 
     ProjectStandIn::Answers& Script() { return ProjectStandIn::For(m_Project); }
@@ -137,8 +134,7 @@ protected:
     }
     void ClearRecords(CFrameComponent& component)
     {
-        ComponentStandIn::ConnectorMoves().clear();
-        ComponentStandIn::PortSwaps().clear();
+        Script().connectorsAtPortQueries.clear();
         Script().reroutes.clear();
         Script().componentUndos.clear();
         Script().modifiedCalls = 0;
@@ -146,7 +142,8 @@ protected:
     }
     // The re-routes asked for, as (component, tidy).
     std::vector<std::pair<const CComponent*, bool>> Reroutes() { return Script().reroutes; }
-    std::size_t ConnectorMoveCount() const { return ComponentStandIn::ConnectorMoves().size(); }
+    // A rebuild that moves the connectors with the ports asks the project for those of each port.
+    std::size_t ConnectorMoveCount() const { return ProjectStandIn::For(m_Project).connectorsAtPortQueries.size(); }
 
     CProject m_Project;
     CQuorvexDataFile m_DataFile;
@@ -628,18 +625,32 @@ TEST_F(PlacementTest, FlipKeepingPorts)
     };
     for (const Case& c : cases) {
         auto component = Make();
+        // A connector starting at port a and one ending at port b, each with a free far end.
+        CConnector atA(&m_Project);
+        atA.SetEnds(component.get(), c.a, nullptr, -1);
+        atA.m_Route.Add(component->GetPortPosition(c.a));
+        atA.m_Route.Add(component->GetPortPosition(c.a) + CSizeD(0.0, -1.0));
+        CConnector atB(&m_Project);
+        atB.SetEnds(nullptr, -1, component.get(), c.b);
+        atB.m_Route.Add(component->GetPortPosition(c.b) + CSizeD(0.0, 1.0));
+        atB.m_Route.Add(component->GetPortPosition(c.b));
+        Script().connectorsAtPort[{component.get(), c.a}] = {&atA};
+        Script().connectorsAtPort[{component.get(), c.b}] = {&atB};
+        Script().connectorUndos.clear();
+
         component->FlipKeepingPorts(c.op, c.a, c.b);
         EXPECT_EQ(component->m_Orientation, c.expectedCode) << c.name;
         EXPECT_TRUE(SamePoint(component->GetPosition(), c.expectedPosition)) << c.name;
-        const auto& swaps = ComponentStandIn::PortSwaps();
         if (c.swapped) {
-            ASSERT_EQ(swaps.size(), 1u) << c.name;
-            EXPECT_EQ(swaps[0].component, component.get());
-            EXPECT_EQ(swaps[0].a, c.a);
-            EXPECT_EQ(swaps[0].b, c.b);
+            EXPECT_TRUE(atA.IsStartAt(component.get(), c.b)) << c.name;
+            EXPECT_TRUE(atB.IsEndAt(component.get(), c.a)) << c.name;
+            EXPECT_EQ(Script().connectorUndos, (std::vector<CConnector*>{&atA, &atB})) << c.name;
         } else {
-            EXPECT_TRUE(swaps.empty()) << c.name;
+            EXPECT_TRUE(atA.IsStartAt(component.get(), c.a)) << c.name;
+            EXPECT_TRUE(atB.IsEndAt(component.get(), c.b)) << c.name;
+            EXPECT_TRUE(Script().connectorUndos.empty()) << c.name;
         }
+        Script().connectorsAtPort.clear();
     }
 }
 

@@ -4,6 +4,7 @@
 #include "model/CAnnotationPoint.h"
 #include "model/CComponentMaster.h"
 #include "model/CConnectPointMaster.h"
+#include "model/CConnector.h"
 #include "model/CControlPoint.h"
 #include "model/CDispObjLine.h"
 #include "model/CDispObjRect.h"
@@ -153,13 +154,11 @@ protected:
         m_DataFile.m_ComponentMasterArray.SetAt(MasterId::GenericSchematic, NewLineMaster(0, 0.5));
         m_DataFile.m_ComponentMasterArray.SetAt(MasterId::GenericFloorPlan, NewLineMaster(1184, 24.0));
         SetEquipmentDataFile(&m_DataFile);
-        ComponentStandIn::ConnectorMoves().clear();
     }
     ~ComponentTest() override
     {
         SetEquipmentDataFile(nullptr);
         ProjectStandIn::Forget(m_Project);
-        ComponentStandIn::ConnectorMoves().clear();
     }
 
     ProjectStandIn::Answers& Script() { return ProjectStandIn::For(m_Project); }
@@ -193,6 +192,28 @@ TEST_F(ComponentTest, RebuildTakesPrimitivesPortsAndAnnotationsFromTheSymbol)
     component.m_SizeFactorY = 3.0;
     component.m_ControlPointArray.Add(NewControlPoint(0, 16));
     component.m_ControlPointArray.Add(NewControlPoint(3, 47));
+    // Connectors at ports 1, 0 and control 0 (their other ends free), and one at port 2, which
+    // the symbol does not show.
+    CConnector fromPort1(&m_Project);
+    fromPort1.SetEnds(&component, 1, nullptr, -1);
+    fromPort1.m_Route.Add(CPointD(15.0, 22.25));
+    fromPort1.m_Route.Add(CPointD(20.0, 22.25));
+    CConnector toPort0(&m_Project);
+    toPort0.SetEnds(nullptr, -1, &component, 0);
+    toPort0.m_Route.Add(CPointD(5.0, 22.25));
+    toPort0.m_Route.Add(CPointD(9.0, 22.25));
+    CConnector toControl0(&m_Project);
+    toControl0.SetEnds(nullptr, -1, &component, Control0);
+    toControl0.m_Route.Add(CPointD(13.0, 15.0));
+    toControl0.m_Route.Add(CPointD(13.0, 19.0));
+    CConnector atPort2(&m_Project);
+    atPort2.SetEnds(&component, 2, nullptr, -1);
+    atPort2.m_Route.Add(CPointD(1.0, 1.0));
+    atPort2.m_Route.Add(CPointD(1.0, 5.0));
+    Script().connectorsAtPort[{&component, 1}] = {&fromPort1};
+    Script().connectorsAtPort[{&component, 0}] = {&toPort0};
+    Script().connectorsAtPort[{&component, Control0}] = {&toControl0};
+    Script().connectorsAtPort[{&component, 2}] = {&atPort2};
 
     component.RebuildFromMaster(false, true);
 
@@ -254,13 +275,24 @@ TEST_F(ComponentTest, RebuildTakesPrimitivesPortsAndAnnotationsFromTheSymbol)
     EXPECT_EQ(annotation->m_ItemIds[0], 2);
     EXPECT_EQ(annotation->m_ItemIds[1], 96);
 
-    // The connectors of every port shown follow it, in the order of the masters.
-    std::vector<int> moved;
-    for (const auto& move : ComponentStandIn::ConnectorMoves()) {
-        EXPECT_EQ(move.component, &component);
-        moved.push_back(move.port);
+    // The connectors of every port shown follow it, asked for in the order of the masters: the
+    // end at the port moves onto it along the end segment, at (10, 20) + the port's offset.
+    std::vector<int> asked;
+    for (const auto& [asker, port] : Script().connectorsAtPortQueries) {
+        EXPECT_EQ(asker, &component);
+        asked.push_back(port);
     }
-    EXPECT_EQ(moved, (std::vector<int>{1, 0, Control0, Control1}));
+    EXPECT_EQ(asked, (std::vector<int>{1, 0, Control0, Control1}));
+    EXPECT_TRUE(SamePoint(fromPort1.m_Route[0], CPointD(16.0, 22.25)));
+    EXPECT_TRUE(SamePoint(fromPort1.m_Route[1], CPointD(20.0, 22.25)));
+    EXPECT_TRUE(SamePoint(toPort0.m_Route[0], CPointD(5.0, 22.25)));
+    EXPECT_TRUE(SamePoint(toPort0.m_Route[1], CPointD(10.0, 22.25)));
+    EXPECT_TRUE(SamePoint(toControl0.m_Route[0], CPointD(13.0, 15.0)));
+    EXPECT_TRUE(SamePoint(toControl0.m_Route[1], CPointD(13.0, 20.0)));
+    EXPECT_TRUE(SamePoint(atPort2.m_Route[0], CPointD(1.0, 1.0)));
+    EXPECT_TRUE(SamePoint(atPort2.m_Route[1], CPointD(1.0, 5.0)));
+    for (const CConnector* c : {&fromPort1, &toPort0, &toControl0, &atPort2})
+        EXPECT_EQ(c->m_Route.GetSize(), 2);
     EXPECT_FALSE(component.m_bRebuildNeeded);
 
     // A second request rebuilds nothing; a forced one makes everything anew, once.
@@ -271,7 +303,7 @@ TEST_F(ComponentTest, RebuildTakesPrimitivesPortsAndAnnotationsFromTheSymbol)
     EXPECT_EQ(component.m_DispObjArray.GetSize(), 2);
     EXPECT_EQ(component.m_AnnotationArray.GetSize(), 1);
     EXPECT_EQ(ActivePorts(component).size(), 4u);
-    EXPECT_EQ(ComponentStandIn::ConnectorMoves().size(), 4u); // without connector moves
+    EXPECT_EQ(Script().connectorsAtPortQueries.size(), 4u); // without connector moves
 }
 
 TEST_F(ComponentTest, OrientationTurnsTheSymbolAboutTheInsertionPoint)
@@ -402,7 +434,7 @@ TEST_F(ComponentTest, ComponentWithoutSymbolIsAPointWithoutStubs)
         EXPECT_EQ(component.GetConnectPoint(i)->m_DisplayData.m_StubLength, 0.0);
     EXPECT_TRUE(component.m_ActivePortArray.IsEmpty());
     EXPECT_TRUE(component.m_DispObjArray.IsEmpty());
-    EXPECT_TRUE(ComponentStandIn::ConnectorMoves().empty());
+    EXPECT_TRUE(Script().connectorsAtPortQueries.empty());
 }
 
 TEST_F(ComponentTest, SymbolBuiltInCodeComesFromTheOutermostHostAndIsDeleted)
@@ -1205,7 +1237,7 @@ TEST_F(ComponentTest, OldTopLeftCornerBecomesTheInsertionPoint)
     EXPECT_TRUE(SamePoint(loaded.m_Position, CPointD(3.0, 3.0)));
     EXPECT_FALSE(loaded.m_bPositionPending);
     // The connectors were not moved toward a position that was not yet the component's.
-    EXPECT_TRUE(ComponentStandIn::ConnectorMoves().empty());
+    EXPECT_TRUE(Script().connectorsAtPortQueries.empty());
     CRectD bounds;
     loaded.GetBoundsWithConnectPoints(bounds);
     EXPECT_TRUE(SamePoint(bounds.TopLeft(), CPointD(1.5, 2.5)));

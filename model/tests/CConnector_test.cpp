@@ -6,7 +6,6 @@
 #include "model/CProject.h"
 #include "model/CSelectProjectDispObjInfo.h"
 #include "model/ConnectionTypes.h"
-#include "model/tests/ConnectorStandIns.h"
 #include "model/tests/EquipmentStandIns.h"
 #include "model/tests/PrimitiveRecords.h"
 #include "model/tests/ProjectStandIn.h"
@@ -23,7 +22,6 @@
 #include <vector>
 
 using namespace RecordArchive;
-using ConnectorStandIn::RouteCall;
 using PrimitiveRecords::AppendDword;
 using PrimitiveRecords::AppendInt;
 using PrimitiveRecords::AppendPoint;
@@ -80,12 +78,7 @@ public:
 
 class ConnectorTest : public ::testing::Test {
 protected:
-    ConnectorTest() { ConnectorStandIn::Reset(); }
-    ~ConnectorTest() override
-    {
-        ProjectStandIn::Forget(m_Project);
-        ConnectorStandIn::Reset();
-    }
+    ~ConnectorTest() override { ProjectStandIn::Forget(m_Project); }
 
     ProjectStandIn::Answers& Script() { return ProjectStandIn::For(m_Project); }
     const std::vector<CProjectDispObj*>& Redrawn() { return Script().viewportInvalidations; }
@@ -207,9 +200,8 @@ TEST_F(ConnectorTest, RouteBegunAtAPortStepsAlongThePortDirection)
         EXPECT_EQ(connector.m_pEndComponent, nullptr);
         EXPECT_EQ(connector.m_nEndPort, -1);
         EXPECT_EQ(connector.m_ClassTag, 0x210);
-        // The component was redrawn; the route was not refitted.
+        // The component was redrawn.
         EXPECT_EQ(Redrawn(), (std::vector<CProjectDispObj*>{&component}));
-        EXPECT_TRUE(ConnectorStandIn::RouteCalls().empty());
     }
 }
 
@@ -388,7 +380,6 @@ TEST_F(ConnectorTest, EndTestsNameComponentAndPort)
     c.m_Route.Add(CPointD(1.0, 1.0));
     c.SetEnds(&a, 0, &b, Control2);
     ExpectRoute(c, {{1.0, 1.0}}); // untouched
-    EXPECT_TRUE(ConnectorStandIn::RouteCalls().empty());
     EXPECT_TRUE(Redrawn().empty());
 
     struct Case {
@@ -412,65 +403,101 @@ TEST_F(ConnectorTest, SettingAnEndRedrawsTheComponentAndRefitsTheRoute)
 {
     CTestComponent a(&m_Project);
     CTestComponent b(&m_Project);
+    PlacePort(a, 1, CPointD(0.0, 0.0), PortDirection::Right);
+    PlacePort(b, 0, CPointD(4.0, 3.0), PortDirection::Left);
     CConnector c(&m_Project);
 
+    // The route is begun at the start port.
     c.SetStart(&a, 1, false);
     EXPECT_TRUE(c.IsStartAt(&a, 1));
     EXPECT_EQ(Redrawn(), (std::vector<CProjectDispObj*>{&a}));
-    const auto& calls = ConnectorStandIn::RouteCalls();
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].kind, RouteCall::FitToPorts);
-    EXPECT_EQ(calls[0].connector, &c);
-    EXPECT_FALSE(calls[0].moveHosts); // floor-plan hosts stay
-    EXPECT_EQ(calls[0].start, &a);    // stored before the refit
+    ExpectRoute(c, {{0.0, 0.0}});
 
-    c.SetEnd(&b, 0, true);
+    // Ports facing each other at different heights: a Z route with its jog midway,
+    // 0 + (4 - 0) / 2 = 2.
+    c.SetEnd(&b, 0, false);
     EXPECT_TRUE(c.IsEndAt(&b, 0));
-    ASSERT_EQ(calls.size(), 3u);
-    EXPECT_EQ(calls[1].kind, RouteCall::FitToPorts);
-    EXPECT_EQ(calls[1].end, &b);
-    EXPECT_EQ(calls[2].kind, RouteCall::TidyRoute);
-    EXPECT_EQ(calls[2].moved, &b);
+    ExpectRoute(c, {{0.0, 0.0}, {2.0, 0.0}, {2.0, 3.0}, {4.0, 3.0}});
 
-    // A free end: no component to redraw, the route is still refitted and tidied.
+    // A free end: no component to redraw; the route stays, its last leg (2) being longer than
+    // E = 0.125.
     Script().viewportInvalidations.clear();
     c.SetEnd(nullptr, -1, true);
     EXPECT_EQ(c.m_pEndComponent, nullptr);
     EXPECT_EQ(c.m_nEndPort, -1);
-    EXPECT_TRUE(Redrawn().empty());
-    ASSERT_EQ(calls.size(), 5u);
-    EXPECT_EQ(calls[3].kind, RouteCall::FitToPorts);
-    EXPECT_EQ(calls[4].kind, RouteCall::TidyRoute);
-    EXPECT_EQ(calls[4].moved, nullptr);
+    for (const CProjectDispObj* redrawn : Redrawn())
+        EXPECT_EQ(redrawn, &c);
+    ExpectRoute(c, {{0.0, 0.0}, {2.0, 0.0}, {2.0, 3.0}, {4.0, 3.0}});
+}
+
+TEST_F(ConnectorTest, SettingAnEndWithTidyLetsTheNewEndComponentTakeUpAShortJog)
+{
+    // A free route whose last two vertical legs are 0.1 apart, less than E = 0.125. The new
+    // finish component is the moved one, so it may move across to take up the jog.
+    for (const bool tidy : {false, true}) {
+        SCOPED_TRACE(tidy);
+        Script().reroutes.clear();
+        CTestComponent b(&m_Project);
+        b.m_Position = CPointD(0.0, 6.0);
+        PlacePort(b, 0, CPointD(0.1, 5.0), PortDirection::Top);
+        CConnector c(&m_Project);
+        for (const CPointD& p : {CPointD(0.0, 0.0), CPointD(0.0, 2.0), CPointD(0.1, 2.0), CPointD(0.1, 5.0)})
+            c.m_Route.Add(p);
+
+        c.SetEnd(&b, 0, tidy);
+
+        if (!tidy) {
+            ExpectRoute(c, {{0.0, 0.0}, {0.0, 2.0}, {0.1, 2.0}, {0.1, 5.0}});
+            EXPECT_TRUE(SamePoint(b.m_Position, CPointD(0.0, 6.0)));
+            EXPECT_TRUE(Script().reroutes.empty());
+            continue;
+        }
+        // The jog goes; the finish takes the x of the leg before it (0), and the component moves
+        // by (0 - 0.1, 0) and has its connectors re-routed without tidying.
+        ExpectRoute(c, {{0.0, 0.0}, {0.0, 5.0}});
+        EXPECT_TRUE(SamePoint(b.m_Position, CPointD(-0.1, 6.0)));
+        EXPECT_EQ(Script().reroutes, (std::vector<std::pair<const CComponent*, bool>>{{&b, false}}));
+    }
 }
 
 TEST_F(ConnectorTest, ReattachEndRecordsUndoThenMovesTheEndAtTheOldComponent)
 {
+    // The old ends face each other on one level; the new port lies at (6, 4) facing left.
     CTestComponent oldOne(&m_Project);
     CTestComponent other(&m_Project);
     CTestComponent newOne(&m_Project);
+    for (CTestComponent* component : {&oldOne, &other}) {
+        PlacePort(*component, 0, CPointD(0.0, 0.0), PortDirection::Right);
+        PlacePort(*component, 1, CPointD(10.0, 0.0), PortDirection::Left);
+    }
+    PlacePort(newOne, 5, CPointD(6.0, 4.0), PortDirection::Left);
     struct Case {
         const char* name;
         CComponent* start;
         CComponent* end;
         bool startMoves, endMoves;
+        std::vector<CPointD> route; // refitted to the new port, then tidied
     };
     const Case cases[] = {
-        {"start at the old component", &oldOne, &other, true, false},
-        {"finish at the old component", &other, &oldOne, false, true},
-        {"both: the start end only", &oldOne, &oldOne, true, false},
-        {"neither", &other, &other, false, false},
+        // Z route from (6, 4) to (10, 0), jog midway at x = 6 + (10 - 6) / 2 = 8.
+        {"start at the old component", &oldOne, &other, true, false, {{6, 4}, {8, 4}, {8, 0}, {10, 0}}},
+        // Z route from (0, 0) to (6, 4), jog at x = 3.
+        {"finish at the old component", &other, &oldOne, false, true, {{0, 0}, {3, 0}, {3, 4}, {6, 4}}},
+        {"both: the start end only", &oldOne, &oldOne, true, false, {{6, 4}, {8, 4}, {8, 0}, {10, 0}}},
+        {"neither", &other, &other, false, false, {{0, 0}, {10, 0}}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        ConnectorStandIn::Reset();
         Script().connectorUndos.clear();
         CConnector c(&m_Project);
         c.SetEnds(k.start, 0, k.end, 1);
+        c.m_Route.Add(CPointD(0.0, 0.0));
+        c.m_Route.Add(CPointD(10.0, 0.0));
         // The state kept for undo is the one before the change.
         bool undoSawOldEnds = false;
         Script().onConnectorUndo = [&](CConnector* recorded) {
-            undoSawOldEnds = recorded->IsStartAt(k.start, 0) && recorded->IsEndAt(k.end, 1);
+            undoSawOldEnds = recorded->IsStartAt(k.start, 0) && recorded->IsEndAt(k.end, 1) &&
+                             recorded->m_Route.GetSize() == 2;
         };
 
         c.ReattachEnd(&oldOne, &newOne, 5);
@@ -479,14 +506,9 @@ TEST_F(ConnectorTest, ReattachEndRecordsUndoThenMovesTheEndAtTheOldComponent)
         EXPECT_TRUE(undoSawOldEnds);
         EXPECT_TRUE(c.IsStartAt(k.startMoves ? &newOne : k.start, k.startMoves ? 5 : 0));
         EXPECT_TRUE(c.IsEndAt(k.endMoves ? &newOne : k.end, k.endMoves ? 5 : 1));
-        const auto& calls = ConnectorStandIn::RouteCalls();
-        if (k.startMoves || k.endMoves) {
-            ASSERT_EQ(calls.size(), 2u); // refit, then tidy around the new component
-            EXPECT_EQ(calls[1].kind, RouteCall::TidyRoute);
-            EXPECT_EQ(calls[1].moved, &newOne);
-        } else {
-            EXPECT_TRUE(calls.empty());
-        }
+        EXPECT_EQ(RoutePoints(c).size(), k.route.size());
+        for (std::size_t i = 0; i < k.route.size() && i < RoutePoints(c).size(); ++i)
+            EXPECT_TRUE(SamePoint(RoutePoints(c)[i], k.route[i])) << "point " << i;
         Script().onConnectorUndo = nullptr;
     }
 
@@ -874,9 +896,11 @@ TEST_F(ConnectorTest, EndLabelItemsGoToTheEndLabelsAndTheRestToTheEquipment)
     c.FormatAnnotationItem(613, text);
     c.FormatAnnotationItem(618, text);
     EXPECT_EQ(EquipmentStandIn::AnnotationLines()[text], (std::vector<CString>{CString("HWS-7")}));
-    // 614-617 are the end-label texts, which the connector drawing writes.
+    // 614-617 are the end-label texts, which the connector drawing writes: with nothing listed
+    // at either end, one line of no tags each (the equipment would write none).
     for (const WORD item : {WORD{614}, WORD{617}})
-        EXPECT_THROW(c.FormatAnnotationItem(item, text), std::logic_error) << item;
+        c.FormatAnnotationItem(item, text);
+    EXPECT_EQ(EquipmentStandIn::AnnotationLines()[text], (std::vector<CString>{CString("HWS-7"), CString(), CString()}));
     EquipmentStandIn::AnnotationLines().erase(text);
 }
 

@@ -2,43 +2,7 @@
 
 #include "model/CComponent.h"
 #include "model/CControlPoint.h"
-
-#include <stdexcept>
-
-namespace ComponentStandIn {
-
-std::vector<ConnectorMove>& ConnectorMoves()
-{
-    static std::vector<ConnectorMove> moves;
-    return moves;
-}
-
-std::vector<PortSwap>& PortSwaps()
-{
-    static std::vector<PortSwap> swaps;
-    return swaps;
-}
-
-} // namespace ComponentStandIn
-
-namespace {
-
-[[noreturn]] void NotBuilt(const char* operation)
-{
-    throw std::logic_error(std::string(operation) + " is not built yet");
-}
-
-} // namespace
-
-void CComponent::MoveConnectorsToPort(int port)
-{
-    ComponentStandIn::ConnectorMoves().push_back({this, port});
-}
-
-void CComponent::SwapPortConnectors(int a, int b)
-{
-    ComponentStandIn::PortSwaps().push_back({this, a, b});
-}
+#include "model/tests/TeeStandIn.h"
 
 // Texts that show which fields they came from: "io<type>" with "r" for device-relative points,
 // and "desc<code>".
@@ -56,7 +20,7 @@ CString GetControlPointDescriptionText(const CControlPoint& point)
     return text;
 }
 
-void CComponent::MergeConnectedConnectors()
+bool IsTeeComponent(const CComponent* component)
 {
-    NotBuilt("MergeConnectedConnectors");
+    return component && component->IsKindOf(CTeeStandIn::RuntimeClassInfo());
 }

@@ -3,9 +3,11 @@
 #include "model/CAnnotation.h"
 #include "model/CAnnotationArray.h"
 #include "model/CComponent.h"
+#include "model/CConnector.h"
 #include "model/ObjectArrays.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ProjectStandIn {
 
@@ -30,6 +32,16 @@ void Forget(const CProject& project)
 } // namespace ProjectStandIn
 
 using ProjectStandIn::For;
+
+// The scripted project is plain members: no counters, no defaults, no printer.
+IMPLEMENT_DYNAMIC(CProject, CObject)
+
+CProject::CProject(CQuorvexDoc* document, bool)
+{
+    m_pDocument = document;
+}
+
+CProject::~CProject() = default;
 
 void CProject::SetModified()
 {
@@ -227,6 +239,7 @@ void CProject::GetAttachedComponents(CComponentArray& out, const CComponent* hos
 
 void CProject::GetConnectorsAtPort(CProjectDispObjArray& out, const CComponent* component, int port) const
 {
+    For(*this).connectorsAtPortQueries.emplace_back(component, port);
     const auto& map = For(*this).connectorsAtPort;
     const auto it = map.find({component, port});
     if (it == map.end())
@@ -298,7 +311,224 @@ bool CProject::IsAnnotationItemHiddenForType(int typeId, WORD item) const
     return For(*this).hiddenForType.count({typeId, item}) != 0;
 }
 
+// ---- Connector drawing
+
+void CProject::FindCrossings(const CPointD& from, const CPointD& to, CMyArray<double, double>& out) const
+{
+    ProjectStandIn::Answers& answers = For(*this);
+    if (!answers.crossingIndex.IsValid()) {
+        CConnectorArray connectors;
+        for (CConnector* connector : answers.connectors)
+            connectors.Add(connector);
+        answers.crossingIndex.Build(connectors);
+        ++answers.crossingIndexBuilds;
+    }
+    answers.crossingIndex.FindCrossings(from, to, out);
+}
+
+void CProject::FindComponentsThrough(int, CComponentArray& components, CMyArray<int, int>& ports,
+                                     CComponent* component, int port) const
+{
+    ProjectStandIn::Answers& answers = For(*this);
+    components.RemoveAll();
+    ports.RemoveAll();
+    answers.networkQueries.emplace_back(component, port);
+    const auto it = answers.networkReach.find({component, port});
+    if (it == answers.networkReach.end())
+        return;
+    for (const auto& [reached, reachedPort] : it->second) {
+        components.Add(reached);
+        ports.Add(reachedPort);
+    }
+}
+
+// ---- Port queries and network walks
+
+namespace {
+
+const CConnectInfo* RecordOf(const ProjectStandIn::Answers& answers, int handle)
+{
+    const std::size_t index = static_cast<std::size_t>(NodeHandle::Index(handle));
+    return index < answers.connectInfos.size() ? &answers.connectInfos[index] : nullptr;
+}
+
+// The object a handle designates: the record's component for the component side, its connector
+// for the connector side.
+CProjectDispObj* DesignatedObject(const ProjectStandIn::Answers& answers, int handle)
+{
+    const CConnectInfo* info = RecordOf(answers, handle);
+    if (!info)
+        return nullptr;
+    if (NodeHandle::IsComponentSide(handle))
+        return info->m_pComponent;
+    if (NodeHandle::IsConnectorSide(handle))
+        return info->m_pConnector;
+    return nullptr;
+}
+
+// -2 for a handle that designates nothing; the handle of the node already designating the
+// object; else -1 once appended.
+int AppendPathNode(const ProjectStandIn::Answers& answers, CMyArray<int, int>& path, int handle)
+{
+    const CProjectDispObj* obj = DesignatedObject(answers, handle);
+    if (!obj)
+        return -2;
+    for (const int node : path) {
+        if (DesignatedObject(answers, node) == obj)
+            return node;
+    }
+    path.Add(handle);
+    return -1;
+}
+
+// Whether a port whose season code is `code` continues a path that entered the component with
+// `entry`.
+bool PortPasses(BYTE entry, BYTE code, int options, bool teeMode, bool flowTee)
+{
+    bool passes = (entry == 1 && code == 2) || (entry == 2 && code == 1);
+    if (options & 1)
+        passes = passes || entry == 3 || code == 3;
+    if (options & 2)
+        passes = passes || entry == 4 || code == 4;
+    if (options & 4)
+        passes = passes || ((entry == 3 || entry == 4) && (code == 1 || code == 2));
+    if (teeMode)
+        passes = passes || !flowTee || code != 0;
+    return passes;
+}
+
+} // namespace
+
+int CProject::FindConnectInfo(const CComponent* component, int port) const
+{
+    CMyArray<int, int> found;
+    FindConnectInfos(found, component, port);
+    return found.GetSize() == 1 ? found[0] : -1;
+}
+
+void CProject::FindConnectInfos(CMyArray<int, int>& out, const CComponent* component, int port) const
+{
+    const auto& table = For(*this).connectInfos;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].m_pComponent == component && table[i].m_nPort == port)
+            out.Add(static_cast<int>(i));
+    }
+}
+
+CConnectInfo* CProject::GetConnectInfo(int handle)
+{
+    return const_cast<CConnectInfo*>(RecordOf(For(*this), handle));
+}
+
+CComponent* CProject::GetConnectInfoComponent(int handle) const
+{
+    const CConnectInfo* info = RecordOf(For(*this), handle);
+    return info && NodeHandle::IsComponentSide(handle) ? info->m_pComponent : nullptr;
+}
+
+CProjectDispObj* CProject::GetConnectInfoObject(int handle) const
+{
+    return DesignatedObject(For(*this), handle);
+}
+
+int CProject::GetConnectInfoPort(int handle) const
+{
+    const CConnectInfo* info = RecordOf(For(*this), handle);
+    return info ? info->m_nPort : -1;
+}
+
+int CProject::ExtendPath(int season, CMyArray<int, int>& path, int position, bool startMode, int options, int teeMode)
+{
+    ProjectStandIn::Answers& answers = For(*this);
+    const bool inPath = position >= 0 && position < path.GetSize();
+    const int node = inPath ? path[position] : -1;
+    answers.pathSteps.push_back({season, position, node, startMode, options, teeMode});
+    const CConnectInfo* info = inPath ? RecordOf(answers, node) : nullptr;
+    if (!info)
+        return -2;
+    const int index = NodeHandle::Index(node);
+    if (NodeHandle::IsConnectorSide(node))
+        return AppendPathNode(answers, path, NodeHandle::Component(startMode ? index : index ^ 1));
+    if (!NodeHandle::IsComponentSide(node))
+        return -2;
+    if (startMode) {
+        if (info->m_pConnector)
+            return AppendPathNode(answers, path, NodeHandle::Connector(index));
+        return info->m_nLinked >= 0 ? AppendPathNode(answers, path, NodeHandle::Component(info->m_nLinked)) : -2;
+    }
+    const bool validSeason = season == 0 || season == 1;
+    const BYTE entry = validSeason ? info->m_FlowCode[season] : BYTE{0};
+    const bool flowTee = answers.flowTees.count(info->m_pComponent) != 0;
+    int result = -2;
+    for (const int other : info->m_OtherPortArray) {
+        const CConnectInfo* port = RecordOf(answers, other);
+        if (!port || !port->m_pConnector)
+            continue;
+        const BYTE code = validSeason ? port->m_FlowCode[season] : BYTE{0};
+        if (PortPasses(entry, code, options, teeMode != 0, flowTee))
+            result = AppendPathNode(answers, path, NodeHandle::Connector(other));
+    }
+    if (info->m_nLinked >= 0)
+        result = AppendPathNode(answers, path, NodeHandle::Component(info->m_nLinked));
+    return result;
+}
+
+CConnector* CProject::FindConnectorAtPort(const CComponent* component, int port) const
+{
+    const auto& map = For(*this).connectorsAtPort;
+    const auto it = map.find({component, port});
+    if (it == map.end() || it->second.size() != 1)
+        return nullptr;
+    CProjectDispObj* only = it->second.front();
+    return only && only->IsKindOf(RUNTIME_CLASS(CConnector)) ? static_cast<CConnector*>(only) : nullptr;
+}
+
+void CProject::InsertComponent(CComponent* component, CComponent* before)
+{
+    ProjectStandIn::Answers& answers = For(*this);
+    answers.insertedComponents.emplace_back(component, before);
+    answers.components.insert(component);
+    component->SetProject(this);
+}
+
+void CProject::InsertConnector(CConnector* connector)
+{
+    For(*this).insertedConnectors.push_back(connector);
+}
+
 int GetComponentTypeId(const CComponent* component)
 {
     return component ? component->m_ClassTag : -1;
+}
+
+// ---- Connector routes
+
+int CProject::GetFloorIndex(const CPointD& point) const
+{
+    const ProjectStandIn::Answers& answers = For(*this);
+    if (m_FloorSpacing <= 0.0)
+        return answers.highestFloor;
+    const double y = std::round(point.y * 1000.0) / 1000.0;
+    const int index = answers.highestFloor - static_cast<int>(std::floor((y - answers.floorOrigin) / m_FloorSpacing));
+    return std::clamp(index, -answers.floorsBelow, answers.highestFloor);
+}
+
+double CProject::GetFloorBandStart(const CPointD& point) const
+{
+    const double origin = For(*this).floorOrigin;
+    if (m_FloorSpacing <= 0.0)
+        return origin;
+    return origin + std::floor((point.y - origin) / m_FloorSpacing) * m_FloorSpacing;
+}
+
+double CProject::GetFloorBandEnd(const CPointD& point) const
+{
+    return GetFloorBandStart(point) + m_FloorSpacing - 0.1;
+}
+
+CFloorPlanDetail* CProject::GetFloorPlanDetailHost(const CComponent* component) const
+{
+    const auto& map = For(*this).floorPlanDetailHost;
+    const auto it = map.find(component);
+    return it == map.end() ? nullptr : it->second;
 }

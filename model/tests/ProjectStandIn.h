@@ -4,6 +4,8 @@
 #pragma once
 
 #include "common/CQuorvexFile.h"
+#include "model/CConnectInfo.h"
+#include "model/CConnectorCrossingIndex.h"
 #include "model/CProject.h"
 
 #include <functional>
@@ -15,6 +17,17 @@ class CAnnotation;
 class CConnector;
 
 namespace ProjectStandIn {
+
+// One ExtendPath call: its arguments, and the node it extended from (-1 for a position outside
+// the path).
+struct PathStep {
+    int season;
+    int position;
+    int node;
+    bool startMode;
+    int options;
+    int teeMode;
+};
 
 // An undo item recorded for a component.
 struct ComponentUndo {
@@ -66,6 +79,35 @@ struct Answers {
     std::map<const CProjectDispObj*, CComponent*> containerComponent; // direct container; absent: none
     std::set<std::pair<int, WORD>> hiddenForType;                      // (type id, item) hidden
     std::vector<std::pair<const CComponent*, bool>> sortedContentQueries; // container and deeper asked
+
+    // For the connector drawing. FindCrossings answers through `crossingIndex`, which it builds
+    // from `connectors` whenever the index is not valid: a test that changes a route after a
+    // drawing invalidates it. FindComponentsThrough answers `networkReach` of the port.
+    std::vector<CConnector*> connectors; // the project's connectors, in list order
+    CConnectorCrossingIndex crossingIndex;
+    int crossingIndexBuilds = 0;
+    std::map<std::pair<const CComponent*, int>, std::vector<std::pair<CComponent*, int>>> networkReach; // absent: none
+    std::vector<std::pair<const CComponent*, int>> networkQueries; // component and port asked, in order
+
+    // For the port queries and network walks. The connection table is the test's: FindConnectInfo,
+    // FindConnectInfos and the GetConnectInfo questions answer from it, and ExtendPath walks it
+    // by the project's rules (without AppendPathNode's exceptions for manifolds and floor-plan
+    // details). FindConnectorAtPort answers the one connector of `connectorsAtPort`.
+    // InsertComponent adds to `components` too.
+    std::vector<CConnectInfo> connectInfos; // by record index
+    std::set<const CComponent*> flowTees;   // hydronic and domestic tees: in tee mode only ports with a code pass
+    std::vector<PathStep> pathSteps;        // in order
+    std::vector<std::pair<CComponent*, CComponent*>> insertedComponents; // with the successor; the test deletes them
+    std::vector<CConnector*> insertedConnectors;                         // in order; the test deletes them
+
+    // For the connector routes. GetFloorIndex and the floor bands follow the project's rules
+    // from these and the project's m_FloorSpacing; GetFloorPlanDetailHost answers the map.
+    // GetConnectorsAtPort notes every port asked about.
+    double floorOrigin = 0.0; // drawing units: the y where the highest floor's band begins
+    int highestFloor = 0;     // index of the highest floor
+    int floorsBelow = 0;      // number of floors below floor 0
+    std::map<const CComponent*, CFloorPlanDetail*> floorPlanDetailHost; // absent: none
+    std::vector<std::pair<const CComponent*, int>> connectorsAtPortQueries; // in order
 
     // What the objects asked for.
     int modifiedCalls = 0;

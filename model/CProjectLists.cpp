@@ -1,0 +1,617 @@
+// The project's object lists: the index primitives, the insert operations, the remove cascade,
+// the global object index, the modified mark, the editing lock and the consistency test.
+//
+// The operations give the results of the plain scans that describe them (which object a scan
+// meets first, the order of the cascades and of the undo items they record), but find the
+// objects they act on through the project's index, so that each costs what it touches.
+#include "model/CProject.h"
+
+#include "model/CAnnotationComponent.h"
+#include "model/CAnnotationConnector.h"
+#include "model/CAnnotationFloorPlanObj.h"
+#include "model/CAnnotationProject.h"
+#include "model/CComponent.h"
+#include "model/CConnector.h"
+#include "model/CFloorPlanDetail.h"
+#include "model/CProjectObjectIndex.h"
+#include "model/CUndoItems.h"
+#include "platform/core/Exceptions.h"
+
+#include <algorithm>
+
+int CProject::s_RemoveDepth = 0;
+
+namespace {
+
+CComponent* AsComponent(CObject* obj)
+{
+    return obj && obj->IsKindOf(RUNTIME_CLASS(CComponent)) ? static_cast<CComponent*>(obj) : nullptr;
+}
+
+bool IsFloorPlanDetail(const CObject* obj)
+{
+    return obj && obj->IsKindOf(RUNTIME_CLASS(CFloorPlanDetail));
+}
+
+// The display lists in the order of the global object index.
+const CObArray* DisplayList(const CProject& project, int list)
+{
+    switch (list) {
+    case ProjectList::Component:
+        return &project.m_ComponentArray;
+    case ProjectList::Connector:
+        return &project.m_ConnectorArray;
+    case ProjectList::TransferAir:
+        return &project.m_TransferAirArray;
+    case ProjectList::FloorPlanWall:
+        return &project.m_FloorPlanWallArray;
+    case ProjectList::FloorPlanRoom:
+        return &project.m_FloorPlanRoomArray;
+    case ProjectList::FloorPlanObj:
+        return &project.m_FloorPlanObjArray;
+    case ProjectList::Annotation:
+        return &project.m_AnnotationArray;
+    case ProjectList::ProjectShape:
+        return &project.m_ProjectShapeArray;
+    case ProjectList::ControlsViewport:
+        return &project.m_ControlsViewportArray;
+    default:
+        return nullptr;
+    }
+}
+
+int Size(const CObArray& array)
+{
+    return static_cast<int>(array.GetSize());
+}
+
+// Keeps the nesting of RemoveObject right when a step throws.
+class RemoveDepthGuard {
+public:
+    explicit RemoveDepthGuard(int& depth) : m_Depth(depth) { ++m_Depth; }
+    ~RemoveDepthGuard() { Release(); }
+    void Release()
+    {
+        if (m_bHeld) {
+            --m_Depth;
+            m_bHeld = false;
+        }
+    }
+
+private:
+    int& m_Depth;
+    bool m_bHeld = true;
+};
+
+// The position of the list element that a scan from `scan` down to 0 meets first among the
+// candidates that pass the test and the element already found at best (the highest position at
+// or below scan); found becomes that element. -1 when there is none.
+template <class Test>
+int NextFromEnd(const std::vector<std::pair<CObject*, int>>& candidates, int scan, int best, CObject*& found, Test test)
+{
+    for (const auto& [obj, position] : candidates) {
+        if (position <= scan && position > best && test(obj)) {
+            best = position;
+            found = obj;
+        }
+    }
+    return best;
+}
+
+// Candidates of both relations, each object once.
+std::vector<std::pair<CObject*, int>> Join(std::vector<std::pair<CObject*, int>> a,
+                                           const std::vector<std::pair<CObject*, int>>& b)
+{
+    for (const auto& entry : b) {
+        if (std::find(a.begin(), a.end(), entry) == a.end())
+            a.push_back(entry);
+    }
+    return a;
+}
+
+} // namespace
+
+// ---- Index primitives
+
+void CProject::InsertListed(int list, CObArray& array, CObject* obj, int index)
+{
+    if (!obj || index < 0 || index > array.GetSize() || m_pIndex->Find(obj) >= 0)
+        AfxThrowInvalidArgException();
+    array.InsertAt(index, obj);
+    m_pIndex->Inserted(list, obj, index);
+}
+
+CObject* CProject::RemoveListed(int list, CObArray& array, int index)
+{
+    CObject* obj = array.GetAt(index);
+    array.RemoveAt(index);
+    m_pIndex->Removed(list, index);
+    return obj;
+}
+
+void CProject::InsertComponentAt(CComponent* component, int index)
+{
+    InsertListed(ProjectList::Component, m_ComponentArray, component, index);
+    MarkModified();
+    component->Invalidate();
+}
+
+void CProject::RemoveComponentAt(int index)
+{
+    m_ComponentArray.GetAt(index)->Invalidate();
+    RemoveListed(ProjectList::Component, m_ComponentArray, index);
+    MarkModified();
+}
+
+void CProject::InsertConnectorAt(CConnector* connector, int index)
+{
+    InsertListed(ProjectList::Connector, m_ConnectorArray, connector, index);
+    MarkModified();
+    connector->Invalidate();
+}
+
+void CProject::RemoveConnectorAt(int index)
+{
+    m_ConnectorArray.GetAt(index)->Invalidate();
+    RemoveListed(ProjectList::Connector, m_ConnectorArray, index);
+    MarkModified();
+}
+
+void CProject::InsertAnnotationAt(CAnnotation* annotation, int index)
+{
+    InsertListed(ProjectList::Annotation, m_AnnotationArray, annotation, index);
+    MarkModified();
+    annotation->Invalidate();
+}
+
+void CProject::RemoveAnnotationAt(int index)
+{
+    m_AnnotationArray.GetAt(index)->Invalidate();
+    RemoveListed(ProjectList::Annotation, m_AnnotationArray, index);
+    MarkModified();
+}
+
+void CProject::InsertPhysicalConnectionAt(CPhysicalConnection* connection, int index)
+{
+    InsertListed(ProjectList::PhysicalConnection, m_PhysicalConnectionArray, connection, index);
+    if (CComponent* container = AsComponent(connection->m_pContainer))
+        container->RebuildFromMaster(true, true);
+    MarkModified();
+}
+
+void CProject::RemovePhysicalConnectionAt(int index)
+{
+    auto* connection =
+        static_cast<CPhysicalConnection*>(RemoveListed(ProjectList::PhysicalConnection, m_PhysicalConnectionArray, index));
+    if (CComponent* container = AsComponent(connection->m_pContainer))
+        container->RebuildFromMaster(true, true);
+    MarkModified();
+}
+
+// ---- Inserts
+
+void CProject::InsertComponent(CComponent* component, CComponent* before)
+{
+    if (!component)
+        return;
+    component->SetProject(this);
+    // Listed already: a borrowed project meets its objects again while it copies; in any other
+    // project a second entry would be deleted twice.
+    int list = -1;
+    if (m_pIndex->Find(component, &list) >= 0)
+        return;
+
+    int index = Size(m_ComponentArray);
+    if (before && m_pIndex->Find(before, &list) >= 0 && list == ProjectList::Component)
+        index = m_pIndex->Find(before);
+
+    // The floor-plan details, and after them the components placed in them, lead the list.
+    if (IsFloorPlanDetail(component)) {
+        index = 0;
+        while (index < Size(m_ComponentArray) && IsFloorPlanDetail(m_ComponentArray[index]))
+            ++index;
+    } else if (IsFloorPlanDetail(component->m_pHost)) {
+        index = 0;
+        while (index < Size(m_ComponentArray) && (IsFloorPlanDetail(m_ComponentArray[index]) ||
+                                                  IsFloorPlanDetail(m_ComponentArray[index]->m_pHost)))
+            ++index;
+    }
+
+    if (m_UndoSuspend == 0)
+        AddUndoItem(new CUndoComponentInsert(component, index));
+    InsertComponentAt(component, index);
+    RebuildNetwork();
+}
+
+void CProject::InsertConnector(CConnector* connector)
+{
+    if (!connector)
+        return;
+    connector->SetProject(this);
+    // A copy can reach a connector twice (from both of its end components): listed once.
+    if (m_pIndex->Find(connector) >= 0)
+        return;
+    const int index = Size(m_ConnectorArray);
+    if (m_UndoSuspend == 0)
+        AddUndoItem(new CUndoConnectorInsert(connector, index));
+    InsertConnectorAt(connector, index);
+    RebuildNetwork();
+}
+
+void CProject::InsertAnnotation(CAnnotation* annotation)
+{
+    // An annotation listed already would be its own duplicate and be deleted while listed.
+    if (!annotation || m_pIndex->Find(annotation) >= 0)
+        return;
+
+    const CRuntimeClass* cls = annotation->GetRuntimeClass();
+    std::vector<CObject*> candidates;
+    const CObject* target = nullptr;
+    bool byTarget = false;
+    if (cls == RUNTIME_CLASS(CAnnotationConnector)) {
+        target = static_cast<const CAnnotationConnector*>(annotation)->m_pConnector;
+        byTarget = true;
+    } else if (cls == RUNTIME_CLASS(CAnnotationFloorPlanObj)) {
+        target = static_cast<const CAnnotationFloorPlanObj*>(annotation)->m_pFloorPlanObj;
+        byTarget = true;
+    } else if (cls == RUNTIME_CLASS(CAnnotationProject)) {
+        candidates = m_pIndex->ProjectAnnotations();
+    }
+    if (byTarget) {
+        if (target) {
+            candidates = m_pIndex->Referrers(ProjectRelation::Annotated, target);
+        } else {
+            for (CAnnotation* listed : m_AnnotationArray)
+                candidates.push_back(listed);
+        }
+    }
+    for (CObject* obj : candidates) {
+        const auto* listed = static_cast<const CAnnotation*>(obj);
+        if (listed->GetRuntimeClass() == cls && !annotation->Differs(*listed)) {
+            if (!m_bBorrowedObjects)
+                delete annotation;
+            return;
+        }
+    }
+
+    annotation->SetProject(this);
+    const int index = Size(m_AnnotationArray);
+    if (m_UndoSuspend == 0)
+        AddUndoItem(new CUndoAnnotationInsert(annotation, index));
+    InsertAnnotationAt(annotation, index);
+}
+
+void CProject::InsertPhysicalConnection(CPhysicalConnection* connection)
+{
+    if (!connection)
+        return;
+    connection->m_pProject = this;
+    // Listed already: in a borrowed project it would be deleted as its own duplicate.
+    if (m_pIndex->Find(connection) >= 0)
+        return;
+    if (m_bBorrowedObjects) {
+        std::vector<CObject*> candidates;
+        if (connection->m_pContained) {
+            candidates = m_pIndex->Referrers(ProjectRelation::Contained, connection->m_pContained);
+        } else {
+            for (CPhysicalConnection* listed : m_PhysicalConnectionArray)
+                candidates.push_back(listed);
+        }
+        for (CObject* obj : candidates) {
+            const auto* listed = static_cast<const CPhysicalConnection*>(obj);
+            if (listed->m_pContainer == connection->m_pContainer && listed->m_pContained == connection->m_pContained) {
+                delete connection;
+                return;
+            }
+        }
+    }
+    const int index = Size(m_PhysicalConnectionArray);
+    if (m_UndoSuspend == 0)
+        AddUndoItem(new CUndoPhysicalConnectionInsert(connection, index));
+    InsertPhysicalConnectionAt(connection, index);
+    RebuildNetwork();
+}
+
+// ---- The remove cascade
+
+bool CProject::RemoveObject(CProjectDispObj* obj)
+{
+    if (!obj)
+        return false;
+    RemoveDepthGuard depth(s_RemoveDepth);
+    bool removed = false;
+    CComponent* container = nullptr;
+
+    // Walls, rooms (with the rooms that list a removed wall and the components a room lists) and
+    // the other floor-plan objects: the floor plan adds these steps with its classes.
+    if (RemoveFromComponents(obj, container))
+        removed = true;
+    if (RemoveFromConnectors(obj))
+        removed = true;
+    // Transfer air (with the transfer air joining the object): added with its class.
+    if (RemoveFromAnnotations(obj))
+        removed = true;
+    // Shapes: added with their class.
+    if (RemoveFromPhysicalConnections(obj))
+        removed = true;
+    // Controls viewports (a source with its destination, a destination with the objects it
+    // shows and its source), the linked data of a component with the linked files left empty,
+    // and the related documents' references to equipment: added with their classes.
+
+    depth.Release();
+    if (!removed)
+        return false;
+    if (container) {
+        // At the outermost call a plenum that holds no component any more goes too; the plenum
+        // adds that test with its class.
+        container->UpdateExtent();
+    }
+    return true;
+}
+
+bool CProject::RemoveFromComponents(CProjectDispObj* obj, CComponent*& container)
+{
+    bool removed = false;
+    int scan = Size(m_ComponentArray) - 1;
+    while (scan >= 0) {
+        CObject* next = nullptr;
+        int list = -1;
+        int at = m_pIndex->Find(obj, &list);
+        int best = -1;
+        if (at >= 0 && list == ProjectList::Component && at <= scan) {
+            best = at;
+            next = obj;
+        }
+        best = NextFromEnd(m_pIndex->ReferrersWithPositions(ProjectRelation::Accessory, obj), scan, best, next,
+                           [obj](CObject* c) { return static_cast<CComponent*>(c)->m_pHost == obj; });
+        if (best < 0)
+            break;
+        if (next == obj) {
+            auto* component = static_cast<CComponent*>(obj);
+            container = FindContainerComponent(obj, true);
+            component->MergeConnectedConnectors();
+            at = m_pIndex->Find(obj, &list);
+            if (at >= 0 && list == ProjectList::Component) {
+                if (m_UndoSuspend == 0)
+                    AddUndoItem(new CUndoComponentRemove(component, at));
+                RemoveComponentAt(at);
+                removed = true;
+            }
+            // Accessories listed before their host go too: left behind they would answer
+            // through a host that is no longer in the project.
+            scan = std::min(at >= 0 ? at : best, Size(m_ComponentArray)) - 1;
+            continue;
+        }
+        if (RemoveObject(static_cast<CComponent*>(next)))
+            removed = true;
+        scan = std::min(best, Size(m_ComponentArray)) - 1;
+    }
+    return removed;
+}
+
+bool CProject::RemoveFromConnectors(CProjectDispObj* obj)
+{
+    bool removed = false;
+    int scan = Size(m_ConnectorArray) - 1;
+    auto refersTo = [obj](CObject* c) {
+        const auto* connector = static_cast<const CConnector*>(c);
+        return connector->m_pLinkedConnector == obj || connector->m_pStartComponent == obj ||
+               connector->m_pEndComponent == obj;
+    };
+    while (scan >= 0) {
+        CObject* next = nullptr;
+        int list = -1;
+        const int at = m_pIndex->Find(obj, &list);
+        int best = -1;
+        if (at >= 0 && list == ProjectList::Connector && at <= scan) {
+            best = at;
+            next = obj;
+        }
+        const auto candidates = Join(m_pIndex->ReferrersWithPositions(ProjectRelation::LinkedCopy, obj),
+                                     m_pIndex->ReferrersWithPositions(ProjectRelation::ConnectorEnd, obj));
+        best = NextFromEnd(candidates, scan, best, next, refersTo);
+        if (best < 0)
+            break;
+        if (next == obj) {
+            auto* connector = static_cast<CConnector*>(obj);
+            if (m_UndoSuspend == 0)
+                AddUndoItem(new CUndoConnectorRemove(connector, at));
+            RemoveConnectorAt(at);
+            removed = true;
+            // Linked copies listed before the connector go too: left behind they would mirror a
+            // connector that is no longer in the project.
+            scan = at - 1;
+            continue;
+        }
+        auto* connector = static_cast<CConnector*>(next);
+        if (connector->m_pLinkedConnector == obj && RemoveObject(connector))
+            removed = true;
+        if ((connector->m_pStartComponent == obj || connector->m_pEndComponent == obj) && RemoveObject(connector))
+            removed = true;
+        scan = std::min(best, Size(m_ConnectorArray)) - 1;
+    }
+    return removed;
+}
+
+bool CProject::RemoveFromAnnotations(CProjectDispObj* obj)
+{
+    bool removed = false;
+    int scan = Size(m_AnnotationArray) - 1;
+    auto annotates = [obj](CObject* a) {
+        if (a->IsKindOf(RUNTIME_CLASS(CAnnotationConnector)))
+            return static_cast<const CAnnotationConnector*>(a)->m_pConnector == obj;
+        if (a->IsKindOf(RUNTIME_CLASS(CAnnotationFloorPlanObj)))
+            return static_cast<const CAnnotationFloorPlanObj*>(a)->m_pFloorPlanObj == obj;
+        return false;
+    };
+    while (scan >= 0) {
+        CObject* next = nullptr;
+        int list = -1;
+        const int at = m_pIndex->Find(obj, &list);
+        int best = -1;
+        if (at >= 0 && list == ProjectList::Annotation && at <= scan) {
+            best = at;
+            next = obj;
+        }
+        best = NextFromEnd(m_pIndex->ReferrersWithPositions(ProjectRelation::Annotated, obj), scan, best, next, annotates);
+        if (best < 0)
+            break;
+        if (next == obj) {
+            auto* annotation = static_cast<CAnnotation*>(obj);
+            if (m_UndoSuspend == 0)
+                AddUndoItem(new CUndoAnnotationRemove(annotation, at));
+            RemoveAnnotationAt(at);
+            removed = true;
+            scan = at - 1;
+            continue;
+        }
+        if (RemoveObject(static_cast<CAnnotation*>(next)))
+            removed = true;
+        scan = std::min(best, Size(m_AnnotationArray)) - 1;
+    }
+    return removed;
+}
+
+bool CProject::RemoveFromPhysicalConnections(CProjectDispObj* obj)
+{
+    bool removed = false;
+    int scan = Size(m_PhysicalConnectionArray) - 1;
+    auto joins = [obj](CObject* c) {
+        const auto* connection = static_cast<const CPhysicalConnection*>(c);
+        return connection->m_pContained == obj || connection->m_pContainer == obj;
+    };
+    while (scan >= 0) {
+        CObject* next = nullptr;
+        const auto candidates = Join(m_pIndex->ReferrersWithPositions(ProjectRelation::Contained, obj),
+                                     m_pIndex->ReferrersWithPositions(ProjectRelation::Container, obj));
+        const int at = NextFromEnd(candidates, scan, -1, next, joins);
+        if (at < 0)
+            break;
+        auto* connection = static_cast<CPhysicalConnection*>(next);
+        if (connection->m_pContained == obj) {
+            if (m_UndoSuspend == 0) {
+                if (CComponent* holder = AsComponent(connection->m_pContainer))
+                    AddUndoItem(new CUndoComponentModify(holder));
+                AddUndoItem(new CUndoPhysicalConnectionRemove(connection, at));
+            }
+            RemovePhysicalConnectionAt(at);
+            removed = true;
+            // The scan goes on: another connection holding the object, or one by which the
+            // object holds others, listed before this one would otherwise be left pointing at an
+            // object that is no longer in the project.
+            scan = at - 1;
+            continue;
+        }
+        // The object holds this one: the contained object goes, and the scan starts again from
+        // the end once something was removed.
+        if (RemoveObject(connection->m_pContained)) {
+            removed = true;
+            scan = Size(m_PhysicalConnectionArray) - 1;
+        } else {
+            scan = at - 1;
+        }
+    }
+    return removed;
+}
+
+// ---- Global object index
+
+int CProject::GetObjectIndex(const CProjectDispObj* obj) const
+{
+    int list = -1;
+    const int position = m_pIndex->Find(obj, &list);
+    if (position < 0 || list >= ProjectList::DisplayCount)
+        return -1;
+    int index = position;
+    for (int before = 0; before < list; ++before)
+        index += Size(*DisplayList(*this, before));
+    return index;
+}
+
+CProjectDispObj* CProject::GetObjectByIndex(int index) const
+{
+    if (index == -1)
+        return nullptr;
+    // Compared as an unsigned number, so that every negative index lies beyond the lists.
+    auto rest = static_cast<unsigned>(index);
+    for (int list = 0; list < ProjectList::DisplayCount; ++list) {
+        const CObArray& array = *DisplayList(*this, list);
+        const auto length = static_cast<unsigned>(array.GetSize());
+        if (rest < length)
+            return static_cast<CProjectDispObj*>(array.GetAt(rest));
+        rest -= length;
+    }
+    return nullptr;
+}
+
+// ---- Modified mark, editing lock, consistency
+
+void CProject::MarkModified()
+{
+    if (m_pDocument)
+        SetDocumentModifiedFlag(m_pDocument);
+    m_bBackupPending = 1;
+}
+
+void CProject::SetModified()
+{
+    MarkModified();
+    // Whoever marks the project modified may have changed what its objects refer to.
+    m_pIndex->MarkStale();
+}
+
+bool CProject::CanEdit() const
+{
+    return (m_OptionFlags & ProjectOption::PreventModification) == 0;
+}
+
+bool CProject::IsConsistent() const
+{
+    for (const CComponent* component : m_ComponentArray) {
+        const BYTE configuration = component->m_Configuration;
+        if ((configuration == 1 || configuration == 4 || configuration == 7) && !FindContainerComponent(component, true))
+            return false;
+    }
+    for (const CConnector* connector : m_ConnectorArray) {
+        if (!connector->m_pStartComponent || connector->m_nStartPort == -1)
+            return false;
+    }
+    return true;
+}
+
+void CProject::NoteRelationsChanged(const CObject* obj)
+{
+    if (obj)
+        m_pIndex->Watch(obj);
+    else
+        m_pIndex->MarkStale();
+}
+
+void CProject::RebuildObjectIndexes()
+{
+    m_pIndex->RebuildAll();
+}
+
+// ---- Undo items that the object model asks for
+
+void CProject::AddComponentModifyUndo(CComponent* component)
+{
+    // Recorded right before the component changes, its host among what may change.
+    m_pIndex->Watch(component);
+    if (m_UndoSuspend == 0)
+        AddUndoItem(new CUndoComponentModify(component));
+}
+
+void CProject::AddComponentMoveUndo(CComponent* component)
+{
+    if (m_UndoSuspend == 0)
+        AddUndoItem(new CUndoComponentMove(component));
+}
+
+void CProject::AddConnectorModifyUndo(CConnector* connector)
+{
+    // Recorded right before the connector changes, its ends and link among what may change.
+    m_pIndex->Watch(connector);
+    if (m_UndoSuspend == 0)
+        AddUndoItem(new CUndoConnectorModify(connector));
+}

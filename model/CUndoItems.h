@@ -1,0 +1,531 @@
+// Undo items and undo levels: what one user step changed in a project, kept so that the step
+// can be undone and redone.
+//
+// An item refers to one object of the project and records one change of it: the object went
+// into one of the project's lists (Insert) or left one (Remove), changed place in its list
+// (Renumber), was moved on the drawing (Move), or its data changed (Modify). Items never copy a
+// list: they replay changes through the project's index primitives (insert at, remove at, find
+// the position), in reverse order on undo and in recorded order on redo, so that every list is
+// in the state it had when each item was recorded.
+//
+// Ownership. While an object is out of the project because of an item (a removed object, an
+// undone insert), that item owns it and deletes it with itself; otherwise the project owns it.
+// Modify items own their snapshot. Levels own their items, the project owns its levels.
+//
+// Items that put an object's data back in Undo or Redo may change what the object refers to
+// (connector ends, a host, a physical connection's objects, an annotation's object): right after
+// the swap they call CProject::NoteUndoReplay(object), which marks the project modified and has
+// the look-ups see the object's relations anew.
+//
+// User-interface thread only.
+#pragma once
+
+#include "model/CMyArray.h"
+#include "model/GeometryD.h"
+#include "platform/core/CObject.h"
+
+#include <functional>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+class CAnnotation;
+class CComponent;
+class CConnector;
+class CPhysicalConnection;
+class CProject;
+// Object classes that later work defines (see the last section).
+class CControlsViewport;
+class CFloorPlanObj;
+class CFloorPlanRoom;
+class CFloorPlanWall;
+class CLinkedData;
+class CLinkedFile;
+class CProjectShape;
+class CTransferAir;
+
+// The base of every undo item; items are deleted through it. Nothing is serialised.
+class CUndoItem : public CObject {
+    DECLARE_DYNAMIC(CUndoItem)
+
+public:
+    // Answers of IsSameAs.
+    static constexpr int NotSame = 0;
+    static constexpr int Redundant = 1; // the same kind of change of the same object: the later item adds nothing
+    static constexpr int Opposite = 2;  // Insert against Remove of the same object in the same list
+
+    CUndoItem(const CUndoItem&) = delete;
+    CUndoItem& operator=(const CUndoItem&) = delete;
+    ~CUndoItem() override;
+
+    // Reverses the change. Base: nothing.
+    virtual void Undo(CProject* project);
+    // Repeats the change. Base: Undo (the swap items restore the later state by undoing twice).
+    virtual void Redo(CProject* project);
+    // How other, recorded later in the same step, relates to this item (NotSame, Redundant,
+    // Opposite). Base: NotSame.
+    virtual int IsSameAs(const CUndoItem* other) const;
+
+protected:
+    CUndoItem() = default;
+};
+
+class CUndoItemArray : public CMyPtrArray<CUndoItem> {}; // elements owned by the level holding it
+
+// ---- List items: the object, its position in its project list, and whether the item owns it.
+
+class CUndoListItem : public CUndoItem {
+    DECLARE_DYNAMIC(CUndoListItem)
+
+public:
+    // Deletes the object while the item owns it.
+    ~CUndoListItem() override;
+
+    // Insert: removes the object from its list and owns it. Remove: puts it back and gives it up.
+    void Undo(CProject* project) override;
+    // The other way round.
+    void Redo(CProject* project) override;
+    // Opposite for the other change (Insert against Remove) of the same object in the same list.
+    // Two list changes of one kind are never redundant: each moves the object in or out, and
+    // dropping one would leave an item owning an object that its list holds. Final: the levels
+    // rely on list items never being redundant.
+    int IsSameAs(const CUndoItem* other) const final;
+
+    CObject* GetObject() const { return m_pObject; }
+    // The position the object has or had in its list.
+    int GetIndex() const { return m_Index; }
+    bool OwnsObject() const { return m_bOwnsObject; }
+    bool IsInsert() const { return m_bInsert; }
+    // The project list (ProjectList code) the item works on.
+    int GetList() const { return m_List; }
+
+protected:
+    // An Insert item starts applied (the project owns the object), a Remove item undone.
+    CUndoListItem(int list, CObject* object, int index, bool insert);
+
+private:
+    // The object leaves its list and the item owns it. It is taken from the stored position; a
+    // list that was changed without an item holds it elsewhere or not at all: then it is taken
+    // from where it stands, or left alone (whoever took it out holds it).
+    void TakeOut(CProject* project);
+    // The object goes back to the stored position (the list's end when the list has grown
+    // shorter since) and the project owns it; an object listed already stays where it is.
+    void PutBack(CProject* project);
+
+    int m_List;
+    CObject* m_pObject;
+    int m_Index;
+    bool m_bOwnsObject;
+    bool m_bInsert;
+};
+
+class CUndoComponentInsert : public CUndoListItem {
+    DECLARE_DYNAMIC(CUndoComponentInsert)
+
+public:
+    CUndoComponentInsert(CComponent* component, int index);
+    CComponent* GetComponent() const;
+};
+
+class CUndoComponentRemove : public CUndoListItem {
+    DECLARE_DYNAMIC(CUndoComponentRemove)
+
+public:
+    CUndoComponentRemove(CComponent* component, int index);
+    CComponent* GetComponent() const;
+};
+
+class CUndoConnectorInsert : public CUndoListItem {
+    DECLARE_DYNAMIC(CUndoConnectorInsert)
+
+public:
+    CUndoConnectorInsert(CConnector* connector, int index);
+    CConnector* GetConnector() const;
+};
+
+class CUndoConnectorRemove : public CUndoListItem {
+    DECLARE_DYNAMIC(CUndoConnectorRemove)
+
+public:
+    CUndoConnectorRemove(CConnector* connector, int index);
+    CConnector* GetConnector() const;
+};
+
+class CUndoAnnotationInsert : public CUndoListItem {
+    DECLARE_DYNAMIC(CUndoAnnotationInsert)
+
+public:
+    CUndoAnnotationInsert(CAnnotation* annotation, int index);
+    CAnnotation* GetAnnotation() const;
+};
+
+class CUndoAnnotationRemove : public CUndoListItem {
+    DECLARE_DYNAMIC(CUndoAnnotationRemove)
+
+public:
+    CUndoAnnotationRemove(CAnnotation* annotation, int index);
+    CAnnotation* GetAnnotation() const;
+};
+
+class CUndoPhysicalConnectionInsert : public CUndoListItem {
+    DECLARE_DYNAMIC(CUndoPhysicalConnectionInsert)
+
+public:
+    CUndoPhysicalConnectionInsert(CPhysicalConnection* connection, int index);
+    CPhysicalConnection* GetConnection() const;
+};
+
+class CUndoPhysicalConnectionRemove : public CUndoListItem {
+    DECLARE_DYNAMIC(CUndoPhysicalConnectionRemove)
+
+public:
+    CUndoPhysicalConnectionRemove(CPhysicalConnection* connection, int index);
+    CPhysicalConnection* GetConnection() const;
+};
+
+// ---- Items of one object that own no listed object: a later item of the same class for the
+// same object in the same step is redundant (the earliest keeps the state from before the step).
+
+class CUndoObjectItem : public CUndoItem {
+    DECLARE_DYNAMIC(CUndoObjectItem)
+
+public:
+    // Redundant when other is of this item's class and refers to the same object. Final: the
+    // levels find these answers by class and object without asking each pair.
+    int IsSameAs(const CUndoItem* other) const final;
+    CObject* GetObject() const { return m_pObject; }
+
+protected:
+    explicit CUndoObjectItem(CObject* object) : m_pObject(object) {}
+
+    CObject* m_pObject; // not owned
+};
+
+// Renumber items: the object and its position in its list before the change. Undo and Redo
+// swap the stored position with the present one; nothing when the object is no longer listed.
+class CUndoRenumberItem : public CUndoObjectItem {
+    DECLARE_DYNAMIC(CUndoRenumberItem)
+
+public:
+    void Undo(CProject* project) override;
+    int GetIndex() const { return m_Index; }
+
+protected:
+    CUndoRenumberItem(int list, CObject* object, int index);
+
+private:
+    int m_List; // ProjectList code
+    int m_Index;
+};
+
+class CUndoComponentRenumber : public CUndoRenumberItem {
+    DECLARE_DYNAMIC(CUndoComponentRenumber)
+
+public:
+    CUndoComponentRenumber(CComponent* component, int index);
+    CComponent* GetComponent() const;
+};
+
+class CUndoConnectorRenumber : public CUndoRenumberItem {
+    DECLARE_DYNAMIC(CUndoConnectorRenumber)
+
+public:
+    CUndoConnectorRenumber(CConnector* connector, int index);
+    CConnector* GetConnector() const;
+};
+
+// Move items: the object and its point before the change; Undo and Redo swap it with the
+// present one.
+
+class CUndoComponentMove : public CUndoObjectItem {
+    DECLARE_DYNAMIC(CUndoComponentMove)
+
+public:
+    // Keeps the component's present insertion point.
+    explicit CUndoComponentMove(CComponent* component);
+    // Puts the component at the kept point (redrawn, connectors re-routed), keeping the point it
+    // had.
+    void Undo(CProject* project) override;
+    CComponent* GetComponent() const;
+    const CPointD& GetPoint() const { return m_Point; }
+
+private:
+    CPointD m_Point; // drawing units: the insertion point on the other side of the change
+};
+
+class CUndoAnnotationMove : public CUndoObjectItem {
+    DECLARE_DYNAMIC(CUndoAnnotationMove)
+
+public:
+    // Keeps the annotation's present offset.
+    explicit CUndoAnnotationMove(CAnnotation* annotation);
+    void Undo(CProject* project) override;
+    CAnnotation* GetAnnotation() const;
+    const CPointD& GetPoint() const { return m_Point; }
+
+private:
+    CPointD m_Point; // inches: the offset on the other side of the change
+};
+
+// Modify items: the object and a snapshot of its data (owned). Undo and Redo copy the snapshot
+// into the object and keep a snapshot of what it held; the new snapshot is made before the
+// object changes, so a failed allocation leaves the object as it was.
+
+class CUndoComponentModify : public CUndoObjectItem {
+    DECLARE_DYNAMIC(CUndoComponentModify)
+
+public:
+    // Keeps a clone of the component as it is now.
+    explicit CUndoComponentModify(CComponent* component);
+    ~CUndoComponentModify() override;
+    // Swaps, then the component and the accessories attached to it are rebuilt from their
+    // symbols, their connectors re-routed and their outermost containers refitted.
+    void Undo(CProject* project) override;
+    CComponent* GetComponent() const;
+    const CComponent* GetSnapshot() const { return m_pSaved; }
+
+private:
+    CComponent* m_pSaved; // owned
+};
+
+class CUndoConnectorModify : public CUndoObjectItem {
+    DECLARE_DYNAMIC(CUndoConnectorModify)
+
+public:
+    explicit CUndoConnectorModify(CConnector* connector);
+    ~CUndoConnectorModify() override;
+    void Undo(CProject* project) override;
+    CConnector* GetConnector() const;
+    const CConnector* GetSnapshot() const { return m_pSaved; }
+
+private:
+    CConnector* m_pSaved; // owned
+};
+
+class CUndoAnnotationModify : public CUndoObjectItem {
+    DECLARE_DYNAMIC(CUndoAnnotationModify)
+
+public:
+    explicit CUndoAnnotationModify(CAnnotation* annotation);
+    ~CUndoAnnotationModify() override;
+    void Undo(CProject* project) override;
+    CAnnotation* GetAnnotation() const;
+    const CAnnotation* GetSnapshot() const { return m_pSaved; }
+
+private:
+    CAnnotation* m_pSaved; // owned
+};
+
+class CUndoPhysicalConnectionModify : public CUndoObjectItem {
+    DECLARE_DYNAMIC(CUndoPhysicalConnectionModify)
+
+public:
+    explicit CUndoPhysicalConnectionModify(CPhysicalConnection* connection);
+    ~CUndoPhysicalConnectionModify() override;
+    void Undo(CProject* project) override;
+    CPhysicalConnection* GetConnection() const;
+    const CPhysicalConnection* GetSnapshot() const { return m_pSaved; }
+
+private:
+    CPhysicalConnection* m_pSaved; // owned
+};
+
+// ---- One undo step: its items in the order they were recorded. Not polymorphic.
+
+class CUndoLevel {
+public:
+    explicit CUndoLevel(CProject* project);
+    // Deletes every item.
+    ~CUndoLevel();
+    CUndoLevel(const CUndoLevel&) = delete;
+    CUndoLevel& operator=(const CUndoLevel&) = delete;
+
+    // Deletes every item through its virtual destructor, first to last, and empties the level.
+    void DeleteAllItems();
+    // The stack's name for emptying a level that is reused for a new step.
+    void Clear() { DeleteAllItems(); }
+    int GetSize() const { return static_cast<int>(m_ItemArray.GetSize()); }
+    CUndoItem* GetItem(int index) const { return m_ItemArray.GetAt(index); }
+    // Appends the item (the level owns it); with compact, then drops the redundant items.
+    void AddItem(CUndoItem* item, bool compact);
+    // Drops every item j for which an earlier item i answers Redundant (IsSameAs), keeping the
+    // order of the rest.
+    void Compact();
+    // With the project's undo recording suspended: undoes the items from the last to the first,
+    // then recalculates the project once.
+    void Undo();
+    // The same, redoing the items from the first to the last.
+    void Redo();
+
+private:
+    // Whether an item of the level answers Redundant for item. List items never do and are
+    // never so answered; an item of one object is so answered exactly by the items of its class
+    // or a base class for the same object, which m_Keys holds; every other item is asked.
+    bool IsRedundant(const CUndoItem* item) const;
+    // Enters a kept item in m_Keys or m_Others.
+    void Register(CUndoItem* item);
+
+    struct KeyHash {
+        std::size_t operator()(const std::pair<const CRuntimeClass*, const CObject*>& key) const
+        {
+            return std::hash<const void*>()(key.first) * 31u ^ std::hash<const void*>()(key.second);
+        }
+    };
+
+    CProject* m_pProject; // not owned
+    CUndoItemArray m_ItemArray;
+    // Class and object of each item of one object (CUndoObjectItem) in the level.
+    std::unordered_set<std::pair<const CRuntimeClass*, const CObject*>, KeyHash> m_Keys;
+    // The items that are neither list items nor items of one object, in order; not owned.
+    std::vector<CUndoItem*> m_Others;
+    // No item is redundant: an added item need only be checked against the others, which gives
+    // what a compaction of the whole level would.
+    bool m_bCompact = true;
+};
+
+using CUndoLevelArray = CMyPtrArray<CUndoLevel>; // owned by the project; oldest first
+
+// ---- Items of the object classes that later work builds. Their object classes and the
+// project's list primitives for them do not exist yet, so these are declared only: each is
+// defined with its object class (a list item as a CUndoListItem of its list, a renumber item as
+// a CUndoRenumberItem, a modify item after the pattern of CUndoConnectorModify), and the
+// project copy item with the project's copy constructor and assignment.
+
+class CUndoTransferAirInsert : public CUndoListItem {
+public:
+    CUndoTransferAirInsert(CTransferAir* transferAir, int index);
+    CTransferAir* GetTransferAir() const;
+};
+class CUndoTransferAirRemove : public CUndoListItem {
+public:
+    CUndoTransferAirRemove(CTransferAir* transferAir, int index);
+    CTransferAir* GetTransferAir() const;
+};
+class CUndoTransferAirModify : public CUndoObjectItem {
+public:
+    explicit CUndoTransferAirModify(CTransferAir* transferAir);
+    CTransferAir* GetTransferAir() const;
+};
+class CUndoFloorPlanWallInsert : public CUndoListItem {
+public:
+    CUndoFloorPlanWallInsert(CFloorPlanWall* wall, int index);
+    CFloorPlanWall* GetWall() const;
+};
+class CUndoFloorPlanWallRemove : public CUndoListItem {
+public:
+    CUndoFloorPlanWallRemove(CFloorPlanWall* wall, int index);
+    CFloorPlanWall* GetWall() const;
+};
+class CUndoFloorPlanWallRenumber : public CUndoRenumberItem {
+public:
+    CUndoFloorPlanWallRenumber(CFloorPlanWall* wall, int index);
+    CFloorPlanWall* GetWall() const;
+};
+class CUndoFloorPlanRoomInsert : public CUndoListItem {
+public:
+    CUndoFloorPlanRoomInsert(CFloorPlanRoom* room, int index);
+    CFloorPlanRoom* GetRoom() const;
+};
+class CUndoFloorPlanRoomRemove : public CUndoListItem {
+public:
+    CUndoFloorPlanRoomRemove(CFloorPlanRoom* room, int index);
+    CFloorPlanRoom* GetRoom() const;
+};
+class CUndoFloorPlanRoomRenumber : public CUndoRenumberItem {
+public:
+    CUndoFloorPlanRoomRenumber(CFloorPlanRoom* room, int index);
+    CFloorPlanRoom* GetRoom() const;
+};
+class CUndoFloorPlanObjInsert : public CUndoListItem {
+public:
+    CUndoFloorPlanObjInsert(CFloorPlanObj* obj, int index);
+    CFloorPlanObj* GetFloorPlanObj() const;
+};
+class CUndoFloorPlanObjRemove : public CUndoListItem {
+public:
+    CUndoFloorPlanObjRemove(CFloorPlanObj* obj, int index);
+    CFloorPlanObj* GetFloorPlanObj() const;
+};
+class CUndoFloorPlanObjRenumber : public CUndoRenumberItem {
+public:
+    CUndoFloorPlanObjRenumber(CFloorPlanObj* obj, int index);
+    CFloorPlanObj* GetFloorPlanObj() const;
+};
+// Any floor-plan object, walls and rooms included.
+class CUndoFloorPlanObjModify : public CUndoObjectItem {
+public:
+    explicit CUndoFloorPlanObjModify(CFloorPlanObj* obj);
+    CFloorPlanObj* GetFloorPlanObj() const;
+};
+class CUndoProjectShapeInsert : public CUndoListItem {
+public:
+    CUndoProjectShapeInsert(CProjectShape* shape, int index);
+    CProjectShape* GetShape() const;
+};
+class CUndoProjectShapeRemove : public CUndoListItem {
+public:
+    CUndoProjectShapeRemove(CProjectShape* shape, int index);
+    CProjectShape* GetShape() const;
+};
+class CUndoProjectShapeRenumber : public CUndoRenumberItem {
+public:
+    CUndoProjectShapeRenumber(CProjectShape* shape, int index);
+    CProjectShape* GetShape() const;
+};
+class CUndoProjectShapeModify : public CUndoObjectItem {
+public:
+    explicit CUndoProjectShapeModify(CProjectShape* shape);
+    CProjectShape* GetShape() const;
+};
+class CUndoControlsViewportInsert : public CUndoListItem {
+public:
+    CUndoControlsViewportInsert(CControlsViewport* viewport, int index);
+    CControlsViewport* GetViewport() const;
+};
+class CUndoControlsViewportRemove : public CUndoListItem {
+public:
+    CUndoControlsViewportRemove(CControlsViewport* viewport, int index);
+    CControlsViewport* GetViewport() const;
+};
+class CUndoControlsViewportModify : public CUndoObjectItem {
+public:
+    explicit CUndoControlsViewportModify(CControlsViewport* viewport);
+    CControlsViewport* GetViewport() const;
+};
+class CUndoLinkedFileInsert : public CUndoListItem {
+public:
+    CUndoLinkedFileInsert(CLinkedFile* file, int index);
+    CLinkedFile* GetLinkedFile() const;
+};
+class CUndoLinkedFileRemove : public CUndoListItem {
+public:
+    CUndoLinkedFileRemove(CLinkedFile* file, int index);
+    CLinkedFile* GetLinkedFile() const;
+};
+class CUndoLinkedFileModify : public CUndoObjectItem {
+public:
+    explicit CUndoLinkedFileModify(CLinkedFile* file);
+    CLinkedFile* GetLinkedFile() const;
+};
+// The record's position in the data list of the linked file at fileIndex in the project's list.
+class CUndoLinkedDataInsert : public CUndoItem {
+public:
+    CUndoLinkedDataInsert(CLinkedData* record, int index, int fileIndex);
+    CLinkedData* GetLinkedData() const;
+};
+class CUndoLinkedDataRemove : public CUndoItem {
+public:
+    CUndoLinkedDataRemove(CLinkedData* record, int index, int fileIndex);
+    CLinkedData* GetLinkedData() const;
+};
+class CUndoLinkedDataModify : public CUndoObjectItem {
+public:
+    explicit CUndoLinkedDataModify(CLinkedData* record);
+    CLinkedData* GetLinkedData() const;
+};
+// The project's settings and tables, not its object lists.
+class CUndoProjectModify : public CUndoItem {
+public:
+    explicit CUndoProjectModify(CProject* project);
+    CProject* GetProject() const;
+};

@@ -1,0 +1,846 @@
+#include "model/CConnector.h"
+
+#include "model/CAnnotationConnector.h"
+#include "model/CAnnotationText.h"
+#include "model/CComponent.h"
+#include "model/CMyDC.h"
+#include "model/CProject.h"
+#include "model/tests/EquipmentStandIns.h"
+#include "model/tests/ProjectStandIn.h"
+#include "model/tests/TeeStandIn.h"
+#include "platform/ui/CRecordingDC.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+// Scales used throughout: schematic scale 12.5, so that w0 = 0.02 x 12.5 = 0.25, the gap unit
+// L = 4 w0 = 1, the arrow half size f = 0.03 x 12.5 = 0.375 and the tick unit c = 0.02 x 12.5
+// = 0.25. The drawing context has 200 pixels per drawing unit, and the test pipes a line width
+// of 0.02 (4 pixels, so lines reach H = 2 pixels past their corners).
+
+namespace {
+
+constexpr double Scale = 12.5;
+
+// A pipe with a class colour, style and width of its own, and a wire count the test chooses.
+class CTestPipe : public CConnector {
+    IMPLEMENT_DYNAMIC_INLINE(CTestPipe, CConnector)
+
+public:
+    explicit CTestPipe(CProject* project, std::initializer_list<CPointD> route = {}) : CConnector(project)
+    {
+        m_ClassTag = 0x211;
+        for (const CPointD& p : route)
+            m_Route.Add(p);
+    }
+    CConnector* Clone() const override { return new CTestPipe(*this); }
+    COLORREF GetDrawColour() const override { return 0x123456; }
+    int GetLineStyle(bool printing) const override { return printing ? 7 : 3; }
+    double GetLineWidth() const override { return 0.02; }
+    int GetWireCount() const override { return m_Wires; }
+
+    int m_Wires = 0;
+};
+
+// Wiring: plain colour and fixed style, no arrows, wire marks.
+class CTestWire : public CTestPipe {
+public:
+    CTestWire(CProject* project, std::initializer_list<CPointD> route, int wires) : CTestPipe(project, route)
+    {
+        m_bPlainColour = 1;
+        m_bFixedLineStyle = 1;
+        m_bFlowArrows = 0;
+        m_bWireIndicators = 1;
+        m_Wires = wires;
+    }
+};
+
+// A component with four ports that names its terminal at each port and has a fixed tag.
+class CTerminalComponent : public CComponent {
+    IMPLEMENT_DYNAMIC_INLINE(CTerminalComponent, CComponent)
+
+public:
+    CTerminalComponent(CProject* project, const char* tag, const char* terminal = "")
+        : CComponent(project), m_TestTag(tag), m_Terminal(terminal)
+    {
+        m_ConnectPointArray.SetSize(4);
+    }
+    int GetConnectPointCount() const override { return 4; }
+    void GetTag(CString& out, int = -1) const override { out = m_TestTag; }
+    BYTE AnswerPathRequest(void* result, int requestCode, int port) override
+    {
+        m_Requests.emplace_back(requestCode, port);
+        if (m_Terminal.IsEmpty())
+            return 1;
+        static_cast<CString*>(result)->Format("%s-%d", m_Terminal.GetString(), port);
+        return 2;
+    }
+    void PlacePort(int port, const CPointD& at, BYTE direction)
+    {
+        CConnectPointDisplayData& display = m_ConnectPointArray[port].m_DisplayData;
+        display.m_Offset = CPointD(at.x - m_Position.x, at.y - m_Position.y);
+        display.m_Direction = direction;
+    }
+
+    CString m_TestTag;
+    CString m_Terminal;
+    std::vector<std::pair<int, int>> m_Requests; // (request code, port)
+};
+
+// A drawn line on the device: where it started and ended.
+struct DeviceLine {
+    CPoint from;
+    CPoint to;
+    friend bool operator==(const DeviceLine& a, const DeviceLine& b) { return a.from == b.from && a.to == b.to; }
+};
+
+std::ostream& operator<<(std::ostream& os, const DeviceLine& l)
+{
+    return os << "(" << l.from.x << "," << l.from.y << ")-(" << l.to.x << "," << l.to.y << ")";
+}
+
+std::vector<DeviceLine> Lines(const CRecordingDC& dc)
+{
+    std::vector<DeviceLine> lines;
+    for (const CDCRecord& r : dc.GetRecords(DCCall::LineTo))
+        lines.push_back({r.m_State.m_Position, r.m_Points[0]});
+    return lines;
+}
+
+struct RenderLine {
+    CPointD from;
+    CPointD to;
+    friend bool operator==(const RenderLine& a, const RenderLine& b)
+    {
+        return !(a.from != b.from) && !(a.to != b.to);
+    }
+};
+
+std::ostream& operator<<(std::ostream& os, const RenderLine& l)
+{
+    return os << "(" << l.from.x << "," << l.from.y << ")-(" << l.to.x << "," << l.to.y << ")";
+}
+
+std::vector<RenderLine> RenderLines(const CConnector& c)
+{
+    std::vector<RenderLine> lines;
+    for (const CConnectorRenderData& r : c.m_RenderSegments)
+        lines.push_back({r.m_From, r.m_To});
+    return lines;
+}
+
+// Points as (x, y) pairs, to compare exactly and print.
+using Xy = std::vector<std::pair<double, double>>;
+
+template <class Range> Xy Points(const Range& points)
+{
+    Xy xy;
+    for (const CPointD& p : points)
+        xy.emplace_back(p.x, p.y);
+    return xy;
+}
+
+class ConnectorDrawingTest : public ::testing::Test {
+protected:
+    ConnectorDrawingTest() : m_Target(CDeviceCaps::Screen(800, 600, 200)), m_DC(&m_Target, 1.0)
+    {
+        Script().schematicScale = Scale;
+    }
+    ~ConnectorDrawingTest() override
+    {
+        ProjectStandIn::Forget(m_Project);
+        EquipmentStandIn::AnnotationLines().clear();
+    }
+
+    ProjectStandIn::Answers& Script() { return ProjectStandIn::For(m_Project); }
+    // The connectors the project holds; the crossing index is made again from them.
+    void Hold(std::initializer_list<CConnector*> connectors)
+    {
+        Script().connectors.assign(connectors.begin(), connectors.end());
+        Script().crossingIndex.Invalidate();
+    }
+
+    CProject m_Project;
+    CRecordingDC m_Target;
+    CMyDC m_DC;
+};
+
+// ---- Gaps at crossings
+
+TEST_F(ConnectorDrawingTest, CrossingsOneAndAHalfGapsApartShareOneGap)
+{
+    CTestPipe a(&m_Project, {{0.0, 0.0}, {10.0, 0.0}});
+    CTestPipe b(&m_Project, {{4.0, -1.0}, {4.0, 1.0}});
+    CTestPipe c(&m_Project, {{5.5, -1.0}, {5.5, 1.0}}); // 1.5 L after b
+    Hold({&a, &b, &c});
+    a.Draw(m_DC);
+    // Crossings 4 and 5.5 are 1.5 <= 2 L apart: one gap from 4 - 1 = 3 to 5.5 + 1 = 6.5.
+    EXPECT_EQ(RenderLines(a), (std::vector<RenderLine>{{{0.0, 0.0}, {3.0, 0.0}}, {{6.5, 0.0}, {10.0, 0.0}}}));
+    // Device: 200 px per unit; the gap's edges reach H = 2 px into it, the route's ends do not.
+    EXPECT_EQ(Lines(m_Target), (std::vector<DeviceLine>{{{0, 0}, {602, 0}}, {{1298, 0}, {2000, 0}}}));
+}
+
+TEST_F(ConnectorDrawingTest, CrossingsTwoAndAHalfGapsApartMakeTwoGaps)
+{
+    CTestPipe a(&m_Project, {{0.0, 0.0}, {10.0, 0.0}});
+    CTestPipe b(&m_Project, {{4.0, -1.0}, {4.0, 1.0}});
+    CTestPipe c(&m_Project, {{6.5, 1.0}, {6.5, -1.0}}); // 2.5 L after b
+    Hold({&a, &b, &c});
+    a.Draw(m_DC);
+    // 2.5 > 2 L: gaps 3 .. 5 and 5.5 .. 7.5, with a short piece 5 .. 5.5 between them.
+    EXPECT_EQ(RenderLines(a), (std::vector<RenderLine>{{{0.0, 0.0}, {3.0, 0.0}},
+                                                       {{5.0, 0.0}, {5.5, 0.0}},
+                                                       {{7.5, 0.0}, {10.0, 0.0}}}));
+    EXPECT_EQ(Lines(m_Target),
+              (std::vector<DeviceLine>{{{0, 0}, {602, 0}}, {{998, 0}, {1102, 0}}, {{1498, 0}, {2000, 0}}}));
+}
+
+TEST_F(ConnectorDrawingTest, VerticalSegmentIsNeverInterrupted)
+{
+    CTestPipe a(&m_Project, {{0.0, 0.0}, {10.0, 0.0}});
+    CTestPipe b(&m_Project, {{4.0, -1.0}, {4.0, 1.0}});
+    Hold({&a, &b});
+    b.Draw(m_DC);
+    EXPECT_EQ(RenderLines(b), (std::vector<RenderLine>{{{4.0, -1.0}, {4.0, 1.0}}}));
+    EXPECT_EQ(Lines(m_Target), (std::vector<DeviceLine>{{{800, -200}, {800, 200}}}));
+}
+
+TEST_F(ConnectorDrawingTest, CrossingNearerThanItsGapToTheEndMakesNoGap)
+{
+    CTestPipe a(&m_Project, {{0.0, 0.0}, {10.0, 0.0}});
+    CTestPipe nearStart(&m_Project, {{0.5, -1.0}, {0.5, 1.0}}); // 0.5 < L from the start
+    CTestPipe nearEnd(&m_Project, {{9.2, -1.0}, {9.2, 1.0}});   // 0.8 < L from the end
+    CTestPipe atGap(&m_Project, {{1.0, -1.0}, {1.0, 1.0}});     // exactly L: a gap 0 .. 2
+    Hold({&a, &nearStart, &nearEnd});
+    a.BuildRenderData();
+    EXPECT_EQ(RenderLines(a), (std::vector<RenderLine>{{{0.0, 0.0}, {10.0, 0.0}}}));
+
+    // A crossing exactly L from the start makes a gap that reaches the start: no piece before it.
+    Hold({&a, &atGap});
+    a.BuildRenderData();
+    EXPECT_EQ(RenderLines(a), (std::vector<RenderLine>{{{2.0, 0.0}, {10.0, 0.0}}}));
+}
+
+TEST_F(ConnectorDrawingTest, GapDistanceIsTheCrossingConnectorsOwn)
+{
+    // A floor-plan connector at floor-plan scale 0.5: w0 = 1.0 x 0.5, L = 2. Crossing 1.5 from
+    // the end of a's segment: nearer than its L, so no gap; a schematic crossing (L = 1) at the
+    // same place makes one.
+    Script().floorPlanScale = 0.5;
+    CTerminalComponent floorPlanEnd(&m_Project, "FP");
+    floorPlanEnd.m_bFloorPlan = true;
+    CTestPipe a(&m_Project, {{0.0, 0.0}, {10.0, 0.0}});
+    CTestPipe floorPlan(&m_Project, {{8.5, -1.0}, {8.5, 1.0}});
+    floorPlan.m_pStartComponent = &floorPlanEnd;
+    EXPECT_DOUBLE_EQ(floorPlan.GetCrossingGap(), 2.0);
+    CTestPipe schematic(&m_Project, {{8.5, -1.0}, {8.5, 1.0}});
+    EXPECT_DOUBLE_EQ(schematic.GetCrossingGap(), 1.0);
+
+    CPointDArray withCrossings;
+    Hold({&a, &floorPlan});
+    a.GetRouteWithCrossings(withCrossings);
+    EXPECT_EQ(Points(withCrossings), (Xy{{0.0, 0.0}, {10.0, 0.0}}));
+    Hold({&a, &schematic});
+    a.GetRouteWithCrossings(withCrossings);
+    EXPECT_EQ(Points(withCrossings), (Xy{{0.0, 0.0}, {8.5, 0.0}, {10.0, 0.0}}));
+}
+
+TEST_F(ConnectorDrawingTest, RouteWithCrossingsInsertsAPointAtEveryCrossingInRouteOrder)
+{
+    CTestPipe a(&m_Project, {{0.0, 0.0}, {10.0, 0.0}, {10.0, 5.0}});
+    CTestPipe b(&m_Project, {{4.0, -1.0}, {4.0, 1.0}});
+    CTestPipe c(&m_Project, {{5.5, -1.0}, {5.5, 1.0}});
+    CTestPipe e(&m_Project, {{11.0, 2.0}, {9.0, 2.0}}); // crosses a's vertical leg at y = 2
+    Hold({&a, &b, &c, &e});
+    CPointDArray out;
+    a.GetRouteWithCrossings(out);
+    EXPECT_EQ(Points(out), (Xy{{0.0, 0.0}, {4.0, 0.0}, {5.5, 0.0}, {10.0, 0.0}, {10.0, 2.0}, {10.0, 5.0}}));
+    // The crossing index was made once for every question of the drawing.
+    EXPECT_EQ(Script().crossingIndexBuilds, 1);
+
+    // Without a project the route is copied as it is.
+    CTestPipe alone(nullptr, {{0.0, 0.0}, {10.0, 0.0}});
+    alone.GetRouteWithCrossings(out);
+    EXPECT_EQ(Points(out), (Xy{{0.0, 0.0}, {10.0, 0.0}}));
+}
+
+// ---- Double lines
+
+TEST_F(ConnectorDrawingTest, DoubleLineOutlinesMeetAtCornersAndEndFlush)
+{
+    CTestPipe duct(&m_Project, {{0.0, 0.0}, {4.0, 0.0}, {4.0, 3.0}});
+    duct.m_bSingleLine = 0;
+    Hold({&duct});
+    duct.Draw(m_DC);
+    // Right, then down. Top outline (y - 0.25) is outside the turn: it runs on to x = 4.25 and
+    // meets the right outline (x + 0.25), which starts back at y = -0.25. The inner ones stop
+    // w0 short: y + 0.25 to x = 3.75, and x - 0.25 from y = 0.25. The route's ends are flush.
+    EXPECT_EQ(RenderLines(duct), (std::vector<RenderLine>{{{0.0, -0.25}, {4.25, -0.25}},
+                                                          {{0.0, 0.25}, {3.75, 0.25}},
+                                                          {{3.75, 0.25}, {3.75, 3.0}},
+                                                          {{4.25, -0.25}, {4.25, 3.0}}}));
+    // Device: both outlines of the first and of the last segment keep their route ends; the
+    // corner ends reach 2 px on.
+    EXPECT_EQ(Lines(m_Target), (std::vector<DeviceLine>{{{0, -50}, {852, -50}},
+                                                        {{0, 50}, {752, 50}},
+                                                        {{750, 48}, {750, 600}},
+                                                        {{850, -52}, {850, 600}}}));
+}
+
+TEST_F(ConnectorDrawingTest, DoubleLineGapsAdjustOnlyAtTheSegmentsOwnEnds)
+{
+    CTestPipe duct(&m_Project, {{0.0, 0.0}, {10.0, 0.0}, {10.0, 3.0}});
+    duct.m_bSingleLine = 0;
+    CTestPipe b(&m_Project, {{4.0, -1.0}, {4.0, 1.0}});
+    Hold({&duct, &b});
+    duct.BuildRenderData();
+    // Gap 3 .. 5 in both outlines; only the piece that reaches the corner at x = 10 is adjusted.
+    EXPECT_EQ(RenderLines(duct), (std::vector<RenderLine>{{{0.0, -0.25}, {3.0, -0.25}},
+                                                          {{0.0, 0.25}, {3.0, 0.25}},
+                                                          {{5.0, -0.25}, {10.25, -0.25}},
+                                                          {{5.0, 0.25}, {9.75, 0.25}},
+                                                          {{9.75, 0.25}, {9.75, 3.0}},
+                                                          {{10.25, -0.25}, {10.25, 3.0}}}));
+}
+
+// ---- Floor-plan risers
+
+class RiserTest : public ConnectorDrawingTest {
+protected:
+    RiserTest()
+    {
+        // Floors 10 apart, the highest (3) from y = 0: y 5 is on floor 3, y 25 on floor 1.
+        m_Project.m_FloorSpacing = 10.0;
+        Script().highestFloor = 3;
+        Script().floorPlanScale = 0.01; // w0 = 0.01, L = 0.04
+        m_Project.m_OptionFlags |= ProjectOption::ShowFlowArrows;
+        m_Project.m_ArrowSpacing = 0.0;
+        m_Host.m_bFloorPlan = true;
+        m_Pipe.m_pStartComponent = &m_Host;
+        m_Pipe.m_ComputedFlow[0] = 1;
+        Hold({&m_Pipe, &m_Crossing});
+    }
+
+    CTerminalComponent m_Host{&m_Project, "H-1"};
+    // Down two floors at x = 1, then along floor 1.
+    CTestPipe m_Pipe{&m_Project, {{1.0, 5.0}, {1.0, 25.0}, {4.0, 25.0}}};
+    // A schematic run across the riser at y = 20 (its L = 1 fits): the riser takes no crossing.
+    CTestPipe m_Crossing{&m_Project, {{0.0, 20.0}, {2.0, 20.0}}};
+};
+
+TEST_F(RiserTest, RiserIsMarkedAtEveryFloorAndDrawnDottedOnScreen)
+{
+    m_Pipe.Draw(m_DC);
+    ASSERT_EQ(m_Pipe.m_RenderSegments.GetSize(), 2);
+    EXPECT_EQ(m_Pipe.m_RenderSegments[0].m_Riser, 1);
+    EXPECT_EQ(m_Pipe.m_RenderSegments[1].m_Riser, 0);
+
+    // Circles of radius 0.05 (10 px) at both ends and at the floor passed between, y = 15.
+    const std::vector<CDCRecord> circles = m_Target.GetRecords(DCCall::Ellipse);
+    ASSERT_EQ(circles.size(), 3u);
+    EXPECT_EQ(circles[0].m_Rect, CRect(190, 990, 210, 1010));
+    EXPECT_EQ(circles[1].m_Rect, CRect(190, 2990, 210, 3010));
+    EXPECT_EQ(circles[2].m_Rect, CRect(190, 4990, 210, 5010));
+    EXPECT_EQ(circles[0].m_State.m_Brush.lbColor, 0x8080FFu);
+    EXPECT_EQ(circles[0].m_State.m_Pen.elpWidth, 0u);
+
+    // The riser dotted, width 0, light grey; then the floor run, reaching H = 2 px back into
+    // the corner it shares with the riser. Its arrow (the riser has none) follows.
+    const std::vector<CDCRecord> lines = m_Target.GetRecords(DCCall::LineTo);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0].m_State.m_Position, CPoint(200, 1000));
+    EXPECT_EQ(lines[0].m_Points[0], CPoint(200, 5000));
+    EXPECT_EQ(lines[0].m_State.m_Pen.GetStyle(), PS_DOT);
+    EXPECT_EQ(lines[0].m_State.m_Pen.elpColor, 0xC0C0C0u);
+    EXPECT_EQ(lines[1].m_State.m_Position, CPoint(198, 5000));
+    EXPECT_EQ(lines[1].m_Points[0], CPoint(800, 5000));
+    EXPECT_EQ(m_Pipe.m_RenderArrows.GetSize(), 1);
+
+    // The route with crossings leaves the riser alone.
+    CPointDArray withCrossings;
+    m_Pipe.GetRouteWithCrossings(withCrossings);
+    EXPECT_EQ(Points(withCrossings), (Xy{{1.0, 5.0}, {1.0, 25.0}, {4.0, 25.0}}));
+}
+
+TEST_F(RiserTest, RiserIsLeftOutWhenPrinting)
+{
+    CDeviceCaps caps = CDeviceCaps::Screen(800, 600, 200);
+    caps.m_Printing = true;
+    CRecordingDC printer(caps);
+    CMyDC dc(&printer, 1.0);
+    m_Pipe.Draw(dc);
+    EXPECT_TRUE(printer.GetRecords(DCCall::Ellipse).empty());
+    const std::vector<CDCRecord> lines = printer.GetRecords(DCCall::LineTo);
+    ASSERT_GE(lines.size(), 1u);
+    EXPECT_EQ(lines[0].m_State.m_Position, CPoint(198, 5000)); // the floor run comes first
+}
+
+// ---- Flow arrows
+
+class FlowArrowTest : public ConnectorDrawingTest {
+protected:
+    FlowArrowTest()
+    {
+        m_Project.m_OptionFlags |= ProjectOption::ShowFlowArrows;
+        m_Project.m_ArrowMinLength = 0.25; // raised to 2 f = 0.75
+        m_Project.m_ArrowSpacing = 4.0;
+        Hold({&m_Pipe});
+    }
+    // The strokes drawn after the one line of the pipe.
+    std::vector<DeviceLine> Arrows()
+    {
+        std::vector<DeviceLine> lines = Lines(m_Target);
+        EXPECT_FALSE(lines.empty());
+        if (!lines.empty())
+            lines.erase(lines.begin());
+        return lines;
+    }
+
+    CTestPipe m_Pipe{&m_Project, {{0.0, 0.0}, {10.0, 0.0}}};
+};
+
+TEST_F(FlowArrowTest, SeasonsThatDisagreeShowNoArrows)
+{
+    m_Pipe.m_ComputedFlow[0] = 1;
+    m_Pipe.m_ComputedFlow[1] = 2;
+    m_Pipe.Draw(m_DC);
+    EXPECT_TRUE(m_Pipe.m_RenderArrows.IsEmpty());
+    EXPECT_TRUE(Arrows().empty());
+}
+
+TEST_F(FlowArrowTest, FirstSeasonForwardPointsFromStartToFinish)
+{
+    m_Pipe.m_ComputedFlow[0] = 1;
+    m_Pipe.m_ComputedFlow[1] = 0;
+    m_Pipe.Draw(m_DC);
+    // D = 10, S = 4: N = int(10 / 4) = 2, the first at (10 - 4) / 2 = 3, the next at 7. Each
+    // points +x with f = 0.375: strokes from (x - f, +-f) to (x + f, 0); x 200 px per unit.
+    EXPECT_EQ(Arrows(), (std::vector<DeviceLine>{{{525, 75}, {675, 0}},
+                                                 {{525, -75}, {675, 0}},
+                                                 {{1325, 75}, {1475, 0}},
+                                                 {{1325, -75}, {1475, 0}}}));
+}
+
+TEST_F(FlowArrowTest, SecondSeasonBackwardPointsFromFinishToStart)
+{
+    m_Pipe.m_ComputedFlow[0] = 0;
+    m_Pipe.m_ComputedFlow[1] = 2;
+    m_Pipe.Draw(m_DC);
+    // Pointing -x: strokes from (x + f, -+f) to (x - f, 0).
+    EXPECT_EQ(Arrows(), (std::vector<DeviceLine>{{{675, -75}, {525, 0}},
+                                                 {{675, 75}, {525, 0}},
+                                                 {{1475, -75}, {1325, 0}},
+                                                 {{1475, 75}, {1325, 0}}}));
+}
+
+TEST_F(FlowArrowTest, PiecesBetweenCrossingsEachTakeTheirOwnArrows)
+{
+    // A crossing at x = 4 and spacing 1e9 (none set): one arrow in the middle of each piece of
+    // the route with crossings, 0 .. 4 and 4 .. 10; a vertical piece 10 .. 10.5 is shorter than
+    // Lmin = 0.75 and has none.
+    m_Project.m_ArrowSpacing = 0.0;
+    m_Pipe.m_Route.Add(CPointD(10.0, 0.5));
+    CTestPipe b(&m_Project, {{4.0, -1.0}, {4.0, 1.0}});
+    Hold({&m_Pipe, &b});
+    m_Pipe.m_ComputedFlow[0] = 1;
+    m_Pipe.m_ComputedFlow[1] = 1;
+    m_Pipe.BuildRenderData();
+    ASSERT_EQ(m_Pipe.m_RenderArrows.GetSize(), 2);
+    // Centres 2 and 7: stroke 1 ends at the tip x + f.
+    EXPECT_EQ(m_Pipe.m_RenderArrows[0].m_Stroke1To.x, 2.375);
+    EXPECT_EQ(m_Pipe.m_RenderArrows[1].m_Stroke1To.x, 7.375);
+}
+
+TEST_F(FlowArrowTest, ArrowsNeedTheProjectSettingAndTheConnectorsFlag)
+{
+    m_Pipe.m_ComputedFlow[0] = 1;
+    m_Project.m_OptionFlags &= ~ProjectOption::ShowFlowArrows;
+    m_Pipe.BuildRenderData();
+    EXPECT_TRUE(m_Pipe.m_RenderArrows.IsEmpty());
+    m_Project.m_OptionFlags |= ProjectOption::ShowFlowArrows;
+    m_Pipe.m_bFlowArrows = 0;
+    m_Pipe.BuildRenderData();
+    EXPECT_TRUE(m_Pipe.m_RenderArrows.IsEmpty());
+}
+
+// ---- Multiple-wires marks
+
+class WireMarkTest : public ConnectorDrawingTest {
+protected:
+    WireMarkTest()
+    {
+        m_Project.m_bShowWireCount = 1;
+        m_Project.m_WireMarkMinLength = 0.0; // raised to 2 c' = 0.5
+        m_Project.m_WireMarkSpacing = 0.0;   // none: one mark in the middle of each piece
+    }
+};
+
+TEST_F(WireMarkTest, ThreeWiresShowThreeSlashesPerMark)
+{
+    CTestWire wire(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}, 3);
+    Hold({&wire});
+    wire.Draw(m_DC);
+    ASSERT_EQ(wire.m_WireIndicators.GetSize(), 1);
+    // The mark at 5; ticks every 2c = 0.5 from 5 - (3 div 2) x 0.5 = 4.5: at 4.5, 5, 5.5, each a
+    // slash from (x - 0.5, 0.5) to (x + 0.5, -0.5); x 200 px per unit.
+    std::vector<DeviceLine> lines = Lines(m_Target);
+    ASSERT_EQ(lines.size(), 4u); // the line, then three slashes
+    EXPECT_EQ(std::vector<DeviceLine>(lines.begin() + 1, lines.end()),
+              (std::vector<DeviceLine>{{{800, 100}, {1000, -100}}, {{900, 100}, {1100, -100}}, {{1000, 100}, {1200, -100}}}));
+}
+
+TEST_F(WireMarkTest, OneWireShowsNoMarks)
+{
+    CTestWire wire(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}, 1);
+    Hold({&wire});
+    wire.Draw(m_DC);
+    EXPECT_TRUE(wire.m_WireIndicators.IsEmpty());
+    EXPECT_EQ(Lines(m_Target).size(), 1u);
+}
+
+TEST_F(WireMarkTest, TwoWiresSitEitherSideOfTheMarkOnEveryPiece)
+{
+    // Crossed at x = 4: pieces 0 .. 4 and 4 .. 10 of the route with crossings, marks at 2 and
+    // 7. Two wires: ticks from p - 0.5 + c = p - 0.25, then p + 0.25.
+    CTestWire wire(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}, 2);
+    CTestPipe b(&m_Project, {{4.0, -1.0}, {4.0, 1.0}});
+    Hold({&wire, &b});
+    wire.BuildRenderData();
+    ASSERT_EQ(wire.m_WireIndicators.GetSize(), 2);
+    const auto tickX = [&](int mark, int tick) {
+        // Middle of the slash.
+        const CPointDArray& t = wire.m_WireIndicators[mark]->m_TickLines;
+        return (t[2 * tick].x + t[2 * tick + 1].x) / 2.0;
+    };
+    EXPECT_EQ(wire.m_WireIndicators[0]->m_TickLines.GetSize(), 4);
+    EXPECT_DOUBLE_EQ(tickX(0, 0), 1.75);
+    EXPECT_DOUBLE_EQ(tickX(0, 1), 2.25);
+    EXPECT_DOUBLE_EQ(tickX(1, 0), 6.75);
+    EXPECT_DOUBLE_EQ(tickX(1, 1), 7.25);
+
+    // No marks without the project's setting, or on a connector with arrows.
+    m_Project.m_bShowWireCount = 0;
+    wire.BuildRenderData();
+    EXPECT_TRUE(wire.m_WireIndicators.IsEmpty());
+    m_Project.m_bShowWireCount = 1;
+    wire.m_bFlowArrows = 1;
+    wire.BuildRenderData();
+    EXPECT_TRUE(wire.m_WireIndicators.IsEmpty());
+}
+
+TEST_F(WireMarkTest, DoubleLineTicksStandOutsideTheOutlines)
+{
+    CTestWire wire(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}, 1);
+    wire.m_Wires = 3;
+    wire.m_bSingleLine = 0;
+    Hold({&wire});
+    wire.BuildRenderData();
+    ASSERT_EQ(wire.m_WireIndicators.GetSize(), 1);
+    const CPointDArray& t = wire.m_WireIndicators[0]->m_TickLines;
+    ASSERT_EQ(t.GetSize(), 12); // three ticks of two slashes
+    // Middle tick at x = 5, h = w0 = 0.25, 2c = 0.5: (4.75, 0.25) to (4.25, 0.75) and
+    // (5.25, -0.25) to (5.75, -0.75).
+    EXPECT_EQ(Points(std::vector<CPointD>(t.begin() + 4, t.begin() + 8)),
+              (Xy{{4.75, 0.25}, {4.25, 0.75}, {5.25, -0.25}, {5.75, -0.75}}));
+}
+
+// ---- Colour and line style
+
+TEST_F(ConnectorDrawingTest, DisplayColourFromSettingsAndFlowStates)
+{
+    struct Case {
+        const char* name;
+        BYTE user[2];
+        BYTE computed[2];
+        bool custom;
+        BYTE plain;
+        COLORREF expected;
+    };
+    const Case cases[] = {
+        {"dual in one season", {0, 3}, {1, 1}, false, 0, 0x80FF80},
+        {"dual with a custom colour", {3, 0}, {0, 0}, true, 0, 0x0000FF},
+        {"dual on a plain-coloured class", {3, 0}, {0, 0}, false, 1, 0x123456},
+        {"both computed dual", {0, 0}, {3, 3}, false, 0, 0x80FF80},
+        {"one computed dual", {0, 0}, {3, 1}, false, 0, 0x123456},
+        {"none in one season", {4, 1}, {0, 0}, false, 0, 0x008000},
+        {"both computed none", {0, 0}, {4, 4}, false, 0, 0x008000},
+        {"directed by the user", {0, 2}, {0, 0}, false, 0, 0x40C040},
+        {"automatic, computed directed", {0, 0}, {1, 1}, false, 0, 0x123456},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTestPipe pipe(&m_Project);
+        pipe.m_FlowDirection[0] = c.user[0];
+        pipe.m_FlowDirection[1] = c.user[1];
+        pipe.m_ComputedFlow[0] = c.computed[0];
+        pipe.m_ComputedFlow[1] = c.computed[1];
+        pipe.m_bCustomColour = c.custom;
+        pipe.m_CustomColour = 0x0000FF;
+        pipe.m_bPlainColour = c.plain;
+        EXPECT_EQ(pipe.GetDisplayColour(), c.expected);
+    }
+}
+
+TEST_F(ConnectorDrawingTest, LineStyleFromSettingsAndFlowStates)
+{
+    struct Case {
+        const char* name;
+        BYTE computed[2];
+        bool solid;
+        BYTE fixed;
+        int screen;
+        int printing;
+    };
+    const Case cases[] = {
+        {"both unknown", {0, 0}, false, 0, 2, 2},
+        {"both conflicting", {5, 5}, false, 0, 1, 1},
+        {"one unknown, one conflicting", {0, 5}, false, 0, 3, 7}, // the class's styles
+        {"solid line whatever the flow", {0, 0}, true, 0, 0, 0},
+        {"fixed style", {0, 0}, false, 1, 3, 7},
+        {"directed", {1, 1}, false, 0, 3, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTestPipe pipe(&m_Project);
+        pipe.m_ComputedFlow[0] = c.computed[0];
+        pipe.m_ComputedFlow[1] = c.computed[1];
+        pipe.m_bSolidLine = c.solid;
+        pipe.m_bFixedLineStyle = c.fixed;
+        EXPECT_EQ(pipe.GetEffectiveLineStyle(false), c.screen);
+        EXPECT_EQ(pipe.GetEffectiveLineStyle(true), c.printing);
+    }
+}
+
+TEST_F(ConnectorDrawingTest, ViewportCopyShowsTheLinkedConnectorsState)
+{
+    CTestPipe source(&m_Project, {{0.0, 0.0}, {1.0, 0.0}});
+    source.m_FlowDirection[0] = 3;
+    source.m_bSolidLine = true;
+    CConnector copy(&m_Project);
+    copy.m_Route.Copy(source.m_Route);
+    copy.SetLinkedConnector(&source);
+    // The copy's own settings would give line style 2 and the base colour 0.
+    EXPECT_EQ(copy.GetDisplayColour(), 0x80FF80u);
+    EXPECT_EQ(copy.GetEffectiveLineStyle(false), 0);
+}
+
+TEST_F(ConnectorDrawingTest, PenCarriesTheMappedColourStyleAndWidth)
+{
+    CTestPipe pipe(&m_Project, {{0.0, 0.0}, {1.0, 0.0}});
+    pipe.m_FlowDirection[0] = 3; // 0x80FF80
+    Script().greyScheme = true;   // grey (0x80 + 0xFF + 0x80) / 3 = 0xAA
+    Hold({&pipe});
+    pipe.Draw(m_DC);
+    const std::vector<CDCRecord> lines = m_Target.GetRecords(DCCall::LineTo);
+    ASSERT_EQ(lines.size(), 1u);
+    const EXTLOGPEN& pen = lines[0].m_State.m_Pen;
+    EXPECT_EQ(pen.elpColor, 0xAAAAAAu);
+    EXPECT_EQ(pen.elpWidth, 4u); // 0.02 x 200
+    // Both computed flows unknown: style 2, dashes and gaps of 0.03 = 6 px.
+    EXPECT_EQ(pen.elpStyleEntry, (std::vector<DWORD>{6, 6}));
+}
+
+// ---- Highlight, bounds and hit tests
+
+TEST_F(ConnectorDrawingTest, HighlightFillsARectangleAroundEachSegmentOnScreenOnly)
+{
+    CTestPipe pipe(&m_Project, {{0.0, 0.0}, {4.0, 0.0}, {4.0, 3.0}});
+    pipe.DrawHighlight(m_DC);
+    const std::vector<CDCRecord> boxes = m_Target.GetRecords(DCCall::Rectangle);
+    ASSERT_EQ(boxes.size(), 2u);
+    // (0,0)-(4,0) and (4,0)-(4,3) inflated by 0.1, x 200 px.
+    EXPECT_EQ(boxes[0].m_Rect, CRect(-20, -20, 820, 20));
+    EXPECT_EQ(boxes[1].m_Rect, CRect(780, -20, 820, 620));
+    EXPECT_EQ(boxes[0].m_State.m_Pen.elpColor, 0x00FFFFu);
+    EXPECT_EQ(boxes[0].m_State.m_Brush.lbColor, 0x00FFFFu);
+
+    CDeviceCaps printerCaps = CDeviceCaps::Screen(800, 600, 200);
+    printerCaps.m_Printing = true;
+    CRecordingDC printer(printerCaps);
+    CMyDC printDC(&printer, 1.0);
+    pipe.DrawHighlight(printDC);
+    EXPECT_TRUE(printer.GetDrawingRecords().empty());
+}
+
+TEST_F(ConnectorDrawingTest, DisplayBoundsGrowByTwiceTheLineExtentAndTheGap)
+{
+    CTestPipe pipe(&m_Project, {{0.0, 0.0}, {4.0, 0.0}, {4.0, 3.0}});
+    CRectD bounds;
+    pipe.GetDisplayBounds(bounds, false);
+    // Single line: X = W = 0.02; 2 X + L = 1.04.
+    EXPECT_TRUE(bounds.IsEqual(CRectD(-1.04, -1.04, 5.04, 4.04), 1e-12));
+    // Double line: X = 2 w0 + 2 W = 0.54; 2 X + L = 2.08.
+    pipe.m_bSingleLine = 0;
+    pipe.GetDisplayBounds(bounds, false);
+    EXPECT_TRUE(bounds.IsEqual(CRectD(-2.08, -2.08, 6.08, 5.08), 1e-12));
+}
+
+TEST_F(ConnectorDrawingTest, HitTestsOnSegmentsAndTheEndPoint)
+{
+    // Segments widened across by X + L = 0.02 + 1 = 1.02: segment 1 covers y -1.02 .. 1.02 over
+    // x 0 .. 4, segment 2 covers x 2.98 .. 5.02 over y 0 .. 3.
+    CTestPipe pipe(&m_Project, {{0.0, 0.0}, {4.0, 0.0}, {4.0, 3.0}});
+    struct Case {
+        CPointD at;
+        int segment;
+    };
+    const Case cases[] = {
+        {{2.0, 0.5}, 1},
+        {{2.0, 1.015}, 1},  // the 0.01 square reaches 0.005 into the band
+        {{2.0, 1.025}, 0},  // just below it
+        {{2.0, -1.035}, 0}, // square -1.035 .. -1.025: above the band
+        {{2.0, -1.025}, 1}, // square -1.025 .. -1.015
+        {{4.5, 2.0}, 2},
+        {{3.5, 0.5}, 1},    // both overlap: the first wins
+        {{2.0, 1.5}, 0},
+        {{5.03, 1.0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);
+        EXPECT_EQ(pipe.HitSegmentAt(c.at), c.segment);
+    }
+    EXPECT_TRUE(pipe.IntersectsRect(CRectD(1.0, 1.0, 2.0, 0.5))); // not normalised
+    EXPECT_FALSE(pipe.IntersectsRect(CRectD(1.0, 1.5, 2.0, 2.5)));
+    EXPECT_EQ(pipe.HitSegment(CRectD(4.5, 2.5, 6.0, 3.5)), 2);
+
+    // The end point (4, 3) widened by 1.02: x 2.98 .. 5.02, y 1.98 .. 4.02.
+    EXPECT_TRUE(pipe.IsNearEndPoint(CPointD(5.0, 3.0)));
+    EXPECT_TRUE(pipe.IsNearEndPoint(CPointD(2.975, 1.975)));
+    EXPECT_FALSE(pipe.IsNearEndPoint(CPointD(5.025, 3.0)));
+    EXPECT_FALSE(pipe.IsNearEndPoint(CPointD(4.0, 1.965))); // square 1.965 .. 1.975, above 1.98
+    EXPECT_FALSE(pipe.IsNearEndPoint(CPointD(0.0, 0.0))); // the start is not the end
+}
+
+// ---- End labels
+
+class EndLabelTest : public ConnectorDrawingTest {
+protected:
+    EndLabelTest()
+    {
+        m_Start.PlacePort(1, CPointD(1.0, 1.0), PortDirection::Left);
+        m_Finish.PlacePort(0, CPointD(5.0, 2.0), PortDirection::Bottom);
+        m_Wire.SetEnds(&m_Start, 1, &m_Finish, 0);
+        m_Wire.m_bEndLabelsOnly = true;
+        Script().networkReach[{&m_Start, 1}] = {{&m_Controller, 7}, {&m_Valve, 3}};
+        Script().networkReach[{&m_Finish, 0}] = {{&m_Valve, 2}};
+        Hold({&m_Wire});
+    }
+
+    CTerminalComponent m_Start{&m_Project, "S-1"};
+    CTerminalComponent m_Finish{&m_Project, "F-1"};
+    CTerminalComponent m_Controller{&m_Project, "C-1", "AI"};
+    CTerminalComponent m_Valve{&m_Project, "V-1"};
+    CTestWire m_Wire{&m_Project, {{1.0, 1.0}, {3.0, 1.0}, {3.0, 2.0}, {5.0, 2.0}}, 3};
+};
+
+TEST_F(EndLabelTest, LabelsOnlyConnectorDrawsOnlyItsLabelsAndIsNotHit)
+{
+    m_Wire.Draw(m_DC);
+    // No line, arrow or mark: the labels have no text yet, so they draw nothing either.
+    EXPECT_TRUE(m_Target.GetDrawingRecords().empty());
+    EXPECT_TRUE(m_Wire.m_RenderSegments.IsEmpty());
+    EXPECT_FALSE(m_Wire.IntersectsRect(CRectD(0.0, 0.0, 10.0, 10.0)));
+    m_Wire.DrawHighlight(m_DC);
+    EXPECT_TRUE(m_Target.GetDrawingRecords().empty());
+
+    // Start port faces left: 0.005 to its left, anchor 4, item 614, naming what the network
+    // reaches from there.
+    const CAnnotationConnector* start = m_Wire.m_pEndLabel[0];
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->m_Anchor, 4);
+    EXPECT_TRUE(start->m_Offset.IsEqual(CPointD(0.995, 1.0), 1e-12));
+    ASSERT_EQ(start->m_ItemIds.GetSize(), 1);
+    EXPECT_EQ(start->m_ItemIds[0], 614);
+    EXPECT_EQ(start->m_pConnector, &m_Wire);
+    ASSERT_EQ(m_Wire.m_EndLabelComponents[0].GetSize(), 2);
+    EXPECT_EQ(m_Wire.m_EndLabelComponents[0][0], &m_Controller);
+    EXPECT_EQ(m_Wire.m_EndLabelPorts[0][0], 7);
+    EXPECT_EQ(m_Wire.m_EndLabelPorts[0][1], 3);
+    // Finish port faces down: 0.005 below, anchor 2, the stacked item 617.
+    const CAnnotationConnector* finish = m_Wire.m_pEndLabel[1];
+    ASSERT_NE(finish, nullptr);
+    EXPECT_EQ(finish->m_Anchor, 2);
+    EXPECT_TRUE(finish->m_Offset.IsEqual(CPointD(5.0, 2.005), 1e-12));
+    EXPECT_EQ(finish->m_ItemIds[0], 617);
+
+    // The same connector drawn as a line is hit and has no labels.
+    m_Wire.m_bEndLabelsOnly = false;
+    EXPECT_TRUE(m_Wire.IntersectsRect(CRectD(0.0, 0.0, 10.0, 10.0)));
+    m_Wire.Draw(m_DC);
+    EXPECT_EQ(m_Wire.m_pEndLabel[0], nullptr);
+    EXPECT_EQ(m_Wire.m_pEndLabel[1], nullptr);
+    EXPECT_TRUE(m_Wire.m_EndLabelComponents[0].IsEmpty());
+    EXPECT_FALSE(m_Target.GetDrawingRecords().empty());
+}
+
+TEST_F(EndLabelTest, LabelIsKeptReplacedInPlaceOrDeleted)
+{
+    m_Wire.UpdateEndLabels();
+    CAnnotationConnector* finish = m_Wire.m_pEndLabel[1];
+    ASSERT_NE(finish, nullptr);
+    m_Wire.UpdateEndLabels();
+    EXPECT_EQ(m_Wire.m_pEndLabel[1], finish);
+
+    // The port now faces right: the same label object takes anchor 8 and item 615.
+    m_Finish.PlacePort(0, CPointD(5.0, 2.0), PortDirection::Right);
+    m_Wire.UpdateEndLabels();
+    ASSERT_EQ(m_Wire.m_pEndLabel[1], finish);
+    EXPECT_EQ(finish->m_Anchor, 8);
+    ASSERT_EQ(finish->m_ItemIds.GetSize(), 1);
+    EXPECT_EQ(finish->m_ItemIds[0], 615);
+    EXPECT_TRUE(finish->m_Offset.IsEqual(CPointD(5.005, 2.0), 1e-12));
+
+    // Nothing reached from the finish any more: its label goes, the start's stays.
+    Script().networkReach.erase({&m_Finish, 0});
+    m_Wire.UpdateEndLabels();
+    EXPECT_EQ(m_Wire.m_pEndLabel[1], nullptr);
+    EXPECT_NE(m_Wire.m_pEndLabel[0], nullptr);
+
+    // A free end: no labels at all.
+    m_Wire.m_pEndComponent = nullptr;
+    m_Wire.UpdateEndLabels();
+    EXPECT_EQ(m_Wire.m_pEndLabel[0], nullptr);
+}
+
+TEST_F(EndLabelTest, LabelAtATeeListsNothingAndIsDeleted)
+{
+    CTeeStandIn tee(&m_Project);
+    m_Wire.m_pEndComponent = &tee;
+    // Even a scripted reach from the tee is not asked for.
+    Script().networkReach[{&tee, 0}] = {{&m_Valve, 2}};
+    m_Wire.UpdateEndLabels();
+    EXPECT_EQ(m_Wire.m_pEndLabel[1], nullptr);
+    EXPECT_TRUE(m_Wire.m_EndLabelComponents[1].IsEmpty());
+    EXPECT_TRUE(m_Wire.m_EndLabelPorts[1].IsEmpty());
+    EXPECT_NE(m_Wire.m_pEndLabel[0], nullptr);
+    EXPECT_EQ(Script().networkQueries, (std::vector<std::pair<const CComponent*, int>>{{&m_Start, 1}}));
+}
+
+TEST_F(EndLabelTest, LabelTextsNameTerminalsAndTags)
+{
+    m_Wire.UpdateEndLabels();
+    const auto lines = [&](WORD item) {
+        CAnnotationText text(&m_Project);
+        m_Wire.FormatAnnotationItem(item, &text);
+        std::vector<CString> result = EquipmentStandIn::AnnotationLines()[&text];
+        EquipmentStandIn::AnnotationLines().erase(&text);
+        return result;
+    };
+    // Start end: the controller names its terminal "AI-7", the valve nothing; tags C-1, V-1.
+    EXPECT_EQ(lines(614), (std::vector<CString>{"AI-7"}));
+    EXPECT_EQ(m_Controller.m_Requests.back(), std::make_pair(0x110000, 7));
+    m_Project.m_bShowTagsInEndLabels = 1;
+    EXPECT_EQ(lines(614), (std::vector<CString>{"AI-7 C-1, V-1"}));
+    EXPECT_EQ(lines(616), (std::vector<CString>{"AI-7", "C-1, V-1"}));
+    // Finish end: only the valve, which names no terminal: the tags alone, either way.
+    EXPECT_EQ(lines(615), (std::vector<CString>{"V-1"}));
+    EXPECT_EQ(lines(617), (std::vector<CString>{"V-1"}));
+    m_Project.m_bShowTagsInEndLabels = 0;
+    EXPECT_EQ(lines(617), (std::vector<CString>{"V-1"}));
+}
+
+} // namespace
