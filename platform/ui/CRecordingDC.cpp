@@ -1,5 +1,7 @@
 #include "platform/ui/CRecordingDC.h"
 
+#include <utility>
+
 CRecordingDC::CRecordingDC(const CDeviceCaps& caps) : CHeadlessDC(caps) {}
 
 bool IsDrawingCall(DCCall call)
@@ -53,7 +55,9 @@ void CRecordingDC::OnRecord(CDCRecord& record)
             record.m_SourceRecords = source->m_Records;
     }
     record.m_pSource = nullptr;
-    m_Records.push_back(record);
+    // The caller reads only the scalar result after the call, so the record's texts and point
+    // lists can move into the log instead of being copied.
+    m_Records.push_back(std::move(record));
 }
 
 std::unique_ptr<CHeadlessDC> CRecordingDC::MakeCompatible() const
