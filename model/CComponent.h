@@ -264,6 +264,8 @@ public:
 
     // Annotations: rebuild when needed, then each annotation refreshes its text.
     void UpdateAnnotations();
+    // Annotations: rebuild when needed, then each annotation recomputes its text block.
+    void RecalcAnnotationExtents();
     // A forced rebuild, then the extent of the component and of every container above it.
     void RebuildAndUpdateContainers();
     // Whether the item is hidden: by the outermost host's own list when it keeps one, else by

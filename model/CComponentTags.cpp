@@ -86,6 +86,13 @@ void CComponent::UpdateAnnotations()
         annotation->RebuildTexts();
 }
 
+void CComponent::RecalcAnnotationExtents()
+{
+    RebuildFromMaster(false, true);
+    for (CAnnotationComponent* annotation : m_AnnotationArray)
+        annotation->RecalcTextExtent();
+}
+
 void CComponent::RebuildAndUpdateContainers()
 {
     RebuildFromMaster(true, true);

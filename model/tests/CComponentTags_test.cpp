@@ -4,6 +4,7 @@
 #include "model/CAnnotationPoint.h"
 #include "model/CComponentMaster.h"
 #include "model/CProject.h"
+#include "model/tests/AnnotationStandIns.h"
 #include "model/tests/ProjectStandIn.h"
 
 #include <gtest/gtest.h>
@@ -310,6 +311,27 @@ TEST_F(TagsTest, UpdateAnnotationsRebuildsWhenNeededThenRefreshesTheTexts)
     ASSERT_EQ(component.m_AnnotationArray.GetSize(), 1);
     EXPECT_EQ(component.m_AnnotationArray[0], annotation);
     EXPECT_EQ(annotation->m_TextDataArray.GetSize(), 0);
+}
+
+TEST_F(TagsTest, RecalcAnnotationExtentsRebuildsFirstThenAsksEveryAnnotation)
+{
+    CAnnotatedComponent component(&m_Project);
+    Script().components.insert(&component);
+    AnnotationStandIn::Calls().clear();
+
+    // The symbol has not been built yet: the rebuild makes the one annotation, which is then
+    // asked for its extent.
+    component.RecalcAnnotationExtents();
+    EXPECT_EQ(component.m_Builds, 1);
+    ASSERT_EQ(component.m_AnnotationArray.GetSize(), 1);
+    ASSERT_EQ(AnnotationStandIn::Calls().size(), 1u);
+    EXPECT_EQ(AnnotationStandIn::Calls()[0].kind, AnnotationStandIn::Call::RecalcTextExtent);
+    EXPECT_EQ(AnnotationStandIn::Calls()[0].annotation, component.m_AnnotationArray[0]);
+
+    // Built already: no second rebuild.
+    component.RecalcAnnotationExtents();
+    EXPECT_EQ(component.m_Builds, 1);
+    EXPECT_EQ(AnnotationStandIn::Calls().size(), 2u);
 }
 
 TEST_F(TagsTest, ResizeRebuildsAndUpdatesEveryContainerAbove)
