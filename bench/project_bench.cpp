@@ -211,7 +211,8 @@ BENCHMARK(BM_OperationsEveryOther)->Arg(20000)->Arg(40000)->Unit(benchmark::kMil
 BENCHMARK(BM_WholeRunFromTheEnd)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_WholeRunEveryOther)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
 
-BENCHMARK(BM_UndoRedoLast20)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
+// A fixed number of runs: the timed part is short next to the edit made before it.
+BENCHMARK(BM_UndoRedoLast20)->Arg(20000)->Arg(40000)->Iterations(10)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_ModifyEveryComponentStep)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
 
 BENCHMARK_MAIN();

@@ -15,8 +15,8 @@ namespace {
 
 // How many recently edited objects are looked at again before every answer. An edit records its
 // object right before it changes it, so the object only has to stay watched until the change is
-// made; a few more cover commands that record several objects first.
-constexpr std::size_t WatchedObjects = 16;
+// made; the rest cover commands that record several objects before changing them.
+constexpr std::size_t WatchedObjects = 32;
 
 } // namespace
 
@@ -454,6 +454,9 @@ void CProjectObjectIndex::Watch(const CObject* obj)
     if (it == m_Nodes.end())
         return;
     Node* node = it->second;
+    // Told after a change (an undo replay, an announced edit), the object is registered anew at
+    // once; told before one, it is looked at again before every answer while it is watched.
+    Resync(node);
     std::erase(m_Watched, node);
     m_Watched.push_back(node);
     if (m_Watched.size() > WatchedObjects)

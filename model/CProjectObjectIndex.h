@@ -84,8 +84,8 @@ public:
     // The listed annotations of exactly the project-annotation class, in list order.
     std::vector<CObject*> ProjectAnnotations();
 
-    // obj may change what it refers to soon (it is about to be edited): it is looked at again
-    // before every answer for a while.
+    // obj has changed what it refers to, or may soon (it is about to be edited): it is looked at
+    // again now, and before every answer while it is among the 32 objects watched last.
     void Watch(const CObject* obj);
     // Anything may have changed: every snapshot is looked at again before the next answer.
     void MarkStale() { m_bStale = true; }

@@ -98,21 +98,20 @@ void RemoveFromList(CProject& project, int list, int index)
 // After its data was swapped back: the component is rebuilt from its symbol, its connectors
 // follow its ports, its outermost container refits its extent, and the same happens to every
 // accessory attached to it (whose symbols and ports depend on their host's).
-void RefreshAfterChange(CComponent& component, bool skipReroute)
+void RefreshAfterChange(CComponent& component)
 {
     component.Invalidate();
     component.RebuildFromMaster(true, true);
     CProject* project = component.m_pProject;
     if (!project)
         return;
-    if (!skipReroute)
-        project->RerouteConnectors(&component, false);
+    project->RerouteConnectors(&component, false);
     if (CComponent* outermost = project->FindOutermostContainer(&component, false))
         outermost->UpdateExtent();
     CComponentArray accessories;
     project->GetAttachedComponents(accessories, &component);
     for (CComponent* accessory : accessories)
-        RefreshAfterChange(*accessory, skipReroute);
+        RefreshAfterChange(*accessory);
 }
 
 } // namespace
@@ -398,7 +397,7 @@ void CUndoComponentModify::Undo(CProject* project)
     component->CopyFrom(m_pSaved);
     // The host may have changed: the look-ups that the refresh asks must see it.
     project->NoteUndoReplay(component);
-    RefreshAfterChange(*component, false);
+    RefreshAfterChange(*component);
     component->Invalidate();
     delete m_pSaved;
     m_pSaved = present.release();

@@ -557,6 +557,41 @@ TEST_F(UndoListsTest, NothingIsRecordedWhenNothingIsRemovedOrListed)
     EXPECT_EQ(1, m_Project.m_AnnotationArray.GetSize());
 }
 
+// A step that moves the ends of many connectors at once (more than the index watches): undone
+// and redone, every connector is found at the port its ends are at.
+TEST_F(UndoListsTest, ManyConnectorsMovedInOneStepAreFoundAfterUndoAndRedo)
+{
+    CComponent* from = AddComponent();
+    CComponent* to = AddComponent();
+    std::vector<CConnector*> pipes;
+    for (int i = 0; i < 40; ++i) {
+        CConnector* pipe = AddConnector(from, from);
+        pipe->SetEnds(from, i, from, 100 + i);
+        m_Project.NoteRelationsChanged(pipe);
+        pipes.push_back(pipe);
+    }
+    m_Project.RequestNewUndoStep();
+    for (CConnector* pipe : pipes)
+        m_Project.AddConnectorModifyUndo(pipe);
+    for (int i = 0; i < 40; ++i) {
+        pipes[static_cast<std::size_t>(i)]->SetEnds(to, i, to, 100 + i);
+        // More were recorded than stay watched: the command announces its changes.
+        m_Project.NoteRelationsChanged(pipes[static_cast<std::size_t>(i)]);
+    }
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(pipes[static_cast<std::size_t>(i)], m_Project.FindConnectorAtPort(to, i)) << i;
+        EXPECT_FALSE(m_Project.HasConnectorAtPort(from, i)) << i;
+    }
+    m_Project.Undo();
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(pipes[static_cast<std::size_t>(i)], m_Project.FindConnectorAtPort(from, 100 + i)) << i;
+        EXPECT_FALSE(m_Project.HasConnectorAtPort(to, i)) << i;
+    }
+    m_Project.Redo();
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(pipes[static_cast<std::size_t>(i)], m_Project.FindConnectorAtPort(to, 100 + i)) << i;
+}
+
 // The same project built twice, once recording undo and once not: removing the same object
 // changes both in the same way.
 TEST(UndoSuspended, ListsChangeExactlyAsWithUndoOn)

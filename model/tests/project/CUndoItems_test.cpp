@@ -472,6 +472,39 @@ TEST_F(UndoItemsTest, ConnectorModifyRestoresTheEndsAndThePortLookUpsFollow)
     EXPECT_FALSE(m_Project.HasConnectorAtPort(b, 0));
 }
 
+TEST_F(UndoItemsTest, AStepThatMovesManyConnectorEndsUndoesWithThePortLookUpsRight)
+{
+    CComponent* a = AddComponent();
+    CComponent* b = AddComponent();
+    CComponent* c = AddComponent();
+    std::vector<CConnector*> connectors;
+    for (int i = 0; i < 40; ++i)
+        connectors.push_back(AddConnector(a, b));
+    Record();
+    // One command moves the finish end of all 40 from b to c, then marks the project modified.
+    m_Project.RequestNewUndoStep();
+    for (CConnector* k : connectors) {
+        m_Project.AddConnectorModifyUndo(k);
+        k->SetEnds(a, 0, c, 0);
+    }
+    m_Project.SetModified();
+    auto count = [&](CComponent* component) {
+        CConnectorArray out;
+        m_Project.GetConnectorsAtPort(out, component, 0);
+        return out.GetSize();
+    };
+    ASSERT_EQ(40, count(c));
+
+    m_Project.m_bBackupPending = 0;
+    m_Project.Undo(); // every end back at b, with no question asked in between
+    EXPECT_EQ(40, count(b));
+    EXPECT_EQ(0, count(c));
+    EXPECT_EQ(1, m_Project.m_bBackupPending); // the replay marked the project modified
+    m_Project.Redo();
+    EXPECT_EQ(0, count(b));
+    EXPECT_EQ(40, count(c));
+}
+
 TEST_F(UndoItemsTest, AnnotationModifyAssignsTheSnapshotBackAndKeepsTheOther)
 {
     CComponent* a = AddComponent();
