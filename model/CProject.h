@@ -428,6 +428,9 @@ public:
     int GetObjectIndex(const CProjectDispObj* obj) const;
     // The object at a global index; null for an index outside the lists (negative included).
     CProjectDispObj* GetObjectByIndex(int index) const;
+    // The list a ProjectList code names (display lists, physical connections, linked files);
+    // null for any other code.
+    const CObArray* GetListArray(int list) const;
 
     CQuorvexDoc* m_pDocument = nullptr;  // the document that shows the project; not owned
     DWORD m_OptionFlags = 0;             // option word (ProjectOption bits)

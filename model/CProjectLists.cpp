@@ -33,32 +33,6 @@ bool IsFloorPlanDetail(const CObject* obj)
     return obj && obj->IsKindOf(RUNTIME_CLASS(CFloorPlanDetail));
 }
 
-// The display lists in the order of the global object index.
-const CObArray* DisplayList(const CProject& project, int list)
-{
-    switch (list) {
-    case ProjectList::Component:
-        return &project.m_ComponentArray;
-    case ProjectList::Connector:
-        return &project.m_ConnectorArray;
-    case ProjectList::TransferAir:
-        return &project.m_TransferAirArray;
-    case ProjectList::FloorPlanWall:
-        return &project.m_FloorPlanWallArray;
-    case ProjectList::FloorPlanRoom:
-        return &project.m_FloorPlanRoomArray;
-    case ProjectList::FloorPlanObj:
-        return &project.m_FloorPlanObjArray;
-    case ProjectList::Annotation:
-        return &project.m_AnnotationArray;
-    case ProjectList::ProjectShape:
-        return &project.m_ProjectShapeArray;
-    case ProjectList::ControlsViewport:
-        return &project.m_ControlsViewportArray;
-    default:
-        return nullptr;
-    }
-}
 
 int Size(const CObArray& array)
 {
@@ -524,7 +498,7 @@ int CProject::GetObjectIndex(const CProjectDispObj* obj) const
         return -1;
     int index = position;
     for (int before = 0; before < list; ++before)
-        index += Size(*DisplayList(*this, before));
+        index += Size(*GetListArray(before));
     return index;
 }
 
@@ -535,7 +509,7 @@ CProjectDispObj* CProject::GetObjectByIndex(int index) const
     // Compared as an unsigned number, so that every negative index lies beyond the lists.
     auto rest = static_cast<unsigned>(index);
     for (int list = 0; list < ProjectList::DisplayCount; ++list) {
-        const CObArray& array = *DisplayList(*this, list);
+        const CObArray& array = *GetListArray(list);
         const auto length = static_cast<unsigned>(array.GetSize());
         if (rest < length)
             return static_cast<CProjectDispObj*>(array.GetAt(rest));
@@ -614,4 +588,34 @@ void CProject::AddConnectorModifyUndo(CConnector* connector)
     m_pIndex->Watch(connector);
     if (m_UndoSuspend == 0)
         AddUndoItem(new CUndoConnectorModify(connector));
+}
+
+const CObArray* CProject::GetListArray(int list) const
+{
+    switch (list) {
+    case ProjectList::Component:
+        return &m_ComponentArray;
+    case ProjectList::Connector:
+        return &m_ConnectorArray;
+    case ProjectList::TransferAir:
+        return &m_TransferAirArray;
+    case ProjectList::FloorPlanWall:
+        return &m_FloorPlanWallArray;
+    case ProjectList::FloorPlanRoom:
+        return &m_FloorPlanRoomArray;
+    case ProjectList::FloorPlanObj:
+        return &m_FloorPlanObjArray;
+    case ProjectList::Annotation:
+        return &m_AnnotationArray;
+    case ProjectList::ProjectShape:
+        return &m_ProjectShapeArray;
+    case ProjectList::ControlsViewport:
+        return &m_ControlsViewportArray;
+    case ProjectList::PhysicalConnection:
+        return &m_PhysicalConnectionArray;
+    case ProjectList::LinkedFile:
+        return &m_LinkedFileArray;
+    default:
+        return nullptr;
+    }
 }

@@ -63,20 +63,8 @@ KindRule RuleOf(const CProjectDispObj* obj, CProjectObjectIndex& index)
 
 const CObArray& ListArray(const CProject& project, int list)
 {
-    switch (list) {
-    case ProjectList::Component:
-        return project.m_ComponentArray;
-    case ProjectList::Connector:
-        return project.m_ConnectorArray;
-    case ProjectList::FloorPlanWall:
-        return project.m_FloorPlanWallArray;
-    case ProjectList::FloorPlanRoom:
-        return project.m_FloorPlanRoomArray;
-    case ProjectList::FloorPlanObj:
-        return project.m_FloorPlanObjArray;
-    default:
-        return project.m_AnnotationArray;
-    }
+    // Numbering rules name only display lists, which always exist.
+    return *project.GetListArray(list);
 }
 
 // Every element of the numbered lists is a display object.

@@ -41,18 +41,10 @@ namespace {
 
 const CObArray& ListArray(const CProject& project, int list)
 {
-    switch (list) {
-    case ProjectList::Component:
-        return project.m_ComponentArray;
-    case ProjectList::Connector:
-        return project.m_ConnectorArray;
-    case ProjectList::Annotation:
-        return project.m_AnnotationArray;
-    case ProjectList::PhysicalConnection:
-        return project.m_PhysicalConnectionArray;
-    default:
+    const CObArray* array = project.GetListArray(list);
+    if (!array)
         AfxThrowInvalidArgException();
-    }
+    return *array;
 }
 
 void InsertIntoList(CProject& project, int list, CObject* obj, int index)
