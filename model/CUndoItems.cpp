@@ -276,6 +276,10 @@ CPhysicalConnection* CUndoPhysicalConnectionRemove::GetConnection() const
 
 int CUndoObjectItem::IsSameAs(const CUndoItem* other) const
 {
+    // A renumber item's position is valid only for the list as it stood when it was recorded,
+    // so a step that moves one object twice needs every move to undo them in turn.
+    if (IsKindOf(RUNTIME_CLASS(CUndoRenumberItem)))
+        return NotSame;
     if (other && other->IsKindOf(GetRuntimeClass()) && static_cast<const CUndoObjectItem*>(other)->m_pObject == m_pObject)
         return Redundant;
     return NotSame;
@@ -516,7 +520,7 @@ bool CUndoLevel::IsRedundant(const CUndoItem* item) const
         if (other->IsSameAs(item) == CUndoItem::Redundant)
             return true;
     }
-    if (!item->IsKindOf(RUNTIME_CLASS(CUndoObjectItem)))
+    if (!item->IsKindOf(RUNTIME_CLASS(CUndoObjectItem)) || item->IsKindOf(RUNTIME_CLASS(CUndoRenumberItem)))
         return false;
     // An earlier item of the same object answers Redundant when item is of its class: its class
     // is item's or one of item's bases.

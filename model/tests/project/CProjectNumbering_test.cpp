@@ -340,6 +340,22 @@ TEST_F(ProjectNumbering, AfterARenumberAttachedComponentsFollowTheirHostsAgain)
     EXPECT_EQ((std::vector<CComponent*>{host, accessory, a, b}), Components());
 }
 
+TEST_F(ProjectNumbering, AStepThatMovesOneObjectTwiceUndoesBothMoves)
+{
+    CComponent* x1 = Add("X");
+    CComponent* x2 = Add("X");
+    CComponent* k = Add("K");
+    Contain(k, x1);
+    Contain(k, x2);
+    // x2 to number 1 moves it before x1, then both follow their container: [k, x2, x1], with
+    // two items for x2 in the one step.
+    project.RequestNewUndoStep();
+    project.Renumber(x2, 1);
+    EXPECT_EQ((std::vector<CComponent*>{k, x2, x1}), Components());
+    project.Undo();
+    EXPECT_EQ((std::vector<CComponent*>{x1, x2, k}), Components());
+}
+
 TEST_F(ProjectNumbering, ContainedComponentsAreOrderedAfterTheirContainersPassByPass)
 {
     CComponent* b = Add("B");

@@ -578,7 +578,8 @@ TEST_F(UndoItemsTest, SameAsAnswersByClassAndObject)
         {"modify, modify, other component", &modifyA, &modifyB, CUndoItem::NotSame},
         {"modify, move, same component", &modifyA, &moveA, CUndoItem::NotSame},
         {"move, move, same component", &moveA, &moveA2, CUndoItem::Redundant},
-        {"renumber, renumber, same component", &renumberA, &renumberA2, CUndoItem::Redundant},
+        // A renumber item's position holds only for the list as it was: a second one still counts.
+        {"renumber, renumber, same component", &renumberA, &renumberA2, CUndoItem::NotSame},
         {"component modify, connector modify", &modifyA, &modifyK, CUndoItem::NotSame},
         {"modify, null", &modifyA, nullptr, CUndoItem::NotSame},
     };
