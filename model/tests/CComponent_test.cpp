@@ -853,12 +853,6 @@ Bytes PositionInts(int x, int y)
     return b;
 }
 
-Bytes operator+(Bytes a, const Bytes& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 Bytes Doubles(std::initializer_list<double> values)
 {
     Bytes b;

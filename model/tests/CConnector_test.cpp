@@ -924,12 +924,6 @@ void CopyTableWithConnector(const CQuorvexFile& from, CQuorvexFile& to, WORD ver
         to.AddObjectVersion(0x1000, componentVersion);
 }
 
-Bytes operator+(Bytes a, const Bytes& b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 Bytes Ints(std::initializer_list<int> values)
 {
     Bytes b;

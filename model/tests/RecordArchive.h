@@ -42,6 +42,13 @@ inline void FillTable(CQuorvexFile& file, std::initializer_list<CObjectVersion> 
         file.AddObjectVersion(entry.m_Tag, entry.m_Version);
 }
 
+// Two pieces of a record written by hand, one after the other.
+inline Bytes operator+(Bytes a, const Bytes& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 // Little-endian pieces for writing old records by hand.
 inline void Append(Bytes& bytes, std::initializer_list<BYTE> values)
 {
