@@ -503,6 +503,9 @@ void CComponent::AttachToHost(CComponent* host)
     if (host && !IsAcceptableHost(host, this))
         host = nullptr;
     m_pHost = host;
+    // The project answers "which accessories does this host carry" from an index of hosts.
+    if (m_pProject)
+        m_pProject->NoteRelationsChanged(this);
     if (!host)
         return;
     m_ConnectPointArray.Copy(host->m_ConnectPointArray);

@@ -150,6 +150,7 @@ void CConnector::CopyConnectorData(const CConnector& other)
     }
     // The labels are this connector's own and are made again at the next draw.
     DeleteEndLabels();
+    NoteEndsChanged();
 }
 
 void CConnector::ClearRenderData()
@@ -201,12 +202,14 @@ void CConnector::SetEnds(CComponent* start, int startPort, CComponent* end, int 
     m_nStartPort = startPort;
     m_pEndComponent = end;
     m_nEndPort = endPort;
+    NoteEndsChanged();
 }
 
 void CConnector::SetStart(CComponent* component, int port, bool tidy)
 {
     m_pStartComponent = component;
     m_nStartPort = port;
+    NoteEndsChanged();
     if (component)
         component->Invalidate();
     FitToPorts(false);
@@ -218,6 +221,7 @@ void CConnector::SetEnd(CComponent* component, int port, bool tidy)
 {
     m_pEndComponent = component;
     m_nEndPort = port;
+    NoteEndsChanged();
     if (component)
         component->Invalidate();
     FitToPorts(false);
@@ -239,6 +243,14 @@ void CConnector::SetLinkedConnector(CConnector* linked)
     m_pLinkedConnector = linked;
     if (linked)
         m_bSingleLine = linked->m_bSingleLine;
+    NoteEndsChanged();
+}
+
+void CConnector::NoteEndsChanged()
+{
+    // The project answers "what is attached to this component" from an index of these pointers.
+    if (m_pProject)
+        m_pProject->NoteRelationsChanged(this);
 }
 
 void CConnector::SetFlowDirection(BYTE code)

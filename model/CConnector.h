@@ -390,6 +390,10 @@ public:
 protected:
     // The line of an end-label item 614-617. Defined with the connector drawing.
     void FormatEndLabelItem(WORD item, CAnnotationText* text);
+
+private:
+    // Tells the project, after the change, that the ends or the link changed.
+    void NoteEndsChanged();
 };
 
 // The name of a flow-direction code as the flow-direction lists show it: "Automatic", "Dual",

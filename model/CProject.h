@@ -8,6 +8,7 @@
 #include "model/CAnnotationArray.h"
 #include "model/CMyArray.h"
 #include "model/CPhysicalConnection.h"
+#include "model/CPsychrometricData.h"
 #include "model/CUnitSystem.h"
 #include "model/ClassTags.h"
 #include "model/ObjectArrays.h"
@@ -436,6 +437,24 @@ public:
     DWORD m_OptionFlags = 0;             // option word (ProjectOption bits)
     DWORD m_CoordinationMask = 0xFF;     // coordination kinds that loaded objects and notes may take
     double m_BarometricPressure = 14.696; // psia, at the site's altitude
+
+    // Site and weather. The weather names are written as the station table writes them; unless
+    // the data are typed in, the values below them come from the named station.
+    BYTE m_bInputWeatherData = 0;               // "Input Weather Data": 1 typed in, 0 from the station table
+    CString m_WeatherCountry = "USA";           // "Weather Country"
+    CString m_WeatherProvince = "Rhode Island"; // "Weather Province/State"
+    CString m_WeatherStation = "Providence";    // "Weather Station"
+    double m_Latitude = 40.0;                   // degrees (quantity 3800), 0..90
+    BYTE m_bLatitudeNorth = 1;                  // "Latitude North"
+    double m_Longitude = 111.0;                 // degrees (quantity 3800), 0..180
+    BYTE m_bLongitudeEast = 0;                  // "Longitude East"
+    double m_MeanGroundTemperatureHeating = 50.0; // °F (quantity 400)
+    double m_MeanDailyRangeCooling = 20.0;        // °F difference (quantity 500), 1..100
+    double m_Altitude = 1000.0;                   // ft (quantity 805)
+    CPsychrometricData m_OutsideAir[2];           // "Outside Air", by season (0 heating, 1 cooling)
+    CPsychrometricData m_IndoorAir[2];            // Indoor Air (project only), by season
+    int m_FloorsAbove = 0;                        // "Floor Plan, Floors Above": levels above the main level
+    int m_FloorsBelow = 0;                        // "Floor Plan, Floors Below": levels below the main level
 
     // Used by the equipment base.
     // Files a finished value request in the request queue, ordered by request code, and takes

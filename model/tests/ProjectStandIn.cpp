@@ -43,6 +43,9 @@ CProject::CProject(CQuorvexDoc* document, bool)
 
 CProject::~CProject() = default;
 
+// The scripted project keeps no index of relations: nothing to look at again.
+void CProject::NoteRelationsChanged(const CObject*) {}
+
 void CProject::SetModified()
 {
     ++For(*this).modifiedCalls;

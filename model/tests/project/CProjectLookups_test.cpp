@@ -258,15 +258,29 @@ TEST_F(LookupTest, AConnectorEndMovedInPlaceIsFoundAtItsNewPort)
     pipe->SetEnds(a, 0, c, 1);
     EXPECT_EQ(nullptr, m_Project.FindConnectorAtPort(b, 0));
     EXPECT_EQ(pipe, m_Project.FindConnectorAtPort(c, 1));
-    // A change without a record, announced afterwards.
+    // A change with no record and no modified mark: the setters tell the project themselves,
+    // after more than the 32 recorded objects the index looks at again on its own.
+    for (int i = 0; i < 40; ++i)
+        m_Project.AddComponentModifyUndo(AddComponent());
     pipe->SetEnds(b, 2, c, 1);
-    m_Project.NoteRelationsChanged(pipe);
     EXPECT_EQ(pipe, m_Project.FindConnectorAtPort(b, 2));
     EXPECT_EQ(nullptr, m_Project.FindConnectorAtPort(a, 0));
-    // Or through the project's modified mark.
-    pipe->SetEnds(a, 3, c, 1);
-    m_Project.SetModified();
+    CConnector* other = AddConnector(a, 4, c, 4);
+    other->SetLinkedConnector(pipe);
+    pipe->SetStart(a, 3, false);
     EXPECT_EQ(pipe, m_Project.FindConnectorAtPort(a, 3));
+    EXPECT_EQ(nullptr, m_Project.FindConnectorAtPort(b, 2));
+    // A component attached to a host is listed among the host's accessories at once.
+    CComponent* accessory = AddComponent();
+    CComponentArray attached;
+    accessory->AttachToHost(a);
+    m_Project.GetAttachedComponents(attached, a);
+    ASSERT_EQ(1, attached.GetSize());
+    EXPECT_EQ(accessory, attached[0]);
+    accessory->AttachToHost(nullptr);
+    attached.RemoveAll();
+    m_Project.GetAttachedComponents(attached, a);
+    EXPECT_EQ(0, attached.GetSize());
 }
 
 TEST_F(LookupTest, APointFindsTheLastConnectorTouchingItButNeverTheOneToSkip)
