@@ -26,6 +26,7 @@ constexpr WORD ManufacturerPreferred = 0; // 0: 32-bit equipment key, WORD manuf
 constexpr WORD Fluid = 0;             // 0: BYTE type, double concentration
 constexpr WORD PsychrometricData = 0; // 0: BYTE given bits, one double per given property
 constexpr WORD QuorvexFont = 1;       // 0: height field in hundredths of an inch; 1: size as a double
+constexpr WORD AnnotationTypeHidden = 0; // 0: WORD type id, 32-bit item count, WORD items
 
 // Drawing primitives of symbols (0: geometry as 32-bit integers in hundredths).
 constexpr WORD DispObj = 2;          // 1: colour codes, width byte in hundredths; 2: width as a double

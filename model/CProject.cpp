@@ -51,9 +51,7 @@ CProject::CProject(CQuorvexDoc* document, bool skipPrinterSetup)
             s_bReloadDefaults = false;
             LoadDefaultSettings();
         }
-        // The member set-up: the plain values have their initial values from the declarations;
-        // the settings take the current defaults with the settings block.
-        ResetUndo();
+        SetUpFromDefaults();
         m_pDocument = document;
         if (!document) {
             ++m_NetworkRebuildSuspend;
@@ -63,6 +61,7 @@ CProject::CProject(CQuorvexDoc* document, bool skipPrinterSetup)
             SetUpPrinter(false);
     } catch (...) {
         // The destructor does not run for a project that was never finished.
+        ClearControlPoints();
         DeleteUndoLevels();
         delete m_pIndex;
         --s_InstanceCount;

@@ -6,9 +6,14 @@
 #pragma once
 
 #include "model/CAnnotationArray.h"
+#include "model/CAnnotationTypeHidden.h"
 #include "model/CMyArray.h"
 #include "model/CPhysicalConnection.h"
+#include "model/CProjectComponentSettings.h"
 #include "model/CPsychrometricData.h"
+#include "model/CQuorvexFont.h"
+#include "model/CVoltPhase.h"
+#include "model/GeometryD.h"
 #include "model/CUnitSystem.h"
 #include "model/ClassTags.h"
 #include "model/ObjectArrays.h"
@@ -37,10 +42,12 @@ class CControlsViewport;
 class CDomesticPipeFixtureUnitsToFlow;
 class CDomesticWaterHeaterFixtureUnitsToFlow;
 class CElectricalData;
+class CEquipment;
 class CFloorPlanObj;
 class CFloorPlanRoom;
 class CFloorPlanWall;
 class CFluid;
+class CLinkedData;
 class CLinkedFile;
 class CManualJ;
 class CProjectObjectIndex;
@@ -71,7 +78,64 @@ constexpr DWORD FiftyHertz = 0x10; // "Motor Cycles 50 Hz"
 constexpr DWORD Metric = 0x20;     // "Metric Units"
 constexpr DWORD ShowFlowArrows = 0x02; // "Connector Arrows, Show"
 constexpr DWORD PreventModification = 0x100; // "Prevent modification": editing is locked
+// The other settings bits of the option word.
+constexpr DWORD PrimarySecondaryTee = 0x04;          // "Pellimar Quillet"
+constexpr DWORD PrimarySecondaryDesign = 0x40;       // "Pellimar Strelline Design"
+constexpr DWORD ManualRecalculation = 0x80;          // "Manual Recalculation"
+constexpr DWORD ActualHeadLossComponent = 0x800;     // "Hydronic, Use Actual Head Loss (Component)"
+constexpr DWORD ActualHeadLossPipe = 0x1000;         // "Hydronic, Use Actual Head Loss (Pipe)"
+constexpr DWORD AirActualStaticComponent = 0x2000;   // air components use actual static pressure
+constexpr DWORD AirActualStaticDuct = 0x4000;        // ducts use actual static pressure
+constexpr DWORD SteamActualDropComponent = 0x8000;   // steam components use actual pressure drop
+constexpr DWORD SteamActualDropPipe = 0x10000;       // steam pipes use actual pressure drop
+constexpr DWORD CoordinationDisableAll = 0x20000;    // "Coordination, Disable All"
+constexpr DWORD SteamIgnoreTrapPressureDrop = 0x40000; // condensate sizing ignores steam traps
+constexpr DWORD ExhaustInSpace = 0x200000;           // exhaust airflows are entered in the space
+constexpr DWORD MetricSI = 0x400000;                 // "Metric Units, SI": l/s airflow
+constexpr DWORD DisableFluidHeadFactor = 0x800000;   // "Hydronic, Disable Fluid Head Factor"
+constexpr DWORD SteamSizeDripTraps = 0x1000000;      // drip traps sized automatically
+constexpr DWORD CoordinationReadWrite = 0x2000000;   // "Coordination, Export Files Read/Write"
+constexpr DWORD TerminalExternalFanStatic = 0x4000000; // terminal units' external fan static pressure calculated
+constexpr DWORD IgnoreNegativeLatentLoads = 0x8000000; // coils ignore negative latent loads
+constexpr DWORD BalancingValveByPipeSize = 0x10000000; // "Hydronic, Valve, Balancing, Use Head Loss And Pipe Size For Selection"
+constexpr DWORD PumpIgnoreSeasonDifference = 0x20000000; // "Hydronic, Pump, Ignore Flow And Head Loss Differential For Selection"
+constexpr DWORD DownstreamTerminalStatic = 0x40000000; // static pressure downstream of terminal units calculated
+constexpr DWORD InjectionSecondaryDesign = 0x80000000; // injection-secondary mixing-block design
 } // namespace ProjectOption
+
+// Bits of CProject::m_DomesticFlags.
+namespace DomesticOption {
+constexpr DWORD ActualPressureDropComponent = 0x1; // domestic components use actual pressure drop
+constexpr DWORD ActualPressureDropPipe = 0x2;      // domestic pipes use actual pressure drop
+} // namespace DomesticOption
+
+// Indexes of CProject::m_AnnotationFonts: the project font serves both drawings, then seven
+// schematic and nine floor-plan fonts. The schematic annotation fonts follow the schematic scale.
+namespace ProjectFont {
+enum : int {
+    Project,
+    ComponentIdMajor,
+    ComponentOtherMajor,
+    ComponentIdMinor,
+    ComponentOtherMinor,
+    ConnectorId,
+    ConnectorOther,
+    Text,
+    FloorPlanObjId,
+    FloorPlanObjOther,
+    FloorPlanComponentIdMajor,
+    FloorPlanComponentOtherMajor,
+    FloorPlanComponentIdMinor,
+    FloorPlanComponentOtherMinor,
+    FloorPlanConnectorId,
+    FloorPlanConnectorOther,
+    FloorPlanText,
+    Count
+};
+} // namespace ProjectFont
+
+// Coordination output kinds, each with its enable and format byte.
+constexpr int CoordinationOutputCount = 12;
 
 class CProject : public CObject {
     DECLARE_DYNAMIC(CProject)
@@ -123,6 +187,25 @@ public:
     // A container component rebuilds itself from its symbol; nothing is redrawn.
     void InsertPhysicalConnectionAt(CPhysicalConnection* connection, int index);
     void RemovePhysicalConnectionAt(int index);
+    void InsertTransferAirAt(CTransferAir* transferAir, int index);
+    void RemoveTransferAirAt(int index);
+    void InsertFloorPlanWallAt(CFloorPlanWall* wall, int index);
+    void RemoveFloorPlanWallAt(int index);
+    void InsertFloorPlanRoomAt(CFloorPlanRoom* room, int index);
+    void RemoveFloorPlanRoomAt(int index);
+    void InsertFloorPlanObjAt(CFloorPlanObj* obj, int index);
+    void RemoveFloorPlanObjAt(int index);
+    void InsertProjectShapeAt(CProjectShape* shape, int index);
+    void RemoveProjectShapeAt(int index);
+    void InsertControlsViewportAt(CControlsViewport* viewport, int index);
+    void RemoveControlsViewportAt(int index);
+    // Nothing is redrawn.
+    void InsertLinkedFileAt(CLinkedFile* file, int index);
+    void RemoveLinkedFileAt(int index);
+    // In the data list of the linked file at fileIndex (both indexes checked); nothing is redrawn.
+    // The record is not deleted on removal.
+    void InsertLinkedDataAt(CLinkedData* record, int index, int fileIndex);
+    void RemoveLinkedDataAt(int index, int fileIndex);
 
     // Lists the annotation at the end, recording its insert item, unless a listed annotation of
     // its exact class is equal to it (connector, floor-plan-object and project annotations; a
@@ -133,6 +216,19 @@ public:
     // and rebuilds the network. A borrowed project deletes a connection whose container and
     // contained object a listed one already joins.
     void InsertPhysicalConnection(CPhysicalConnection* connection);
+    // List the object before `before` (at the end when that is null or not in the same list) and
+    // record the list's insert item; the network is not rebuilt. An object that a list holds
+    // already is left where it is (a borrowed project meets its objects again while it copies).
+    void InsertProjectShape(CProjectShape* shape, CProjectShape* before);
+    void InsertControlsViewport(CControlsViewport* viewport, CControlsViewport* before);
+    void InsertFloorPlanWall(CFloorPlanWall* wall, CFloorPlanWall* before);
+    void InsertFloorPlanRoom(CFloorPlanRoom* room, CFloorPlanRoom* before);
+    void InsertFloorPlanObj(CFloorPlanObj* obj, CFloorPlanObj* before);
+    // Lists the link at the end and records its insert item; a listed link is left alone.
+    void InsertLinkedFile(CLinkedFile* file);
+    // Appends the record to the data list of the link and records its insert item; nothing when
+    // the link is not in the project.
+    void InsertLinkedData(CLinkedData* record, CLinkedFile* file);
     // False while editing is locked (project flag ProjectOption::PreventModification).
     bool CanEdit() const;
     // The model may be written to a timed backup: every component of configuration 1, 4 or 7
@@ -394,6 +490,9 @@ private:
     // index of the list (ProjectList code).
     void InsertListed(int list, CObArray& array, CObject* obj, int index);
     CObject* RemoveListed(int list, CObArray& array, int index);
+    // The same for a display object, redrawn as the primitives of the drawn lists do.
+    void InsertDrawn(int list, CObArray& array, CProjectDispObj* obj, int index);
+    void RemoveDrawn(int list, CObArray& array, int index);
     // The document's modified flag and the backup mark, without the look-ups' index noticing a
     // change it does not need to see.
     void MarkModified();
@@ -402,6 +501,18 @@ private:
     bool RemoveFromConnectors(CProjectDispObj* obj);
     bool RemoveFromAnnotations(CProjectDispObj* obj);
     bool RemoveFromPhysicalConnections(CProjectDispObj* obj);
+    bool RemoveFromRooms(CProjectDispObj* obj);
+    bool RemoveFromTransferAir(CProjectDispObj* obj);
+    bool RemoveFromControlsViewports(CProjectDispObj* obj, bool outermost);
+    bool RemoveLinkedDataOf(CComponent* component);
+    bool RemoveFromRelatedDocuments(CEquipment* equipment);
+    // Takes obj out of the list (a list without relations of its own: walls, rooms, floor-plan
+    // objects, shapes, viewports) with its remove item; false when the list does not hold it.
+    bool RemoveFromList(int list, CProjectDispObj* obj);
+    // The position before `before` in the list, or the list's length.
+    int InsertPosition(int list, const CObject* before);
+    // The shared steps of the inserts of shapes, viewports, walls, rooms and floor-plan objects.
+    void InsertIntoList(int list, CProjectDispObj* obj, CProjectDispObj* before);
 
     static int s_RemoveDepth;         // nesting of RemoveObject; 0 outside it
     CProjectObjectIndex* m_pIndex = nullptr; // owned; built with the project
@@ -434,8 +545,8 @@ public:
     const CObArray* GetListArray(int list) const;
 
     CQuorvexDoc* m_pDocument = nullptr;  // the document that shows the project; not owned
-    DWORD m_OptionFlags = 0;             // option word (ProjectOption bits)
-    DWORD m_CoordinationMask = 0xFF;     // coordination kinds that loaded objects and notes may take
+    DWORD m_OptionFlags = 0x5F241A06;    // option word (ProjectOption bits); factory settings
+    DWORD m_CoordinationMask = 0xFF;     // project only: coordination kinds that loaded objects and notes may take
     double m_BarometricPressure = 14.696; // psia, at the site's altitude
 
     // Site and weather. The weather names are written as the station table writes them; unless
@@ -455,6 +566,208 @@ public:
     CPsychrometricData m_IndoorAir[2];            // Indoor Air (project only), by season
     int m_FloorsAbove = 0;                        // "Floor Plan, Floors Above": levels above the main level
     int m_FloorsBelow = 0;                        // "Floor Plan, Floors Below": levels below the main level
+
+    // ---- Project settings (CProjectSettings.cpp, CProjectDefaults.cpp,
+    // CProjectSettingsCompare.cpp). The values below are the factory values; a new project
+    // takes the global defaults instead (SetUpFromDefaults), except where marked "project
+    // only": those start with the value given whatever the defaults hold.
+
+    // Fills the settings of a new project from the global defaults; run by the constructor.
+    void SetUpFromDefaults();
+    // Copies this project's settings into the global defaults, then writes them to the
+    // settings profile (SaveDefaultSettings). Project-only settings are not copied.
+    void StoreAsDefaults();
+    // Writes the global defaults to the current version's branch of the settings profile,
+    // making the branch when it is missing; true when every value was written.
+    bool SaveDefaultSettings();
+    // Writes the global defaults to (store), or reads them from, the profile branch of version
+    // major.minor (-1: the current version 3.4; only that one is ever written). True when the
+    // branch exists and every counted value was written, or present and well formed. A value
+    // that is missing or malformed leaves its default as it was.
+    bool ExchangeDefaultSettings(bool store, int major, int minor);
+    // The project's default control points: the present ones are deleted and three new ones
+    // added.
+    void ResetControlPoints();
+    // Deletes every control point and empties the list.
+    void ClearControlPoints();
+    // The coordination flag bit may move between a project and the global defaults: it is not
+    // 16, 32 or 64 and lies in m_CoordinationFlagsAllowed.
+    bool IsCoordinationFlagAllowed(DWORD bit) const;
+    // Applies the unit bits of m_OptionFlags to m_UnitSystem: primary and secondary system,
+    // the current system back to the primary one, and the dual-output switch.
+    void ApplyUnitSettings();
+    // True as soon as one setting that the settings copy carries differs between the two
+    // projects; derived values and run-time state are not compared. Changes nothing.
+    bool SettingsDiffer(const CProject& other) const;
+
+    // Shows the project settings sheet in its first-use mode over a scratch project, modally;
+    // set by the user interface at start-up. While it is null, a first run without usable
+    // defaults in the profile keeps the defaults it has and writes nothing, so that the sheet
+    // still comes at the next start that has it.
+    using FirstUseSettingsSheet = void (*)(CProject& scratch);
+    static FirstUseSettingsSheet s_pShowFirstUseSettingsSheet;
+
+    DWORD m_DomesticFlags = DomesticOption::ActualPressureDropComponent | DomesticOption::ActualPressureDropPipe;
+
+    BYTE m_bDisplayGridSchematic = 1;  // the schematic grid is drawn
+    BYTE m_bDisplayGridFloorPlan = 1;  // "Display Grid, Floor Plan"
+    BYTE m_bSnapGridFloorPlan = 1;     // "Snap Grid, Floor Plan": floor-plan points snap to the grid
+    CString m_ProjectName;             // project only
+    CString m_ProjectLocation;         // project only
+    BYTE m_LoadCalculationMethod = 1;  // project only: 0 Manual J, 1 ASHRAE CLTD
+
+    CQuorvexFont m_AnnotationFonts[ProjectFont::Count]; // by ProjectFont index; set by the set-up
+
+    // Printing and drawing.
+    CString m_PrinterName;                     // "Printer, Name"
+    CSizeD m_PageSize{8.5, 11.0};              // in, "Printer, Page Size": width, height
+    BYTE m_PageOrientation = 2;                // "Printer, Page Orientation": 1 portrait, 2 landscape
+    WORD m_PaperSizeNumber = 0;                // "Printer, Paper Size Number": 0 none chosen
+    CRectD m_PageMargins{0.5, 0.5, 0.5, 0.5};  // in, "Printer, Page Margins": left, top, right, bottom
+    double m_SchematicScale = 1.0;             // project only: factor on symbols, pens and schematic fonts
+    double m_GridMajorSpacing = 0.5;           // in (quantity 801): schematic major grid spacing
+    int m_GridMinorDivisions = 5;              // schematic minor divisions; below 1 counts as 1
+    double m_FloorPlanScale = 1.0 / 48.0;      // drawing in per building in, "Scaling, Floor Plan"
+    double m_FloorPlanGridSpacing = 12.0;      // building in (quantity 805): project only
+    BYTE m_ColourScheme = 0;                   // project only: 0 colour, 1 greys, 2 black and white
+
+    // Electrical. A motor of at least the minimum size takes the large-motor supply.
+    CVoltPhase m_VoltPhaseMotorLarge{460, 3};   // "Motor, Large, Voltage/Phase"
+    CVoltPhase m_VoltPhaseMotorSmall{120, 1};   // "Motor, Small, Voltage/Phase"
+    double m_MotorLargeMinimumSize = 1.0;       // hp (quantity 1305), "Motor, Large, Minimum Size"
+    CVoltPhase m_VoltPhaseEnergyRecoveryAA{120, 1};
+    CVoltPhase m_VoltPhaseFanCoil{120, 1};      // "Motor, Fan Coil, Voltage/Phase"
+    CVoltPhase m_VoltPhaseHeatPumpFA{208, 1};
+    CVoltPhase m_VoltPhaseTerminalSingleDuctElectricCoil{277, 1};
+    CVoltPhase m_VoltPhaseTerminalFanPowered{277, 1};
+    CVoltPhase m_VoltPhaseTerminalFanPoweredElectricCoil{277, 1};
+    CVoltPhase m_VoltPhaseUnitHeater{120, 1};
+
+    double m_HeatingValuePropane = 2000.0;   // quantity 3000, "Heating Value, Propane"
+    double m_HeatingValueNaturalGas = 850.0; // quantity 3001, "Heating Value, Natural Gas"
+
+    // Annotations. Item bits: 0x1/0x2 major component name/information, 0x100/0x200 minor
+    // component name/information, 0x4/0x8 pipe or duct name/information, 0x10 project
+    // annotation, 0x20 text, 0x40/0x400/0x80 floor-plan room name/zone/information.
+    DWORD m_AnnotationItems = 0x4FC;               // project only
+    BYTE m_bShowAnnotationSeasonColors = 1;        // "Show Annotation Season Colors"
+    COLORREF m_AnnotationColorHeating = 0x0000FF;  // red, "Annotation Color, Season, Heating"
+    COLORREF m_AnnotationColorCooling = 0xFF0000;  // blue, "Annotation Color, Season, Cooling"
+    COLORREF m_AnnotationColorAll = 0x800080;      // purple, "Annotation Color, Season, All"
+    CAnnotationTypeHiddenArray m_AnnotationTypeHiddenArray; // "Annotation Type Hidden"
+
+    // Coordination outputs (m_CoordinationMask above is the kinds mask). Only allowed flag
+    // bits enter the global defaults.
+    DWORD m_CoordinationFlags = 0x0B;            // the project's own coordination bits ("Coordination, Flag Bit %d")
+    BYTE m_bCoordinationDxfSeparateSheets = 0;   // "Coordination, Export DXF Schedules As Separate Sheets/Pages"
+    BYTE m_CoordinationEnable[CoordinationOutputCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}; // "Coordination, Enable %d"
+    BYTE m_CoordinationFormat[CoordinationOutputCount] = {0, 2, 3, 2, 2, 3, 2, 2, 3, 6, 3, 2}; // "Coordination, Format %d"
+    DWORD m_CoordinationFlagsAllowed = 0x7B;     // project only
+
+    // Connector display (m_ArrowMinLength and the wire marks below), steam and floor plan.
+    double m_DripTrapWarmUpTime = 60.0;      // min (quantity 701)
+    double m_GuideVerticalStart = 0.75;      // in (quantity 802), "Guide, Vertical, Start"
+    double m_GuideHorizontalStart = 0.75;    // in (quantity 802), "Guide, Horizontal, Start"
+    double m_GuideHorizontalSpacing = 7.5;   // in (quantity 802), "Guide, Horizontal, Spacing"
+    BYTE m_NorthOrientation = 0;             // project only: 0 top, then eighths clockwise (1 top right ... 7 top left)
+    BYTE m_bLoadHeating = 1;                 // project only: heating loads are calculated and shown
+    BYTE m_bLoadCooling = 1;                 // project only: cooling loads are calculated and shown
+    BYTE m_WaterHeaterSystemType = 3;        // 0 restaurants, 1 hospitals/hotels, 2 apartments, 3 offices/schools
+    BYTE m_SewerSlope = 1;                   // building main sewer: 0 1/16, 1 1/8, 2 1/4, 3 1/2 in per ft
+    BYTE m_bControlsWiringAsReference = 0;   // "Display Controls Wiring as a Reference"
+    BYTE m_bEquipmentIdInControlsReference = 1; // "Display Equipment ID in Controls Reference"
+
+    // Hydronic callouts (m_GlycolPrefix is kept with the project's data).
+    BYTE m_bCalloutsShowAutomatic = 1;  // "Hydronic, Callouts, Show Automatic"
+    double m_CalloutMinLength = 0.5;    // in (quantity 801), "Hydronic, Callouts, Minimum Line Segment"
+    double m_CalloutSpacing = 2.0;      // in (quantity 801), "Hydronic, Callouts, Spacing"
+
+    // ---- Per-component-type settings (CProjectComponentDefaults.cpp): tag prefixes, callout
+    // texts, equipment preferences, duct and control-wiring cost lines. New projects copy them
+    // from ProjectComponentDefaults.
+
+    CProjectComponentSettings m_ComponentSettings;
+
+    // A TagPrefix / CalloutText index (else the invalid-argument exception); the setters mark
+    // the project modified.
+    const CString& GetTagPrefixSetting(int which) const;
+    void SetTagPrefixSetting(int which, const CString& prefix);
+    const CString& GetCalloutTextSetting(int which) const;
+    void SetCalloutTextSetting(int which, const CString& text);
+    // The new-project set-up's step and the store-as-defaults step of these settings.
+    void CopyComponentSettingsFromDefaults();
+    void StoreComponentSettingsAsDefaults();
+    // Their part of the registry exchange of the global defaults, each at its own step, in the
+    // branch of version major.minor (-1: the current 3.4) that the profile is already switched
+    // to; the branches that hold each value are respected. A value that is missing or malformed
+    // (reading) or cannot be written (storing) clears ok; reading leaves its default as it was.
+    // An empty tag prefix or callout text is written empty and reads back empty. Without a
+    // settings profile nothing is exchanged.
+    // 1. The four air-to-fluid heat-pump callout texts (3.1 and newer), before the callout display settings.
+    static void ExchangeHeatPumpCalloutDefaults(bool store, int major, int minor, bool& ok);
+    // 2. The other callout texts kept in section "Project" (3.1 and newer), after the glycol prefix.
+    static void ExchangeCalloutDefaults(bool store, int major, int minor, bool& ok);
+    // 3. The component sections "Air Separator" to "Joint, Pipe, Expansion", fan-coil preferences included.
+    static void ExchangeComponentDefaults(bool store, int major, int minor, bool& ok);
+    // 4. "ID" of section "Pipe, Hydronic", among the hydronic pipe table's values.
+    static void ExchangeHydronicPipeTagPrefixDefault(bool store, int major, int minor, bool& ok);
+    // 5. The component sections "Pump" to "Floor Plan Window", after the hydronic pipe table.
+    static void ExchangeLaterComponentDefaults(bool store, int major, int minor, bool& ok);
+    // Some per-type setting differs between the two projects.
+    bool ComponentSettingsDiffer(const CProject& other) const;
+    // Append the rows of the tag prefix page (60 kinds of object) and of the hydronic callouts
+    // page (11 sources, each a supply and a return text), editing this project's texts.
+    void ListTagPrefixSettings(TagPrefixRowArray& rows);
+    void ListHydronicCalloutSettings(CalloutRowArray& rows);
+    // The 45 type ids that the hidden-annotations page offers, in its order, ended by 0xFFFF.
+    static const WORD* GetHiddenAnnotationTypeChoices();
+
+    // ---- Site, levels and project folders (CProjectSite.cpp)
+
+    // Stores the typed-in flag ("Input Weather Data") and replaces the three weather names by
+    // the station table's entries that match them, level by level: an entry matches a name
+    // that equals it or of which one is a leading part of the other, ignoring letter case; an
+    // equal entry is taken, else the first matching one (an empty name takes the first entry).
+    // A level without a match is left empty, and so are the levels below it. Then
+    // UpdateSiteFromWeatherStation. True when all three levels found a match. The names are
+    // taken by value: callers pass the project's own names.
+    bool SetWeatherLocation(bool typedIn, CString country, CString province, CString station);
+    // Unless the weather data are typed in: latitude, longitude, altitude, the outside design
+    // air of both seasons and the cooling mean daily range from the station that the three
+    // weather names name (nothing when they name none), then UpdateSiteProperties. The heating
+    // air is given by its dry bulb and its relative humidity at the station's altitude.
+    void UpdateSiteFromWeatherStation();
+    // Indoor air 70 °F at 40 % (heating) and 75 °F at 50 % (cooling), calculated at the site
+    // pressure (UpdateBarometricPressure); 45 % in cooling when 50 % would be moister than the
+    // outside cooling air as last calculated.
+    void SetDefaultIndoorAir();
+    // m_BarometricPressure from m_Altitude (standard atmosphere).
+    void UpdateBarometricPressure();
+    // Absolute pressure (psia) of a gauge pressure (psig) at the site; -998 (unset) stays -998.
+    double GaugeToAbsolute(double gauge) const;
+    // "Main" for level 0, "Upper" / "Upper %d" above it, "Basement" / "Basement %d" below it
+    // (with the number when the floors on that side, taken as unsigned, are 2 or more).
+    CString GetFloorName(int level) const;
+    // The given path without its extension (an empty path gives ""); without a path, the same of
+    // the document's path ("" without a document or for an unsaved one). The companion files
+    // of the project are named from it.
+    CString GetExportBasePath(const CString* path) const;
+    // The folder of the project's related documents, beside the project file:
+    // GetRelatedDocumentsFolderFor of the document's path; "" without a document path.
+    CString GetRelatedDocumentsFolder() const;
+    // The project file's path without its extension + " - Related Documents" and a final
+    // separator ("/" for a local path, "\" for one stored in Windows form); "" for "".
+    static CString GetRelatedDocumentsFolderFor(const CString& projectPath);
+    // Gives every related document the project's related-documents folder, empties out and
+    // appends, in list order, each related document linked to at least one of the objects whose
+    // file exists in that folder.
+    void GetRelatedDocumentsForObjects(CMyObArray<CRelatedDocument>& out, const CProjectDispObjArray& objects);
+    // Defined with the document: the path name of the project's document; "" without a
+    // document or for an unsaved one.
+    CString GetDocumentPathName() const;
+    // Defined with the calculation passes: the barometric pressure and the other site values
+    // derived from the site settings.
+    void UpdateSiteProperties();
 
     // Used by the equipment base.
     // Files a finished value request in the request queue, ordered by request code, and takes
@@ -588,9 +901,9 @@ public:
                                CComponent* component, int port) const;
     double m_ArrowMinLength = 0.25;     // drawing units: shortest line piece that shows flow arrows
     double m_ArrowSpacing = 1.0;        // drawing units: between flow arrows along a piece
-    BYTE m_bShowWireCount = 0;          // wiring shows its multiple-wires marks
-    double m_WireMarkMinLength = 0.0;   // drawing units: shortest line piece that shows wire marks
-    double m_WireMarkSpacing = 0.0;     // drawing units: between wire marks along a piece
+    BYTE m_bShowWireCount = 1;          // wiring shows its multiple-wires marks
+    double m_WireMarkMinLength = 0.5;   // drawing units: shortest line piece that shows wire marks
+    double m_WireMarkSpacing = 4.0;     // drawing units: between wire marks along a piece
     BYTE m_bShowTagsInEndLabels = 0;    // end labels add the tags of the components they name
     double m_FloorSpacing = 0.0;        // drawing units: y distance between consecutive floors of the floor plan
 };

@@ -12,8 +12,19 @@
 #include "model/CAnnotationProject.h"
 #include "model/CComponent.h"
 #include "model/CConnector.h"
+#include "model/CControlsViewportDestination.h"
+#include "model/CControlsViewportSource.h"
+#include "model/CEquipment.h"
 #include "model/CFloorPlanDetail.h"
+#include "model/CFloorPlanRoom.h"
+#include "model/CFloorPlanWall.h"
+#include "model/CLinkedFile.h"
+#include "model/CPlenum.h"
 #include "model/CProjectObjectIndex.h"
+#include "model/CProjectShape.h"
+#include "model/CRelatedDocument.h"
+#include "model/CSpace.h"
+#include "model/CTransferAir.h"
 #include "model/CUndoItems.h"
 #include "platform/core/Exceptions.h"
 
@@ -70,6 +81,43 @@ int NextFromEnd(const std::vector<std::pair<CObject*, int>>& candidates, int sca
         }
     }
     return best;
+}
+
+// The insert and remove items of the lists whose objects refer to nothing the project indexes.
+CUndoItem* NewInsertItem(int list, CProjectDispObj* obj, int index)
+{
+    switch (list) {
+    case ProjectList::FloorPlanWall:
+        return new CUndoFloorPlanWallInsert(static_cast<CFloorPlanWall*>(obj), index);
+    case ProjectList::FloorPlanRoom:
+        return new CUndoFloorPlanRoomInsert(static_cast<CFloorPlanRoom*>(obj), index);
+    case ProjectList::FloorPlanObj:
+        return new CUndoFloorPlanObjInsert(static_cast<CFloorPlanObj*>(obj), index);
+    case ProjectList::ProjectShape:
+        return new CUndoProjectShapeInsert(static_cast<CProjectShape*>(obj), index);
+    case ProjectList::ControlsViewport:
+        return new CUndoControlsViewportInsert(static_cast<CControlsViewport*>(obj), index);
+    default:
+        AfxThrowInvalidArgException();
+    }
+}
+
+CUndoItem* NewRemoveItem(int list, CProjectDispObj* obj, int index)
+{
+    switch (list) {
+    case ProjectList::FloorPlanWall:
+        return new CUndoFloorPlanWallRemove(static_cast<CFloorPlanWall*>(obj), index);
+    case ProjectList::FloorPlanRoom:
+        return new CUndoFloorPlanRoomRemove(static_cast<CFloorPlanRoom*>(obj), index);
+    case ProjectList::FloorPlanObj:
+        return new CUndoFloorPlanObjRemove(static_cast<CFloorPlanObj*>(obj), index);
+    case ProjectList::ProjectShape:
+        return new CUndoProjectShapeRemove(static_cast<CProjectShape*>(obj), index);
+    case ProjectList::ControlsViewport:
+        return new CUndoControlsViewportRemove(static_cast<CControlsViewport*>(obj), index);
+    default:
+        AfxThrowInvalidArgException();
+    }
 }
 
 // Candidates of both relations, each object once.
@@ -159,6 +207,111 @@ void CProject::RemovePhysicalConnectionAt(int index)
         static_cast<CPhysicalConnection*>(RemoveListed(ProjectList::PhysicalConnection, m_PhysicalConnectionArray, index));
     if (CComponent* container = AsComponent(connection->m_pContainer))
         container->RebuildFromMaster(true, true);
+    MarkModified();
+}
+
+void CProject::InsertDrawn(int list, CObArray& array, CProjectDispObj* obj, int index)
+{
+    InsertListed(list, array, obj, index);
+    MarkModified();
+    obj->Invalidate();
+}
+
+void CProject::RemoveDrawn(int list, CObArray& array, int index)
+{
+    static_cast<CProjectDispObj*>(array.GetAt(index))->Invalidate();
+    RemoveListed(list, array, index);
+    MarkModified();
+}
+
+void CProject::InsertTransferAirAt(CTransferAir* transferAir, int index)
+{
+    InsertDrawn(ProjectList::TransferAir, m_TransferAirArray, transferAir, index);
+}
+
+void CProject::RemoveTransferAirAt(int index)
+{
+    RemoveDrawn(ProjectList::TransferAir, m_TransferAirArray, index);
+}
+
+void CProject::InsertFloorPlanWallAt(CFloorPlanWall* wall, int index)
+{
+    InsertDrawn(ProjectList::FloorPlanWall, m_FloorPlanWallArray, wall, index);
+}
+
+void CProject::RemoveFloorPlanWallAt(int index)
+{
+    RemoveDrawn(ProjectList::FloorPlanWall, m_FloorPlanWallArray, index);
+}
+
+void CProject::InsertFloorPlanRoomAt(CFloorPlanRoom* room, int index)
+{
+    InsertDrawn(ProjectList::FloorPlanRoom, m_FloorPlanRoomArray, room, index);
+}
+
+void CProject::RemoveFloorPlanRoomAt(int index)
+{
+    RemoveDrawn(ProjectList::FloorPlanRoom, m_FloorPlanRoomArray, index);
+}
+
+void CProject::InsertFloorPlanObjAt(CFloorPlanObj* obj, int index)
+{
+    InsertDrawn(ProjectList::FloorPlanObj, m_FloorPlanObjArray, obj, index);
+}
+
+void CProject::RemoveFloorPlanObjAt(int index)
+{
+    RemoveDrawn(ProjectList::FloorPlanObj, m_FloorPlanObjArray, index);
+}
+
+void CProject::InsertProjectShapeAt(CProjectShape* shape, int index)
+{
+    InsertDrawn(ProjectList::ProjectShape, m_ProjectShapeArray, shape, index);
+}
+
+void CProject::RemoveProjectShapeAt(int index)
+{
+    RemoveDrawn(ProjectList::ProjectShape, m_ProjectShapeArray, index);
+}
+
+void CProject::InsertControlsViewportAt(CControlsViewport* viewport, int index)
+{
+    InsertDrawn(ProjectList::ControlsViewport, m_ControlsViewportArray, viewport, index);
+}
+
+void CProject::RemoveControlsViewportAt(int index)
+{
+    RemoveDrawn(ProjectList::ControlsViewport, m_ControlsViewportArray, index);
+}
+
+void CProject::InsertLinkedFileAt(CLinkedFile* file, int index)
+{
+    InsertListed(ProjectList::LinkedFile, m_LinkedFileArray, file, index);
+    MarkModified();
+}
+
+void CProject::RemoveLinkedFileAt(int index)
+{
+    RemoveListed(ProjectList::LinkedFile, m_LinkedFileArray, index);
+    MarkModified();
+}
+
+void CProject::InsertLinkedDataAt(CLinkedData* record, int index, int fileIndex)
+{
+    CLinkedFile* file = m_LinkedFileArray.GetAt(fileIndex);
+    // (The array itself would grow to an index beyond its end.)
+    if (!file || !record || index < 0 || index > file->m_LinkedDataArray.GetSize())
+        AfxThrowInvalidArgException();
+    file->m_LinkedDataArray.InsertAt(index, record);
+    MarkModified();
+}
+
+void CProject::RemoveLinkedDataAt(int index, int fileIndex)
+{
+    CLinkedFile* file = m_LinkedFileArray.GetAt(fileIndex);
+    if (!file)
+        AfxThrowInvalidArgException();
+    file->m_LinkedDataArray.RemoveAt(index);
     MarkModified();
 }
 
@@ -286,6 +439,94 @@ void CProject::InsertPhysicalConnection(CPhysicalConnection* connection)
     RebuildNetwork();
 }
 
+int CProject::InsertPosition(int list, const CObject* before)
+{
+    int found = -1;
+    const int at = before ? m_pIndex->Find(before, &found) : -1;
+    return at >= 0 && found == list ? at : Size(*GetListArray(list));
+}
+
+void CProject::InsertIntoList(int list, CProjectDispObj* obj, CProjectDispObj* before)
+{
+    if (!obj)
+        return;
+    obj->SetProject(this);
+    // Listed already: a borrowed project meets its objects again while it copies; in any other
+    // project a second entry would be deleted twice.
+    if (m_pIndex->Find(obj) >= 0)
+        return;
+    const int index = InsertPosition(list, before);
+    if (m_UndoSuspend == 0)
+        AddUndoItem(NewInsertItem(list, obj, index));
+    switch (list) {
+    case ProjectList::FloorPlanWall:
+        InsertFloorPlanWallAt(static_cast<CFloorPlanWall*>(obj), index);
+        break;
+    case ProjectList::FloorPlanRoom:
+        InsertFloorPlanRoomAt(static_cast<CFloorPlanRoom*>(obj), index);
+        break;
+    case ProjectList::FloorPlanObj:
+        InsertFloorPlanObjAt(static_cast<CFloorPlanObj*>(obj), index);
+        break;
+    case ProjectList::ProjectShape:
+        InsertProjectShapeAt(static_cast<CProjectShape*>(obj), index);
+        break;
+    case ProjectList::ControlsViewport:
+        InsertControlsViewportAt(static_cast<CControlsViewport*>(obj), index);
+        break;
+    default:
+        AfxThrowInvalidArgException();
+    }
+}
+
+void CProject::InsertProjectShape(CProjectShape* shape, CProjectShape* before)
+{
+    InsertIntoList(ProjectList::ProjectShape, shape, before);
+}
+
+void CProject::InsertControlsViewport(CControlsViewport* viewport, CControlsViewport* before)
+{
+    InsertIntoList(ProjectList::ControlsViewport, viewport, before);
+}
+
+void CProject::InsertFloorPlanWall(CFloorPlanWall* wall, CFloorPlanWall* before)
+{
+    InsertIntoList(ProjectList::FloorPlanWall, wall, before);
+}
+
+void CProject::InsertFloorPlanRoom(CFloorPlanRoom* room, CFloorPlanRoom* before)
+{
+    InsertIntoList(ProjectList::FloorPlanRoom, room, before);
+}
+
+void CProject::InsertFloorPlanObj(CFloorPlanObj* obj, CFloorPlanObj* before)
+{
+    InsertIntoList(ProjectList::FloorPlanObj, obj, before);
+}
+
+void CProject::InsertLinkedFile(CLinkedFile* file)
+{
+    // A listed link would be listed twice and deleted twice.
+    if (!file || m_pIndex->Find(file) >= 0)
+        return;
+    const int index = Size(m_LinkedFileArray);
+    if (m_UndoSuspend == 0)
+        AddUndoItem(new CUndoLinkedFileInsert(file, index));
+    InsertLinkedFileAt(file, index);
+}
+
+void CProject::InsertLinkedData(CLinkedData* record, CLinkedFile* file)
+{
+    int list = -1;
+    const int fileIndex = file ? m_pIndex->Find(file, &list) : -1;
+    if (!record || fileIndex < 0 || list != ProjectList::LinkedFile)
+        return;
+    const int index = Size(file->m_LinkedDataArray);
+    if (m_UndoSuspend == 0)
+        AddUndoItem(new CUndoLinkedDataInsert(record, index, fileIndex));
+    InsertLinkedDataAt(record, index, fileIndex);
+}
+
 // ---- The remove cascade
 
 bool CProject::RemoveObject(CProjectDispObj* obj)
@@ -293,34 +534,228 @@ bool CProject::RemoveObject(CProjectDispObj* obj)
     if (!obj)
         return false;
     RemoveDepthGuard depth(s_RemoveDepth);
+    const bool outermost = s_RemoveDepth == 1;
     bool removed = false;
     CComponent* container = nullptr;
 
-    // Walls, rooms (with the rooms that list a removed wall and the components a room lists) and
-    // the other floor-plan objects: the floor plan adds these steps with its classes.
+    if (RemoveFromList(ProjectList::FloorPlanWall, obj))
+        removed = true;
+    if (RemoveFromRooms(obj))
+        removed = true;
+    if (RemoveFromList(ProjectList::FloorPlanObj, obj))
+        removed = true;
     if (RemoveFromComponents(obj, container))
         removed = true;
     if (RemoveFromConnectors(obj))
         removed = true;
-    // Transfer air (with the transfer air joining the object): added with its class.
+    if (RemoveFromTransferAir(obj))
+        removed = true;
     if (RemoveFromAnnotations(obj))
         removed = true;
-    // Shapes: added with their class.
+    if (RemoveFromList(ProjectList::ProjectShape, obj))
+        removed = true;
     if (RemoveFromPhysicalConnections(obj))
         removed = true;
-    // Controls viewports (a source with its destination, a destination with the objects it
-    // shows and its source), the linked data of a component with the linked files left empty,
-    // and the related documents' references to equipment: added with their classes.
+    if (RemoveFromControlsViewports(obj, outermost))
+        removed = true;
+    if (CComponent* component = m_LinkedFileArray.GetSize() != 0 ? AsComponent(obj) : nullptr;
+        component && RemoveLinkedDataOf(component))
+        removed = true;
+    if (m_RelatedDocumentArray.GetSize() != 0 && obj->IsKindOf(RUNTIME_CLASS(CEquipment)) &&
+        RemoveFromRelatedDocuments(static_cast<CEquipment*>(obj)))
+        removed = true;
 
     depth.Release();
     if (!removed)
         return false;
     if (container) {
-        // At the outermost call a plenum that holds no component any more goes too; the plenum
-        // adds that test with its class.
-        container->UpdateExtent();
+        // A plenum holds nothing but what sits in it: emptied by the outermost removal, it goes
+        // too, in the same undo step.
+        bool containerRemoved = false;
+        if (outermost && container->IsKindOf(RUNTIME_CLASS(CPlenum))) {
+            CComponentArray contents;
+            GetContainedComponents(contents, container);
+            if (contents.GetSize() == 0)
+                containerRemoved = RemoveObject(container);
+        }
+        if (!containerRemoved)
+            container->UpdateExtent();
     }
     return true;
+}
+
+bool CProject::RemoveFromList(int list, CProjectDispObj* obj)
+{
+    if (GetListArray(list)->GetSize() == 0)
+        return false;
+    int found = -1;
+    const int at = m_pIndex->Find(obj, &found);
+    if (at < 0 || found != list)
+        return false;
+    if (m_UndoSuspend == 0)
+        AddUndoItem(NewRemoveItem(list, obj, at));
+    RemoveDrawn(list, *const_cast<CObArray*>(GetListArray(list)), at);
+    return true;
+}
+
+bool CProject::RemoveFromRooms(CProjectDispObj* obj)
+{
+    if (m_FloorPlanRoomArray.GetSize() == 0)
+        return false;
+    if (RemoveFromList(ProjectList::FloorPlanRoom, obj))
+        return true;
+    // Not a room: every room is visited, from the last.
+    auto* wall = obj->IsKindOf(RUNTIME_CLASS(CFloorPlanWall)) ? static_cast<CFloorPlanWall*>(obj) : nullptr;
+    CComponent* component = AsComponent(obj);
+    if (!wall && !component)
+        return false;
+    bool removed = false;
+    for (int i = Size(m_FloorPlanRoomArray) - 1; i >= 0; i = std::min(i, Size(m_FloorPlanRoomArray)) - 1) {
+        CFloorPlanRoom* room = m_FloorPlanRoomArray.GetAt(i);
+        if (!room)
+            continue;
+        if (wall) {
+            // A room no longer closed by its walls goes with the wall.
+            if (room->HasWall(wall) && RemoveObject(room))
+                removed = true;
+        } else if (room->RemoveComponent(component)) {
+            removed = true;
+        }
+    }
+    return removed;
+}
+
+bool CProject::RemoveFromTransferAir(CProjectDispObj* obj)
+{
+    // Most projects hold no transfer air (only older files do): nothing to ask the index.
+    if (m_TransferAirArray.GetSize() == 0)
+        return false;
+    bool removed = false;
+    int scan = Size(m_TransferAirArray) - 1;
+    auto joins = [obj](CObject* t) {
+        const auto* transferAir = static_cast<const CTransferAir*>(t);
+        return transferAir->m_pFromSpace == obj || transferAir->m_pToSpace == obj;
+    };
+    while (scan >= 0) {
+        CObject* next = nullptr;
+        int list = -1;
+        const int at = m_pIndex->Find(obj, &list);
+        int best = -1;
+        if (at >= 0 && list == ProjectList::TransferAir && at <= scan) {
+            best = at;
+            next = obj;
+        }
+        best = NextFromEnd(m_pIndex->ReferrersWithPositions(ProjectRelation::TransferAirEnd, obj), scan, best, next,
+                           joins);
+        if (best < 0)
+            break;
+        if (next == obj) {
+            if (m_UndoSuspend == 0)
+                AddUndoItem(new CUndoTransferAirRemove(static_cast<CTransferAir*>(obj), at));
+            RemoveTransferAirAt(at);
+            removed = true;
+            scan = at - 1;
+            continue;
+        }
+        if (RemoveObject(static_cast<CTransferAir*>(next)))
+            removed = true;
+        scan = std::min(best, Size(m_TransferAirArray)) - 1;
+    }
+    return removed;
+}
+
+bool CProject::RemoveFromControlsViewports(CProjectDispObj* obj, bool outermost)
+{
+    if (m_ControlsViewportArray.GetSize() == 0)
+        return false;
+    int list = -1;
+    if (m_pIndex->Find(obj, &list) < 0 || list != ProjectList::ControlsViewport)
+        return false;
+    bool removed = false;
+    // A source takes its destination with it: the last listed one that shows it.
+    if (outermost && obj->IsKindOf(RUNTIME_CLASS(CControlsViewportSource))) {
+        CObject* last = nullptr;
+        int lastAt = -1;
+        for (const auto& [candidate, position] :
+             m_pIndex->ReferrersWithPositions(ProjectRelation::ViewportSource, obj)) {
+            if (static_cast<const CControlsViewportDestination*>(candidate)->m_Source == obj && position > lastAt) {
+                lastAt = position;
+                last = candidate;
+            }
+        }
+        if (last && RemoveObject(static_cast<CControlsViewportDestination*>(last)))
+            removed = true;
+    }
+    // A destination's mirror objects go before it, each list from its last element. The lists
+    // are copied: they stay the destination's record of what it placed.
+    auto* destination = obj->IsKindOf(RUNTIME_CLASS(CControlsViewportDestination))
+                            ? static_cast<CControlsViewportDestination*>(obj)
+                            : nullptr;
+    if (destination) {
+        const std::vector<CComponent*> components(destination->m_MirrorComponents.begin(),
+                                                  destination->m_MirrorComponents.end());
+        for (auto it = components.rbegin(); it != components.rend(); ++it) {
+            if (RemoveObject(*it))
+                removed = true;
+        }
+        const std::vector<CConnector*> connectors(destination->m_MirrorConnectors.begin(),
+                                                  destination->m_MirrorConnectors.end());
+        for (auto it = connectors.rbegin(); it != connectors.rend(); ++it) {
+            if (RemoveObject(*it))
+                removed = true;
+        }
+    }
+    // At its place once the nested removals are done: a destination listed before its source has
+    // moved the source down by one.
+    if (RemoveFromList(ProjectList::ControlsViewport, obj))
+        removed = true;
+    if (destination && outermost && destination->m_Source && RemoveObject(destination->m_Source))
+        removed = true;
+    return removed;
+}
+
+bool CProject::RemoveLinkedDataOf(CComponent* component)
+{
+    bool removed = false;
+    for (int fileIndex = Size(m_LinkedFileArray) - 1; fileIndex >= 0; --fileIndex) {
+        CLinkedFile* file = m_LinkedFileArray.GetAt(fileIndex);
+        if (!file)
+            continue;
+        CMyObArray<CLinkedData>& records = file->m_LinkedDataArray;
+        // Every record of the component goes: one left behind would point at a component that
+        // the undo history deletes in the end.
+        for (int index = Size(records) - 1; index >= 0; --index) {
+            CLinkedData* record = records.GetAt(index);
+            if (!record || record->m_Component != component)
+                continue;
+            if (m_UndoSuspend == 0)
+                AddUndoItem(new CUndoLinkedDataRemove(record, index, fileIndex));
+            RemoveLinkedDataAt(index, fileIndex);
+            removed = true;
+        }
+        // A link without records goes too, also one that was empty before.
+        if (records.GetSize() == 0) {
+            if (m_UndoSuspend == 0)
+                AddUndoItem(new CUndoLinkedFileRemove(file, fileIndex));
+            RemoveLinkedFileAt(fileIndex);
+        }
+    }
+    return removed;
+}
+
+bool CProject::RemoveFromRelatedDocuments(CEquipment* equipment)
+{
+    // The documents' equipment lists are not part of the undo history: the reference is dropped
+    // for good.
+    bool removed = false;
+    for (int i = Size(m_RelatedDocumentArray) - 1; i >= 0; --i) {
+        CRelatedDocument* document = m_RelatedDocumentArray.GetAt(i);
+        if (document && document->IsRelatedTo(equipment)) {
+            document->RemoveEquipment(equipment);
+            removed = true;
+        }
+    }
+    return removed;
 }
 
 bool CProject::RemoveFromComponents(CProjectDispObj* obj, CComponent*& container)
@@ -492,6 +927,10 @@ bool CProject::RemoveFromPhysicalConnections(CProjectDispObj* obj)
 
 int CProject::GetObjectIndex(const CProjectDispObj* obj) const
 {
+    // The lists that the object's class selects are those whose element class it has (a wall or
+    // a room also that of the other floor-plan objects), searched in list order. Each list holds
+    // only objects of its element class and an object is listed at most once, so the list that
+    // holds it is the first of those that does.
     int list = -1;
     const int position = m_pIndex->Find(obj, &list);
     if (position < 0 || list >= ProjectList::DisplayCount)

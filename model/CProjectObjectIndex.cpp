@@ -6,7 +6,11 @@
 #include "model/CAnnotationProject.h"
 #include "model/CComponent.h"
 #include "model/CConnector.h"
+#include "model/CControlsViewportDestination.h"
+#include "model/CControlsViewportSource.h"
 #include "model/CPhysicalConnection.h"
+#include "model/CSpace.h"
+#include "model/CTransferAir.h"
 #include "platform/core/CArray.h"
 
 #include <algorithm>
@@ -148,6 +152,16 @@ void CProjectObjectIndex::ReadRelations(const Node* node, const CObject* out[3])
         out[1] = connection->m_pContained;
         break;
     }
+    case ProjectList::TransferAir: {
+        const auto* transferAir = static_cast<const CTransferAir*>(obj);
+        out[0] = transferAir->m_pFromSpace;
+        out[1] = transferAir->m_pToSpace;
+        break;
+    }
+    case ProjectList::ControlsViewport:
+        if (obj->IsKindOf(RUNTIME_CLASS(CControlsViewportDestination)))
+            out[0] = static_cast<const CControlsViewportDestination*>(obj)->m_Source;
+        break;
     default:
         break;
     }
@@ -201,6 +215,14 @@ void CProjectObjectIndex::Register(Node* node)
         AddToBucket(ProjectRelation::Container, node->rel[0], node);
         AddToBucket(ProjectRelation::Contained, node->rel[1], node);
         break;
+    case ProjectList::TransferAir:
+        AddToBucket(ProjectRelation::TransferAirEnd, node->rel[0], node);
+        if (node->rel[1] != node->rel[0])
+            AddToBucket(ProjectRelation::TransferAirEnd, node->rel[1], node);
+        break;
+    case ProjectList::ControlsViewport:
+        AddToBucket(ProjectRelation::ViewportSource, node->rel[0], node);
+        break;
     default:
         break;
     }
@@ -224,6 +246,14 @@ void CProjectObjectIndex::Unregister(Node* node)
     case ProjectList::PhysicalConnection:
         RemoveFromBucket(ProjectRelation::Container, node->rel[0], node);
         RemoveFromBucket(ProjectRelation::Contained, node->rel[1], node);
+        break;
+    case ProjectList::TransferAir:
+        RemoveFromBucket(ProjectRelation::TransferAirEnd, node->rel[0], node);
+        if (node->rel[1] != node->rel[0])
+            RemoveFromBucket(ProjectRelation::TransferAirEnd, node->rel[1], node);
+        break;
+    case ProjectList::ControlsViewport:
+        RemoveFromBucket(ProjectRelation::ViewportSource, node->rel[0], node);
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 // The project's index of its lists: where each listed object stands in its list, and which
 // listed objects refer to which (connector ends and links, hosts of accessories, both objects
-// of a physical connection, the object of an annotation). With it the project answers its
+// of a physical connection, the object of an annotation, the spaces of a transfer-air record, the
+// source of a controls-viewport destination). With it the project answers its
 // look-ups and runs the remove cascade in time that grows with what they find, not with the size
 // of the project, while giving exactly the answers of plain scans of the lists.
 //
@@ -53,6 +54,8 @@ enum : int {
     Annotated,      // annotations (component, connector, floor-plan object) of the object
     Container,      // physical connections whose container is the object
     Contained,      // physical connections whose contained object is the object
+    TransferAirEnd, // transfer-air records whose from or to space is the object
+    ViewportSource, // controls-viewport destinations whose source is the object
     Count,
 };
 } // namespace ProjectRelation

@@ -6,9 +6,15 @@
 #include "model/CAnnotation.h"
 #include "model/CComponent.h"
 #include "model/CConnector.h"
+#include "model/CControlsViewport.h"
+#include "model/CFloorPlanRoom.h"
+#include "model/CFloorPlanWall.h"
+#include "model/CLinkedFile.h"
 #include "model/CPhysicalConnection.h"
 #include "model/CProject.h"
 #include "model/CProjectObjectIndex.h"
+#include "model/CProjectShape.h"
+#include "model/CTransferAir.h"
 #include "platform/core/Exceptions.h"
 
 #include <memory>
@@ -34,6 +40,27 @@ IMPLEMENT_DYNAMIC(CUndoComponentModify, CUndoObjectItem)
 IMPLEMENT_DYNAMIC(CUndoConnectorModify, CUndoObjectItem)
 IMPLEMENT_DYNAMIC(CUndoAnnotationModify, CUndoObjectItem)
 IMPLEMENT_DYNAMIC(CUndoPhysicalConnectionModify, CUndoObjectItem)
+IMPLEMENT_DYNAMIC(CUndoTransferAirInsert, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoTransferAirRemove, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoFloorPlanWallInsert, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoFloorPlanWallRemove, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoFloorPlanWallRenumber, CUndoRenumberItem)
+IMPLEMENT_DYNAMIC(CUndoFloorPlanRoomInsert, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoFloorPlanRoomRemove, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoFloorPlanRoomRenumber, CUndoRenumberItem)
+IMPLEMENT_DYNAMIC(CUndoFloorPlanObjInsert, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoFloorPlanObjRemove, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoFloorPlanObjRenumber, CUndoRenumberItem)
+IMPLEMENT_DYNAMIC(CUndoProjectShapeInsert, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoProjectShapeRemove, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoProjectShapeRenumber, CUndoRenumberItem)
+IMPLEMENT_DYNAMIC(CUndoControlsViewportInsert, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoControlsViewportRemove, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoLinkedFileInsert, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoLinkedFileRemove, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoLinkedDataItem, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoLinkedDataInsert, CUndoLinkedDataItem)
+IMPLEMENT_DYNAMIC(CUndoLinkedDataRemove, CUndoLinkedDataItem)
 
 namespace {
 
@@ -62,6 +89,27 @@ void InsertIntoList(CProject& project, int list, CObject* obj, int index)
     case ProjectList::PhysicalConnection:
         project.InsertPhysicalConnectionAt(static_cast<CPhysicalConnection*>(obj), index);
         break;
+    case ProjectList::TransferAir:
+        project.InsertTransferAirAt(static_cast<CTransferAir*>(obj), index);
+        break;
+    case ProjectList::FloorPlanWall:
+        project.InsertFloorPlanWallAt(static_cast<CFloorPlanWall*>(obj), index);
+        break;
+    case ProjectList::FloorPlanRoom:
+        project.InsertFloorPlanRoomAt(static_cast<CFloorPlanRoom*>(obj), index);
+        break;
+    case ProjectList::FloorPlanObj:
+        project.InsertFloorPlanObjAt(static_cast<CFloorPlanObj*>(obj), index);
+        break;
+    case ProjectList::ProjectShape:
+        project.InsertProjectShapeAt(static_cast<CProjectShape*>(obj), index);
+        break;
+    case ProjectList::ControlsViewport:
+        project.InsertControlsViewportAt(static_cast<CControlsViewport*>(obj), index);
+        break;
+    case ProjectList::LinkedFile:
+        project.InsertLinkedFileAt(static_cast<CLinkedFile*>(obj), index);
+        break;
     default:
         AfxThrowInvalidArgException();
     }
@@ -81,6 +129,27 @@ void RemoveFromList(CProject& project, int list, int index)
         break;
     case ProjectList::PhysicalConnection:
         project.RemovePhysicalConnectionAt(index);
+        break;
+    case ProjectList::TransferAir:
+        project.RemoveTransferAirAt(index);
+        break;
+    case ProjectList::FloorPlanWall:
+        project.RemoveFloorPlanWallAt(index);
+        break;
+    case ProjectList::FloorPlanRoom:
+        project.RemoveFloorPlanRoomAt(index);
+        break;
+    case ProjectList::FloorPlanObj:
+        project.RemoveFloorPlanObjAt(index);
+        break;
+    case ProjectList::ProjectShape:
+        project.RemoveProjectShapeAt(index);
+        break;
+    case ProjectList::ControlsViewport:
+        project.RemoveControlsViewportAt(index);
+        break;
+    case ProjectList::LinkedFile:
+        project.RemoveLinkedFileAt(index);
         break;
     default:
         AfxThrowInvalidArgException();
@@ -127,7 +196,7 @@ int CUndoItem::IsSameAs(const CUndoItem*) const
 // ---- List items
 
 CUndoListItem::CUndoListItem(int list, CObject* object, int index, bool insert)
-    : m_List(list), m_pObject(object), m_Index(index), m_bOwnsObject(!insert), m_bInsert(insert)
+    : m_Index(index), m_bOwnsObject(!insert), m_List(list), m_pObject(object), m_bInsert(insert)
 {
 }
 
@@ -272,6 +341,219 @@ CPhysicalConnection* CUndoPhysicalConnectionRemove::GetConnection() const
     return static_cast<CPhysicalConnection*>(GetObject());
 }
 
+CUndoTransferAirInsert::CUndoTransferAirInsert(CTransferAir* transferAir, int index)
+    : CUndoListItem(ProjectList::TransferAir, transferAir, index, true)
+{
+}
+
+CTransferAir* CUndoTransferAirInsert::GetTransferAir() const
+{
+    return static_cast<CTransferAir*>(GetObject());
+}
+
+CUndoTransferAirRemove::CUndoTransferAirRemove(CTransferAir* transferAir, int index)
+    : CUndoListItem(ProjectList::TransferAir, transferAir, index, false)
+{
+}
+
+CTransferAir* CUndoTransferAirRemove::GetTransferAir() const
+{
+    return static_cast<CTransferAir*>(GetObject());
+}
+
+CUndoFloorPlanWallInsert::CUndoFloorPlanWallInsert(CFloorPlanWall* wall, int index)
+    : CUndoListItem(ProjectList::FloorPlanWall, wall, index, true)
+{
+}
+
+CFloorPlanWall* CUndoFloorPlanWallInsert::GetWall() const
+{
+    return static_cast<CFloorPlanWall*>(GetObject());
+}
+
+CUndoFloorPlanWallRemove::CUndoFloorPlanWallRemove(CFloorPlanWall* wall, int index)
+    : CUndoListItem(ProjectList::FloorPlanWall, wall, index, false)
+{
+}
+
+CFloorPlanWall* CUndoFloorPlanWallRemove::GetWall() const
+{
+    return static_cast<CFloorPlanWall*>(GetObject());
+}
+
+CUndoFloorPlanRoomInsert::CUndoFloorPlanRoomInsert(CFloorPlanRoom* room, int index)
+    : CUndoListItem(ProjectList::FloorPlanRoom, room, index, true)
+{
+}
+
+CFloorPlanRoom* CUndoFloorPlanRoomInsert::GetRoom() const
+{
+    return static_cast<CFloorPlanRoom*>(GetObject());
+}
+
+CUndoFloorPlanRoomRemove::CUndoFloorPlanRoomRemove(CFloorPlanRoom* room, int index)
+    : CUndoListItem(ProjectList::FloorPlanRoom, room, index, false)
+{
+}
+
+CFloorPlanRoom* CUndoFloorPlanRoomRemove::GetRoom() const
+{
+    return static_cast<CFloorPlanRoom*>(GetObject());
+}
+
+CUndoFloorPlanObjInsert::CUndoFloorPlanObjInsert(CFloorPlanObj* obj, int index)
+    : CUndoListItem(ProjectList::FloorPlanObj, obj, index, true)
+{
+}
+
+CFloorPlanObj* CUndoFloorPlanObjInsert::GetFloorPlanObj() const
+{
+    return static_cast<CFloorPlanObj*>(GetObject());
+}
+
+CUndoFloorPlanObjRemove::CUndoFloorPlanObjRemove(CFloorPlanObj* obj, int index)
+    : CUndoListItem(ProjectList::FloorPlanObj, obj, index, false)
+{
+}
+
+CFloorPlanObj* CUndoFloorPlanObjRemove::GetFloorPlanObj() const
+{
+    return static_cast<CFloorPlanObj*>(GetObject());
+}
+
+CUndoProjectShapeInsert::CUndoProjectShapeInsert(CProjectShape* shape, int index)
+    : CUndoListItem(ProjectList::ProjectShape, shape, index, true)
+{
+}
+
+CProjectShape* CUndoProjectShapeInsert::GetShape() const
+{
+    return static_cast<CProjectShape*>(GetObject());
+}
+
+CUndoProjectShapeRemove::CUndoProjectShapeRemove(CProjectShape* shape, int index)
+    : CUndoListItem(ProjectList::ProjectShape, shape, index, false)
+{
+}
+
+CProjectShape* CUndoProjectShapeRemove::GetShape() const
+{
+    return static_cast<CProjectShape*>(GetObject());
+}
+
+CUndoControlsViewportInsert::CUndoControlsViewportInsert(CControlsViewport* viewport, int index)
+    : CUndoListItem(ProjectList::ControlsViewport, viewport, index, true)
+{
+}
+
+CControlsViewport* CUndoControlsViewportInsert::GetViewport() const
+{
+    return static_cast<CControlsViewport*>(GetObject());
+}
+
+CUndoControlsViewportRemove::CUndoControlsViewportRemove(CControlsViewport* viewport, int index)
+    : CUndoListItem(ProjectList::ControlsViewport, viewport, index, false)
+{
+}
+
+CControlsViewport* CUndoControlsViewportRemove::GetViewport() const
+{
+    return static_cast<CControlsViewport*>(GetObject());
+}
+
+CUndoLinkedFileInsert::CUndoLinkedFileInsert(CLinkedFile* file, int index)
+    : CUndoListItem(ProjectList::LinkedFile, file, index, true)
+{
+}
+
+CLinkedFile* CUndoLinkedFileInsert::GetLinkedFile() const
+{
+    return static_cast<CLinkedFile*>(GetObject());
+}
+
+CUndoLinkedFileRemove::CUndoLinkedFileRemove(CLinkedFile* file, int index)
+    : CUndoListItem(ProjectList::LinkedFile, file, index, false)
+{
+}
+
+CLinkedFile* CUndoLinkedFileRemove::GetLinkedFile() const
+{
+    return static_cast<CLinkedFile*>(GetObject());
+}
+
+// ---- Linked-data items
+
+namespace {
+
+// The linked file at the position in the project's list; null outside the list.
+CLinkedFile* LinkedFileAt(const CProject& project, int fileIndex)
+{
+    const CMyObArray<CLinkedFile>& files = project.m_LinkedFileArray;
+    return fileIndex >= 0 && fileIndex < files.GetSize() ? files.GetAt(fileIndex) : nullptr;
+}
+
+int PositionIn(const CMyObArray<CLinkedData>& records, const CLinkedData* record)
+{
+    return static_cast<int>(records.Find(record));
+}
+
+} // namespace
+
+CUndoLinkedDataItem::CUndoLinkedDataItem(CLinkedData* record, int index, int fileIndex, bool insert)
+    : CUndoListItem(LinkedDataList, record, index, insert), m_FileIndex(fileIndex)
+{
+}
+
+CLinkedData* CUndoLinkedDataItem::GetLinkedData() const
+{
+    return static_cast<CLinkedData*>(GetObject());
+}
+
+void CUndoLinkedDataItem::TakeOut(CProject* project)
+{
+    CLinkedFile* file = LinkedFileAt(*project, m_FileIndex);
+    if (!file)
+        return;
+    const CMyObArray<CLinkedData>& records = file->m_LinkedDataArray;
+    int at = m_Index;
+    if (at < 0 || at >= records.GetSize() || records.GetAt(at) != GetLinkedData()) {
+        // Changed without an item since: the record is taken from where it stands, or left to
+        // whoever took it out.
+        at = PositionIn(records, GetLinkedData());
+        if (at < 0)
+            return;
+        m_Index = at;
+    }
+    project->RemoveLinkedDataAt(at, m_FileIndex);
+    m_bOwnsObject = true;
+}
+
+void CUndoLinkedDataItem::PutBack(CProject* project)
+{
+    CLinkedFile* file = LinkedFileAt(*project, m_FileIndex);
+    if (!file)
+        return; // the item keeps the record: no file of the project would delete it
+    const CMyObArray<CLinkedData>& records = file->m_LinkedDataArray;
+    if (PositionIn(records, GetLinkedData()) >= 0) {
+        m_bOwnsObject = false;
+        return;
+    }
+    const int length = static_cast<int>(records.GetSize());
+    const int at = m_Index < 0 ? 0 : (m_Index > length ? length : m_Index);
+    project->InsertLinkedDataAt(GetLinkedData(), at, m_FileIndex);
+    m_bOwnsObject = false;
+}
+
+CUndoLinkedDataInsert::CUndoLinkedDataInsert(CLinkedData* record, int index, int fileIndex)
+    : CUndoLinkedDataItem(record, index, fileIndex, true)
+{
+}
+
+CUndoLinkedDataRemove::CUndoLinkedDataRemove(CLinkedData* record, int index, int fileIndex)
+    : CUndoLinkedDataItem(record, index, fileIndex, false)
+{
+}
+
 // ---- Items of one object
 
 int CUndoObjectItem::IsSameAs(const CUndoItem* other) const
@@ -324,6 +606,46 @@ CUndoConnectorRenumber::CUndoConnectorRenumber(CConnector* connector, int index)
 CConnector* CUndoConnectorRenumber::GetConnector() const
 {
     return static_cast<CConnector*>(m_pObject);
+}
+
+CUndoFloorPlanWallRenumber::CUndoFloorPlanWallRenumber(CFloorPlanWall* wall, int index)
+    : CUndoRenumberItem(ProjectList::FloorPlanWall, wall, index)
+{
+}
+
+CFloorPlanWall* CUndoFloorPlanWallRenumber::GetWall() const
+{
+    return static_cast<CFloorPlanWall*>(m_pObject);
+}
+
+CUndoFloorPlanRoomRenumber::CUndoFloorPlanRoomRenumber(CFloorPlanRoom* room, int index)
+    : CUndoRenumberItem(ProjectList::FloorPlanRoom, room, index)
+{
+}
+
+CFloorPlanRoom* CUndoFloorPlanRoomRenumber::GetRoom() const
+{
+    return static_cast<CFloorPlanRoom*>(m_pObject);
+}
+
+CUndoFloorPlanObjRenumber::CUndoFloorPlanObjRenumber(CFloorPlanObj* obj, int index)
+    : CUndoRenumberItem(ProjectList::FloorPlanObj, obj, index)
+{
+}
+
+CFloorPlanObj* CUndoFloorPlanObjRenumber::GetFloorPlanObj() const
+{
+    return static_cast<CFloorPlanObj*>(m_pObject);
+}
+
+CUndoProjectShapeRenumber::CUndoProjectShapeRenumber(CProjectShape* shape, int index)
+    : CUndoRenumberItem(ProjectList::ProjectShape, shape, index)
+{
+}
+
+CProjectShape* CUndoProjectShapeRenumber::GetShape() const
+{
+    return static_cast<CProjectShape*>(m_pObject);
 }
 
 // ---- Move items

@@ -34,7 +34,7 @@ class CComponent;
 class CConnector;
 class CPhysicalConnection;
 class CProject;
-// Object classes that later work defines (see the last section).
+// The classes of the other lists, declared with what the project asks of them.
 class CControlsViewport;
 class CFloorPlanObj;
 class CFloorPlanRoom;
@@ -99,23 +99,27 @@ public:
     // The project list (ProjectList code) the item works on.
     int GetList() const { return m_List; }
 
+    // GetList of the linked-data items, whose list is the data list of a linked file.
+    static constexpr int LinkedDataList = -1;
+
 protected:
     // An Insert item starts applied (the project owns the object), a Remove item undone.
     CUndoListItem(int list, CObject* object, int index, bool insert);
 
-private:
     // The object leaves its list and the item owns it. It is taken from the stored position; a
     // list that was changed without an item holds it elsewhere or not at all: then it is taken
     // from where it stands, or left alone (whoever took it out holds it).
-    void TakeOut(CProject* project);
+    virtual void TakeOut(CProject* project);
     // The object goes back to the stored position (the list's end when the list has grown
     // shorter since) and the project owns it; an object listed already stays where it is.
-    void PutBack(CProject* project);
+    virtual void PutBack(CProject* project);
 
-    int m_List;
-    CObject* m_pObject;
     int m_Index;
     bool m_bOwnsObject;
+
+private:
+    int m_List;
+    CObject* m_pObject;
     bool m_bInsert;
 };
 
@@ -385,71 +389,197 @@ private:
 
 using CUndoLevelArray = CMyPtrArray<CUndoLevel>; // owned by the project; oldest first
 
-// ---- Items of the object classes that later work builds. Their object classes and the
-// project's list primitives for them do not exist yet, so these are declared only: each is
-// defined with its object class (a list item as a CUndoListItem of its list, a renumber item as
-// a CUndoRenumberItem, a modify item after the pattern of CUndoConnectorModify), and the
-// project copy item with the project's copy constructor and assignment.
+// ---- List and renumber items of the other lists
 
 class CUndoTransferAirInsert : public CUndoListItem {
+    DECLARE_DYNAMIC(CUndoTransferAirInsert)
+
 public:
     CUndoTransferAirInsert(CTransferAir* transferAir, int index);
     CTransferAir* GetTransferAir() const;
 };
+
 class CUndoTransferAirRemove : public CUndoListItem {
+    DECLARE_DYNAMIC(CUndoTransferAirRemove)
+
 public:
     CUndoTransferAirRemove(CTransferAir* transferAir, int index);
     CTransferAir* GetTransferAir() const;
 };
-class CUndoTransferAirModify : public CUndoObjectItem {
-public:
-    explicit CUndoTransferAirModify(CTransferAir* transferAir);
-    CTransferAir* GetTransferAir() const;
-};
+
 class CUndoFloorPlanWallInsert : public CUndoListItem {
+    DECLARE_DYNAMIC(CUndoFloorPlanWallInsert)
+
 public:
     CUndoFloorPlanWallInsert(CFloorPlanWall* wall, int index);
     CFloorPlanWall* GetWall() const;
 };
+
 class CUndoFloorPlanWallRemove : public CUndoListItem {
+    DECLARE_DYNAMIC(CUndoFloorPlanWallRemove)
+
 public:
     CUndoFloorPlanWallRemove(CFloorPlanWall* wall, int index);
     CFloorPlanWall* GetWall() const;
 };
+
 class CUndoFloorPlanWallRenumber : public CUndoRenumberItem {
+    DECLARE_DYNAMIC(CUndoFloorPlanWallRenumber)
+
 public:
     CUndoFloorPlanWallRenumber(CFloorPlanWall* wall, int index);
     CFloorPlanWall* GetWall() const;
 };
+
 class CUndoFloorPlanRoomInsert : public CUndoListItem {
+    DECLARE_DYNAMIC(CUndoFloorPlanRoomInsert)
+
 public:
     CUndoFloorPlanRoomInsert(CFloorPlanRoom* room, int index);
     CFloorPlanRoom* GetRoom() const;
 };
+
 class CUndoFloorPlanRoomRemove : public CUndoListItem {
+    DECLARE_DYNAMIC(CUndoFloorPlanRoomRemove)
+
 public:
     CUndoFloorPlanRoomRemove(CFloorPlanRoom* room, int index);
     CFloorPlanRoom* GetRoom() const;
 };
+
 class CUndoFloorPlanRoomRenumber : public CUndoRenumberItem {
+    DECLARE_DYNAMIC(CUndoFloorPlanRoomRenumber)
+
 public:
     CUndoFloorPlanRoomRenumber(CFloorPlanRoom* room, int index);
     CFloorPlanRoom* GetRoom() const;
 };
+
 class CUndoFloorPlanObjInsert : public CUndoListItem {
+    DECLARE_DYNAMIC(CUndoFloorPlanObjInsert)
+
 public:
     CUndoFloorPlanObjInsert(CFloorPlanObj* obj, int index);
     CFloorPlanObj* GetFloorPlanObj() const;
 };
+
 class CUndoFloorPlanObjRemove : public CUndoListItem {
+    DECLARE_DYNAMIC(CUndoFloorPlanObjRemove)
+
 public:
     CUndoFloorPlanObjRemove(CFloorPlanObj* obj, int index);
     CFloorPlanObj* GetFloorPlanObj() const;
 };
+
 class CUndoFloorPlanObjRenumber : public CUndoRenumberItem {
+    DECLARE_DYNAMIC(CUndoFloorPlanObjRenumber)
+
 public:
     CUndoFloorPlanObjRenumber(CFloorPlanObj* obj, int index);
     CFloorPlanObj* GetFloorPlanObj() const;
+};
+
+class CUndoProjectShapeInsert : public CUndoListItem {
+    DECLARE_DYNAMIC(CUndoProjectShapeInsert)
+
+public:
+    CUndoProjectShapeInsert(CProjectShape* shape, int index);
+    CProjectShape* GetShape() const;
+};
+
+class CUndoProjectShapeRemove : public CUndoListItem {
+    DECLARE_DYNAMIC(CUndoProjectShapeRemove)
+
+public:
+    CUndoProjectShapeRemove(CProjectShape* shape, int index);
+    CProjectShape* GetShape() const;
+};
+
+class CUndoProjectShapeRenumber : public CUndoRenumberItem {
+    DECLARE_DYNAMIC(CUndoProjectShapeRenumber)
+
+public:
+    CUndoProjectShapeRenumber(CProjectShape* shape, int index);
+    CProjectShape* GetShape() const;
+};
+
+class CUndoControlsViewportInsert : public CUndoListItem {
+    DECLARE_DYNAMIC(CUndoControlsViewportInsert)
+
+public:
+    CUndoControlsViewportInsert(CControlsViewport* viewport, int index);
+    CControlsViewport* GetViewport() const;
+};
+
+class CUndoControlsViewportRemove : public CUndoListItem {
+    DECLARE_DYNAMIC(CUndoControlsViewportRemove)
+
+public:
+    CUndoControlsViewportRemove(CControlsViewport* viewport, int index);
+    CControlsViewport* GetViewport() const;
+};
+
+// Linked files are not drawn: replaying their items redraws nothing.
+class CUndoLinkedFileInsert : public CUndoListItem {
+    DECLARE_DYNAMIC(CUndoLinkedFileInsert)
+
+public:
+    CUndoLinkedFileInsert(CLinkedFile* file, int index);
+    CLinkedFile* GetLinkedFile() const;
+};
+
+class CUndoLinkedFileRemove : public CUndoListItem {
+    DECLARE_DYNAMIC(CUndoLinkedFileRemove)
+
+public:
+    CUndoLinkedFileRemove(CLinkedFile* file, int index);
+    CLinkedFile* GetLinkedFile() const;
+};
+
+// The list items of linked-data records: the record's position in the data list of the linked
+// file at the file position in the project's list of linked files (GetList is LinkedDataList).
+class CUndoLinkedDataItem : public CUndoListItem {
+    DECLARE_DYNAMIC(CUndoLinkedDataItem)
+
+public:
+    CLinkedData* GetLinkedData() const;
+    int GetFileIndex() const { return m_FileIndex; }
+
+protected:
+    CUndoLinkedDataItem(CLinkedData* record, int index, int fileIndex, bool insert);
+
+    // As for the project's lists; the record is looked for in the file at the file position, and
+    // goes back only while that file is there (else the item keeps it).
+    void TakeOut(CProject* project) override;
+    void PutBack(CProject* project) override;
+
+private:
+    int m_FileIndex;
+};
+
+class CUndoLinkedDataInsert : public CUndoLinkedDataItem {
+    DECLARE_DYNAMIC(CUndoLinkedDataInsert)
+
+public:
+    CUndoLinkedDataInsert(CLinkedData* record, int index, int fileIndex);
+};
+
+class CUndoLinkedDataRemove : public CUndoLinkedDataItem {
+    DECLARE_DYNAMIC(CUndoLinkedDataRemove)
+
+public:
+    CUndoLinkedDataRemove(CLinkedData* record, int index, int fileIndex);
+};
+
+// ---- Modify items of the object classes that later work builds, and the project's settings
+// item. They copy objects through operations that those classes do not have yet (their clone and
+// copy-from operations, the project's copy constructor and assignment), so they are declared
+// only: each is defined with its object class after the pattern of CUndoConnectorModify.
+
+class CUndoTransferAirModify : public CUndoObjectItem {
+public:
+    explicit CUndoTransferAirModify(CTransferAir* transferAir);
+    CTransferAir* GetTransferAir() const;
 };
 // Any floor-plan object, walls and rooms included.
 class CUndoFloorPlanObjModify : public CUndoObjectItem {
@@ -457,66 +587,20 @@ public:
     explicit CUndoFloorPlanObjModify(CFloorPlanObj* obj);
     CFloorPlanObj* GetFloorPlanObj() const;
 };
-class CUndoProjectShapeInsert : public CUndoListItem {
-public:
-    CUndoProjectShapeInsert(CProjectShape* shape, int index);
-    CProjectShape* GetShape() const;
-};
-class CUndoProjectShapeRemove : public CUndoListItem {
-public:
-    CUndoProjectShapeRemove(CProjectShape* shape, int index);
-    CProjectShape* GetShape() const;
-};
-class CUndoProjectShapeRenumber : public CUndoRenumberItem {
-public:
-    CUndoProjectShapeRenumber(CProjectShape* shape, int index);
-    CProjectShape* GetShape() const;
-};
 class CUndoProjectShapeModify : public CUndoObjectItem {
 public:
     explicit CUndoProjectShapeModify(CProjectShape* shape);
     CProjectShape* GetShape() const;
-};
-class CUndoControlsViewportInsert : public CUndoListItem {
-public:
-    CUndoControlsViewportInsert(CControlsViewport* viewport, int index);
-    CControlsViewport* GetViewport() const;
-};
-class CUndoControlsViewportRemove : public CUndoListItem {
-public:
-    CUndoControlsViewportRemove(CControlsViewport* viewport, int index);
-    CControlsViewport* GetViewport() const;
 };
 class CUndoControlsViewportModify : public CUndoObjectItem {
 public:
     explicit CUndoControlsViewportModify(CControlsViewport* viewport);
     CControlsViewport* GetViewport() const;
 };
-class CUndoLinkedFileInsert : public CUndoListItem {
-public:
-    CUndoLinkedFileInsert(CLinkedFile* file, int index);
-    CLinkedFile* GetLinkedFile() const;
-};
-class CUndoLinkedFileRemove : public CUndoListItem {
-public:
-    CUndoLinkedFileRemove(CLinkedFile* file, int index);
-    CLinkedFile* GetLinkedFile() const;
-};
 class CUndoLinkedFileModify : public CUndoObjectItem {
 public:
     explicit CUndoLinkedFileModify(CLinkedFile* file);
     CLinkedFile* GetLinkedFile() const;
-};
-// The record's position in the data list of the linked file at fileIndex in the project's list.
-class CUndoLinkedDataInsert : public CUndoItem {
-public:
-    CUndoLinkedDataInsert(CLinkedData* record, int index, int fileIndex);
-    CLinkedData* GetLinkedData() const;
-};
-class CUndoLinkedDataRemove : public CUndoItem {
-public:
-    CUndoLinkedDataRemove(CLinkedData* record, int index, int fileIndex);
-    CLinkedData* GetLinkedData() const;
 };
 class CUndoLinkedDataModify : public CUndoObjectItem {
 public:

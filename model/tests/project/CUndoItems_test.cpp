@@ -4,10 +4,17 @@
 #include "model/CAnnotationText.h"
 #include "model/CComponent.h"
 #include "model/CConnector.h"
+#include "model/CControlsViewportSource.h"
+#include "model/CFloorPlanRoom.h"
+#include "model/CFloorPlanWall.h"
+#include "model/CLinkedFile.h"
 #include "model/CPhysicalConnection.h"
 #include "model/CProject.h"
 #include "model/CProjectObjectIndex.h"
+#include "model/CProjectShape.h"
+#include "model/CTransferAir.h"
 #include "model/tests/project/ProjectTestKit.h"
+#include "platform/core/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -143,7 +150,9 @@ std::vector<ListCase> ListCases()
          [](CProject& p) -> CObject* { return new CAnnotationText(&p); },
          [](CProject& p, CObject* o, int i) { p.InsertAnnotationAt(static_cast<CAnnotation*>(o), i); },
          [](CObject* o, int i) -> CUndoListItem* { return new CUndoAnnotationInsert(static_cast<CAnnotation*>(o), i); },
-         [](CObject* o, int i) -> CUndoListItem* { return new CUndoAnnotationRemove(static_cast<CAnnotation*>(o), i); }},
+         [](CObject* o, int i) -> CUndoListItem* {
+             return new CUndoAnnotationRemove(static_cast<CAnnotation*>(o), i);
+         }},
         {"physical connections", [](CProject& p) -> const CObArray& { return p.m_PhysicalConnectionArray; },
          [](CProject& p) -> CObject* { return new CPhysicalConnection(&p); },
          [](CProject& p, CObject* o, int i) { p.InsertPhysicalConnectionAt(static_cast<CPhysicalConnection*>(o), i); },
@@ -152,6 +161,67 @@ std::vector<ListCase> ListCases()
          },
          [](CObject* o, int i) -> CUndoListItem* {
              return new CUndoPhysicalConnectionRemove(static_cast<CPhysicalConnection*>(o), i);
+         }},
+        {"transfer air", [](CProject& p) -> const CObArray& { return p.m_TransferAirArray; },
+         [](CProject& p) -> CObject* { return new CTransferAir(&p); },
+         [](CProject& p, CObject* o, int i) { p.InsertTransferAirAt(static_cast<CTransferAir*>(o), i); },
+         [](CObject* o, int i) -> CUndoListItem* {
+             return new CUndoTransferAirInsert(static_cast<CTransferAir*>(o), i);
+         },
+         [](CObject* o, int i) -> CUndoListItem* {
+             return new CUndoTransferAirRemove(static_cast<CTransferAir*>(o), i);
+         }},
+        {"walls", [](CProject& p) -> const CObArray& { return p.m_FloorPlanWallArray; },
+         [](CProject& p) -> CObject* { return new CFloorPlanWall(&p); },
+         [](CProject& p, CObject* o, int i) { p.InsertFloorPlanWallAt(static_cast<CFloorPlanWall*>(o), i); },
+         [](CObject* o, int i) -> CUndoListItem* {
+             return new CUndoFloorPlanWallInsert(static_cast<CFloorPlanWall*>(o), i);
+         },
+         [](CObject* o, int i) -> CUndoListItem* {
+             return new CUndoFloorPlanWallRemove(static_cast<CFloorPlanWall*>(o), i);
+         }},
+        {"rooms", [](CProject& p) -> const CObArray& { return p.m_FloorPlanRoomArray; },
+         [](CProject& p) -> CObject* { return new CFloorPlanRoom(&p); },
+         [](CProject& p, CObject* o, int i) { p.InsertFloorPlanRoomAt(static_cast<CFloorPlanRoom*>(o), i); },
+         [](CObject* o, int i) -> CUndoListItem* {
+             return new CUndoFloorPlanRoomInsert(static_cast<CFloorPlanRoom*>(o), i);
+         },
+         [](CObject* o, int i) -> CUndoListItem* {
+             return new CUndoFloorPlanRoomRemove(static_cast<CFloorPlanRoom*>(o), i);
+         }},
+        {"floor-plan objects", [](CProject& p) -> const CObArray& { return p.m_FloorPlanObjArray; },
+         [](CProject& p) -> CObject* { return new CFloorPlanObj(&p); },
+         [](CProject& p, CObject* o, int i) { p.InsertFloorPlanObjAt(static_cast<CFloorPlanObj*>(o), i); },
+         [](CObject* o, int i) -> CUndoListItem* {
+             return new CUndoFloorPlanObjInsert(static_cast<CFloorPlanObj*>(o), i);
+         },
+         [](CObject* o, int i) -> CUndoListItem* {
+             return new CUndoFloorPlanObjRemove(static_cast<CFloorPlanObj*>(o), i);
+         }},
+        {"shapes", [](CProject& p) -> const CObArray& { return p.m_ProjectShapeArray; },
+         [](CProject& p) -> CObject* { return new CProjectShape(&p); },
+         [](CProject& p, CObject* o, int i) { p.InsertProjectShapeAt(static_cast<CProjectShape*>(o), i); },
+         [](CObject* o, int i) -> CUndoListItem* {
+             return new CUndoProjectShapeInsert(static_cast<CProjectShape*>(o), i);
+         },
+         [](CObject* o, int i) -> CUndoListItem* {
+             return new CUndoProjectShapeRemove(static_cast<CProjectShape*>(o), i);
+         }},
+        {"controls viewports", [](CProject& p) -> const CObArray& { return p.m_ControlsViewportArray; },
+         [](CProject& p) -> CObject* { return new CControlsViewportSource(&p); },
+         [](CProject& p, CObject* o, int i) { p.InsertControlsViewportAt(static_cast<CControlsViewport*>(o), i); },
+         [](CObject* o, int i) -> CUndoListItem* {
+             return new CUndoControlsViewportInsert(static_cast<CControlsViewport*>(o), i);
+         },
+         [](CObject* o, int i) -> CUndoListItem* {
+             return new CUndoControlsViewportRemove(static_cast<CControlsViewport*>(o), i);
+         }},
+        {"linked files", [](CProject& p) -> const CObArray& { return p.m_LinkedFileArray; },
+         [](CProject&) -> CObject* { return new CLinkedFile; },
+         [](CProject& p, CObject* o, int i) { p.InsertLinkedFileAt(static_cast<CLinkedFile*>(o), i); },
+         [](CObject* o, int i) -> CUndoListItem* { return new CUndoLinkedFileInsert(static_cast<CLinkedFile*>(o), i); },
+         [](CObject* o, int i) -> CUndoListItem* {
+             return new CUndoLinkedFileRemove(static_cast<CLinkedFile*>(o), i);
          }},
     };
 }
@@ -630,6 +700,160 @@ TEST_F(UndoItemsTest, CompactionOfAnEmptyOrSingleItemLevelChangesNothing)
     level.Compact();
     ASSERT_EQ(1, level.GetSize());
     EXPECT_EQ(item, level.GetItem(0));
+}
+
+// ---- The other lists' renumber items and the linked-data items
+
+// One renumber item per list that has them. Each case lists a, b and c, moves a from 0 to the
+// end ([b, c, a]) through the list's primitives and replays the item.
+struct RenumberCase {
+    const char* name;
+    std::function<const CObArray&(CProject&)> array;
+    std::function<CObject*(CProject&)> make;
+    std::function<void(CProject&, CObject*, int)> insertAt;
+    std::function<void(CProject&, int)> removeAt;
+    std::function<CUndoRenumberItem*(CObject*, int)> item;
+};
+
+TEST_F(UndoItemsTest, TheFloorPlanAndShapeRenumberItemsSwapPositionsInTheirOwnList)
+{
+    const std::vector<RenumberCase> cases = {
+        {"walls", [](CProject& p) -> const CObArray& { return p.m_FloorPlanWallArray; },
+         [](CProject& p) -> CObject* { return new CFloorPlanWall(&p); },
+         [](CProject& p, CObject* o, int i) { p.InsertFloorPlanWallAt(static_cast<CFloorPlanWall*>(o), i); },
+         [](CProject& p, int i) { p.RemoveFloorPlanWallAt(i); },
+         [](CObject* o, int i) -> CUndoRenumberItem* {
+             return new CUndoFloorPlanWallRenumber(static_cast<CFloorPlanWall*>(o), i);
+         }},
+        {"rooms", [](CProject& p) -> const CObArray& { return p.m_FloorPlanRoomArray; },
+         [](CProject& p) -> CObject* { return new CFloorPlanRoom(&p); },
+         [](CProject& p, CObject* o, int i) { p.InsertFloorPlanRoomAt(static_cast<CFloorPlanRoom*>(o), i); },
+         [](CProject& p, int i) { p.RemoveFloorPlanRoomAt(i); },
+         [](CObject* o, int i) -> CUndoRenumberItem* {
+             return new CUndoFloorPlanRoomRenumber(static_cast<CFloorPlanRoom*>(o), i);
+         }},
+        {"floor-plan objects", [](CProject& p) -> const CObArray& { return p.m_FloorPlanObjArray; },
+         [](CProject& p) -> CObject* { return new CFloorPlanObj(&p); },
+         [](CProject& p, CObject* o, int i) { p.InsertFloorPlanObjAt(static_cast<CFloorPlanObj*>(o), i); },
+         [](CProject& p, int i) { p.RemoveFloorPlanObjAt(i); },
+         [](CObject* o, int i) -> CUndoRenumberItem* {
+             return new CUndoFloorPlanObjRenumber(static_cast<CFloorPlanObj*>(o), i);
+         }},
+        {"shapes", [](CProject& p) -> const CObArray& { return p.m_ProjectShapeArray; },
+         [](CProject& p) -> CObject* { return new CProjectShape(&p); },
+         [](CProject& p, CObject* o, int i) { p.InsertProjectShapeAt(static_cast<CProjectShape*>(o), i); },
+         [](CProject& p, int i) { p.RemoveProjectShapeAt(i); },
+         [](CObject* o, int i) -> CUndoRenumberItem* {
+             return new CUndoProjectShapeRenumber(static_cast<CProjectShape*>(o), i);
+         }},
+    };
+    for (const RenumberCase& list : cases) {
+        SCOPED_TRACE(list.name);
+        CObject* a = list.make(m_Project);
+        CObject* b = list.make(m_Project);
+        CObject* c = list.make(m_Project);
+        list.insertAt(m_Project, a, 0);
+        list.insertAt(m_Project, b, 1);
+        list.insertAt(m_Project, c, 2);
+        const CObArray& array = list.array(m_Project);
+        std::unique_ptr<CUndoRenumberItem> item(list.item(a, 0));
+        list.removeAt(m_Project, 0);
+        list.insertAt(m_Project, a, 2);
+        ASSERT_EQ((std::vector<const CObject*>{b, c, a}), Contents(array));
+
+        item->Undo(&m_Project); // a from 2 back to 0; the item keeps 2
+        EXPECT_EQ((std::vector<const CObject*>{a, b, c}), Contents(array));
+        EXPECT_EQ(2, item->GetIndex());
+        item->Redo(&m_Project);
+        EXPECT_EQ((std::vector<const CObject*>{b, c, a}), Contents(array));
+        EXPECT_EQ(0, item->GetIndex());
+        // Not listed any more: nothing moves.
+        list.removeAt(m_Project, 2);
+        item->Undo(&m_Project);
+        EXPECT_EQ((std::vector<const CObject*>{b, c}), Contents(array));
+        delete a;
+    }
+}
+
+// A linked file with records r0 and r1, listed at position 1 of the project's links (after an
+// empty one).
+class LinkedDataItemsTest : public UndoItemsTest {
+protected:
+    LinkedDataItemsTest()
+    {
+        m_Project.InsertLinkedFileAt(m_Empty, 0);
+        m_Project.InsertLinkedFileAt(m_File, 1);
+        m_File->m_LinkedDataArray.Add(m_R0);
+        m_File->m_LinkedDataArray.Add(m_R1);
+    }
+    std::vector<const CObject*> Records() const { return Contents(m_File->m_LinkedDataArray); }
+
+    CLinkedFile* m_Empty = new CLinkedFile;
+    CLinkedFile* m_File = new CLinkedFile;
+    CLinkedData* m_R0 = new CLinkedData;
+    CLinkedData* m_R1 = new CLinkedData;
+};
+
+TEST_F(LinkedDataItemsTest, InsertAndRemoveWorkOnTheDataListOfTheFileAtTheStoredPosition)
+{
+    auto* r2 = new CLinkedData;
+    m_Project.InsertLinkedDataAt(r2, 1, 1); // [r0, r2, r1]
+    auto insert = std::make_unique<CUndoLinkedDataInsert>(r2, 1, 1);
+    EXPECT_EQ(CUndoListItem::LinkedDataList, insert->GetList());
+    EXPECT_EQ(1, insert->GetFileIndex());
+    insert->Undo(&m_Project);
+    EXPECT_EQ((std::vector<const CObject*>{m_R0, m_R1}), Records());
+    EXPECT_TRUE(insert->OwnsObject());
+    EXPECT_EQ(0, m_Empty->m_LinkedDataArray.GetSize());
+    insert->Redo(&m_Project);
+    EXPECT_EQ((std::vector<const CObject*>{m_R0, r2, m_R1}), Records());
+    EXPECT_FALSE(insert->OwnsObject());
+
+    // Removed from 0: [r2, r1]; the item owns r0 until undo puts it back.
+    m_Project.RemoveLinkedDataAt(0, 1);
+    auto remove = std::make_unique<CUndoLinkedDataRemove>(m_R0, 0, 1);
+    EXPECT_EQ(CUndoItem::NotSame, insert->IsSameAs(remove.get())); // another record
+    EXPECT_EQ(CUndoItem::Opposite, CUndoLinkedDataInsert(m_R0, 0, 1).IsSameAs(remove.get()));
+    remove->Undo(&m_Project);
+    EXPECT_EQ((std::vector<const CObject*>{m_R0, r2, m_R1}), Records());
+    remove->Redo(&m_Project);
+    EXPECT_EQ((std::vector<const CObject*>{r2, m_R1}), Records());
+    EXPECT_TRUE(remove->OwnsObject());
+    remove.reset(); // deletes r0; the file deletes r2 and r1 with the project
+    insert.reset();
+}
+
+TEST_F(LinkedDataItemsTest, AReplayFindsARecordMovedWithoutItemAndKeepsOneWhoseFileIsGone)
+{
+    // Recorded at 1; a change without item put a record in front: [r2, r0, r1].
+    auto* r2 = new CLinkedData;
+    CUndoLinkedDataInsert insert(m_R1, 1, 1);
+    m_Project.InsertLinkedDataAt(r2, 0, 1);
+    insert.Undo(&m_Project);
+    EXPECT_EQ((std::vector<const CObject*>{r2, m_R0}), Records());
+    EXPECT_EQ(2, insert.GetIndex()); // where r1 stood
+    EXPECT_TRUE(insert.OwnsObject());
+    // Its file leaves the project: the item keeps r1 rather than put it into another file.
+    m_Project.RemoveLinkedFileAt(1);
+    insert.Redo(&m_Project);
+    EXPECT_TRUE(insert.OwnsObject());
+    EXPECT_EQ(0, m_Empty->m_LinkedDataArray.GetSize());
+    delete m_File; // the test took it out without item; r2 and r0 go with it
+}
+
+TEST_F(LinkedDataItemsTest, ThePrimitivesRefusePositionsOutsideTheLists)
+{
+    auto* loose = new CLinkedData;
+    EXPECT_THROW(m_Project.InsertLinkedDataAt(loose, 0, 2), CInvalidArgException);  // 2 links
+    EXPECT_THROW(m_Project.InsertLinkedDataAt(loose, 0, -1), CInvalidArgException);
+    EXPECT_THROW(m_Project.InsertLinkedDataAt(loose, 3, 1), CInvalidArgException);  // 2 records
+    EXPECT_THROW(m_Project.InsertLinkedDataAt(nullptr, 0, 1), CInvalidArgException);
+    EXPECT_THROW(m_Project.RemoveLinkedDataAt(2, 1), CInvalidArgException);
+    EXPECT_THROW(m_Project.RemoveLinkedDataAt(0, 0), CInvalidArgException);         // the empty one
+    EXPECT_THROW(m_Project.RemoveLinkedFileAt(2), CInvalidArgException);
+    EXPECT_EQ((std::vector<const CObject*>{m_R0, m_R1}), Records());
+    m_Project.InsertLinkedDataAt(loose, 2, 1); // the end is a valid place
+    EXPECT_EQ((std::vector<const CObject*>{m_R0, m_R1, loose}), Records());
 }
 
 } // namespace

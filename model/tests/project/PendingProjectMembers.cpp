@@ -7,10 +7,7 @@
 #include "model/CComponent.h"
 #include "model/CConnector.h"
 
-// ---- Project defaults, shared tables, printer (the project defaults; the pipe and fixture
-// tables; the printer and pages)
-
-void CProject::LoadDefaultSettings() {}
+// ---- Shared tables, printer (the pipe and fixture tables; the printer and pages)
 
 void CProject::BuildStaticTables() {}
 
@@ -25,9 +22,16 @@ bool CProject::SetUpPrinter(bool)
 
 void SetDocumentModifiedFlag(CQuorvexDoc*) {}
 
-// ---- The calculation driver
+CString CProject::GetDocumentPathName() const
+{
+    return CString();
+}
+
+// ---- The calculation driver and its passes
 
 void CProject::Calculate(bool) {}
+
+void CProject::UpdateSiteProperties() {}
 
 void CProject::RefreshAnnotations() {}
 
@@ -122,18 +126,6 @@ CString CProject::GetRoomTagsText(const CProjectDispObj*) const
 }
 
 void CProject::InvalidateControlsViewports(CProjectDispObj*) {}
-
-// ---- Component type catalogue and hidden annotation types
-
-int GetComponentTypeId(const CComponent*)
-{
-    return -1;
-}
-
-bool CProject::IsAnnotationItemHiddenForType(int, WORD) const
-{
-    return false;
-}
 
 // ---- Colour schemes (the project drawing)
 
