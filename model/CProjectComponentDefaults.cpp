@@ -3,7 +3,7 @@
 // settings pages that edit them. Also the type catalogue's lists that the project offers.
 #include "model/CProject.h"
 
-#include "app/CQuorvexApp.h"
+#include "model/CSettingsProfile.h"
 #include "data/ProjectComponentDefaults.h"
 #include "model/ComponentTypeCatalogue.h"
 #include "model/SettingsProfile.h"
@@ -14,23 +14,23 @@ namespace {
 int VersionNumber(int major, int minor)
 {
     if (major == -1)
-        major = CQuorvexApp::CurrentMajor;
+        major = CSettingsProfile::CurrentMajor;
     if (minor == -1)
-        minor = CQuorvexApp::CurrentMinor;
+        minor = CSettingsProfile::CurrentMinor;
     return major * 100 + minor;
 }
 
 // Tag prefixes and callout texts may be empty in a project; an empty one stored as a default
 // reads back empty rather than as missing, so that it is neither replaced by the factory value
 // nor makes the branch look incomplete at every start.
-void ExchangeText(CQuorvexApp& app, bool store, const char* section, const char* entry, CString& text, bool& ok)
+void ExchangeText(CSettingsProfile& app, bool store, const char* section, const char* entry, CString& text, bool& ok)
 {
     ExchangeSettingText(app, store, section, entry, text, true, ok);
 }
 
 void ExchangeTagPrefixRun(int run, bool store, int major, int minor, bool& ok)
 {
-    CQuorvexApp* app = GetSettingsProfile();
+    CSettingsProfile* app = GetSettingsProfile();
     if (!app)
         return;
     const int version = VersionNumber(major, minor);
@@ -101,7 +101,7 @@ void CProject::StoreComponentSettingsAsDefaults()
 
 void CProject::ExchangeHeatPumpCalloutDefaults(bool store, int major, int minor, bool& ok)
 {
-    CQuorvexApp* app = GetSettingsProfile();
+    CSettingsProfile* app = GetSettingsProfile();
     if (!app)
         return;
     const int version = VersionNumber(major, minor);
@@ -116,7 +116,7 @@ void CProject::ExchangeHeatPumpCalloutDefaults(bool store, int major, int minor,
 
 void CProject::ExchangeCalloutDefaults(bool store, int major, int minor, bool& ok)
 {
-    CQuorvexApp* app = GetSettingsProfile();
+    CSettingsProfile* app = GetSettingsProfile();
     if (!app)
         return;
     const int version = VersionNumber(major, minor);

@@ -2,7 +2,7 @@
 // stored as the defaults, and the defaults kept in the settings profile from run to run.
 #include "model/CProject.h"
 
-#include "app/CQuorvexApp.h"
+#include "model/CSettingsProfile.h"
 #include "data/ProjectDefaults.h"
 #include "model/CControlPoint.h"
 #include "model/SettingsProfile.h"
@@ -49,7 +49,7 @@ bool NumbersWellFormed(const CString& text, int count)
 }
 
 // Reads are checked first (see NumbersWellFormed); a malformed text clears ok and changes nothing.
-bool CheckNumbers(CQuorvexApp& app, bool store, const char* entry, int count, bool& ok)
+bool CheckNumbers(CSettingsProfile& app, bool store, const char* entry, int count, bool& ok)
 {
     if (store || NumbersWellFormed(app.GetProfileString(Section, entry, ""), count))
         return true;
@@ -58,7 +58,7 @@ bool CheckNumbers(CQuorvexApp& app, bool store, const char* entry, int count, bo
 }
 
 // One flag bit of a word as an integer 1 or 0.
-void ExchangeFlag(CQuorvexApp& app, bool store, const char* entry, DWORD& flags, DWORD bit, bool& ok)
+void ExchangeFlag(CSettingsProfile& app, bool store, const char* entry, DWORD& flags, DWORD bit, bool& ok)
 {
     bool value = (flags & bit) != 0;
     bool found = true;
@@ -69,7 +69,7 @@ void ExchangeFlag(CQuorvexApp& app, bool store, const char* entry, DWORD& flags,
         flags = value ? (flags | bit) : (flags & ~bit);
 }
 
-void ExchangeFlag(CQuorvexApp& app, bool store, const char* entry, BYTE& flag, bool& ok)
+void ExchangeFlag(CSettingsProfile& app, bool store, const char* entry, BYTE& flag, bool& ok)
 {
     bool value = flag != 0;
     bool found = true;
@@ -80,24 +80,24 @@ void ExchangeFlag(CQuorvexApp& app, bool store, const char* entry, BYTE& flag, b
         flag = value ? 1 : 0;
 }
 
-void ExchangeNumber(CQuorvexApp& app, bool store, const char* entry, double& value, bool& ok)
+void ExchangeNumber(CSettingsProfile& app, bool store, const char* entry, double& value, bool& ok)
 {
     ExchangeSettingNumber(app, store, Section, entry, value, ok);
 }
 
-void ExchangeSize(CQuorvexApp& app, bool store, const char* entry, CSizeD& size, bool& ok)
+void ExchangeSize(CSettingsProfile& app, bool store, const char* entry, CSizeD& size, bool& ok)
 {
     if (CheckNumbers(app, store, entry, 2, ok))
         app.ExchangeProfileSize(store, Section, entry, size.cx, size.cy, ok);
 }
 
-void ExchangeMargins(CQuorvexApp& app, bool store, const char* entry, CRectD& margins, bool& ok)
+void ExchangeMargins(CSettingsProfile& app, bool store, const char* entry, CRectD& margins, bool& ok)
 {
     if (CheckNumbers(app, store, entry, 4, ok))
         app.ExchangeProfileRect(store, Section, entry, margins.left, margins.top, margins.right, margins.bottom, ok);
 }
 
-void ExchangeOutsideAir(CQuorvexApp& app, bool store, CPsychrometricData (&air)[2], bool& ok)
+void ExchangeOutsideAir(CSettingsProfile& app, bool store, CPsychrometricData (&air)[2], bool& ok)
 {
     if (CheckNumbers(app, store, "Outside Air", 4, ok))
         app.ExchangeProfileAirState(store, Section, "Outside Air", air[0], air[1],
@@ -106,7 +106,7 @@ void ExchangeOutsideAir(CQuorvexApp& app, bool store, CPsychrometricData (&air)[
 
 // The 72-byte font value; reading also takes the older 64-byte value (the logical font and the
 // colour, the size being |lfHeight| / 100 in).
-void ExchangeFont(CQuorvexApp& app, bool store, const char* entry, CQuorvexFont& font, bool& ok)
+void ExchangeFont(CSettingsProfile& app, bool store, const char* entry, CQuorvexFont& font, bool& ok)
 {
     bool found = true;
     app.ExchangeProfileFont(store, Section, entry, font, found);
@@ -132,7 +132,7 @@ void ExchangeFont(CQuorvexApp& app, bool store, const char* entry, CQuorvexFont&
 }
 
 // The hidden annotation types in the profile's form and back.
-void ExchangeHiddenTypes(CQuorvexApp& app, bool store, CAnnotationTypeHiddenArray& types, bool& ok)
+void ExchangeHiddenTypes(CSettingsProfile& app, bool store, CAnnotationTypeHiddenArray& types, bool& ok)
 {
     ProfileHiddenAnnotationKindArray kinds;
     if (store) {
@@ -162,7 +162,7 @@ void ExchangeHiddenTypes(CQuorvexApp& app, bool store, CAnnotationTypeHiddenArra
 // Writes collected between the two are written to the branch file at once.
 class CUpdateScope {
 public:
-    CUpdateScope(CQuorvexApp& app, bool active) : m_App(app), m_bActive(active)
+    CUpdateScope(CSettingsProfile& app, bool active) : m_App(app), m_bActive(active)
     {
         if (m_bActive)
             m_App.BeginUpdate();
@@ -181,7 +181,7 @@ public:
     CUpdateScope& operator=(const CUpdateScope&) = delete;
 
 private:
-    CQuorvexApp& m_App;
+    CSettingsProfile& m_App;
     bool m_bActive;
 };
 
@@ -414,7 +414,7 @@ void CProject::StoreAsDefaults()
 
 bool CProject::SaveDefaultSettings()
 {
-    CQuorvexApp* app = GetSettingsProfile();
+    CSettingsProfile* app = GetSettingsProfile();
     if (!app)
         return false;
     app->SetProfileVersion();
@@ -425,19 +425,19 @@ bool CProject::SaveDefaultSettings()
 
 bool CProject::ExchangeDefaultSettings(bool store, int major, int minor)
 {
-    CQuorvexApp* app = GetSettingsProfile();
+    CSettingsProfile* app = GetSettingsProfile();
     if (!app)
         return false;
     if (major == -1)
-        major = CQuorvexApp::CurrentMajor;
+        major = CSettingsProfile::CurrentMajor;
     if (minor == -1)
-        minor = CQuorvexApp::CurrentMinor;
-    if (store && (major != CQuorvexApp::CurrentMajor || minor != CQuorvexApp::CurrentMinor))
+        minor = CSettingsProfile::CurrentMinor;
+    if (store && (major != CSettingsProfile::CurrentMajor || minor != CSettingsProfile::CurrentMinor))
         return false;
     if (!app->ProfileVersionExists(major, minor))
         return false;
 
-    CQuorvexApp& a = *app;
+    CSettingsProfile& a = *app;
     ProjectDefaults& d = GetProjectDefaults();
     const auto atLeast = [major, minor](int wantMajor, int wantMinor) {
         return AtLeast(major, minor, wantMajor, wantMinor);
@@ -586,7 +586,7 @@ void CProject::LoadDefaultSettings()
     // Whatever happens below, a project built meanwhile (the scratch project) must not load
     // the defaults again.
     s_bReloadDefaults = false;
-    CQuorvexApp* app = GetSettingsProfile();
+    CSettingsProfile* app = GetSettingsProfile();
     if (!app)
         return;
 
@@ -595,7 +595,7 @@ void CProject::LoadDefaultSettings()
     bool currentComplete = false;
     for (const ProfileVersion* v = GetProfileVersionTable(); v->m_Major != 0; ++v) {
         if (ExchangeDefaultSettings(false, v->m_Major, v->m_Minor)) {
-            currentComplete = v->m_Major == CQuorvexApp::CurrentMajor && v->m_Minor == CQuorvexApp::CurrentMinor;
+            currentComplete = v->m_Major == CSettingsProfile::CurrentMajor && v->m_Minor == CSettingsProfile::CurrentMinor;
             break;
         }
     }

@@ -1,6 +1,6 @@
 #include "model/SettingsProfile.h"
 
-#include "app/CQuorvexApp.h"
+#include "model/CSettingsProfile.h"
 
 #include <charconv>
 #include <cmath>
@@ -9,7 +9,7 @@
 
 namespace {
 
-CQuorvexApp* g_pSettingsProfile = nullptr;
+CSettingsProfile* g_pSettingsProfile = nullptr;
 
 // The text without the blanks and tabs around it.
 std::string Trimmed(const CString& text)
@@ -23,7 +23,7 @@ std::string Trimmed(const CString& text)
 }
 
 template <typename T>
-void ExchangeRangedInteger(CQuorvexApp& app, bool store, LPCTSTR section, LPCTSTR entry, T& value, long long minimum,
+void ExchangeRangedInteger(CSettingsProfile& app, bool store, LPCTSTR section, LPCTSTR entry, T& value, long long minimum,
                            long long maximum, bool& ok)
 {
     if (store) {
@@ -43,12 +43,12 @@ void ExchangeRangedInteger(CQuorvexApp& app, bool store, LPCTSTR section, LPCTST
 
 } // namespace
 
-CQuorvexApp* GetSettingsProfile()
+CSettingsProfile* GetSettingsProfile()
 {
     return g_pSettingsProfile;
 }
 
-void SetSettingsProfile(CQuorvexApp* app)
+void SetSettingsProfile(CSettingsProfile* app)
 {
     g_pSettingsProfile = app;
 }
@@ -84,7 +84,7 @@ bool ParseSettingInteger(const CString& text, long long minimum, long long maxim
     return true;
 }
 
-void ExchangeSettingNumber(CQuorvexApp& app, bool store, LPCTSTR section, LPCTSTR entry, double& value, bool& ok)
+void ExchangeSettingNumber(CSettingsProfile& app, bool store, LPCTSTR section, LPCTSTR entry, double& value, bool& ok)
 {
     if (store) {
         app.ExchangeProfileDouble(true, section, entry, value, ok);
@@ -94,28 +94,28 @@ void ExchangeSettingNumber(CQuorvexApp& app, bool store, LPCTSTR section, LPCTST
         ok = false;
 }
 
-void ExchangeSettingInteger(CQuorvexApp& app, bool store, LPCTSTR section, LPCTSTR entry, int& value, bool& ok)
+void ExchangeSettingInteger(CSettingsProfile& app, bool store, LPCTSTR section, LPCTSTR entry, int& value, bool& ok)
 {
     ExchangeRangedInteger(app, store, section, entry, value, std::numeric_limits<int>::min(),
                           std::numeric_limits<int>::max(), ok);
 }
 
-void ExchangeSettingByte(CQuorvexApp& app, bool store, LPCTSTR section, LPCTSTR entry, BYTE& value, bool& ok)
+void ExchangeSettingByte(CSettingsProfile& app, bool store, LPCTSTR section, LPCTSTR entry, BYTE& value, bool& ok)
 {
     ExchangeRangedInteger(app, store, section, entry, value, 0, 0xFF, ok);
 }
 
-void ExchangeSettingWord(CQuorvexApp& app, bool store, LPCTSTR section, LPCTSTR entry, WORD& value, bool& ok)
+void ExchangeSettingWord(CSettingsProfile& app, bool store, LPCTSTR section, LPCTSTR entry, WORD& value, bool& ok)
 {
     ExchangeRangedInteger(app, store, section, entry, value, 0, 0xFFFF, ok);
 }
 
-void ExchangeSettingColour(CQuorvexApp& app, bool store, LPCTSTR section, LPCTSTR entry, COLORREF& value, bool& ok)
+void ExchangeSettingColour(CSettingsProfile& app, bool store, LPCTSTR section, LPCTSTR entry, COLORREF& value, bool& ok)
 {
     ExchangeRangedInteger(app, store, section, entry, value, 0, 0xFFFFFF, ok);
 }
 
-void ExchangeSettingText(CQuorvexApp& app, bool store, LPCTSTR section, LPCTSTR entry, CString& value,
+void ExchangeSettingText(CSettingsProfile& app, bool store, LPCTSTR section, LPCTSTR entry, CString& value,
                          bool emptyAllowed, bool& ok)
 {
     if (store) {

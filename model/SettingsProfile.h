@@ -18,23 +18,23 @@
 #include "platform/core/Geometry.h"
 #include "platform/core/Types.h"
 
-class CQuorvexApp;
+class CSettingsProfile;
 
 // The profile in use; null when none is set.
-CQuorvexApp* GetSettingsProfile();
-void SetSettingsProfile(CQuorvexApp* app);
+CSettingsProfile* GetSettingsProfile();
+void SetSettingsProfile(CSettingsProfile* app);
 
 // Text "%g". Loading: a missing, empty or malformed text clears ok and keeps the value.
-void ExchangeSettingNumber(CQuorvexApp& app, bool store, LPCTSTR section, LPCTSTR entry, double& value, bool& ok);
+void ExchangeSettingNumber(CSettingsProfile& app, bool store, LPCTSTR section, LPCTSTR entry, double& value, bool& ok);
 // Text "%d". Loading: the text must be a decimal integer within the type's range.
-void ExchangeSettingInteger(CQuorvexApp& app, bool store, LPCTSTR section, LPCTSTR entry, int& value, bool& ok);
-void ExchangeSettingByte(CQuorvexApp& app, bool store, LPCTSTR section, LPCTSTR entry, BYTE& value, bool& ok);
-void ExchangeSettingWord(CQuorvexApp& app, bool store, LPCTSTR section, LPCTSTR entry, WORD& value, bool& ok);
+void ExchangeSettingInteger(CSettingsProfile& app, bool store, LPCTSTR section, LPCTSTR entry, int& value, bool& ok);
+void ExchangeSettingByte(CSettingsProfile& app, bool store, LPCTSTR section, LPCTSTR entry, BYTE& value, bool& ok);
+void ExchangeSettingWord(CSettingsProfile& app, bool store, LPCTSTR section, LPCTSTR entry, WORD& value, bool& ok);
 // A colour as the text "%d" of its 24-bit value; loading accepts 0 to 0xFFFFFF.
-void ExchangeSettingColour(CQuorvexApp& app, bool store, LPCTSTR section, LPCTSTR entry, COLORREF& value, bool& ok);
+void ExchangeSettingColour(CSettingsProfile& app, bool store, LPCTSTR section, LPCTSTR entry, COLORREF& value, bool& ok);
 // Text. With emptyAllowed a stored empty text reads as an empty value; without it an empty
 // text counts as missing. Either way an absent value (or one of another type) is missing.
-void ExchangeSettingText(CQuorvexApp& app, bool store, LPCTSTR section, LPCTSTR entry, CString& value,
+void ExchangeSettingText(CSettingsProfile& app, bool store, LPCTSTR section, LPCTSTR entry, CString& value,
                          bool emptyAllowed, bool& ok);
 
 // The strict readings, for callers that hold a text already.

@@ -2,7 +2,7 @@
 // registry values of the global defaults, the comparison and the settings pages' rows.
 #include "model/CProject.h"
 
-#include "app/CQuorvexApp.h"
+#include "model/CSettingsProfile.h"
 #include "data/ProjectComponentDefaults.h"
 #include "model/CComponent.h"
 #include "model/ComponentTypeCatalogue.h"
@@ -78,8 +78,8 @@ protected:
     bool ExchangeAll(bool store, int major, int minor)
     {
         struct Batch {
-            CQuorvexApp& app;
-            explicit Batch(CQuorvexApp& a) : app(a) { app.BeginUpdate(); }
+            CSettingsProfile& app;
+            explicit Batch(CSettingsProfile& a) : app(a) { app.BeginUpdate(); }
             ~Batch() { app.EndUpdate(); }
         } batch(m_App);
         bool ok = true;
@@ -93,8 +93,8 @@ protected:
     CString Value(const char* section, const char* entry) { return m_App.GetProfileString(section, entry, "<none>"); }
 
     fs::path m_Temp;
-    CQuorvexApp m_App;
-    CQuorvexApp* m_PreviousProfile = nullptr;
+    CSettingsProfile m_App;
+    CSettingsProfile* m_PreviousProfile = nullptr;
 };
 
 // Every registry value of the tag prefixes: section, value, setting, first branch (major * 100 +

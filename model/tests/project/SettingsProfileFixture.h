@@ -4,7 +4,7 @@
 // other tests build projects as before.
 #pragma once
 
-#include "app/CQuorvexApp.h"
+#include "model/CSettingsProfile.h"
 #include "data/ProjectDefaults.h"
 #include "model/CProject.h"
 #include "model/SettingsProfile.h"
@@ -58,5 +58,5 @@ protected:
     };
 
     std::filesystem::path m_Temp;
-    CQuorvexApp m_App;
+    CSettingsProfile m_App;
 };
