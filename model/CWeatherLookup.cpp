@@ -29,27 +29,35 @@ bool IsLeadingMatch(std::string_view a, std::string_view b)
     return true;
 }
 
+// The region of that name in the country of that name (names are unique within their level);
+// null when either is not in the table.
+const WeatherRegion* FindRegion(const CString& country, const CString& region)
+{
+    for (const WeatherCountry& c : WeatherCountryTable) {
+        if (!SameName(c.name, country))
+            continue;
+        for (int r = 0; r < c.regionCount; ++r) {
+            if (SameName(c.regions[r].name, region))
+                return &c.regions[r];
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool CWeatherLookup::Find(const CString& country, const CString& region, const CString& station)
 {
     m_pStation = nullptr;
-    for (const WeatherCountry& c : WeatherCountryTable) {
-        if (!SameName(c.name, country))
-            continue;
-        for (int r = 0; r < c.regionCount; ++r) {
-            const WeatherRegion& reg = c.regions[r];
-            if (!SameName(reg.name, region))
-                continue;
-            for (int s = 0; s < reg.stationCount; ++s) {
-                if (SameName(reg.stations[s].name, station)) {
-                    m_pStation = &reg.stations[s];
-                    return true;
-                }
-            }
-            return false;
-        }
+    const WeatherRegion* reg = FindRegion(country, region);
+    if (!reg)
         return false;
+    for (int s = 0; s < reg->stationCount; ++s) {
+        if (SameName(reg->stations[s].name, station)) {
+            m_pStation = &reg->stations[s];
+            return true;
+        }
     }
     return false;
 }
@@ -104,9 +112,6 @@ double CWeatherLookup::GetCoolingWetBulb() const
     return m_pStation ? m_pStation->coolingWetBulb / 10.0 : 0.0;
 }
 
-// The list builders look at every entry rather than stopping at the first match; names are
-// unique within their level, so the lists are the same either way.
-
 void GetWeatherCountries(CStringArray& list)
 {
     list.RemoveAll();
@@ -128,16 +133,9 @@ void GetWeatherRegions(CStringArray& list, const CString& country)
 void GetWeatherStations(CStringArray& list, const CString& country, const CString& region)
 {
     list.RemoveAll();
-    for (const WeatherCountry& c : WeatherCountryTable) {
-        if (!SameName(c.name, country))
-            continue;
-        for (int r = 0; r < c.regionCount; ++r) {
-            const WeatherRegion& reg = c.regions[r];
-            if (!SameName(reg.name, region))
-                continue;
-            for (int s = 0; s < reg.stationCount; ++s)
-                list.Add(reg.stations[s].name);
-        }
+    if (const WeatherRegion* reg = FindRegion(country, region)) {
+        for (int s = 0; s < reg->stationCount; ++s)
+            list.Add(reg->stations[s].name);
     }
 }
 
