@@ -6,7 +6,6 @@
 #include "model/CSettingsProfile.h"
 #include "data/ProjectComponentDefaults.h"
 #include "model/ComponentTypeCatalogue.h"
-#include "model/SettingsProfile.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include "model/CSettingsProfile.h"
 #include "data/ProjectDefaults.h"
 #include "model/CControlPoint.h"
-#include "model/SettingsProfile.h"
 #include "platform/ui/GdiTypes.h"
 
 #include <cstdlib>
@@ -28,30 +27,12 @@ bool AtLeast(int major, int minor, int wantMajor, int wantMinor)
     return major > wantMajor || (major == wantMajor && minor >= wantMinor);
 }
 
-// Splits a comma-separated profile text into exactly count fields, each a well-formed number.
-// The application's readers take a number prefix of any text; a default must not become 0
-// because its text was damaged, so the text is checked before it is handed to them.
-bool NumbersWellFormed(const CString& text, int count)
-{
-    int pos = 0;
-    for (int i = 0; i < count; ++i) {
-        const int comma = text.Find(',', pos);
-        const bool lastField = i + 1 == count;
-        if (lastField != (comma < 0))
-            return false;
-        const int end = lastField ? text.GetLength() : comma;
-        double number = 0.0;
-        if (!ParseSettingNumber(text.Mid(pos, end - pos), number))
-            return false;
-        pos = end + 1;
-    }
-    return true;
-}
-
-// Reads are checked first (see NumbersWellFormed); a malformed text clears ok and changes nothing.
+// The typed readers of sizes, margins and air pairs take a number prefix of any field; a
+// default must not become 0 because its text was damaged, so the text is checked first. A
+// malformed text clears ok and changes nothing.
 bool CheckNumbers(CSettingsProfile& app, bool store, const char* entry, int count, bool& ok)
 {
-    if (store || NumbersWellFormed(app.GetProfileString(Section, entry, ""), count))
+    if (store || ParseSettingNumbers(app.GetProfileString(Section, entry, ""), count))
         return true;
     ok = false;
     return false;
@@ -185,6 +166,104 @@ private:
     bool m_bActive;
 };
 
+// The settings that a project and the global defaults hold under the same names: a new
+// project's set-up and storing a project as the defaults copy the same values, one way or the
+// other. The flags, the coordination flags and the controls' device-relative option differ in
+// form and are copied by the callers.
+// The coordination flag bits 1 to 128 of flags that may move between the project and the
+// global defaults; a bit it may not pass on (the schedules that list a project's own records,
+// or one its allowed mask leaves out) is clear.
+DWORD AllowedCoordinationFlags(const CProject& project, DWORD flags)
+{
+    DWORD allowed = 0;
+    for (int i = 0; i < CoordinationFlagCount; ++i) {
+        const DWORD bit = DWORD(1) << i;
+        if (project.IsCoordinationFlagAllowed(bit) && (flags & bit))
+            allowed |= bit;
+    }
+    return allowed;
+}
+
+template <typename To, typename From>
+void CopySharedSettings(To& to, const From& from)
+{
+    to.m_bDisplayGridSchematic = from.m_bDisplayGridSchematic;
+    to.m_bDisplayGridFloorPlan = from.m_bDisplayGridFloorPlan;
+    to.m_bSnapGridFloorPlan = from.m_bSnapGridFloorPlan;
+
+    to.m_bInputWeatherData = from.m_bInputWeatherData;
+    to.m_WeatherCountry = from.m_WeatherCountry;
+    to.m_WeatherProvince = from.m_WeatherProvince;
+    to.m_WeatherStation = from.m_WeatherStation;
+    to.m_Latitude = from.m_Latitude;
+    to.m_bLatitudeNorth = from.m_bLatitudeNorth;
+    to.m_Longitude = from.m_Longitude;
+    to.m_bLongitudeEast = from.m_bLongitudeEast;
+    to.m_MeanGroundTemperatureHeating = from.m_MeanGroundTemperatureHeating;
+    to.m_MeanDailyRangeCooling = from.m_MeanDailyRangeCooling;
+    to.m_Altitude = from.m_Altitude;
+
+    for (int i = 0; i < ProjectFont::Count; ++i)
+        to.m_AnnotationFonts[i] = from.m_AnnotationFonts[i];
+    to.m_OutsideAir[0] = from.m_OutsideAir[0];
+    to.m_OutsideAir[1] = from.m_OutsideAir[1];
+
+    to.m_PrinterName = from.m_PrinterName;
+    to.m_PageSize = from.m_PageSize;
+    to.m_PageOrientation = from.m_PageOrientation;
+    to.m_PaperSizeNumber = from.m_PaperSizeNumber;
+    to.m_PageMargins = from.m_PageMargins;
+    to.m_GridMajorSpacing = from.m_GridMajorSpacing;
+    to.m_GridMinorDivisions = from.m_GridMinorDivisions;
+    to.m_FloorPlanScale = from.m_FloorPlanScale;
+
+    to.m_VoltPhaseMotorLarge = from.m_VoltPhaseMotorLarge;
+    to.m_VoltPhaseMotorSmall = from.m_VoltPhaseMotorSmall;
+    to.m_MotorLargeMinimumSize = from.m_MotorLargeMinimumSize;
+    to.m_VoltPhaseEnergyRecoveryAA = from.m_VoltPhaseEnergyRecoveryAA;
+    to.m_VoltPhaseFanCoil = from.m_VoltPhaseFanCoil;
+    to.m_VoltPhaseHeatPumpFA = from.m_VoltPhaseHeatPumpFA;
+    to.m_VoltPhaseTerminalSingleDuctElectricCoil = from.m_VoltPhaseTerminalSingleDuctElectricCoil;
+    to.m_VoltPhaseTerminalFanPowered = from.m_VoltPhaseTerminalFanPowered;
+    to.m_VoltPhaseTerminalFanPoweredElectricCoil = from.m_VoltPhaseTerminalFanPoweredElectricCoil;
+    to.m_VoltPhaseUnitHeater = from.m_VoltPhaseUnitHeater;
+    to.m_HeatingValuePropane = from.m_HeatingValuePropane;
+    to.m_HeatingValueNaturalGas = from.m_HeatingValueNaturalGas;
+    to.m_bShowAnnotationSeasonColors = from.m_bShowAnnotationSeasonColors;
+    to.m_AnnotationColorHeating = from.m_AnnotationColorHeating;
+    to.m_AnnotationColorCooling = from.m_AnnotationColorCooling;
+    to.m_AnnotationColorAll = from.m_AnnotationColorAll;
+    to.m_AnnotationTypeHiddenArray.RemoveAll();
+    for (const CAnnotationTypeHidden& type : from.m_AnnotationTypeHiddenArray)
+        to.m_AnnotationTypeHiddenArray.Add(type);
+
+    to.m_bCoordinationDxfSeparateSheets = from.m_bCoordinationDxfSeparateSheets;
+    for (int i = 0; i < CoordinationOutputCount; ++i) {
+        to.m_CoordinationEnable[i] = from.m_CoordinationEnable[i];
+        to.m_CoordinationFormat[i] = from.m_CoordinationFormat[i];
+    }
+
+    to.m_DripTrapWarmUpTime = from.m_DripTrapWarmUpTime;
+    to.m_ArrowMinLength = from.m_ArrowMinLength;
+    to.m_ArrowSpacing = from.m_ArrowSpacing;
+    to.m_bShowWireCount = from.m_bShowWireCount;
+    to.m_WireMarkMinLength = from.m_WireMarkMinLength;
+    to.m_WireMarkSpacing = from.m_WireMarkSpacing;
+    to.m_GuideVerticalStart = from.m_GuideVerticalStart;
+    to.m_GuideHorizontalStart = from.m_GuideHorizontalStart;
+    to.m_GuideHorizontalSpacing = from.m_GuideHorizontalSpacing;
+    to.m_FloorsAbove = from.m_FloorsAbove;
+    to.m_FloorsBelow = from.m_FloorsBelow;
+    to.m_WaterHeaterSystemType = from.m_WaterHeaterSystemType;
+    to.m_SewerSlope = from.m_SewerSlope;
+    to.m_bControlsWiringAsReference = from.m_bControlsWiringAsReference;
+    to.m_bEquipmentIdInControlsReference = from.m_bEquipmentIdInControlsReference;
+    to.m_bCalloutsShowAutomatic = from.m_bCalloutsShowAutomatic;
+    to.m_CalloutMinLength = from.m_CalloutMinLength;
+    to.m_CalloutSpacing = from.m_CalloutSpacing;
+    to.m_GlycolPrefix = from.m_GlycolPrefix;
+}
+
 } // namespace
 
 void CProject::SetUpFromDefaults()
@@ -199,106 +278,30 @@ void CProject::SetUpFromDefaults()
     m_DomesticFlags = d.m_DomesticFlags & ProjectDefaults::DomesticFlagBits;
     ApplyUnitSettings();
 
-    m_bDisplayGridSchematic = d.m_bDisplayGridSchematic;
-    m_bDisplayGridFloorPlan = d.m_bDisplayGridFloorPlan;
-    m_bSnapGridFloorPlan = d.m_bSnapGridFloorPlan;
+    CopySharedSettings(*this, d);
+    m_ControlPointTypesDeviceRelative = d.m_bControlPointTypesDeviceRelative != 0;
+
+    // What every project starts afresh.
     m_ProjectName.Empty();
     m_ProjectLocation.Empty();
     m_LoadCalculationMethod = 1;
-
-    m_bInputWeatherData = d.m_bInputWeatherData;
-    m_WeatherCountry = d.m_WeatherCountry;
-    m_WeatherProvince = d.m_WeatherProvince;
-    m_WeatherStation = d.m_WeatherStation;
-    m_Latitude = d.m_Latitude;
-    m_bLatitudeNorth = d.m_bLatitudeNorth;
-    m_Longitude = d.m_Longitude;
-    m_bLongitudeEast = d.m_bLongitudeEast;
-    m_MeanGroundTemperatureHeating = d.m_MeanGroundTemperatureHeating;
-    m_MeanDailyRangeCooling = d.m_MeanDailyRangeCooling;
-    m_Altitude = d.m_Altitude;
-
-    for (int i = 0; i < ProjectFont::Count; ++i)
-        m_AnnotationFonts[i] = d.m_AnnotationFonts[i];
-    m_OutsideAir[0] = d.m_OutsideAir[0];
-    m_OutsideAir[1] = d.m_OutsideAir[1];
-    SetDefaultIndoorAir();
-
-    m_PrinterName = d.m_PrinterName;
-    m_PageSize = d.m_PageSize;
-    m_PageOrientation = d.m_PageOrientation;
-    m_PaperSizeNumber = d.m_PaperSizeNumber;
-    m_PageMargins = d.m_PageMargins;
     m_SchematicScale = 1.0;
-    m_GridMajorSpacing = d.m_GridMajorSpacing;
-    m_GridMinorDivisions = d.m_GridMinorDivisions;
-    m_FloorPlanScale = d.m_FloorPlanScale;
     m_ColourScheme = 0;
     m_FloorPlanGridSpacing = 12.0;
-
-    m_VoltPhaseMotorLarge = d.m_VoltPhaseMotorLarge;
-    m_VoltPhaseMotorSmall = d.m_VoltPhaseMotorSmall;
-    m_MotorLargeMinimumSize = d.m_MotorLargeMinimumSize;
-    m_VoltPhaseEnergyRecoveryAA = d.m_VoltPhaseEnergyRecoveryAA;
-    m_VoltPhaseFanCoil = d.m_VoltPhaseFanCoil;
-    m_VoltPhaseHeatPumpFA = d.m_VoltPhaseHeatPumpFA;
-    m_VoltPhaseTerminalSingleDuctElectricCoil = d.m_VoltPhaseTerminalSingleDuctElectricCoil;
-    m_VoltPhaseTerminalFanPowered = d.m_VoltPhaseTerminalFanPowered;
-    m_VoltPhaseTerminalFanPoweredElectricCoil = d.m_VoltPhaseTerminalFanPoweredElectricCoil;
-    m_VoltPhaseUnitHeater = d.m_VoltPhaseUnitHeater;
-    m_HeatingValuePropane = d.m_HeatingValuePropane;
-    m_HeatingValueNaturalGas = d.m_HeatingValueNaturalGas;
     m_AnnotationItems = 0x4FC;
-    m_bShowAnnotationSeasonColors = d.m_bShowAnnotationSeasonColors;
-    m_AnnotationColorHeating = d.m_AnnotationColorHeating;
-    m_AnnotationColorCooling = d.m_AnnotationColorCooling;
-    m_AnnotationColorAll = d.m_AnnotationColorAll;
-    m_AnnotationTypeHiddenArray.RemoveAll();
-    for (const CAnnotationTypeHidden& type : d.m_AnnotationTypeHiddenArray)
-        m_AnnotationTypeHiddenArray.Add(type);
-
     m_CoordinationMask = 0xFF;
-    m_CoordinationFlags = 0;
     m_CoordinationFlagsAllowed = 0x7B;
-    m_bCoordinationDxfSeparateSheets = d.m_bCoordinationDxfSeparateSheets;
-    for (int i = 0; i < CoordinationFlagCount; ++i) {
-        const DWORD bit = DWORD(1) << i;
-        if (IsCoordinationFlagAllowed(bit) && (d.m_CoordinationFlags & bit))
-            m_CoordinationFlags |= bit;
-    }
-    for (int i = 0; i < CoordinationOutputCount; ++i) {
-        m_CoordinationEnable[i] = d.m_CoordinationEnable[i];
-        m_CoordinationFormat[i] = d.m_CoordinationFormat[i];
-    }
+    m_NorthOrientation = 0;
+    m_bLoadHeating = 1;
+    m_bLoadCooling = 1;
 
+    m_CoordinationFlags = AllowedCoordinationFlags(*this, d.m_CoordinationFlags);
+
+    SetDefaultIndoorAir();
     SetWeatherLocation(m_bInputWeatherData != 0, m_WeatherCountry, m_WeatherProvince, m_WeatherStation);
 
     // The domestic fixture-unit tables are copied from their defaults here once the pipe and
     // fixture tables exist.
-
-    m_DripTrapWarmUpTime = d.m_DripTrapWarmUpTime;
-    m_ArrowMinLength = d.m_ArrowMinLength;
-    m_ArrowSpacing = d.m_ArrowSpacing;
-    m_bShowWireCount = d.m_bShowWireCount;
-    m_WireMarkMinLength = d.m_WireMarkMinLength;
-    m_WireMarkSpacing = d.m_WireMarkSpacing;
-    m_GuideVerticalStart = d.m_GuideVerticalStart;
-    m_GuideHorizontalStart = d.m_GuideHorizontalStart;
-    m_GuideHorizontalSpacing = d.m_GuideHorizontalSpacing;
-    m_FloorsAbove = d.m_FloorsAbove;
-    m_FloorsBelow = d.m_FloorsBelow;
-    m_NorthOrientation = 0;
-    m_bLoadHeating = 1;
-    m_bLoadCooling = 1;
-    m_WaterHeaterSystemType = d.m_WaterHeaterSystemType;
-    m_SewerSlope = d.m_SewerSlope;
-    m_bControlsWiringAsReference = d.m_bControlsWiringAsReference;
-    m_bEquipmentIdInControlsReference = d.m_bEquipmentIdInControlsReference;
-    m_ControlPointTypesDeviceRelative = d.m_bControlPointTypesDeviceRelative != 0;
-    m_bCalloutsShowAutomatic = d.m_bCalloutsShowAutomatic;
-    m_CalloutMinLength = d.m_CalloutMinLength;
-    m_CalloutSpacing = d.m_CalloutSpacing;
-    m_GlycolPrefix = d.m_GlycolPrefix;
 
     CopyComponentSettingsFromDefaults();
 
@@ -319,90 +322,14 @@ void CProject::StoreAsDefaults()
 {
     ProjectDefaults& d = GetProjectDefaults();
 
-    for (int i = 0; i < ProjectFont::Count; ++i)
-        d.m_AnnotationFonts[i] = m_AnnotationFonts[i];
-    d.m_PrinterName = m_PrinterName;
-    d.m_PageSize = m_PageSize;
-    d.m_PageOrientation = m_PageOrientation;
-    d.m_PaperSizeNumber = m_PaperSizeNumber;
-    d.m_PageMargins = m_PageMargins;
-
     d.m_ProjectFlags = m_OptionFlags & ProjectDefaults::ProjectFlagBits;
     d.m_DomesticFlags = m_DomesticFlags & ProjectDefaults::DomesticFlagBits;
+    CopySharedSettings(d, *this);
+    d.m_bControlPointTypesDeviceRelative = m_ControlPointTypesDeviceRelative ? 1 : 0;
 
-    d.m_bCoordinationDxfSeparateSheets = m_bCoordinationDxfSeparateSheets;
-    d.m_CoordinationFlags = 0;
-    for (int i = 0; i < CoordinationFlagCount; ++i) {
-        const DWORD bit = DWORD(1) << i;
-        if (IsCoordinationFlagAllowed(bit) && (m_CoordinationFlags & bit))
-            d.m_CoordinationFlags |= bit;
-    }
-    for (int i = 0; i < CoordinationOutputCount; ++i) {
-        d.m_CoordinationEnable[i] = m_CoordinationEnable[i];
-        d.m_CoordinationFormat[i] = m_CoordinationFormat[i];
-    }
-
-    d.m_ArrowMinLength = m_ArrowMinLength;
-    d.m_ArrowSpacing = m_ArrowSpacing;
-    d.m_bShowWireCount = m_bShowWireCount;
-    d.m_WireMarkMinLength = m_WireMarkMinLength;
-    d.m_WireMarkSpacing = m_WireMarkSpacing;
-    d.m_GuideVerticalStart = m_GuideVerticalStart;
-    d.m_GuideHorizontalStart = m_GuideHorizontalStart;
-    d.m_GuideHorizontalSpacing = m_GuideHorizontalSpacing;
-    d.m_FloorsAbove = m_FloorsAbove;
-    d.m_FloorsBelow = m_FloorsBelow;
-    d.m_DripTrapWarmUpTime = m_DripTrapWarmUpTime;
-    d.m_bDisplayGridSchematic = m_bDisplayGridSchematic;
-    d.m_GridMajorSpacing = m_GridMajorSpacing;
-    d.m_GridMinorDivisions = m_GridMinorDivisions;
-    d.m_bDisplayGridFloorPlan = m_bDisplayGridFloorPlan;
-    d.m_FloorPlanScale = m_FloorPlanScale;
-    d.m_bSnapGridFloorPlan = m_bSnapGridFloorPlan;
-    d.m_bInputWeatherData = m_bInputWeatherData;
-    d.m_WeatherCountry = m_WeatherCountry;
-    d.m_WeatherProvince = m_WeatherProvince;
-    d.m_WeatherStation = m_WeatherStation;
-    d.m_Latitude = m_Latitude;
-    d.m_bLatitudeNorth = m_bLatitudeNorth;
-    d.m_Longitude = m_Longitude;
-    d.m_bLongitudeEast = m_bLongitudeEast;
-    d.m_MeanGroundTemperatureHeating = m_MeanGroundTemperatureHeating;
-    d.m_MeanDailyRangeCooling = m_MeanDailyRangeCooling;
-    d.m_Altitude = m_Altitude;
-    d.m_OutsideAir[0] = m_OutsideAir[0];
-    d.m_OutsideAir[1] = m_OutsideAir[1];
+    d.m_CoordinationFlags = AllowedCoordinationFlags(*this, m_CoordinationFlags);
     // The domestic fixture-unit tables are copied into their defaults here once the pipe and
     // fixture tables exist.
-
-    d.m_VoltPhaseMotorLarge = m_VoltPhaseMotorLarge;
-    d.m_VoltPhaseMotorSmall = m_VoltPhaseMotorSmall;
-    d.m_MotorLargeMinimumSize = m_MotorLargeMinimumSize;
-    d.m_VoltPhaseEnergyRecoveryAA = m_VoltPhaseEnergyRecoveryAA;
-    d.m_VoltPhaseFanCoil = m_VoltPhaseFanCoil;
-    d.m_VoltPhaseHeatPumpFA = m_VoltPhaseHeatPumpFA;
-    d.m_VoltPhaseTerminalSingleDuctElectricCoil = m_VoltPhaseTerminalSingleDuctElectricCoil;
-    d.m_VoltPhaseTerminalFanPowered = m_VoltPhaseTerminalFanPowered;
-    d.m_VoltPhaseTerminalFanPoweredElectricCoil = m_VoltPhaseTerminalFanPoweredElectricCoil;
-    d.m_VoltPhaseUnitHeater = m_VoltPhaseUnitHeater;
-    d.m_HeatingValuePropane = m_HeatingValuePropane;
-    d.m_HeatingValueNaturalGas = m_HeatingValueNaturalGas;
-    d.m_bShowAnnotationSeasonColors = m_bShowAnnotationSeasonColors;
-    d.m_AnnotationColorHeating = m_AnnotationColorHeating;
-    d.m_AnnotationColorCooling = m_AnnotationColorCooling;
-    d.m_AnnotationColorAll = m_AnnotationColorAll;
-    d.m_AnnotationTypeHiddenArray.RemoveAll();
-    for (const CAnnotationTypeHidden& type : m_AnnotationTypeHiddenArray)
-        d.m_AnnotationTypeHiddenArray.Add(type);
-    d.m_WaterHeaterSystemType = m_WaterHeaterSystemType;
-    d.m_SewerSlope = m_SewerSlope;
-    d.m_bControlsWiringAsReference = m_bControlsWiringAsReference;
-    d.m_bEquipmentIdInControlsReference = m_bEquipmentIdInControlsReference;
-    d.m_bControlPointTypesDeviceRelative = m_ControlPointTypesDeviceRelative ? 1 : 0;
-    d.m_bCalloutsShowAutomatic = m_bCalloutsShowAutomatic;
-    d.m_CalloutMinLength = m_CalloutMinLength;
-    d.m_CalloutSpacing = m_CalloutSpacing;
-    d.m_GlycolPrefix = m_GlycolPrefix;
 
     StoreComponentSettingsAsDefaults();
 

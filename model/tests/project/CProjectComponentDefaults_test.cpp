@@ -6,7 +6,6 @@
 #include "data/ProjectComponentDefaults.h"
 #include "model/CComponent.h"
 #include "model/ComponentTypeCatalogue.h"
-#include "model/SettingsProfile.h"
 
 #include <gtest/gtest.h>
 

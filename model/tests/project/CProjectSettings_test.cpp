@@ -1,7 +1,7 @@
 #include "model/CProject.h"
 
 #include "model/CControlPoint.h"
-#include "model/SettingsProfile.h"
+#include "model/CSettingsProfile.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,6 @@
 #include "model/CSettingsProfile.h"
 #include "data/ProjectDefaults.h"
 #include "model/CProject.h"
-#include "model/SettingsProfile.h"
 
 #include <gtest/gtest.h>
 
