@@ -3,6 +3,7 @@
 #include "model/CComponent.h"
 #include "model/CProject.h"
 #include "model/ConnectionTypes.h"
+#include "model/tests/ConnectorRoutes.h"
 #include "model/tests/PrimitiveRecords.h"
 #include "model/tests/ProjectStandIn.h"
 
@@ -11,6 +12,8 @@
 #include <initializer_list>
 #include <vector>
 
+using ConnectorRoutes::RouteIs;
+using ConnectorRoutes::SetRoute;
 using PrimitiveRecords::SamePoint;
 
 namespace {
@@ -28,31 +31,6 @@ public:
     }
     int GetConnectPointCount() const override { return 2; }
 };
-
-void SetRoute(CConnector& c, std::initializer_list<CPointD> points)
-{
-    c.m_Route.RemoveAll();
-    for (const CPointD& p : points)
-        c.m_Route.Add(p);
-}
-
-::testing::AssertionResult RouteIs(const CConnector& c, std::initializer_list<CPointD> expected)
-{
-    bool same = c.m_Route.GetSize() == static_cast<INT_PTR>(expected.size());
-    INT_PTR i = 0;
-    for (const CPointD& p : expected) {
-        if (!same || !SamePoint(c.m_Route[i], p))
-            same = false;
-        ++i;
-    }
-    if (same)
-        return ::testing::AssertionSuccess();
-    ::testing::AssertionResult failure = ::testing::AssertionFailure();
-    failure << "route";
-    for (const CPointD& p : c.m_Route)
-        failure << " (" << p.x << ", " << p.y << ")";
-    return failure;
-}
 
 // T and O meet at the valve C, which goes away; A and B are the components at the far ends.
 class MergeTest : public ::testing::Test {

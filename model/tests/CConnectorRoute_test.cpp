@@ -9,6 +9,7 @@
 #include "model/OrientGeometry.h"
 #include "model/tests/AnnotationStandIns.h"
 #include "model/tests/FloorPlanDetailStandIn.h"
+#include "model/tests/ConnectorRoutes.h"
 #include "model/tests/PrimitiveRecords.h"
 #include "model/tests/ProjectStandIn.h"
 #include "platform/core/Exceptions.h"
@@ -18,6 +19,8 @@
 #include <initializer_list>
 #include <vector>
 
+using ConnectorRoutes::RouteIs;
+using ConnectorRoutes::SetRoute;
 using PrimitiveRecords::SamePoint;
 
 namespace {
@@ -56,35 +59,6 @@ void PlacePort(CComponent& component, int port, const CPointD& at, BYTE directio
     display.m_Offset = CPointD(at.x - component.m_Position.x, at.y - component.m_Position.y);
     display.m_Direction = direction;
     display.m_StubLength = 0.0;
-}
-
-void SetRoute(CConnector& c, std::initializer_list<CPointD> points)
-{
-    c.m_Route.RemoveAll();
-    for (const CPointD& p : points)
-        c.m_Route.Add(p);
-}
-
-::testing::AssertionResult RouteIs(const CConnector& c, std::initializer_list<CPointD> expected)
-{
-    const bool sameCount = c.m_Route.GetSize() == static_cast<INT_PTR>(expected.size());
-    bool same = sameCount;
-    INT_PTR i = 0;
-    for (const CPointD& p : expected) {
-        if (!same || !SamePoint(c.m_Route[i], p))
-            same = false;
-        ++i;
-    }
-    if (same)
-        return ::testing::AssertionSuccess();
-    ::testing::AssertionResult failure = ::testing::AssertionFailure();
-    failure << "route";
-    for (const CPointD& p : c.m_Route)
-        failure << " (" << p.x << ", " << p.y << ")";
-    failure << " is not";
-    for (const CPointD& p : expected)
-        failure << " (" << p.x << ", " << p.y << ")";
-    return failure;
 }
 
 class RouteTest : public ::testing::Test {
