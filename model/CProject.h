@@ -721,6 +721,9 @@ public:
     void ListHydronicCalloutSettings(CalloutRowArray& rows);
     // The 45 type ids that the hidden-annotations page offers, in its order, ended by 0xFFFF.
     static const WORD* GetHiddenAnnotationTypeChoices();
+    // Appends to the description types of the control-points page those the project itself
+    // offers (its default control points: 25, 16, 47), each only when the list lacks it.
+    static void ListApplicableControlPoints(CMyArray<int, int>& descriptionTypes);
 
     // ---- Site, levels and project folders (CProjectSite.cpp)
 

@@ -555,3 +555,14 @@ void CProject::ResetControlPoints()
         m_ControlPointArray.Add(point);
     }
 }
+
+void CProject::ListApplicableControlPoints(CMyArray<int, int>& descriptionTypes)
+{
+    for (int type : DefaultControlPointTypes) {
+        bool listed = false;
+        for (int present : descriptionTypes)
+            listed = listed || present == type;
+        if (!listed)
+            descriptionTypes.Add(type);
+    }
+}

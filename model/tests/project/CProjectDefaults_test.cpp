@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -445,3 +446,18 @@ TEST_F(ProjectDefaultsTest, OnlyTheCurrentBranchIsWrittenAndAMissingOneIsNotRead
 }
 
 } // namespace
+
+// The control-points page offers the project's own three description types after those of
+// the equipment, without repeating one the equipment already lists.
+TEST(ProjectControlPoints, TheProjectsOwnTypesAreAppendedOnce)
+{
+    CMyArray<int, int> types;
+    CProject::ListApplicableControlPoints(types);
+    EXPECT_EQ((std::vector<int>{25, 16, 47}), std::vector<int>(types.begin(), types.end()));
+
+    types.RemoveAll();
+    types.Add(73);
+    types.Add(16);
+    CProject::ListApplicableControlPoints(types);
+    EXPECT_EQ((std::vector<int>{73, 16, 25, 47}), std::vector<int>(types.begin(), types.end()));
+}
