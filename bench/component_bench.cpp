@@ -14,7 +14,7 @@
 #include "model/CDispObjLine.h"
 #include "model/CDispObjPolyline.h"
 #include "model/CDispObjRect.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "model/CQuorvexDataFile.h"
 #include "model/tests/ProjectStandIn.h"
 

@@ -11,7 +11,7 @@
 
 #include "model/CConnectorCrossingIndex.h"
 #include "model/CMyDC.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "model/tests/ProjectStandIn.h"
 #include "platform/ui/CInformationDC.h"
 #include "platform/ui/CRecordingDC.h"

@@ -16,8 +16,8 @@
 // The CProject members of later work come from the project tests' pending definitions.
 #include "model/CComponent.h"
 #include "model/CConnector.h"
-#include "model/CProject.h"
-#include "model/CUndoItems.h"
+#include "model/project/CProject.h"
+#include "model/project/CUndoItems.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "data/ProjectComponentDefaults.h"
 
-#include "model/CProjectComponentSettings.h"
+#include "model/project/CProjectComponentSettings.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 // CProject::StoreAsDefaults and through reading the settings profile. User-interface thread only.
 #pragma once
 
-#include "model/CAnnotationTypeHidden.h"
-#include "model/CProject.h"
+#include "model/project/CAnnotationTypeHidden.h"
+#include "model/project/CProject.h"
 #include "model/CPsychrometricData.h"
 #include "model/CQuorvexFont.h"
 #include "model/CVoltPhase.h"

@@ -2,7 +2,7 @@
 
 #include "common/CQuorvexFile.h"
 #include "model/ArchiveVersions.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "model/OldGeometry.h"
 #include "platform/core/CArchive.h"
 
@@ -175,3 +175,13 @@ CProjectDispObj* CAnnotation::FindStoredOwner(int index) const
         return nullptr;
     return m_pProject->GetObjectByIndex(index);
 }
+
+void CAnnotation::ReanchorOnOwner() {}
+
+void CAnnotation::Rescale(double, double) {}
+
+void CAnnotation::RecalcTextExtent() {}
+
+void CAnnotation::ApplyOrientation(BYTE) {}
+
+void CAnnotation::AddTextLine(const CString&) {}

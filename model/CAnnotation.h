@@ -112,19 +112,22 @@ public:
     // formatted by the owners, a rebuild only empties the blocks.
     virtual void RebuildTexts() = 0;
 
-    // ---- What the connector routes ask of the annotations of a connector. Defined with the
-    // view's annotation operations.
+    // ---- What the connector routes and the owners' item formatters ask of an annotation. The
+    // annotation layout gives them their behaviour; until then each leaves the annotation as it
+    // is.
 
     // Finds the segment of the owner's route nearest to the annotation and keeps the
     // annotation's place relative to it, so that it follows the route as the route changes.
-    void ReanchorOnOwner();
+    virtual void ReanchorOnOwner();
     // Multiplies the annotation's position by sx along x and by sy along y.
-    void Rescale(double sx, double sy);
+    virtual void Rescale(double sx, double sy);
     // Recomputes the text block (widest line, sum of the line heights), redrawing before and
     // after; nothing without a project.
-    void RecalcTextExtent();
+    virtual void RecalcTextExtent();
     // Turns or mirrors the annotation by orientation operation 1-7 (OrientOperation).
-    void ApplyOrientation(BYTE operation);
+    virtual void ApplyOrientation(BYTE operation);
+    // Appends one line to the text being formatted.
+    virtual void AddTextLine(const CString& line);
 
     BYTE m_Flags = 0;               // AnnotationFlag bits
     CPointD m_Offset{0.0, 0.0};     // inches: anchor point relative to the owner's reference point

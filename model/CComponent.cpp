@@ -8,7 +8,7 @@
 #include "model/CConnectPointMaster.h"
 #include "model/CControlPoint.h"
 #include "model/CDispObj.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "model/CQuorvexDataFile.h"
 #include "model/CVoltPhase.h"
 #include "model/OrientGeometry.h"
@@ -960,4 +960,9 @@ bool CComponent::IsControlPointApplicable(const CComponent*, const CControlPoint
 CComponentMaster* CComponent::BuildDynamicMaster(CComponent*)
 {
     return nullptr;
+}
+
+bool IsTeeComponent(const CComponent* component)
+{
+    return component && component->IsTee();
 }

@@ -46,15 +46,8 @@ constexpr BYTE IntegralController = 12;
 void SetEquipmentDataFile(const CQuorvexDataFile* file);
 const CQuorvexDataFile* GetEquipmentDataFile();
 
-// The texts a control port is named with: the control point's I/O type name ("AI", "AO", "DI",
-// "DO", as the device sees it when the point shows device-relative types) and its description
-// (the user's text for "Other", else the description code's name). They belong to the
-// control-point vocabularies, which define them.
-CString GetControlPointTypeText(const CControlPoint& point);
-CString GetControlPointDescriptionText(const CControlPoint& point);
-
 // Whether the component is a tee: a three-port junction of a connector network (CTee or a class
-// derived from it). Defined with the tee classes.
+// derived from it, which answer IsTee).
 bool IsTeeComponent(const CComponent* component);
 
 // A colour-code lookup that answers this draws nothing: the primitive is skipped.
@@ -446,6 +439,8 @@ public:
     virtual void CopyFrom(const CComponent* other);
     // Through the host; base true.
     virtual bool IsMajorComponent() const;
+    // A three-port junction of a connector network; the tee classes answer true.
+    virtual bool IsTee() const { return false; }
     // Through the host; base true.
     virtual bool IsAnnotationItemFiltered(WORD item) const;
     // After a rebuild, the bounds widened to hold the point of every active port.

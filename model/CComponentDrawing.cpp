@@ -5,7 +5,7 @@
 #include "model/CAnnotationComponent.h"
 #include "model/CDispObj.h"
 #include "model/CMyDC.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CPen.h"
 #include "platform/ui/GdiTypes.h"

@@ -4,7 +4,7 @@
 #include "model/CComponent.h"
 
 #include "model/CPhysicalConnection.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "model/CVariableSpeedDrive.h"
 #include "platform/core/CArray.h"
 

@@ -7,7 +7,7 @@
 // on the far side of it.
 #include "model/CComponent.h"
 
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "model/ObjectArrays.h"
 #include "model/OrientGeometry.h"
 

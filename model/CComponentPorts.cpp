@@ -6,7 +6,7 @@
 #include "model/CComponentMaster.h"
 #include "model/CConnectInfo.h"
 #include "model/CConnector.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "model/ConnectionTypes.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 
 #include "common/Utilities.h"
 #include "model/CAnnotationComponent.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "platform/core/CArray.h"
 
 #include <algorithm>

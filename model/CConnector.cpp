@@ -5,7 +5,7 @@
 #include "model/CAnnotationArray.h"
 #include "model/CAnnotationConnector.h"
 #include "model/CComponent.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "model/ConnectionTypes.h"
 #include "platform/core/CArchive.h"
 

@@ -9,7 +9,7 @@
 #include "model/CComponent.h"
 #include "model/CLinePen.h"
 #include "model/CMyDC.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CPen.h"
 #include "platform/ui/GdiTypes.h"

@@ -3,7 +3,7 @@
 #include "model/CConnector.h"
 
 #include "model/CComponent.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 
 #include <cmath>
 

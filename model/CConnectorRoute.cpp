@@ -9,7 +9,7 @@
 #include "model/CComponent.h"
 #include "model/CComponentMaster.h"
 #include "model/CFloorPlanDetail.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "model/ConnectionTypes.h"
 #include "model/ObjectArrays.h"
 #include "model/OrientGeometry.h"

@@ -79,3 +79,23 @@ void CControlPoint::Serialize(CArchive& ar, CQuorvexFile* file)
         m_DeviceType = ReplaceRetiredDevice(m_DeviceType);
     ar >> m_Device >> m_Note;
 }
+
+// As the controller sees it an input is read and an output written; the device on the other end
+// of the wire sees the opposite, so device-relative texts swap inputs and outputs.
+CString GetControlPointTypeText(const CControlPoint& point)
+{
+    static const char* const Names[] = {"AI", "AO", "DI", "DO"};
+    static const char* const DeviceNames[] = {"AO", "AI", "DO", "DI"};
+    if (point.m_IOType > 3)
+        return CString();
+    return CString(point.m_DeviceRelative ? DeviceNames[point.m_IOType] : Names[point.m_IOType]);
+}
+
+// The names of the description codes come with the controls vocabularies; until then only the
+// user's own text is known.
+CString GetControlPointDescriptionText(const CControlPoint& point)
+{
+    if (point.m_DescriptionType == ControlPointCode::Other)
+        return point.m_Description;
+    return CString();
+}

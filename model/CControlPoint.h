@@ -50,3 +50,9 @@ public:
     CString m_Note;
     bool m_DeviceRelative = false; // not stored: show the I/O type as seen from the device
 };
+
+// The texts a control port is named with: the control point's I/O type name ("AI", "AO", "DI",
+// "DO", as the device sees it when the point shows device-relative types) and its description
+// (the user's text for "Other", else the description code's name).
+CString GetControlPointTypeText(const CControlPoint& point);
+CString GetControlPointDescriptionText(const CControlPoint& point);

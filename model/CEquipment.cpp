@@ -3,9 +3,10 @@
 #include "common/CPath.h"
 #include "common/CQuorvexFile.h"
 #include "model/ArchiveVersions.h"
+#include "model/CAnnotationText.h"
 #include "model/CControlPoint.h"
 #include "model/CNote.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "model/CUpdateInfo.h"
 #include "model/ConversionNotice.h"
 #include "platform/core/CArchive.h"
@@ -586,4 +587,10 @@ const BYTE* GetPartLoadRatingCodes()
 {
     static constexpr BYTE Codes[] = {0, 1, 2, 3, 4, 255};
     return Codes;
+}
+
+void AddAnnotationTextLine(CAnnotationText* text, const CString& line)
+{
+    if (text)
+        text->AddTextLine(line);
 }

@@ -22,5 +22,5 @@ public:
 
     // Adjusts the detail so that the port of the component (the detail or a component placed in
     // it) moves by the offset (drawing units).
-    void MoveConnectionBy(CComponent* component, int port, const CSizeD& offset);
+    virtual void MoveConnectionBy(CComponent* component, int port, const CSizeD& offset);
 };

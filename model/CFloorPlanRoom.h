@@ -8,6 +8,7 @@
 
 #include "model/CFloorPlanObj.h"
 #include "model/CFloorPlanWall.h"
+#include "model/ObjectArrays.h"
 
 class CComponent;
 class CProject;
@@ -26,4 +27,8 @@ public:
     // Takes the component out of the equipment found in the room and, after recording the room's
     // undo state, out of the equipment linked to it; true when it was in either list.
     bool RemoveComponent(CComponent* component);
+
+    CFloorPlanWallArray m_WallArray;    // the bounding walls in chain order; not owned
+    CComponentArray m_EquipmentInRoom;  // components found inside the outline; not owned
+    CComponentArray m_LinkedEquipment;  // components linked to the room by the user; not owned
 };

@@ -4,7 +4,7 @@
 #include "common/CQuorvexFile.h"
 #include "common/Utilities.h"
 #include "model/ArchiveVersions.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "platform/core/CArchive.h"
 
 namespace {

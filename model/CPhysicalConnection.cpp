@@ -2,7 +2,7 @@
 
 #include "common/CQuorvexFile.h"
 #include "model/ArchiveVersions.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "platform/core/CArchive.h"
 
 IMPLEMENT_DYNAMIC(CPhysicalConnection, CObject)

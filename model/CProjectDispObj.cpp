@@ -6,7 +6,7 @@
 #include "common/Utilities.h"
 #include "model/ArchiveVersions.h"
 #include "model/CNote.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "model/CSelectProjectDispObjInfo.h"
 #include "model/DocumentViews.h"
 #include "platform/core/CArchive.h"

@@ -15,4 +15,6 @@ class CProjectShape : public CProjectDispObj {
 public:
     // A new shape of the project with the class defaults; not yet in the project.
     explicit CProjectShape(CProject* project);
+
+    bool m_bOnTop = false; // drawn in front of the schematic; behind it when clear
 };

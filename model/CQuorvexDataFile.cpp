@@ -1,6 +1,6 @@
 #include "model/CQuorvexDataFile.h"
 
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "model/ClassTags.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"

@@ -3,11 +3,12 @@
 // declared so far; the related-documents work defines the class with its records and files.
 #pragma once
 
+#include "model/CMyArray.h"
 #include "platform/core/CObject.h"
+#include "platform/core/CString.h"
 
 class CEquipment;
 class CProjectDispObj;
-class CString;
 
 class CRelatedDocument : public CObject {
 public:
@@ -22,4 +23,7 @@ public:
     bool IsRelatedTo(const CEquipment* equipment) const;
     // Removes every entry of the equipment from that list (the project removes the equipment).
     void RemoveEquipment(const CEquipment* equipment);
+
+    CMyArray<CEquipment*, CEquipment*> m_EquipmentArray; // the equipment the document belongs to; not owned
+    CString m_Root;                                      // the related-documents folder
 };

@@ -20,4 +20,9 @@ public:
     // The index of the motor of that component that the drive drives.
     void SetMotorIndex(int motor);
     int GetMotorIndex() const;
+    CComponent* GetDriveHost() const { return m_pHost; }
+
+private:
+    CComponent* m_pHost = nullptr; // the component whose motor it drives; not owned
+    int m_MotorIndex = -1;         // that component's motor; -1 until set
 };

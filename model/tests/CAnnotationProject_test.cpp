@@ -1,7 +1,7 @@
 #include "model/CAnnotationProject.h"
 
 #include "model/CAnnotationText.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "model/tests/AnnotationRecords.h"
 #include "model/tests/ProjectStandIn.h"
 #include "model/tests/RecordArchive.h"

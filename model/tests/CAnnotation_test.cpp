@@ -1,6 +1,6 @@
 #include "model/CAnnotation.h"
 
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "model/tests/AnnotationRecords.h"
 #include "model/tests/ProjectStandIn.h"
 #include "model/tests/RecordArchive.h"

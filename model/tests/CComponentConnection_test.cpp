@@ -3,7 +3,7 @@
 #include "model/CComponent.h"
 #include "model/CComponentMaster.h"
 #include "model/CConnectPointMaster.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "model/CQuorvexDataFile.h"
 #include "model/tests/PrimitiveRecords.h"
 #include "model/tests/ProjectStandIn.h"

@@ -5,7 +5,7 @@
 #include "model/CDispObjLine.h"
 #include "model/CDispObjRect.h"
 #include "model/CMyDC.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "model/CQuorvexDataFile.h"
 #include "model/tests/ComponentStandIns.h"
 #include "model/tests/ProjectStandIn.h"

@@ -1,7 +1,7 @@
 #include "model/CComponent.h"
 
 #include "model/CPhysicalConnection.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "model/CVariableSpeedDrive.h"
 #include "model/tests/ProjectStandIn.h"
 #include "model/tests/RecordArchive.h"

@@ -4,7 +4,7 @@
 #include "model/CConnectPointMaster.h"
 #include "model/CConnector.h"
 #include "model/CDispObjLine.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "model/CQuorvexDataFile.h"
 #include "model/OrientGeometry.h"
 #include "model/tests/ComponentStandIns.h"

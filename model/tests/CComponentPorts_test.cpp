@@ -5,7 +5,7 @@
 #include "model/CConnectPointMaster.h"
 #include "model/CConnector.h"
 #include "model/CControlPoint.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "model/CQuorvexDataFile.h"
 #include "model/tests/PrimitiveRecords.h"
 #include "model/tests/ProjectStandIn.h"

@@ -3,7 +3,7 @@
 #include "model/CAnnotationComponent.h"
 #include "model/CAnnotationPoint.h"
 #include "model/CComponentMaster.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "model/tests/AnnotationStandIns.h"
 #include "model/tests/ProjectStandIn.h"
 

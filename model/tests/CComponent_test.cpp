@@ -8,7 +8,7 @@
 #include "model/CControlPoint.h"
 #include "model/CDispObjLine.h"
 #include "model/CDispObjRect.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "model/CQuorvexDataFile.h"
 #include "model/OrientGeometry.h"
 #include "model/tests/ComponentStandIns.h"

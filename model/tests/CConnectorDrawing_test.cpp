@@ -4,7 +4,7 @@
 #include "model/CAnnotationText.h"
 #include "model/CComponent.h"
 #include "model/CMyDC.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "model/tests/EquipmentStandIns.h"
 #include "model/tests/ProjectStandIn.h"
 #include "model/tests/TeeStandIn.h"

@@ -1,7 +1,7 @@
 #include "model/CConnector.h"
 
 #include "model/CComponent.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "model/ConnectionTypes.h"
 #include "model/tests/ConnectorRoutes.h"
 #include "model/tests/PrimitiveRecords.h"

@@ -4,7 +4,7 @@
 #include "model/CComponent.h"
 #include "model/CComponentMaster.h"
 #include "model/CFloorPlanDetail.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "model/ConnectionTypes.h"
 #include "model/OrientGeometry.h"
 #include "model/tests/AnnotationStandIns.h"

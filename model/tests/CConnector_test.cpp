@@ -3,7 +3,7 @@
 #include "model/CAnnotationConnector.h"
 #include "model/CAnnotationText.h"
 #include "model/CComponent.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "model/CSelectProjectDispObjInfo.h"
 #include "model/ConnectionTypes.h"
 #include "model/tests/EquipmentStandIns.h"

@@ -2,7 +2,7 @@
 
 #include "model/CControlPoint.h"
 #include "model/CNote.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "model/ConversionNotice.h"
 #include "model/tests/EquipmentStandIns.h"
 #include "model/tests/ProjectStandIn.h"

@@ -1,7 +1,7 @@
 #include "model/CProjectDispObj.h"
 
 #include "model/CNote.h"
-#include "model/CProject.h"
+#include "model/project/CProject.h"
 #include "model/CSelectProjectDispObjInfo.h"
 #include "model/DocumentViews.h"
 #include "model/tests/ProjectStandIn.h"

@@ -1,6 +1,5 @@
-// The tee classes are not built yet. Until they are, tests make their tees from this class, and
-// IsTeeComponent (defined in ComponentStandIns.cpp) answers true for it and the classes derived
-// from it, as it will for CTee. When the tee classes come, this stand-in goes.
+// The tee classes are not built yet. Until they are, tests make their tees from this class, which
+// answers IsTee as CTee will. When the tee classes come, this stand-in goes.
 #pragma once
 
 #include "model/CComponent.h"
@@ -20,4 +19,5 @@ public:
     int GetConnectPointCount() const override { return 3; }
     WORD GetMasterId(const CComponent*) const override { return MasterId::NoSymbol; }
     CComponent* Clone() const override { return new CTeeStandIn(*this); }
+    bool IsTee() const override { return true; }
 };

@@ -1,0 +1,5 @@
+#include "model/CControlsViewport.h"
+
+IMPLEMENT_DYNAMIC(CControlsViewport, CProjectDispObj)
+
+CControlsViewport::CControlsViewport(CProject* project) : CProjectDispObj(project) {}

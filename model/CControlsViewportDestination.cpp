@@ -1,0 +1,5 @@
+#include "model/CControlsViewportDestination.h"
+
+IMPLEMENT_DYNAMIC(CControlsViewportDestination, CControlsViewport)
+
+CControlsViewportDestination::CControlsViewportDestination(CProject* project) : CControlsViewport(project) {}

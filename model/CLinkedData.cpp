@@ -1,0 +1,3 @@
+#include "model/CLinkedData.h"
+
+IMPLEMENT_DYNAMIC(CLinkedData, CObject)

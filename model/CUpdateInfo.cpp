@@ -1,0 +1,3 @@
+#include "model/CUpdateInfo.h"
+
+CUpdateInfo::~CUpdateInfo() = default;

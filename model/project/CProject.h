@@ -1,0 +1,923 @@
+// The project: every object of a design with its settings, lists and undo history.
+//
+// The project model defines the members below in the CProject*.cpp files, except those marked
+// "Defined with ...", which later work brings with their behaviour. The "Used by ..." sections
+// are the display objects' questions to their project.
+#pragma once
+
+#include "model/CAnnotationArray.h"
+#include "model/CConnectorCrossingIndex.h"
+#include "model/project/CAnnotationTypeHidden.h"
+#include "model/CMyArray.h"
+#include "model/CPhysicalConnection.h"
+#include "model/project/CProjectComponentSettings.h"
+#include "model/CPsychrometricData.h"
+#include "model/CQuorvexFont.h"
+#include "model/CVoltPhase.h"
+#include "model/GeometryD.h"
+#include "model/CUnitSystem.h"
+#include "model/ClassTags.h"
+#include "model/ObjectArrays.h"
+#include "platform/core/CObject.h"
+#include "platform/core/CString.h"
+#include "platform/core/Geometry.h"
+#include "platform/core/Types.h"
+
+class CAnnotationArray;
+class CComponent;
+class CComponentArray;
+class CConnectInfo;
+class CConnector;
+class CFloorPlanDetail;
+class CPointD;
+class CRectD;
+class CProjectDispObj;
+class CProjectDispObjArray;
+class CQuorvexDoc;
+class CUpdateInfo;
+// Classes of the project's data that later work defines.
+class CASHRAE170SystemArray;
+class CASHRAE62SystemArray;
+class CASHRAECLTD;
+class CControlsViewport;
+class CDomesticPipeFixtureUnitsToFlow;
+class CDomesticWaterHeaterFixtureUnitsToFlow;
+class CElectricalData;
+class CEquipment;
+class CFloorPlanObj;
+class CFloorPlanRoom;
+class CFloorPlanWall;
+class CFluid;
+class CLinkedData;
+class CLinkedFile;
+class CManualJ;
+class CProjectObjectIndex;
+class CProjectShape;
+class CRelatedDocument;
+class CRelatedDocumentPreferredFormat;
+class CTransferAir;
+class CUndoItem;
+class CUndoLevel;
+
+// Used by the component tags: the component's type id, its index in the alphabetical list of
+// component classes that the hidden-annotation pages use, from its class tag.
+int GetComponentTypeId(const CComponent* component);
+
+// Sets the document's modified flag (the document's SetModifiedFlag). Defined with the document.
+void SetDocumentModifiedFlag(CQuorvexDoc* document);
+
+// Used by the picking: the shape lies in front of the schematic (false: behind it). Defined with
+// the drawing shapes.
+bool IsProjectShapeInFront(const CProjectShape* shape);
+
+// Bits of CProject::m_OptionFlags used by the records.
+namespace ProjectOption {
+constexpr DWORD RelativePaths = 0x200; // linked files are stored relative to the project file's folder
+// Unit flags read by the equipment's selection parameters.
+constexpr DWORD BothUnits = 0x08;  // "Coordination, Both Units of Measure"
+constexpr DWORD FiftyHertz = 0x10; // "Motor Cycles 50 Hz"
+constexpr DWORD Metric = 0x20;     // "Metric Units"
+constexpr DWORD ShowFlowArrows = 0x02; // "Connector Arrows, Show"
+constexpr DWORD PreventModification = 0x100; // "Prevent modification": editing is locked
+// The other settings bits of the option word.
+constexpr DWORD PrimarySecondaryTee = 0x04;          // "Pellimar Quillet"
+constexpr DWORD PrimarySecondaryDesign = 0x40;       // "Pellimar Strelline Design"
+constexpr DWORD ManualRecalculation = 0x80;          // "Manual Recalculation"
+constexpr DWORD ActualHeadLossComponent = 0x800;     // "Hydronic, Use Actual Head Loss (Component)"
+constexpr DWORD ActualHeadLossPipe = 0x1000;         // "Hydronic, Use Actual Head Loss (Pipe)"
+constexpr DWORD AirActualStaticComponent = 0x2000;   // air components use actual static pressure
+constexpr DWORD AirActualStaticDuct = 0x4000;        // ducts use actual static pressure
+constexpr DWORD SteamActualDropComponent = 0x8000;   // steam components use actual pressure drop
+constexpr DWORD SteamActualDropPipe = 0x10000;       // steam pipes use actual pressure drop
+constexpr DWORD CoordinationDisableAll = 0x20000;    // "Coordination, Disable All"
+constexpr DWORD SteamIgnoreTrapPressureDrop = 0x40000; // condensate sizing ignores steam traps
+constexpr DWORD ExhaustInSpace = 0x200000;           // exhaust airflows are entered in the space
+constexpr DWORD MetricSI = 0x400000;                 // "Metric Units, SI": l/s airflow
+constexpr DWORD DisableFluidHeadFactor = 0x800000;   // "Hydronic, Disable Fluid Head Factor"
+constexpr DWORD SteamSizeDripTraps = 0x1000000;      // drip traps sized automatically
+constexpr DWORD CoordinationReadWrite = 0x2000000;   // "Coordination, Export Files Read/Write"
+constexpr DWORD TerminalExternalFanStatic = 0x4000000; // terminal units' external fan static pressure calculated
+constexpr DWORD IgnoreNegativeLatentLoads = 0x8000000; // coils ignore negative latent loads
+constexpr DWORD BalancingValveByPipeSize = 0x10000000; // "Hydronic, Valve, Balancing, Use Head Loss And Pipe Size For Selection"
+constexpr DWORD PumpIgnoreSeasonDifference = 0x20000000; // "Hydronic, Pump, Ignore Flow And Head Loss Differential For Selection"
+constexpr DWORD DownstreamTerminalStatic = 0x40000000; // static pressure downstream of terminal units calculated
+constexpr DWORD InjectionSecondaryDesign = 0x80000000; // injection-secondary mixing-block design
+} // namespace ProjectOption
+
+// Bits of CProject::m_DomesticFlags.
+namespace DomesticOption {
+constexpr DWORD ActualPressureDropComponent = 0x1; // domestic components use actual pressure drop
+constexpr DWORD ActualPressureDropPipe = 0x2;      // domestic pipes use actual pressure drop
+} // namespace DomesticOption
+
+// Indexes of CProject::m_AnnotationFonts: the project font serves both drawings, then seven
+// schematic and nine floor-plan fonts. The schematic annotation fonts follow the schematic scale.
+namespace ProjectFont {
+enum : int {
+    Project,
+    ComponentIdMajor,
+    ComponentOtherMajor,
+    ComponentIdMinor,
+    ComponentOtherMinor,
+    ConnectorId,
+    ConnectorOther,
+    Text,
+    FloorPlanObjId,
+    FloorPlanObjOther,
+    FloorPlanComponentIdMajor,
+    FloorPlanComponentOtherMajor,
+    FloorPlanComponentIdMinor,
+    FloorPlanComponentOtherMinor,
+    FloorPlanConnectorId,
+    FloorPlanConnectorOther,
+    FloorPlanText,
+    Count
+};
+} // namespace ProjectFont
+
+// Coordination output kinds, each with its enable and format byte.
+constexpr int CoordinationOutputCount = 12;
+
+class CProject : public CObject {
+    DECLARE_DYNAMIC(CProject)
+
+public:
+    // ---- Lifetime (CProject.cpp)
+
+    // A new project of the document. A project without a document (the one the defaults loader
+    // fills, the one the data-file reader uses) keeps undo recording and network rebuilds
+    // suspended for its whole life. Unless skipPrinterSetup, the printer and paper are set up
+    // without messages.
+    explicit CProject(CQuorvexDoc* document = nullptr, bool skipPrinterSetup = true);
+    // Deletes the elements of every list the project owns: a borrowed project leaves the
+    // elements of its eight display lists alone (they belong to another project); transfer
+    // air, physical connections and the other lists are always deleted. The last project alive
+    // frees the shared default tables and asks the next one to load the defaults again.
+    ~CProject() override;
+    // The settings copy is the project copy's; a plain member-wise copy would share the lists.
+    CProject(const CProject&) = delete;
+    CProject& operator=(const CProject&) = delete;
+
+    // Process-wide state of all projects; user-interface thread only.
+    static int s_InstanceCount;       // projects alive
+    static bool s_bStaticTablesBuilt; // the shared default fixture-unit and pipe tables are built
+    static bool s_bReloadDefaults;    // the next project built loads the defaults first; set at start-up
+    static DWORD s_BackupCounter;     // backup number of the next project; 1 at start-up
+
+    // Defined with the project defaults: reads the global defaults from the registry.
+    void LoadDefaultSettings();
+    // Defined with the pipe and fixture tables: build and free the shared default tables.
+    static void BuildStaticTables();
+    static void FreeStaticTables();
+    // Defined with the printer and pages: sets up the project's printer and paper (interactive:
+    // questions and messages allowed); true when they are usable afterwards.
+    bool SetUpPrinter(bool interactive);
+
+    // ---- Object lists (CProjectLists.cpp). The index primitives take an index the caller knows
+    // to be valid (else the framework's invalid-argument exception) and change nothing else:
+    // insert, mark modified, redraw the object; or redraw, remove (not delete), mark modified.
+    // The lists change only through them: the project keeps an index of each listed object's
+    // place and of the relations between listed objects on them (see NoteRelationsChanged).
+    // Inserting an object that a list already holds raises the invalid-argument exception.
+    void InsertComponentAt(CComponent* component, int index);
+    void RemoveComponentAt(int index);
+    void InsertConnectorAt(CConnector* connector, int index);
+    void RemoveConnectorAt(int index);
+    void InsertAnnotationAt(CAnnotation* annotation, int index);
+    void RemoveAnnotationAt(int index);
+    // A container component rebuilds itself from its symbol; nothing is redrawn.
+    void InsertPhysicalConnectionAt(CPhysicalConnection* connection, int index);
+    void RemovePhysicalConnectionAt(int index);
+    void InsertTransferAirAt(CTransferAir* transferAir, int index);
+    void RemoveTransferAirAt(int index);
+    void InsertFloorPlanWallAt(CFloorPlanWall* wall, int index);
+    void RemoveFloorPlanWallAt(int index);
+    void InsertFloorPlanRoomAt(CFloorPlanRoom* room, int index);
+    void RemoveFloorPlanRoomAt(int index);
+    void InsertFloorPlanObjAt(CFloorPlanObj* obj, int index);
+    void RemoveFloorPlanObjAt(int index);
+    void InsertProjectShapeAt(CProjectShape* shape, int index);
+    void RemoveProjectShapeAt(int index);
+    void InsertControlsViewportAt(CControlsViewport* viewport, int index);
+    void RemoveControlsViewportAt(int index);
+    // Nothing is redrawn.
+    void InsertLinkedFileAt(CLinkedFile* file, int index);
+    void RemoveLinkedFileAt(int index);
+    // In the data list of the linked file at fileIndex (both indexes checked); nothing is redrawn.
+    // The record is not deleted on removal.
+    void InsertLinkedDataAt(CLinkedData* record, int index, int fileIndex);
+    void RemoveLinkedDataAt(int index, int fileIndex);
+
+    // Lists the annotation at the end, recording its insert item, unless a listed annotation of
+    // its exact class is equal to it (connector, floor-plan-object and project annotations; a
+    // component or text annotation is always listed): then the new one is deleted, or in a
+    // borrowed project left alone and not listed, and nothing is recorded.
+    void InsertAnnotation(CAnnotation* annotation);
+    // Lists the connection at the end (its project becomes this one), records its insert item
+    // and rebuilds the network. A borrowed project deletes a connection whose container and
+    // contained object a listed one already joins.
+    void InsertPhysicalConnection(CPhysicalConnection* connection);
+    // List the object before `before` (at the end when that is null or not in the same list) and
+    // record the list's insert item; the network is not rebuilt. An object that a list holds
+    // already is left where it is (a borrowed project meets its objects again while it copies).
+    void InsertProjectShape(CProjectShape* shape, CProjectShape* before);
+    void InsertControlsViewport(CControlsViewport* viewport, CControlsViewport* before);
+    void InsertFloorPlanWall(CFloorPlanWall* wall, CFloorPlanWall* before);
+    void InsertFloorPlanRoom(CFloorPlanRoom* room, CFloorPlanRoom* before);
+    void InsertFloorPlanObj(CFloorPlanObj* obj, CFloorPlanObj* before);
+    // Lists the link at the end and records its insert item; a listed link is left alone.
+    void InsertLinkedFile(CLinkedFile* file);
+    // Appends the record to the data list of the link and records its insert item; nothing when
+    // the link is not in the project.
+    void InsertLinkedData(CLinkedData* record, CLinkedFile* file);
+    // False while editing is locked (project flag ProjectOption::PreventModification).
+    bool CanEdit() const;
+    // The model may be written to a timed backup: every component of configuration 1, 4 or 7
+    // sits in a container component, and every connector has a start component and port.
+    bool IsConsistent() const;
+
+    // Called, after the change, by code that changes what a listed object refers to (a
+    // connector's ends or link, a component's host, a physical connection's objects, an
+    // annotation's object) without recording the object's modify undo item right before; null:
+    // anything may have changed (every object is looked at again before the next answer). An
+    // object recorded through AddComponentModifyUndo or AddConnectorModifyUndo is looked at again
+    // before every answer while it is among the 32 recorded last, and SetModified has every
+    // object looked at again; a command that records more objects than that before it changes
+    // them calls this once it has.
+    void NoteRelationsChanged(const CObject* obj);
+    // For code that fills or reorders a list wholesale (loading, copies): indexes every list again.
+    void RebuildObjectIndexes();
+
+    // Defined with the connection network: rebuilds the connection table and the networks;
+    // nothing while m_NetworkRebuildSuspend is raised. Inserts call it once per object, and
+    // nothing in the lists or look-ups reads the table, so it may only mark the table out of date
+    // and rebuild it when it is next read: a bulk insert then costs one rebuild.
+    void RebuildNetwork();
+    // Defined with the calculation driver: calculates the project (in manual-calculation mode
+    // only the network, unless force). Undo and redo run it once per step, not forced.
+    void Calculate(bool force);
+
+    // ---- Undo (defined with the undo stack). The list operations record their own items;
+    // every other change is recorded by its command before it is made.
+    // Records the item (the project owns it from now on; while m_UndoSuspend is raised it is
+    // deleted at once); the index of the level that received it.
+    int AddUndoItem(CUndoItem* item);
+    // The next recorded item opens a new undo step.
+    void RequestNewUndoStep();
+    // No levels but one empty spare, position 0, a new step requested.
+    void ResetUndo();
+    // Deletes every level with its items and empties the list (the destructor's last step).
+    void DeleteUndoLevels();
+    // Closes the step that received the last item, once: compacts it, and drops it when nothing
+    // is left in it.
+    void CloseUndoStep();
+    // Closes the open step; a step can be undone.
+    bool CanUndo();
+    // Undoes the most recent undoable step (nothing when there is none).
+    void Undo();
+    // A step undone earlier can be redone.
+    bool CanRedo() const;
+    void Redo();
+    // Nothing recorded since the new step was requested, or the most recent step holds no item.
+    bool IsUndoStepEmpty() const;
+    // Undoes the step just recorded and drops it, so that it cannot be redone. Nothing while a
+    // requested step has received no item (there is nothing of it to revert).
+    void CancelUndoStep();
+    // The position of obj in the list of the ProjectList code; -1 when that list does not hold it.
+    int FindListPosition(const CObject* obj, int list) const;
+    // An undo item has put obj's data back: marks the project modified as SetModified does, and
+    // has the look-ups see obj's relations anew at once. Unlike SetModified it does not make
+    // every listed object be looked at again, which would cost a step of many items the size
+    // of the project per item.
+    void NoteUndoReplay(const CObject* obj);
+    static constexpr int UndoLimit = 20; // undoable steps kept
+
+    // ---- Containment and look-ups (CProjectLookups.cpp). The answers are those of plain scans
+    // of the lists; the project's indexes only spare the scan.
+
+    // The container of obj through the physical connections (the first connection that holds
+    // obj); null when none, and with skipDetailAccessory also when that container is an
+    // accessory of a floor-plan detail.
+    CProjectDispObj* FindContainer(const CProjectDispObj* obj, bool skipDetailAccessory) const;
+    // The first accessory of host (in list order) with that configuration, and its index in the
+    // component list; null and the list length when there is none.
+    CComponent* FindAccessoryComponent(const CComponent* host, BYTE kind, int& index) const;
+    // The component when the port is active on it, else the first accessory of it on which the
+    // port is active; null when neither.
+    CComponent* FindComponentWithPortId(CComponent* component, int port) const;
+    // Empties out; then, unless the component is null or the port -1, appends in list order every
+    // connector with an end at that port of the component.
+    void GetConnectorsAtPort(CConnectorArray& out, const CComponent* component, int port) const;
+    // A connector (not skip) that touches the 0.01 square at the point, the last listed first.
+    CConnector* FindConnectorAtPoint(const CPointD& point, const CConnector* skip) const;
+
+    // ---- Unit and formatting services (CProjectUnits.cpp), through m_UnitSystem in its current
+    // system. Buffers are always terminated.
+
+    void UsePrimaryUnits();
+    void UseSecondaryUnits();
+    // The display number without unit ("?" for the no-value marks).
+    int FormatValue(char* buffer, int size, int quantity, double storedValue, bool fine);
+    CString& FormatValueString(CString& out, int quantity, double storedValue, bool fine);
+    // The unit label without the number mark; trimmed unless keepBlanks.
+    int FormatUnitLabel(char* buffer, int size, int quantity, bool keepBlanks, bool feetInch);
+    CString& FormatUnitLabelString(CString& out, int quantity, bool keepBlanks, bool feetInch);
+    // The value with its unit label.
+    int FormatQuantity(char* buffer, int size, int quantity, double storedValue, bool fine, bool feetInch);
+    CString& FormatQuantityString(CString& out, int quantity, double storedValue, bool fine, bool feetInch);
+    // The primary text, and "%s (%s)" with the secondary one when both systems are shown and
+    // the two differ.
+    CString& FormatQuantityDual(CString& out, int quantity, double storedValue, bool fine, bool feetInch);
+    double ToStorageUnits(int quantity, double displayValue, bool fine);
+    double ToDisplayUnits(int quantity, double storedValue, bool fine);
+    // rpm, in place: converted to the supply frequency of the project (50 Hz with
+    // ProjectOption::FiftyHertz, else 60 Hz). The known motor speeds are matched in the other
+    // frequency's column only, so a speed already of the target frequency is scaled again.
+    void AdjustMotorSpeedToFrequency(double* speed) const;
+    // m_GlycolPrefix followed by the text when the fluid is a glycol mixture, else the text.
+    CString& AddGlycolPrefix(CString& out, const CFluid& fluid, const CString& text) const;
+
+    // ---- Renumbering and automatic numbers (CProjectNumbering.cpp, with GetAutoNumber,
+    // GetKindTotal and FindOutermostContainerObject below). An object's number is its place among
+    // the members of its kind: the objects of its list (components, connectors, floor-plan walls,
+    // rooms or objects, annotations) with its prefix and no own tag, components also without a
+    // host, and, for a contained component or floor-plan object, in its outermost container.
+    // Each member before it adds 1 when it has a shared tag, else its quantity (walls, rooms and
+    // annotations 1).
+
+    // Moves obj in its list so that its automatic number becomes number, recording the list's
+    // renumber undo item (callers request a new undo step first); components are then ordered
+    // after their hosts and containers; the annotations are refreshed. Components and
+    // connectors. An own tag, the current number, or a number that starts no member's range
+    // (one inside a multi-unit member's) changes nothing and records nothing.
+    void Renumber(CProjectDispObj* obj, int number);
+    // Passes over the component list from the end until a pass moves nothing: a component whose
+    // host, or else whose first container through the physical connections, stands later in the
+    // list moves directly after it, recording a CUndoComponentRenumber unless undo is suspended.
+    void OrderComponentsAfterHosts();
+    // Defined with the calculation driver: the annotations of the project, of its components and
+    // of its connectors refresh their texts.
+    void RefreshAnnotations();
+
+    // While one lives, GetAutoNumber and GetKindTotal answer from one walk of each list instead of
+    // one walk per question, so that a pass that tags every object (the annotation refresh,
+    // schedules, reports) costs what the lists hold rather than its square. Whoever opens one
+    // promises that nothing numbers depend on changes meanwhile: the lists, and the objects' own
+    // tags, prefixes, quantities, shared tags, hosts and containers. The project's own moves
+    // forget the answers. Scopes nest; the outermost keeps the answers. User-interface thread only.
+    class CNumberingScope {
+    public:
+        explicit CNumberingScope(CProject& project);
+        ~CNumberingScope();
+        CNumberingScope(const CNumberingScope&) = delete;
+        CNumberingScope& operator=(const CNumberingScope&) = delete;
+
+    private:
+        friend class CProject;
+        struct CNumbers;
+        CProject& m_Project;
+        CNumbers* m_pNumbers = nullptr; // owned by the outermost scope; null in a nested one
+    };
+
+    // ---- Picking, selection and drawing order (CProjectPicking.cpp). Each list is in drawing
+    // order: a later element is drawn over an earlier one.
+
+    // The view's list of selected objects, as the selection sweeps add to it.
+    class CSelectionList {
+    public:
+        // The view's add-to-selection operation; the sweeps pass flag 1.
+        virtual void AddToSelection(CProjectDispObj* obj, int flag) = 0;
+
+    protected:
+        ~CSelectionList() = default;
+    };
+
+    // The top object touching rect, other than skip1 and skip2 (either may be null), in this
+    // order, each list from its last element: text annotations, project annotations, shapes in
+    // front of the schematic, connectors (each after its connector annotations), components (a
+    // touching annotation of a component picks the component), floor-plan-object annotations,
+    // unless skipFloorPlan the floor-plan objects, walls and rooms, controls viewports, shapes
+    // behind the schematic. Annotations count only with a text extent. Null when none touches.
+    CProjectDispObj* HitTest(const CRectD& rect, const CProjectDispObj* skip1, const CProjectDispObj* skip2,
+                             bool skipFloorPlan) const;
+    // HitTest of the 0.01 square from the point, nothing skipped, floor-plan objects included.
+    CProjectDispObj* HitTestPoint(const CPointD& point) const;
+    // The last listed component, other than skip, touching rect / the 0.01 square from the point.
+    CComponent* FindComponentAt(const CRectD& rect, const CProjectDispObj* skip) const;
+    CComponent* FindComponentAtPoint(const CPointD& point, const CProjectDispObj* skip) const;
+    // The last listed component of the class (or one derived from it), other than obj, touching
+    // obj's display bounds without annotations.
+    CComponent* FindOverlappingComponentOfClass(const CProjectDispObj* obj, const CRuntimeClass* cls) const;
+    // The last listed wall touching obj's display bounds without annotations.
+    CFloorPlanWall* FindWallAt(const CProjectDispObj* obj) const;
+    // Add every object touching rect / every object to the selection, list by list from the first
+    // element: controls viewports, shapes, annotations with a text extent, connectors,
+    // components, walls, rooms, floor-plan objects.
+    void SelectObjectsInRect(const CRectD& rect, CSelectionList& selection) const;
+    void SelectAllObjects(CSelectionList& selection) const;
+    // "To Front" (towardFront, allTheWay), "Forward" (towardFront), "Backward", "To Back"
+    // (allTheWay): moves a component within the component list, recording a
+    // CUndoComponentRenumber, then refreshes the annotations. A component stays behind the
+    // components it contains and in front of its host and container; the leading floor-plan
+    // details and the components placed in them do not move, and nothing moves among them.
+    // Project shapes move with the shape classes; other objects are not moved.
+    void ChangeDrawingOrder(CProjectDispObj* obj, bool towardFront, bool allTheWay);
+
+private:
+    CNumberingScope* m_pNumberingScope = nullptr; // the outermost live numbering scope; not owned
+    // The lists are about to change: the live numbering scope's answers are dropped.
+    void ForgetNumbers();
+    void ChangeComponentOrder(CComponent* component, bool towardFront, bool allTheWay);
+
+public:
+    // ---- The project's data, in the order a project holds it.
+
+    WORD m_ClassTag = ClassTag::Project;
+    CString m_GlycolPrefix = "G"; // "Hydronic, Callouts, Glycol Prefix"
+
+    // The object lists. No list deletes its elements; the project does (see the destructor).
+    // Classes that later work defines are held as typed pointer arrays until then.
+    CComponentArray m_ComponentArray;     // floor-plan details and the components they host first
+    CConnectorArray m_ConnectorArray;     // pipes, ducts, wiring
+    CMyObArray<CTransferAir> m_TransferAirArray;
+    CMyObArray<CFloorPlanWall> m_FloorPlanWallArray;
+    CMyObArray<CFloorPlanRoom> m_FloorPlanRoomArray;
+    CMyObArray<CFloorPlanObj> m_FloorPlanObjArray; // the other floor-plan objects
+    CAnnotationArray m_AnnotationArray;   // connector, floor-plan-object, project and free annotations
+    CMyObArray<CProjectShape> m_ProjectShapeArray;
+    CMyObArray<CControlsViewport> m_ControlsViewportArray; // sources and destinations
+    CPhysicalConnectionArray m_PhysicalConnectionArray;   // always owned
+    CMyObArray<CLinkedFile> m_LinkedFileArray;             // always owned
+    CMyArray<BYTE, BYTE> m_RelatedDocumentTypeArray;       // document type codes asked for
+    CMyObArray<CRelatedDocumentPreferredFormat> m_RelatedDocumentPreferredFormatArray;
+    CMyObArray<CRelatedDocument> m_RelatedDocumentArray;
+    CCostDataArray m_CostDataArray;                  // project-level cost lines
+    CMyPtrArray<CElectricalData> m_ElectricalDataArray;
+    CControlPointArray m_ControlPointArray;
+    CMyPtrArray<CDomesticPipeFixtureUnitsToFlow> m_DomesticPipeFixtureUnitsToFlowArray;
+    CMyPtrArray<CDomesticWaterHeaterFixtureUnitsToFlow> m_DomesticWaterHeaterFixtureUnitsToFlowArray[4]; // by water-heater type 0-3
+    CNoteArray m_NoteArray;
+
+    // Ventilation system lists of the last network rebuild and load engines of the last load
+    // step; owned; null until then.
+    CASHRAE62SystemArray* m_pASHRAE62SystemList = nullptr;
+    CASHRAE170SystemArray* m_pASHRAE170SystemList = nullptr;
+    CASHRAECLTD* m_pASHRAECLTD = nullptr;
+    CManualJ* m_pManualJ = nullptr;
+
+    CUnitSystem m_UnitSystem;
+
+    BYTE m_bBorrowedObjects = 0; // the display objects belong to another project (clipboard copy, merge)
+
+    // Undo state (the undo stack).
+    CMyPtrArray<CUndoLevel> m_UndoLevelArray; // owned; oldest first, the last an empty spare
+    int m_CurrentUndoLevel = 0;               // steps that can be undone
+    BYTE m_bNewUndoLevel = 0;                 // the next recorded item opens a new step
+    BYTE m_bUndoLevelOpen = 0;                // an item was recorded since the step was closed
+    int m_OpenUndoLevel = 0;                  // level of the last recorded item
+    int m_UndoCompactionSuspend = 0;          // while above 0, items are appended without merging
+
+    // Suspension counters, raised and lowered in pairs.
+    int m_NetworkRebuildSuspend = 0; // the network is not rebuilt
+    int m_UndoSuspend = 0;           // no undo item is recorded
+    int m_RerouteSuspend = 0;        // connectors are not rerouted
+
+    CString m_ShortcutTag;        // tag of the object whose properties a project shortcut opens
+    DWORD m_BackupNumber = 0;     // the project's number in timed-backup file names
+    BYTE m_bBackupPending = 0;    // changed since the last timed backup
+
+private:
+    // The shared steps of the index primitives: the object enters or leaves the array and the
+    // index of the list (ProjectList code).
+    void InsertListed(int list, CObArray& array, CObject* obj, int index);
+    CObject* RemoveListed(int list, CObArray& array, int index);
+    // The same for a display object, redrawn as the primitives of the drawn lists do.
+    void InsertDrawn(int list, CObArray& array, CProjectDispObj* obj, int index);
+    void RemoveDrawn(int list, CObArray& array, int index);
+    // The document's modified flag and the backup mark, without the look-ups' index noticing a
+    // change it does not need to see.
+    void MarkModified();
+    // The steps of RemoveObject for one list each (CProjectLists.cpp).
+    bool RemoveFromComponents(CProjectDispObj* obj, CComponent*& container);
+    bool RemoveFromConnectors(CProjectDispObj* obj);
+    bool RemoveFromAnnotations(CProjectDispObj* obj);
+    bool RemoveFromPhysicalConnections(CProjectDispObj* obj);
+    bool RemoveFromRooms(CProjectDispObj* obj);
+    bool RemoveFromTransferAir(CProjectDispObj* obj);
+    bool RemoveFromControlsViewports(CProjectDispObj* obj, bool outermost);
+    bool RemoveLinkedDataOf(CComponent* component);
+    bool RemoveFromRelatedDocuments(CEquipment* equipment);
+    // Takes obj out of the list (a list without relations of its own: walls, rooms, floor-plan
+    // objects, shapes, viewports) with its remove item; false when the list does not hold it.
+    bool RemoveFromList(int list, CProjectDispObj* obj);
+    // The position before `before` in the list, or the list's length.
+    int InsertPosition(int list, const CObject* before);
+    // The shared steps of the inserts of shapes, viewports, walls, rooms and floor-plan objects.
+    void InsertIntoList(int list, CProjectDispObj* obj, CProjectDispObj* before);
+
+    static int s_RemoveDepth;         // nesting of RemoveObject; 0 outside it
+    CProjectObjectIndex* m_pIndex = nullptr; // owned; built with the project
+
+public:
+    // Marks the project changed since it was last saved.
+    void SetModified();
+
+    // The outermost object that contains obj through the physical connections (following
+    // containers upwards); null when obj is not contained. With skipDetailAccessory, a container
+    // that is an accessory of a floor-plan detail does not count.
+    CProjectDispObj* FindOutermostContainerObject(const CProjectDispObj* obj, bool skipDetailAccessory) const;
+    // Number of objects of obj's kind in obj's container, each counting 1 when it has a shared
+    // tag, else its quantity.
+    int GetKindTotal(const CProjectDispObj* obj) const;
+    // The automatic sequence number of obj among the objects of its kind.
+    int GetAutoNumber(const CProjectDispObj* obj) const;
+    // Marks for refresh every controls-viewport source whose own bounds pass its own test.
+    void InvalidateControlsViewports(CProjectDispObj* changed);
+    // Tags of the floor-plan rooms around obj's bounds, in project order, joined by ", ".
+    CString GetRoomTagsText(const CProjectDispObj* obj) const;
+    // Global index of obj over the object lists (components, connectors, transfer air,
+    // floor-plan walls, rooms, floor-plan objects, annotations, shapes, controls viewports, in
+    // that order); -1 for null or an object not in the project.
+    int GetObjectIndex(const CProjectDispObj* obj) const;
+    // The object at a global index; null for an index outside the lists (negative included).
+    CProjectDispObj* GetObjectByIndex(int index) const;
+    // The list a ProjectList code names (display lists, physical connections, linked files);
+    // null for any other code.
+    const CObArray* GetListArray(int list) const;
+
+    CQuorvexDoc* m_pDocument = nullptr;  // the document that shows the project; not owned
+    DWORD m_OptionFlags = 0x5F241A06;    // option word (ProjectOption bits); factory settings
+    DWORD m_CoordinationMask = 0xFF;     // project only: coordination kinds that loaded objects and notes may take
+    double m_BarometricPressure = 14.696; // psia, at the site's altitude
+
+    // Site and weather. The weather names are written as the station table writes them; unless
+    // the data are typed in, the values below them come from the named station.
+    BYTE m_bInputWeatherData = 0;               // "Input Weather Data": 1 typed in, 0 from the station table
+    CString m_WeatherCountry = "USA";           // "Weather Country"
+    CString m_WeatherProvince = "Rhode Island"; // "Weather Province/State"
+    CString m_WeatherStation = "Providence";    // "Weather Station"
+    double m_Latitude = 40.0;                   // degrees (quantity 3800), 0..90
+    BYTE m_bLatitudeNorth = 1;                  // "Latitude North"
+    double m_Longitude = 111.0;                 // degrees (quantity 3800), 0..180
+    BYTE m_bLongitudeEast = 0;                  // "Longitude East"
+    double m_MeanGroundTemperatureHeating = 50.0; // °F (quantity 400)
+    double m_MeanDailyRangeCooling = 20.0;        // °F difference (quantity 500), 1..100
+    double m_Altitude = 1000.0;                   // ft (quantity 805)
+    CPsychrometricData m_OutsideAir[2];           // "Outside Air", by season (0 heating, 1 cooling)
+    CPsychrometricData m_IndoorAir[2];            // Indoor Air (project only), by season
+    int m_FloorsAbove = 0;                        // "Floor Plan, Floors Above": levels above the main level
+    int m_FloorsBelow = 0;                        // "Floor Plan, Floors Below": levels below the main level
+
+    // ---- Project settings (CProjectSettings.cpp, CProjectDefaults.cpp,
+    // CProjectSettingsCompare.cpp). The values below are the factory values; a new project
+    // takes the global defaults instead (SetUpFromDefaults), except where marked "project
+    // only": those start with the value given whatever the defaults hold.
+
+    // Fills the settings of a new project from the global defaults; run by the constructor.
+    void SetUpFromDefaults();
+    // Copies this project's settings into the global defaults, then writes them to the
+    // settings profile (SaveDefaultSettings). Project-only settings are not copied.
+    void StoreAsDefaults();
+    // Writes the global defaults to the current version's branch of the settings profile,
+    // making the branch when it is missing; true when every value was written.
+    bool SaveDefaultSettings();
+    // Writes the global defaults to (store), or reads them from, the profile branch of version
+    // major.minor (-1: the current version 3.4; only that one is ever written). True when the
+    // branch exists and every counted value was written, or present and well formed. A value
+    // that is missing or malformed leaves its default as it was.
+    bool ExchangeDefaultSettings(bool store, int major, int minor);
+    // The project's default control points: the present ones are deleted and three new ones
+    // added.
+    void ResetControlPoints();
+    // Deletes every control point and empties the list.
+    void ClearControlPoints();
+    // The coordination flag bit may move between a project and the global defaults: it is not
+    // 16, 32 or 64 and lies in m_CoordinationFlagsAllowed.
+    bool IsCoordinationFlagAllowed(DWORD bit) const;
+    // Applies the unit bits of m_OptionFlags to m_UnitSystem: primary and secondary system,
+    // the current system back to the primary one, and the dual-output switch.
+    void ApplyUnitSettings();
+    // True as soon as one setting that the settings copy carries differs between the two
+    // projects; derived values and run-time state are not compared. Changes nothing.
+    bool SettingsDiffer(const CProject& other) const;
+
+    // Shows the project settings sheet in its first-use mode over a scratch project, modally;
+    // set by the user interface at start-up. While it is null, a first run without usable
+    // defaults in the profile keeps the defaults it has and writes nothing, so that the sheet
+    // still comes at the next start that has it.
+    using FirstUseSettingsSheet = void (*)(CProject& scratch);
+    static FirstUseSettingsSheet s_pShowFirstUseSettingsSheet;
+
+    DWORD m_DomesticFlags = DomesticOption::ActualPressureDropComponent | DomesticOption::ActualPressureDropPipe;
+
+    BYTE m_bDisplayGridSchematic = 1;  // the schematic grid is drawn
+    BYTE m_bDisplayGridFloorPlan = 1;  // "Display Grid, Floor Plan"
+    BYTE m_bSnapGridFloorPlan = 1;     // "Snap Grid, Floor Plan": floor-plan points snap to the grid
+    CString m_ProjectName;             // project only
+    CString m_ProjectLocation;         // project only
+    BYTE m_LoadCalculationMethod = 1;  // project only: 0 Manual J, 1 ASHRAE CLTD
+
+    CQuorvexFont m_AnnotationFonts[ProjectFont::Count]; // by ProjectFont index; set by the set-up
+
+    // Printing and drawing.
+    CString m_PrinterName;                     // "Printer, Name"
+    CSizeD m_PageSize{8.5, 11.0};              // in, "Printer, Page Size": width, height
+    BYTE m_PageOrientation = 2;                // "Printer, Page Orientation": 1 portrait, 2 landscape
+    WORD m_PaperSizeNumber = 0;                // "Printer, Paper Size Number": 0 none chosen
+    CRectD m_PageMargins{0.5, 0.5, 0.5, 0.5};  // in, "Printer, Page Margins": left, top, right, bottom
+    double m_SchematicScale = 1.0;             // project only: factor on symbols, pens and schematic fonts
+    double m_GridMajorSpacing = 0.5;           // in (quantity 801): schematic major grid spacing
+    int m_GridMinorDivisions = 5;              // schematic minor divisions; below 1 counts as 1
+    double m_FloorPlanScale = 1.0 / 48.0;      // drawing in per building in, "Scaling, Floor Plan"
+    double m_FloorPlanGridSpacing = 12.0;      // building in (quantity 805): project only
+    BYTE m_ColourScheme = 0;                   // project only: 0 colour, 1 greys, 2 black and white
+
+    // Electrical. A motor of at least the minimum size takes the large-motor supply.
+    CVoltPhase m_VoltPhaseMotorLarge{460, 3};   // "Motor, Large, Voltage/Phase"
+    CVoltPhase m_VoltPhaseMotorSmall{120, 1};   // "Motor, Small, Voltage/Phase"
+    double m_MotorLargeMinimumSize = 1.0;       // hp (quantity 1305), "Motor, Large, Minimum Size"
+    CVoltPhase m_VoltPhaseEnergyRecoveryAA{120, 1};
+    CVoltPhase m_VoltPhaseFanCoil{120, 1};      // "Motor, Fan Coil, Voltage/Phase"
+    CVoltPhase m_VoltPhaseHeatPumpFA{208, 1};
+    CVoltPhase m_VoltPhaseTerminalSingleDuctElectricCoil{277, 1};
+    CVoltPhase m_VoltPhaseTerminalFanPowered{277, 1};
+    CVoltPhase m_VoltPhaseTerminalFanPoweredElectricCoil{277, 1};
+    CVoltPhase m_VoltPhaseUnitHeater{120, 1};
+
+    double m_HeatingValuePropane = 2000.0;   // quantity 3000, "Heating Value, Propane"
+    double m_HeatingValueNaturalGas = 850.0; // quantity 3001, "Heating Value, Natural Gas"
+
+    // Annotations. Item bits: 0x1/0x2 major component name/information, 0x100/0x200 minor
+    // component name/information, 0x4/0x8 pipe or duct name/information, 0x10 project
+    // annotation, 0x20 text, 0x40/0x400/0x80 floor-plan room name/zone/information.
+    DWORD m_AnnotationItems = 0x4FC;               // project only
+    BYTE m_bShowAnnotationSeasonColors = 1;        // "Show Annotation Season Colors"
+    COLORREF m_AnnotationColorHeating = 0x0000FF;  // red, "Annotation Color, Season, Heating"
+    COLORREF m_AnnotationColorCooling = 0xFF0000;  // blue, "Annotation Color, Season, Cooling"
+    COLORREF m_AnnotationColorAll = 0x800080;      // purple, "Annotation Color, Season, All"
+    CAnnotationTypeHiddenArray m_AnnotationTypeHiddenArray; // "Annotation Type Hidden"
+
+    // Coordination outputs (m_CoordinationMask above is the kinds mask). Only allowed flag
+    // bits enter the global defaults.
+    DWORD m_CoordinationFlags = 0x0B;            // the project's own coordination bits ("Coordination, Flag Bit %d")
+    BYTE m_bCoordinationDxfSeparateSheets = 0;   // "Coordination, Export DXF Schedules As Separate Sheets/Pages"
+    BYTE m_CoordinationEnable[CoordinationOutputCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}; // "Coordination, Enable %d"
+    BYTE m_CoordinationFormat[CoordinationOutputCount] = {0, 2, 3, 2, 2, 3, 2, 2, 3, 6, 3, 2}; // "Coordination, Format %d"
+    DWORD m_CoordinationFlagsAllowed = 0x7B;     // project only
+
+    // Connector display (m_ArrowMinLength and the wire marks below), steam and floor plan.
+    double m_DripTrapWarmUpTime = 60.0;      // min (quantity 701)
+    double m_GuideVerticalStart = 0.75;      // in (quantity 802), "Guide, Vertical, Start"
+    double m_GuideHorizontalStart = 0.75;    // in (quantity 802), "Guide, Horizontal, Start"
+    double m_GuideHorizontalSpacing = 7.5;   // in (quantity 802), "Guide, Horizontal, Spacing"
+    BYTE m_NorthOrientation = 0;             // project only: 0 top, then eighths clockwise (1 top right ... 7 top left)
+    BYTE m_bLoadHeating = 1;                 // project only: heating loads are calculated and shown
+    BYTE m_bLoadCooling = 1;                 // project only: cooling loads are calculated and shown
+    BYTE m_WaterHeaterSystemType = 3;        // 0 restaurants, 1 hospitals/hotels, 2 apartments, 3 offices/schools
+    BYTE m_SewerSlope = 1;                   // building main sewer: 0 1/16, 1 1/8, 2 1/4, 3 1/2 in per ft
+    BYTE m_bControlsWiringAsReference = 0;   // "Display Controls Wiring as a Reference"
+    BYTE m_bEquipmentIdInControlsReference = 1; // "Display Equipment ID in Controls Reference"
+
+    // Hydronic callouts (m_GlycolPrefix is kept with the project's data).
+    BYTE m_bCalloutsShowAutomatic = 1;  // "Hydronic, Callouts, Show Automatic"
+    double m_CalloutMinLength = 0.5;    // in (quantity 801), "Hydronic, Callouts, Minimum Line Segment"
+    double m_CalloutSpacing = 2.0;      // in (quantity 801), "Hydronic, Callouts, Spacing"
+
+    // ---- Per-component-type settings (CProjectComponentDefaults.cpp): tag prefixes, callout
+    // texts, equipment preferences, duct and control-wiring cost lines. New projects copy them
+    // from ProjectComponentDefaults.
+
+    CProjectComponentSettings m_ComponentSettings;
+
+    // A TagPrefix / CalloutText index (else the invalid-argument exception); the setters mark
+    // the project modified.
+    const CString& GetTagPrefixSetting(int which) const;
+    void SetTagPrefixSetting(int which, const CString& prefix);
+    const CString& GetCalloutTextSetting(int which) const;
+    void SetCalloutTextSetting(int which, const CString& text);
+    // The new-project set-up's step and the store-as-defaults step of these settings.
+    void CopyComponentSettingsFromDefaults();
+    void StoreComponentSettingsAsDefaults();
+    // Their part of the registry exchange of the global defaults, each at its own step, in the
+    // branch of version major.minor (-1: the current 3.4) that the profile is already switched
+    // to; the branches that hold each value are respected. A value that is missing or malformed
+    // (reading) or cannot be written (storing) clears ok; reading leaves its default as it was.
+    // An empty tag prefix or callout text is written empty and reads back empty. Without a
+    // settings profile nothing is exchanged.
+    // 1. The four air-to-fluid heat-pump callout texts (3.1 and newer), before the callout display settings.
+    static void ExchangeHeatPumpCalloutDefaults(bool store, int major, int minor, bool& ok);
+    // 2. The other callout texts kept in section "Project" (3.1 and newer), after the glycol prefix.
+    static void ExchangeCalloutDefaults(bool store, int major, int minor, bool& ok);
+    // 3. The component sections "Air Separator" to "Joint, Pipe, Expansion", fan-coil preferences included.
+    static void ExchangeComponentDefaults(bool store, int major, int minor, bool& ok);
+    // 4. "ID" of section "Pipe, Hydronic", among the hydronic pipe table's values.
+    static void ExchangeHydronicPipeTagPrefixDefault(bool store, int major, int minor, bool& ok);
+    // 5. The component sections "Pump" to "Floor Plan Window", after the hydronic pipe table.
+    static void ExchangeLaterComponentDefaults(bool store, int major, int minor, bool& ok);
+    // Some per-type setting differs between the two projects.
+    bool ComponentSettingsDiffer(const CProject& other) const;
+    // Append the rows of the tag prefix page (60 kinds of object) and of the hydronic callouts
+    // page (11 sources, each a supply and a return text), editing this project's texts.
+    void ListTagPrefixSettings(TagPrefixRowArray& rows);
+    void ListHydronicCalloutSettings(CalloutRowArray& rows);
+    // The 45 type ids that the hidden-annotations page offers, in its order, ended by 0xFFFF.
+    static const WORD* GetHiddenAnnotationTypeChoices();
+    // Appends to the description types of the control-points page those the project itself
+    // offers (its default control points: 25, 16, 47), each only when the list lacks it.
+    static void ListApplicableControlPoints(CMyArray<int, int>& descriptionTypes);
+
+    // ---- Site, levels and project folders (CProjectSite.cpp)
+
+    // Stores the typed-in flag ("Input Weather Data") and replaces the three weather names by
+    // the station table's entries that match them, level by level: an entry matches a name
+    // that equals it or of which one is a leading part of the other, ignoring letter case; an
+    // equal entry is taken, else the first matching one (an empty name takes the first entry).
+    // A level without a match is left empty, and so are the levels below it. Then
+    // UpdateSiteFromWeatherStation. True when all three levels found a match. The names are
+    // taken by value: callers pass the project's own names.
+    bool SetWeatherLocation(bool typedIn, CString country, CString province, CString station);
+    // Unless the weather data are typed in: latitude, longitude, altitude, the outside design
+    // air of both seasons and the cooling mean daily range from the station that the three
+    // weather names name (nothing when they name none), then UpdateSiteProperties. The heating
+    // air is given by its dry bulb and its relative humidity at the station's altitude.
+    void UpdateSiteFromWeatherStation();
+    // Indoor air 70 °F at 40 % (heating) and 75 °F at 50 % (cooling), calculated at the site
+    // pressure (UpdateBarometricPressure); 45 % in cooling when 50 % would be moister than the
+    // outside cooling air as last calculated.
+    void SetDefaultIndoorAir();
+    // m_BarometricPressure from m_Altitude (standard atmosphere).
+    void UpdateBarometricPressure();
+    // Absolute pressure (psia) of a gauge pressure (psig) at the site; -998 (unset) stays -998.
+    double GaugeToAbsolute(double gauge) const;
+    // "Main" for level 0, "Upper" / "Upper %d" above it, "Basement" / "Basement %d" below it
+    // (with the number when the floors on that side, taken as unsigned, are 2 or more).
+    CString GetFloorName(int level) const;
+    // The given path without its extension (an empty path gives ""); without a path, the same of
+    // the document's path ("" without a document or for an unsaved one). The companion files
+    // of the project are named from it.
+    CString GetExportBasePath(const CString* path) const;
+    // The folder of the project's related documents, beside the project file:
+    // GetRelatedDocumentsFolderFor of the document's path; "" without a document path.
+    CString GetRelatedDocumentsFolder() const;
+    // The project file's path without its extension + " - Related Documents" and a final
+    // separator ("/" for a local path, "\" for one stored in Windows form); "" for "".
+    static CString GetRelatedDocumentsFolderFor(const CString& projectPath);
+    // Gives every related document the project's related-documents folder, empties out and
+    // appends, in list order, each related document linked to at least one of the objects whose
+    // file exists in that folder.
+    void GetRelatedDocumentsForObjects(CMyObArray<CRelatedDocument>& out, const CProjectDispObjArray& objects);
+    // Defined with the document: the path name of the project's document; "" without a
+    // document or for an unsaved one.
+    CString GetDocumentPathName() const;
+    // Defined with the calculation passes: the barometric pressure and the other site values
+    // derived from the site settings.
+    void UpdateSiteProperties();
+
+    // Used by the equipment base.
+    // Files a finished value request in the request queue, ordered by request code, and takes
+    // ownership of it. Defined by the value-request queue.
+    void QueueRequest(CUpdateInfo* request);
+    bool m_ControlPointTypesDeviceRelative = false; // "Display Control Point Types as Device Relative"
+
+    // Used by the component base.
+    // The object is in the project's component list.
+    bool ContainsComponent(const CProjectDispObj* obj) const;
+    // value x the schematic scale factor ("Scaling, Schematic").
+    double ApplySchematicScale(double value) const;
+    // value x the floor-plan scale factor ("Scaling, Floor Plan").
+    double ApplyFloorPlanScale(double value) const;
+    // value x the floor-plan scale factor when floorPlan is set, else x the schematic scale factor.
+    double ApplyDrawingScale(double value, bool floorPlan) const;
+    bool m_bInsertFloorPlan = false; // new components are floor-plan instances
+    bool m_bInsertTopView = false;   // "Insert Component Top View"
+
+    // Used by the attached accessories.
+    // The accessory attached to host whose configuration is kind; null when there is none.
+    CComponent* FindAccessoryComponent(const CComponent* host, BYTE kind) const;
+    // Appends every component of the project whose host is host.
+    void GetAttachedComponents(CComponentArray& out, const CComponent* host) const;
+    // Appends every connector that has an end at that port of the component.
+    void GetConnectorsAtPort(CProjectDispObjArray& out, const CComponent* component, int port) const;
+    // Removes obj from the project with what depends on it, recording the undo item; true when
+    // it was removed.
+    bool RemoveObject(CProjectDispObj* obj);
+    // Lets every component re-attach the connector ends at its ports.
+    void ReconnectAllComponents();
+    // Appends the components that the physical connections place directly inside container.
+    void GetContainedComponents(CComponentArray& out, const CComponent* container) const;
+
+    // Used by the component tags.
+    // The outermost component that contains obj through the physical connections; null when
+    // none. With skipDetailAccessory, a container that is an accessory of a floor-plan detail
+    // does not count.
+    CComponent* FindOutermostContainer(const CProjectDispObj* obj, bool skipDetailAccessory) const;
+    // The component that directly contains obj; null when none.
+    CComponent* FindContainerComponent(const CProjectDispObj* obj, bool skipDetailAccessory) const;
+    // The components inside container (with deeper also the contents of each of them), ordered
+    // by the left of their bounds.
+    void GetContainedComponentsSorted(CComponentArray& out, const CComponent* container, bool deeper) const;
+    // The project's hidden-annotation list of the component type holds the item.
+    bool IsAnnotationItemHiddenForType(int typeId, WORD item) const;
+
+    // Used by the component drawing.
+    // The colour to draw with under the project's colour scheme; flags 1 for a fill, 0 for a line.
+    COLORREF MapColor(COLORREF colour, int flags) const;
+    // At least one connector has an end at that port of the component.
+    bool HasConnectorAtPort(const CComponent* component, int port) const;
+    // When exactly one connector is attached at the port: its colour (0x00C000 while it is being
+    // edited in the active view, else its own drawing colour) and true; otherwise false.
+    bool GetSingleConnectorColourAtPort(const CComponent* component, int port, COLORREF& colour) const;
+
+    // Used by the component placement.
+    // Refits every connector attached to the component (every connector when null) to its
+    // ports, redrawing the annotations attached to each before and after; with tidy also tidies
+    // each route around the moved component. Nothing while rerouting is suspended. Defined with
+    // the connection network.
+    void RerouteConnectors(CComponent* component, bool tidy);
+    // Add to the current undo step an item that keeps the component and a clone of its present
+    // state, for a change of the component (Modify) or a move (Move); nothing while undo is
+    // suspended. Callers record before they change the component. Defined with the undo items.
+    void AddComponentModifyUndo(CComponent* component);
+    void AddComponentMoveUndo(CComponent* component);
+    // Appends the objects that the physical connections place inside obj.
+    void GetContainedObjects(CProjectDispObjArray& out, const CProjectDispObj* obj) const;
+
+    // Used by the connectors.
+    // Appends the project's annotations attached to obj (the array does not own them).
+    void GetAttachedAnnotations(const CProjectDispObj* obj, CAnnotationArray& out) const;
+    // Adds to the current undo step an item that keeps the connector and a clone of its present
+    // state (undo swaps the two); nothing while undo is suspended. Defined with the undo items.
+    void AddConnectorModifyUndo(CConnector* connector);
+    // The main window's active view is the schematic view, in connect mode, with obj as its only
+    // selected object: the connector being drawn. Defined with the schematic view.
+    bool IsConnectingInActiveView(const CProjectDispObj* obj) const;
+
+    // Used by the connector routes. Defined by the project model with the floor stacking of the
+    // floor plan (floor origin, m_FloorSpacing, highest floor index, floors below floor 0).
+    // The floor index of the band that holds the point: the highest index less the whole number
+    // of floor spacings from the origin to the point's y (rounded to 0.001), clamped to the
+    // floors that exist; a smaller y is a higher floor.
+    int GetFloorIndex(const CPointD& point) const;
+    // Drawing units: the first y of the floor band that holds the point, and its last usable y
+    // (first y + floor spacing - 0.1).
+    double GetFloorBandStart(const CPointD& point) const;
+    double GetFloorBandEnd(const CPointD& point) const;
+    // The floor-plan detail that the component is placed in (an accessory of kind 13 whose host
+    // is a detail); null otherwise, and for null.
+    CFloorPlanDetail* GetFloorPlanDetailHost(const CComponent* component) const;
+
+    // Used by the port queries and network walks. Defined by the project model with its
+    // connection table: CConnectInfo records addressed by index, and node handles (NodeHandle)
+    // that name a record's component side or connector side.
+    // The index of the one record of the component's port; -1 when there is none or more than one.
+    int FindConnectInfo(const CComponent* component, int port) const;
+    // Appends the index of every record whose component and port match.
+    void FindConnectInfos(CMyArray<int, int>& out, const CComponent* component, int port) const;
+    // The record of the handle's index; null when the index lies outside the table.
+    CConnectInfo* GetConnectInfo(int handle);
+    // The record's component for a component-side handle; otherwise null.
+    CComponent* GetConnectInfoComponent(int handle) const;
+    // The record's component for a component-side handle, its connector for a connector-side
+    // handle; otherwise, or outside the table, null.
+    CProjectDispObj* GetConnectInfoObject(int handle) const;
+    // The record's port; -1 outside the table.
+    int GetConnectInfoPort(int handle) const;
+    // Appends the nodes that follow path[position] in the season's flow direction (a first step
+    // out of a port in startMode; options and teeMode widen which ports pass), an object already
+    // on the path not again; answers the result of the last append, -2 when nothing could follow.
+    int ExtendPath(int season, CMyArray<int, int>& path, int position, bool startMode, int options, int teeMode);
+    // The one connector attached at the port; null when there is none or more than one.
+    CConnector* FindConnectorAtPort(const CComponent* component, int port) const;
+    // Adds the component before `before` (at the end when null), or the connector at the end of
+    // the connector list, attaches it, records the undo insert item and rebuilds the connection
+    // network. The project owns what it adds.
+    void InsertComponent(CComponent* component, CComponent* before);
+    void InsertConnector(CConnector* connector);
+
+    // Used by the connector drawing.
+    // Empties out, then lists where the vertical segments of every connector cross the
+    // horizontal segment from-to (their x), or where the horizontal segments cross a vertical
+    // one (their y): strictly inside the crossing segment's span and at least that connector's
+    // gap distance from both ends of the query, nearest to from first; nothing for a segment of
+    // no length. Answered from the project's crossing index (CConnectorCrossingIndex), built
+    // again after the routes change.
+    void FindCrossings(const CPointD& from, const CPointD& to, CMyArray<double, double>& out) const;
+    // Marks the crossing index out of date: the next FindCrossings builds it again.
+    void InvalidateCrossings();
+    // Empties both lists, then walks the connection network from the component's port through
+    // connectors and tees (mode 0) and appends every component reached that is not a tee, with
+    // the port by which it was reached. Defined with the connection network.
+    void FindComponentsThrough(int mode, CComponentArray& components, CMyArray<int, int>& ports,
+                               CComponent* component, int port) const;
+    double m_ArrowMinLength = 0.25;     // drawing units: shortest line piece that shows flow arrows
+    double m_ArrowSpacing = 1.0;        // drawing units: between flow arrows along a piece
+    BYTE m_bShowWireCount = 1;          // wiring shows its multiple-wires marks
+    double m_WireMarkMinLength = 0.5;   // drawing units: shortest line piece that shows wire marks
+    double m_WireMarkSpacing = 4.0;     // drawing units: between wire marks along a piece
+    BYTE m_bShowTagsInEndLabels = 0;    // end labels add the tags of the components they name
+    double m_FloorSpacing = 0.0;        // drawing units: y distance between consecutive floors of the floor plan
+    double m_FloorOrigin = 0.0;         // drawing units: the y where the highest floor's band begins
+
+private:
+    mutable CConnectorCrossingIndex m_CrossingIndex; // built on demand from m_ConnectorArray
+};

@@ -1,0 +1,16 @@
+// What the project asks of its document and of the document's views. The document and the
+// schematic view belong to the application shell; a project without them has no path, no view
+// drawing a connector, and nothing to mark modified.
+#include "model/project/CProject.h"
+
+void SetDocumentModifiedFlag(CQuorvexDoc*) {}
+
+CString CProject::GetDocumentPathName() const
+{
+    return CString();
+}
+
+bool CProject::IsConnectingInActiveView(const CProjectDispObj*) const
+{
+    return false;
+}

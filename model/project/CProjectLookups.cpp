@@ -1,0 +1,269 @@
+// How the project's objects sit together: containers and what they hold (the physical
+// connections), accessories and their hosts, the connectors at a port, and what lies under a
+// point. Each answer is that of a plain scan of one list, found through the project's index.
+#include "model/project/CProject.h"
+
+#include "model/CAnnotation.h"
+#include "model/CComponent.h"
+#include "model/CConnector.h"
+#include "model/CFloorPlanDetail.h"
+#include "model/project/CProjectObjectIndex.h"
+
+namespace {
+
+const CComponent* AsComponent(const CObject* obj)
+{
+    return obj && obj->IsKindOf(RUNTIME_CLASS(CComponent)) ? static_cast<const CComponent*>(obj) : nullptr;
+}
+
+// The connections whose contained (or container) object is obj, in list order. Only null, which
+// the index does not follow, needs the scan.
+std::vector<CPhysicalConnection*> ConnectionsOf(const CProject& project, CProjectObjectIndex& index, int relation,
+                                                const CProjectDispObj* obj)
+{
+    std::vector<CPhysicalConnection*> found;
+    if (!obj) {
+        for (CPhysicalConnection* connection : project.m_PhysicalConnectionArray) {
+            const CProjectDispObj* end =
+                relation == ProjectRelation::Contained ? connection->m_pContained : connection->m_pContainer;
+            if (!end)
+                found.push_back(connection);
+        }
+        return found;
+    }
+    for (CObject* connection : index.Referrers(relation, obj))
+        found.push_back(static_cast<CPhysicalConnection*>(connection));
+    return found;
+}
+
+// Connectors with an end at the port of the component, in list order.
+std::vector<CConnector*> ConnectorsAtPort(CProjectObjectIndex& index, const CComponent* component, int port)
+{
+    std::vector<CConnector*> found;
+    if (!component || port == -1)
+        return found;
+    for (CObject* obj : index.Referrers(ProjectRelation::ConnectorEnd, component)) {
+        auto* connector = static_cast<CConnector*>(obj);
+        if (connector->IsStartAt(component, port) || connector->IsEndAt(component, port))
+            found.push_back(connector);
+    }
+    return found;
+}
+
+// Components whose host is host, in list order (a null host: every free component).
+std::vector<CComponent*> AccessoriesOf(const CProject& project, CProjectObjectIndex& index, const CComponent* host)
+{
+    std::vector<CComponent*> found;
+    if (!host) {
+        for (CComponent* component : project.m_ComponentArray) {
+            if (!component->m_pHost)
+                found.push_back(component);
+        }
+        return found;
+    }
+    for (CObject* obj : index.Referrers(ProjectRelation::Accessory, host))
+        found.push_back(static_cast<CComponent*>(obj));
+    return found;
+}
+
+} // namespace
+
+// ---- Containment
+
+CProjectDispObj* CProject::FindContainer(const CProjectDispObj* obj, bool skipDetailAccessory) const
+{
+    for (const CPhysicalConnection* connection : ConnectionsOf(*this, *m_pIndex, ProjectRelation::Contained, obj)) {
+        if (connection->m_pContained != obj)
+            continue;
+        CProjectDispObj* container = connection->m_pContainer;
+        if (skipDetailAccessory && GetFloorPlanDetailHost(AsComponent(container)))
+            return nullptr;
+        return container;
+    }
+    return nullptr;
+}
+
+CComponent* CProject::FindContainerComponent(const CProjectDispObj* obj, bool skipDetailAccessory) const
+{
+    return const_cast<CComponent*>(AsComponent(FindContainer(obj, skipDetailAccessory)));
+}
+
+CComponent* CProject::FindOutermostContainer(const CProjectDispObj* obj, bool skipDetailAccessory) const
+{
+    // Containment has no cycles; a damaged file might make one, so the walk takes at most one
+    // step per physical connection.
+    CComponent* outermost = nullptr;
+    const CProjectDispObj* current = obj;
+    for (INT_PTR steps = 0; steps < m_PhysicalConnectionArray.GetSize(); ++steps) {
+        CComponent* container = FindContainerComponent(current, skipDetailAccessory);
+        if (!container)
+            break;
+        outermost = container;
+        current = container;
+    }
+    return outermost;
+}
+
+void CProject::GetContainedObjects(CProjectDispObjArray& out, const CProjectDispObj* obj) const
+{
+    for (CPhysicalConnection* connection : ConnectionsOf(*this, *m_pIndex, ProjectRelation::Container, obj)) {
+        if (connection->m_pContainer == obj)
+            out.Add(connection->m_pContained);
+    }
+}
+
+void CProject::GetContainedComponents(CComponentArray& out, const CComponent* container) const
+{
+    for (CPhysicalConnection* connection : ConnectionsOf(*this, *m_pIndex, ProjectRelation::Container, container)) {
+        if (connection->m_pContainer == container) {
+            if (const CComponent* component = AsComponent(connection->m_pContained))
+                out.Add(const_cast<CComponent*>(component));
+        }
+    }
+}
+
+void CProject::GetContainedComponentsSorted(CComponentArray& out, const CComponent* container, bool deeper) const
+{
+    const INT_PTR before = out.GetSize();
+    GetContainedComponents(out, container);
+    if (deeper) {
+        // Level after level, the array's length read again after every element. Without cycles
+        // each connection adds at most one element per path to it; the bound keeps a cyclic
+        // containment of a damaged file from growing the array for ever.
+        const INT_PTR limit = before + 1 + m_PhysicalConnectionArray.GetSize() * (m_PhysicalConnectionArray.GetSize() + 1);
+        for (INT_PTR i = 0; i < out.GetSize() && out.GetSize() <= limit; ++i)
+            GetContainedComponents(out, out[i]);
+    }
+    // By the left edge of the bounds, ascending: an exchange sort, so equal edges keep their
+    // order only when no element between them moves.
+    const INT_PTR n = out.GetSize();
+    if (n < 2)
+        return;
+    std::vector<double> left(static_cast<std::size_t>(n));
+    for (INT_PTR i = 0; i < n; ++i) {
+        CRectD bounds;
+        out[i]->GetBounds(bounds);
+        left[static_cast<std::size_t>(i)] = bounds.left;
+    }
+    for (INT_PTR i = 0; i + 1 < n; ++i) {
+        for (INT_PTR j = i + 1; j < n; ++j) {
+            if (left[static_cast<std::size_t>(i)] > left[static_cast<std::size_t>(j)]) {
+                std::swap(left[static_cast<std::size_t>(i)], left[static_cast<std::size_t>(j)]);
+                CComponent* swapped = out[i];
+                out[i] = out[j];
+                out[j] = swapped;
+            }
+        }
+    }
+}
+
+// ---- Accessories
+
+CFloorPlanDetail* CProject::GetFloorPlanDetailHost(const CComponent* component) const
+{
+    if (!component || component->m_Configuration != 13 || !component->m_pHost ||
+        !component->m_pHost->IsKindOf(RUNTIME_CLASS(CFloorPlanDetail)))
+        return nullptr;
+    return static_cast<CFloorPlanDetail*>(component->m_pHost);
+}
+
+CComponent* CProject::FindAccessoryComponent(const CComponent* host, BYTE kind, int& index) const
+{
+    for (CComponent* component : AccessoriesOf(*this, *m_pIndex, host)) {
+        if (component->m_pHost == host && component->m_Configuration == kind) {
+            index = m_pIndex->Find(component);
+            return component;
+        }
+    }
+    index = static_cast<int>(m_ComponentArray.GetSize());
+    return nullptr;
+}
+
+CComponent* CProject::FindAccessoryComponent(const CComponent* host, BYTE kind) const
+{
+    int index = 0;
+    return FindAccessoryComponent(host, kind, index);
+}
+
+void CProject::GetAttachedComponents(CComponentArray& out, const CComponent* host) const
+{
+    for (CComponent* component : AccessoriesOf(*this, *m_pIndex, host)) {
+        if (component->m_pHost == host)
+            out.Add(component);
+    }
+}
+
+CComponent* CProject::FindComponentWithPortId(CComponent* component, int port) const
+{
+    if (!component)
+        return nullptr;
+    if (component->HasActivePort(port))
+        return component;
+    for (CComponent* accessory : AccessoriesOf(*this, *m_pIndex, component)) {
+        if (accessory->m_pHost == component && accessory->HasActivePort(port))
+            return accessory;
+    }
+    return nullptr;
+}
+
+bool CProject::ContainsComponent(const CProjectDispObj* obj) const
+{
+    int list = -1;
+    return m_pIndex->Find(obj, &list) >= 0 && list == ProjectList::Component;
+}
+
+// ---- Connectors at a port and under a point
+
+void CProject::GetConnectorsAtPort(CConnectorArray& out, const CComponent* component, int port) const
+{
+    out.RemoveAll();
+    for (CConnector* connector : ConnectorsAtPort(*m_pIndex, component, port))
+        out.Add(connector);
+}
+
+void CProject::GetConnectorsAtPort(CProjectDispObjArray& out, const CComponent* component, int port) const
+{
+    for (CConnector* connector : ConnectorsAtPort(*m_pIndex, component, port))
+        out.Add(connector);
+}
+
+bool CProject::HasConnectorAtPort(const CComponent* component, int port) const
+{
+    if (!component || port == -1 || !m_pIndex->HasReferrer(ProjectRelation::ConnectorEnd, component))
+        return false;
+    return !ConnectorsAtPort(*m_pIndex, component, port).empty();
+}
+
+CConnector* CProject::FindConnectorAtPort(const CComponent* component, int port) const
+{
+    const std::vector<CConnector*> found = ConnectorsAtPort(*m_pIndex, component, port);
+    return found.size() == 1 ? found.front() : nullptr;
+}
+
+bool CProject::GetSingleConnectorColourAtPort(const CComponent* component, int port, COLORREF& colour) const
+{
+    const CConnector* connector = FindConnectorAtPort(component, port);
+    if (!connector)
+        return false;
+    colour = IsConnectingInActiveView(connector) ? RGB(0, 0xC0, 0) : connector->GetDisplayColour();
+    return true;
+}
+
+CConnector* CProject::FindConnectorAtPoint(const CPointD& point, const CConnector* skip) const
+{
+    const CRectD square(point.x, point.y, point.x + 0.01, point.y + 0.01);
+    for (INT_PTR i = m_ConnectorArray.GetSize() - 1; i >= 0; --i) {
+        CConnector* connector = m_ConnectorArray[i];
+        if (connector != skip && connector->IntersectsRect(square))
+            return connector;
+    }
+    return nullptr;
+}
+
+// ---- Annotations
+
+void CProject::GetAttachedAnnotations(const CProjectDispObj* obj, CAnnotationArray& out) const
+{
+    for (CObject* annotation : m_pIndex->Referrers(ProjectRelation::Annotated, obj))
+        out.Add(static_cast<CAnnotation*>(annotation));
+}

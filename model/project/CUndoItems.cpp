@@ -1,0 +1,941 @@
+// Undo items and undo levels: the replay of recorded changes through the project's index
+// primitives, the ownership of the objects that are out of the project, and the compaction of
+// one step.
+#include "model/project/CUndoItems.h"
+
+#include "model/CAnnotation.h"
+#include "model/CComponent.h"
+#include "model/CConnector.h"
+#include "model/CControlsViewport.h"
+#include "model/CFloorPlanRoom.h"
+#include "model/CFloorPlanWall.h"
+#include "model/CLinkedFile.h"
+#include "model/CPhysicalConnection.h"
+#include "model/project/CProject.h"
+#include "model/project/CProjectObjectIndex.h"
+#include "model/CProjectShape.h"
+#include "model/CTransferAir.h"
+#include "platform/core/Exceptions.h"
+
+#include <memory>
+#include <vector>
+
+IMPLEMENT_DYNAMIC(CUndoItem, CObject)
+IMPLEMENT_DYNAMIC(CUndoListItem, CUndoItem)
+IMPLEMENT_DYNAMIC(CUndoComponentInsert, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoComponentRemove, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoConnectorInsert, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoConnectorRemove, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoAnnotationInsert, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoAnnotationRemove, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoPhysicalConnectionInsert, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoPhysicalConnectionRemove, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoObjectItem, CUndoItem)
+IMPLEMENT_DYNAMIC(CUndoRenumberItem, CUndoObjectItem)
+IMPLEMENT_DYNAMIC(CUndoComponentRenumber, CUndoRenumberItem)
+IMPLEMENT_DYNAMIC(CUndoConnectorRenumber, CUndoRenumberItem)
+IMPLEMENT_DYNAMIC(CUndoComponentMove, CUndoObjectItem)
+IMPLEMENT_DYNAMIC(CUndoAnnotationMove, CUndoObjectItem)
+IMPLEMENT_DYNAMIC(CUndoComponentModify, CUndoObjectItem)
+IMPLEMENT_DYNAMIC(CUndoConnectorModify, CUndoObjectItem)
+IMPLEMENT_DYNAMIC(CUndoAnnotationModify, CUndoObjectItem)
+IMPLEMENT_DYNAMIC(CUndoPhysicalConnectionModify, CUndoObjectItem)
+IMPLEMENT_DYNAMIC(CUndoTransferAirInsert, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoTransferAirRemove, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoFloorPlanWallInsert, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoFloorPlanWallRemove, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoFloorPlanWallRenumber, CUndoRenumberItem)
+IMPLEMENT_DYNAMIC(CUndoFloorPlanRoomInsert, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoFloorPlanRoomRemove, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoFloorPlanRoomRenumber, CUndoRenumberItem)
+IMPLEMENT_DYNAMIC(CUndoFloorPlanObjInsert, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoFloorPlanObjRemove, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoFloorPlanObjRenumber, CUndoRenumberItem)
+IMPLEMENT_DYNAMIC(CUndoProjectShapeInsert, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoProjectShapeRemove, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoProjectShapeRenumber, CUndoRenumberItem)
+IMPLEMENT_DYNAMIC(CUndoControlsViewportInsert, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoControlsViewportRemove, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoLinkedFileInsert, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoLinkedFileRemove, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoLinkedDataItem, CUndoListItem)
+IMPLEMENT_DYNAMIC(CUndoLinkedDataInsert, CUndoLinkedDataItem)
+IMPLEMENT_DYNAMIC(CUndoLinkedDataRemove, CUndoLinkedDataItem)
+
+namespace {
+
+// ---- The project's lists as the items see them
+
+const CObArray& ListArray(const CProject& project, int list)
+{
+    const CObArray* array = project.GetListArray(list);
+    if (!array)
+        AfxThrowInvalidArgException();
+    return *array;
+}
+
+void InsertIntoList(CProject& project, int list, CObject* obj, int index)
+{
+    switch (list) {
+    case ProjectList::Component:
+        project.InsertComponentAt(static_cast<CComponent*>(obj), index);
+        break;
+    case ProjectList::Connector:
+        project.InsertConnectorAt(static_cast<CConnector*>(obj), index);
+        break;
+    case ProjectList::Annotation:
+        project.InsertAnnotationAt(static_cast<CAnnotation*>(obj), index);
+        break;
+    case ProjectList::PhysicalConnection:
+        project.InsertPhysicalConnectionAt(static_cast<CPhysicalConnection*>(obj), index);
+        break;
+    case ProjectList::TransferAir:
+        project.InsertTransferAirAt(static_cast<CTransferAir*>(obj), index);
+        break;
+    case ProjectList::FloorPlanWall:
+        project.InsertFloorPlanWallAt(static_cast<CFloorPlanWall*>(obj), index);
+        break;
+    case ProjectList::FloorPlanRoom:
+        project.InsertFloorPlanRoomAt(static_cast<CFloorPlanRoom*>(obj), index);
+        break;
+    case ProjectList::FloorPlanObj:
+        project.InsertFloorPlanObjAt(static_cast<CFloorPlanObj*>(obj), index);
+        break;
+    case ProjectList::ProjectShape:
+        project.InsertProjectShapeAt(static_cast<CProjectShape*>(obj), index);
+        break;
+    case ProjectList::ControlsViewport:
+        project.InsertControlsViewportAt(static_cast<CControlsViewport*>(obj), index);
+        break;
+    case ProjectList::LinkedFile:
+        project.InsertLinkedFileAt(static_cast<CLinkedFile*>(obj), index);
+        break;
+    default:
+        AfxThrowInvalidArgException();
+    }
+}
+
+void RemoveFromList(CProject& project, int list, int index)
+{
+    switch (list) {
+    case ProjectList::Component:
+        project.RemoveComponentAt(index);
+        break;
+    case ProjectList::Connector:
+        project.RemoveConnectorAt(index);
+        break;
+    case ProjectList::Annotation:
+        project.RemoveAnnotationAt(index);
+        break;
+    case ProjectList::PhysicalConnection:
+        project.RemovePhysicalConnectionAt(index);
+        break;
+    case ProjectList::TransferAir:
+        project.RemoveTransferAirAt(index);
+        break;
+    case ProjectList::FloorPlanWall:
+        project.RemoveFloorPlanWallAt(index);
+        break;
+    case ProjectList::FloorPlanRoom:
+        project.RemoveFloorPlanRoomAt(index);
+        break;
+    case ProjectList::FloorPlanObj:
+        project.RemoveFloorPlanObjAt(index);
+        break;
+    case ProjectList::ProjectShape:
+        project.RemoveProjectShapeAt(index);
+        break;
+    case ProjectList::ControlsViewport:
+        project.RemoveControlsViewportAt(index);
+        break;
+    case ProjectList::LinkedFile:
+        project.RemoveLinkedFileAt(index);
+        break;
+    default:
+        AfxThrowInvalidArgException();
+    }
+}
+
+// After its data was swapped back: the component is rebuilt from its symbol, its connectors
+// follow its ports, its outermost container refits its extent, and the same happens to every
+// accessory attached to it (whose symbols and ports depend on their host's).
+void RefreshAfterChange(CComponent& component)
+{
+    component.Invalidate();
+    component.RebuildFromMaster(true, true);
+    CProject* project = component.m_pProject;
+    if (!project)
+        return;
+    project->RerouteConnectors(&component, false);
+    if (CComponent* outermost = project->FindOutermostContainer(&component, false))
+        outermost->UpdateExtent();
+    CComponentArray accessories;
+    project->GetAttachedComponents(accessories, &component);
+    for (CComponent* accessory : accessories)
+        RefreshAfterChange(*accessory);
+}
+
+} // namespace
+
+// ---- CUndoItem
+
+CUndoItem::~CUndoItem() = default;
+
+void CUndoItem::Undo(CProject*) {}
+
+void CUndoItem::Redo(CProject* project)
+{
+    Undo(project);
+}
+
+int CUndoItem::IsSameAs(const CUndoItem*) const
+{
+    return NotSame;
+}
+
+// ---- List items
+
+CUndoListItem::CUndoListItem(int list, CObject* object, int index, bool insert)
+    : m_Index(index), m_bOwnsObject(!insert), m_List(list), m_pObject(object), m_bInsert(insert)
+{
+}
+
+CUndoListItem::~CUndoListItem()
+{
+    if (m_bOwnsObject)
+        delete m_pObject;
+}
+
+void CUndoListItem::Undo(CProject* project)
+{
+    if (m_bInsert)
+        TakeOut(project);
+    else
+        PutBack(project);
+}
+
+void CUndoListItem::Redo(CProject* project)
+{
+    if (m_bInsert)
+        PutBack(project);
+    else
+        TakeOut(project);
+}
+
+int CUndoListItem::IsSameAs(const CUndoItem* other) const
+{
+    if (!other || !other->IsKindOf(RUNTIME_CLASS(CUndoListItem)))
+        return NotSame;
+    const auto* item = static_cast<const CUndoListItem*>(other);
+    if (item->m_pObject == m_pObject && item->m_List == m_List && item->m_bInsert != m_bInsert)
+        return Opposite;
+    return NotSame;
+}
+
+void CUndoListItem::TakeOut(CProject* project)
+{
+    const CObArray& array = ListArray(*project, m_List);
+    int at = m_Index;
+    if (at < 0 || at >= array.GetSize() || array.GetAt(at) != m_pObject) {
+        // The list was changed without an item since: taking whatever stands at the stored
+        // position would leave this item owning an object that the list still holds.
+        at = project->FindListPosition(m_pObject, m_List);
+        if (at < 0)
+            return;
+        m_Index = at;
+    }
+    RemoveFromList(*project, m_List, at);
+    m_bOwnsObject = true;
+}
+
+void CUndoListItem::PutBack(CProject* project)
+{
+    if (project->FindListPosition(m_pObject, m_List) >= 0) {
+        // Listed again by a change that recorded no item: the project holds it.
+        m_bOwnsObject = false;
+        return;
+    }
+    const int length = static_cast<int>(ListArray(*project, m_List).GetSize());
+    const int at = m_Index < 0 ? 0 : (m_Index > length ? length : m_Index);
+    InsertIntoList(*project, m_List, m_pObject, at);
+    m_bOwnsObject = false;
+}
+
+CUndoComponentInsert::CUndoComponentInsert(CComponent* component, int index)
+    : CUndoListItem(ProjectList::Component, component, index, true)
+{
+}
+
+CComponent* CUndoComponentInsert::GetComponent() const
+{
+    return static_cast<CComponent*>(GetObject());
+}
+
+CUndoComponentRemove::CUndoComponentRemove(CComponent* component, int index)
+    : CUndoListItem(ProjectList::Component, component, index, false)
+{
+}
+
+CComponent* CUndoComponentRemove::GetComponent() const
+{
+    return static_cast<CComponent*>(GetObject());
+}
+
+CUndoConnectorInsert::CUndoConnectorInsert(CConnector* connector, int index)
+    : CUndoListItem(ProjectList::Connector, connector, index, true)
+{
+}
+
+CConnector* CUndoConnectorInsert::GetConnector() const
+{
+    return static_cast<CConnector*>(GetObject());
+}
+
+CUndoConnectorRemove::CUndoConnectorRemove(CConnector* connector, int index)
+    : CUndoListItem(ProjectList::Connector, connector, index, false)
+{
+}
+
+CConnector* CUndoConnectorRemove::GetConnector() const
+{
+    return static_cast<CConnector*>(GetObject());
+}
+
+CUndoAnnotationInsert::CUndoAnnotationInsert(CAnnotation* annotation, int index)
+    : CUndoListItem(ProjectList::Annotation, annotation, index, true)
+{
+}
+
+CAnnotation* CUndoAnnotationInsert::GetAnnotation() const
+{
+    return static_cast<CAnnotation*>(GetObject());
+}
+
+CUndoAnnotationRemove::CUndoAnnotationRemove(CAnnotation* annotation, int index)
+    : CUndoListItem(ProjectList::Annotation, annotation, index, false)
+{
+}
+
+CAnnotation* CUndoAnnotationRemove::GetAnnotation() const
+{
+    return static_cast<CAnnotation*>(GetObject());
+}
+
+CUndoPhysicalConnectionInsert::CUndoPhysicalConnectionInsert(CPhysicalConnection* connection, int index)
+    : CUndoListItem(ProjectList::PhysicalConnection, connection, index, true)
+{
+}
+
+CPhysicalConnection* CUndoPhysicalConnectionInsert::GetConnection() const
+{
+    return static_cast<CPhysicalConnection*>(GetObject());
+}
+
+CUndoPhysicalConnectionRemove::CUndoPhysicalConnectionRemove(CPhysicalConnection* connection, int index)
+    : CUndoListItem(ProjectList::PhysicalConnection, connection, index, false)
+{
+}
+
+CPhysicalConnection* CUndoPhysicalConnectionRemove::GetConnection() const
+{
+    return static_cast<CPhysicalConnection*>(GetObject());
+}
+
+CUndoTransferAirInsert::CUndoTransferAirInsert(CTransferAir* transferAir, int index)
+    : CUndoListItem(ProjectList::TransferAir, transferAir, index, true)
+{
+}
+
+CTransferAir* CUndoTransferAirInsert::GetTransferAir() const
+{
+    return static_cast<CTransferAir*>(GetObject());
+}
+
+CUndoTransferAirRemove::CUndoTransferAirRemove(CTransferAir* transferAir, int index)
+    : CUndoListItem(ProjectList::TransferAir, transferAir, index, false)
+{
+}
+
+CTransferAir* CUndoTransferAirRemove::GetTransferAir() const
+{
+    return static_cast<CTransferAir*>(GetObject());
+}
+
+CUndoFloorPlanWallInsert::CUndoFloorPlanWallInsert(CFloorPlanWall* wall, int index)
+    : CUndoListItem(ProjectList::FloorPlanWall, wall, index, true)
+{
+}
+
+CFloorPlanWall* CUndoFloorPlanWallInsert::GetWall() const
+{
+    return static_cast<CFloorPlanWall*>(GetObject());
+}
+
+CUndoFloorPlanWallRemove::CUndoFloorPlanWallRemove(CFloorPlanWall* wall, int index)
+    : CUndoListItem(ProjectList::FloorPlanWall, wall, index, false)
+{
+}
+
+CFloorPlanWall* CUndoFloorPlanWallRemove::GetWall() const
+{
+    return static_cast<CFloorPlanWall*>(GetObject());
+}
+
+CUndoFloorPlanRoomInsert::CUndoFloorPlanRoomInsert(CFloorPlanRoom* room, int index)
+    : CUndoListItem(ProjectList::FloorPlanRoom, room, index, true)
+{
+}
+
+CFloorPlanRoom* CUndoFloorPlanRoomInsert::GetRoom() const
+{
+    return static_cast<CFloorPlanRoom*>(GetObject());
+}
+
+CUndoFloorPlanRoomRemove::CUndoFloorPlanRoomRemove(CFloorPlanRoom* room, int index)
+    : CUndoListItem(ProjectList::FloorPlanRoom, room, index, false)
+{
+}
+
+CFloorPlanRoom* CUndoFloorPlanRoomRemove::GetRoom() const
+{
+    return static_cast<CFloorPlanRoom*>(GetObject());
+}
+
+CUndoFloorPlanObjInsert::CUndoFloorPlanObjInsert(CFloorPlanObj* obj, int index)
+    : CUndoListItem(ProjectList::FloorPlanObj, obj, index, true)
+{
+}
+
+CFloorPlanObj* CUndoFloorPlanObjInsert::GetFloorPlanObj() const
+{
+    return static_cast<CFloorPlanObj*>(GetObject());
+}
+
+CUndoFloorPlanObjRemove::CUndoFloorPlanObjRemove(CFloorPlanObj* obj, int index)
+    : CUndoListItem(ProjectList::FloorPlanObj, obj, index, false)
+{
+}
+
+CFloorPlanObj* CUndoFloorPlanObjRemove::GetFloorPlanObj() const
+{
+    return static_cast<CFloorPlanObj*>(GetObject());
+}
+
+CUndoProjectShapeInsert::CUndoProjectShapeInsert(CProjectShape* shape, int index)
+    : CUndoListItem(ProjectList::ProjectShape, shape, index, true)
+{
+}
+
+CProjectShape* CUndoProjectShapeInsert::GetShape() const
+{
+    return static_cast<CProjectShape*>(GetObject());
+}
+
+CUndoProjectShapeRemove::CUndoProjectShapeRemove(CProjectShape* shape, int index)
+    : CUndoListItem(ProjectList::ProjectShape, shape, index, false)
+{
+}
+
+CProjectShape* CUndoProjectShapeRemove::GetShape() const
+{
+    return static_cast<CProjectShape*>(GetObject());
+}
+
+CUndoControlsViewportInsert::CUndoControlsViewportInsert(CControlsViewport* viewport, int index)
+    : CUndoListItem(ProjectList::ControlsViewport, viewport, index, true)
+{
+}
+
+CControlsViewport* CUndoControlsViewportInsert::GetViewport() const
+{
+    return static_cast<CControlsViewport*>(GetObject());
+}
+
+CUndoControlsViewportRemove::CUndoControlsViewportRemove(CControlsViewport* viewport, int index)
+    : CUndoListItem(ProjectList::ControlsViewport, viewport, index, false)
+{
+}
+
+CControlsViewport* CUndoControlsViewportRemove::GetViewport() const
+{
+    return static_cast<CControlsViewport*>(GetObject());
+}
+
+CUndoLinkedFileInsert::CUndoLinkedFileInsert(CLinkedFile* file, int index)
+    : CUndoListItem(ProjectList::LinkedFile, file, index, true)
+{
+}
+
+CLinkedFile* CUndoLinkedFileInsert::GetLinkedFile() const
+{
+    return static_cast<CLinkedFile*>(GetObject());
+}
+
+CUndoLinkedFileRemove::CUndoLinkedFileRemove(CLinkedFile* file, int index)
+    : CUndoListItem(ProjectList::LinkedFile, file, index, false)
+{
+}
+
+CLinkedFile* CUndoLinkedFileRemove::GetLinkedFile() const
+{
+    return static_cast<CLinkedFile*>(GetObject());
+}
+
+// ---- Linked-data items
+
+namespace {
+
+// The linked file at the position in the project's list; null outside the list.
+CLinkedFile* LinkedFileAt(const CProject& project, int fileIndex)
+{
+    const CMyObArray<CLinkedFile>& files = project.m_LinkedFileArray;
+    return fileIndex >= 0 && fileIndex < files.GetSize() ? files.GetAt(fileIndex) : nullptr;
+}
+
+int PositionIn(const CMyObArray<CLinkedData>& records, const CLinkedData* record)
+{
+    return static_cast<int>(records.Find(record));
+}
+
+} // namespace
+
+CUndoLinkedDataItem::CUndoLinkedDataItem(CLinkedData* record, int index, int fileIndex, bool insert)
+    : CUndoListItem(LinkedDataList, record, index, insert), m_FileIndex(fileIndex)
+{
+}
+
+CLinkedData* CUndoLinkedDataItem::GetLinkedData() const
+{
+    return static_cast<CLinkedData*>(GetObject());
+}
+
+void CUndoLinkedDataItem::TakeOut(CProject* project)
+{
+    CLinkedFile* file = LinkedFileAt(*project, m_FileIndex);
+    if (!file)
+        return;
+    const CMyObArray<CLinkedData>& records = file->m_LinkedDataArray;
+    int at = m_Index;
+    if (at < 0 || at >= records.GetSize() || records.GetAt(at) != GetLinkedData()) {
+        // Changed without an item since: the record is taken from where it stands, or left to
+        // whoever took it out.
+        at = PositionIn(records, GetLinkedData());
+        if (at < 0)
+            return;
+        m_Index = at;
+    }
+    project->RemoveLinkedDataAt(at, m_FileIndex);
+    m_bOwnsObject = true;
+}
+
+void CUndoLinkedDataItem::PutBack(CProject* project)
+{
+    CLinkedFile* file = LinkedFileAt(*project, m_FileIndex);
+    if (!file)
+        return; // the item keeps the record: no file of the project would delete it
+    const CMyObArray<CLinkedData>& records = file->m_LinkedDataArray;
+    if (PositionIn(records, GetLinkedData()) >= 0) {
+        m_bOwnsObject = false;
+        return;
+    }
+    const int length = static_cast<int>(records.GetSize());
+    const int at = m_Index < 0 ? 0 : (m_Index > length ? length : m_Index);
+    project->InsertLinkedDataAt(GetLinkedData(), at, m_FileIndex);
+    m_bOwnsObject = false;
+}
+
+CUndoLinkedDataInsert::CUndoLinkedDataInsert(CLinkedData* record, int index, int fileIndex)
+    : CUndoLinkedDataItem(record, index, fileIndex, true)
+{
+}
+
+CUndoLinkedDataRemove::CUndoLinkedDataRemove(CLinkedData* record, int index, int fileIndex)
+    : CUndoLinkedDataItem(record, index, fileIndex, false)
+{
+}
+
+// ---- Items of one object
+
+int CUndoObjectItem::IsSameAs(const CUndoItem* other) const
+{
+    // A renumber item's position is valid only for the list as it stood when it was recorded,
+    // so a step that moves one object twice needs every move to undo them in turn.
+    if (IsKindOf(RUNTIME_CLASS(CUndoRenumberItem)))
+        return NotSame;
+    if (other && other->IsKindOf(GetRuntimeClass()) && static_cast<const CUndoObjectItem*>(other)->m_pObject == m_pObject)
+        return Redundant;
+    return NotSame;
+}
+
+// ---- Renumber items
+
+CUndoRenumberItem::CUndoRenumberItem(int list, CObject* object, int index)
+    : CUndoObjectItem(object), m_List(list), m_Index(index)
+{
+}
+
+void CUndoRenumberItem::Undo(CProject* project)
+{
+    const int present = project->FindListPosition(m_pObject, m_List);
+    if (present < 0)
+        return;
+    // The list is one shorter while the object is out of it: a stored position at the old end
+    // is its new end.
+    const int length = static_cast<int>(ListArray(*project, m_List).GetSize()) - 1;
+    const int at = m_Index < 0 ? 0 : (m_Index > length ? length : m_Index);
+    RemoveFromList(*project, m_List, present);
+    InsertIntoList(*project, m_List, m_pObject, at);
+    m_Index = present;
+}
+
+CUndoComponentRenumber::CUndoComponentRenumber(CComponent* component, int index)
+    : CUndoRenumberItem(ProjectList::Component, component, index)
+{
+}
+
+CComponent* CUndoComponentRenumber::GetComponent() const
+{
+    return static_cast<CComponent*>(m_pObject);
+}
+
+CUndoConnectorRenumber::CUndoConnectorRenumber(CConnector* connector, int index)
+    : CUndoRenumberItem(ProjectList::Connector, connector, index)
+{
+}
+
+CConnector* CUndoConnectorRenumber::GetConnector() const
+{
+    return static_cast<CConnector*>(m_pObject);
+}
+
+CUndoFloorPlanWallRenumber::CUndoFloorPlanWallRenumber(CFloorPlanWall* wall, int index)
+    : CUndoRenumberItem(ProjectList::FloorPlanWall, wall, index)
+{
+}
+
+CFloorPlanWall* CUndoFloorPlanWallRenumber::GetWall() const
+{
+    return static_cast<CFloorPlanWall*>(m_pObject);
+}
+
+CUndoFloorPlanRoomRenumber::CUndoFloorPlanRoomRenumber(CFloorPlanRoom* room, int index)
+    : CUndoRenumberItem(ProjectList::FloorPlanRoom, room, index)
+{
+}
+
+CFloorPlanRoom* CUndoFloorPlanRoomRenumber::GetRoom() const
+{
+    return static_cast<CFloorPlanRoom*>(m_pObject);
+}
+
+CUndoFloorPlanObjRenumber::CUndoFloorPlanObjRenumber(CFloorPlanObj* obj, int index)
+    : CUndoRenumberItem(ProjectList::FloorPlanObj, obj, index)
+{
+}
+
+CFloorPlanObj* CUndoFloorPlanObjRenumber::GetFloorPlanObj() const
+{
+    return static_cast<CFloorPlanObj*>(m_pObject);
+}
+
+CUndoProjectShapeRenumber::CUndoProjectShapeRenumber(CProjectShape* shape, int index)
+    : CUndoRenumberItem(ProjectList::ProjectShape, shape, index)
+{
+}
+
+CProjectShape* CUndoProjectShapeRenumber::GetShape() const
+{
+    return static_cast<CProjectShape*>(m_pObject);
+}
+
+// ---- Move items
+
+CUndoComponentMove::CUndoComponentMove(CComponent* component)
+    : CUndoObjectItem(component), m_Point(component->GetPosition())
+{
+}
+
+CComponent* CUndoComponentMove::GetComponent() const
+{
+    return static_cast<CComponent*>(m_pObject);
+}
+
+void CUndoComponentMove::Undo(CProject* project)
+{
+    CComponent* component = GetComponent();
+    const CPointD present = component->GetPosition();
+    component->SetPosition(m_Point);
+    project->NoteUndoReplay(component);
+    m_Point = present;
+}
+
+CUndoAnnotationMove::CUndoAnnotationMove(CAnnotation* annotation)
+    : CUndoObjectItem(annotation), m_Point(annotation->m_Offset)
+{
+}
+
+CAnnotation* CUndoAnnotationMove::GetAnnotation() const
+{
+    return static_cast<CAnnotation*>(m_pObject);
+}
+
+void CUndoAnnotationMove::Undo(CProject* project)
+{
+    CAnnotation* annotation = GetAnnotation();
+    const CPointD present = annotation->m_Offset;
+    annotation->Invalidate();
+    annotation->m_Offset = m_Point;
+    project->NoteUndoReplay(annotation);
+    annotation->Invalidate();
+    m_Point = present;
+}
+
+// ---- Modify items
+
+CUndoComponentModify::CUndoComponentModify(CComponent* component)
+    : CUndoObjectItem(component), m_pSaved(component->Clone())
+{
+}
+
+CUndoComponentModify::~CUndoComponentModify()
+{
+    delete m_pSaved;
+}
+
+CComponent* CUndoComponentModify::GetComponent() const
+{
+    return static_cast<CComponent*>(m_pObject);
+}
+
+void CUndoComponentModify::Undo(CProject* project)
+{
+    CComponent* component = GetComponent();
+    std::unique_ptr<CComponent> present(component->Clone());
+    component->Invalidate();
+    component->CopyFrom(m_pSaved);
+    // The host may have changed: the look-ups that the refresh asks must see it.
+    project->NoteUndoReplay(component);
+    RefreshAfterChange(*component);
+    component->Invalidate();
+    delete m_pSaved;
+    m_pSaved = present.release();
+}
+
+CUndoConnectorModify::CUndoConnectorModify(CConnector* connector)
+    : CUndoObjectItem(connector), m_pSaved(connector->Clone())
+{
+}
+
+CUndoConnectorModify::~CUndoConnectorModify()
+{
+    delete m_pSaved;
+}
+
+CConnector* CUndoConnectorModify::GetConnector() const
+{
+    return static_cast<CConnector*>(m_pObject);
+}
+
+void CUndoConnectorModify::Undo(CProject* project)
+{
+    CConnector* connector = GetConnector();
+    std::unique_ptr<CConnector> present(connector->Clone());
+    connector->Invalidate();
+    connector->CopyFrom(m_pSaved);
+    project->NoteUndoReplay(connector);
+    connector->Invalidate();
+    delete m_pSaved;
+    m_pSaved = present.release();
+}
+
+CUndoAnnotationModify::CUndoAnnotationModify(CAnnotation* annotation)
+    : CUndoObjectItem(annotation), m_pSaved(annotation->Clone())
+{
+}
+
+CUndoAnnotationModify::~CUndoAnnotationModify()
+{
+    delete m_pSaved;
+}
+
+CAnnotation* CUndoAnnotationModify::GetAnnotation() const
+{
+    return static_cast<CAnnotation*>(m_pObject);
+}
+
+void CUndoAnnotationModify::Undo(CProject* project)
+{
+    CAnnotation* annotation = GetAnnotation();
+    std::unique_ptr<CAnnotation> present(annotation->Clone());
+    annotation->Invalidate();
+    annotation->Assign(m_pSaved);
+    project->NoteUndoReplay(annotation);
+    annotation->Invalidate();
+    delete m_pSaved;
+    m_pSaved = present.release();
+}
+
+CUndoPhysicalConnectionModify::CUndoPhysicalConnectionModify(CPhysicalConnection* connection)
+    : CUndoObjectItem(connection), m_pSaved(new CPhysicalConnection(*connection))
+{
+}
+
+CUndoPhysicalConnectionModify::~CUndoPhysicalConnectionModify()
+{
+    delete m_pSaved;
+}
+
+CPhysicalConnection* CUndoPhysicalConnectionModify::GetConnection() const
+{
+    return static_cast<CPhysicalConnection*>(m_pObject);
+}
+
+void CUndoPhysicalConnectionModify::Undo(CProject* project)
+{
+    CPhysicalConnection* connection = GetConnection();
+    auto* present = new CPhysicalConnection(*connection);
+    *connection = *m_pSaved;
+    project->NoteUndoReplay(connection);
+    delete m_pSaved;
+    m_pSaved = present;
+}
+
+// ---- Undo levels
+
+namespace {
+
+// Raises the project's undo suspension for a replay and lowers it again, also when a replayed
+// change throws, so that the project does not stop recording for good.
+class UndoSuspension {
+public:
+    explicit UndoSuspension(CProject* project) : m_pProject(project) { ++m_pProject->m_UndoSuspend; }
+    ~UndoSuspension() { --m_pProject->m_UndoSuspend; }
+    UndoSuspension(const UndoSuspension&) = delete;
+    UndoSuspension& operator=(const UndoSuspension&) = delete;
+
+private:
+    CProject* m_pProject;
+};
+
+} // namespace
+
+CUndoLevel::CUndoLevel(CProject* project) : m_pProject(project) {}
+
+CUndoLevel::~CUndoLevel()
+{
+    DeleteAllItems();
+}
+
+void CUndoLevel::DeleteAllItems()
+{
+    for (INT_PTR i = 0; i < m_ItemArray.GetSize(); ++i)
+        delete m_ItemArray.GetAt(i);
+    m_ItemArray.RemoveAll();
+    m_Keys.clear();
+    m_Others.clear();
+    m_bCompact = true;
+}
+
+bool CUndoLevel::IsRedundant(const CUndoItem* item) const
+{
+    for (const CUndoItem* other : m_Others) {
+        if (other->IsSameAs(item) == CUndoItem::Redundant)
+            return true;
+    }
+    if (!item->IsKindOf(RUNTIME_CLASS(CUndoObjectItem)) || item->IsKindOf(RUNTIME_CLASS(CUndoRenumberItem)))
+        return false;
+    // An earlier item of the same object answers Redundant when item is of its class: its class
+    // is item's or one of item's bases.
+    const CObject* obj = static_cast<const CUndoObjectItem*>(item)->GetObject();
+    for (const CRuntimeClass* cls = item->GetRuntimeClass(); cls && cls->IsDerivedFrom(RUNTIME_CLASS(CUndoObjectItem));
+         cls = cls->m_pBaseClass) {
+        if (m_Keys.count({cls, obj}))
+            return true;
+    }
+    return false;
+}
+
+void CUndoLevel::Register(CUndoItem* item)
+{
+    if (item->IsKindOf(RUNTIME_CLASS(CUndoObjectItem)))
+        m_Keys.insert({item->GetRuntimeClass(), static_cast<const CUndoObjectItem*>(item)->GetObject()});
+    else if (!item->IsKindOf(RUNTIME_CLASS(CUndoListItem)))
+        m_Others.push_back(item);
+}
+
+void CUndoLevel::AddItem(CUndoItem* item, bool compact)
+{
+    if (!compact) {
+        // Appended as it is; the level stays compact unless the item is redundant.
+        if (m_bCompact && IsRedundant(item))
+            m_bCompact = false;
+        m_ItemArray.Add(item);
+        Register(item);
+        return;
+    }
+    if (!m_bCompact) {
+        m_ItemArray.Add(item);
+        Compact();
+        return;
+    }
+    if (IsRedundant(item)) {
+        delete item;
+        return;
+    }
+    m_ItemArray.Add(item);
+    Register(item);
+}
+
+void CUndoLevel::Compact()
+{
+    // Each item is checked against every item before it, kept or dropped. A dropped item of one
+    // object needs no entry: the item that made it redundant answers for everything it would.
+    m_Keys.clear();
+    m_Others.clear();
+    const INT_PTR count = m_ItemArray.GetSize();
+    std::vector<bool> drop(static_cast<std::size_t>(count), false);
+    std::unordered_set<const CUndoItem*> droppedOthers;
+    bool any = false;
+    for (INT_PTR j = 0; j < count; ++j) {
+        CUndoItem* item = m_ItemArray.GetAt(j);
+        if (IsRedundant(item)) {
+            drop[static_cast<std::size_t>(j)] = true;
+            any = true;
+            if (!item->IsKindOf(RUNTIME_CLASS(CUndoObjectItem)) && !item->IsKindOf(RUNTIME_CLASS(CUndoListItem))) {
+                m_Others.push_back(item); // still asked about the items after it
+                droppedOthers.insert(item);
+            }
+        } else {
+            Register(item);
+        }
+    }
+    if (any) {
+        std::erase_if(m_Others, [&](const CUndoItem* other) { return droppedOthers.count(other) != 0; });
+        INT_PTR kept = 0;
+        for (INT_PTR j = 0; j < count; ++j) {
+            CUndoItem* item = m_ItemArray.GetAt(j);
+            if (drop[static_cast<std::size_t>(j)])
+                delete item;
+            else
+                m_ItemArray.SetAt(kept++, item);
+        }
+        m_ItemArray.SetSize(kept);
+    }
+    m_bCompact = true;
+}
+
+void CUndoLevel::Undo()
+{
+    UndoSuspension suspension(m_pProject);
+    for (INT_PTR i = m_ItemArray.GetSize() - 1; i >= 0; --i)
+        m_ItemArray.GetAt(i)->Undo(m_pProject);
+    m_pProject->Calculate(false);
+}
+
+void CUndoLevel::Redo()
+{
+    UndoSuspension suspension(m_pProject);
+    for (INT_PTR i = 0; i < m_ItemArray.GetSize(); ++i)
+        m_ItemArray.GetAt(i)->Redo(m_pProject);
+    m_pProject->Calculate(false);
+}

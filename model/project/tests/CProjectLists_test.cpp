@@ -1,0 +1,1209 @@
+#include "model/project/CProject.h"
+
+#include "model/CAnnotationComponent.h"
+#include "model/CAnnotationConnector.h"
+#include "model/CAnnotationFloorPlanObj.h"
+#include "model/CAnnotationProject.h"
+#include "model/CAnnotationText.h"
+#include "model/CComponent.h"
+#include "model/CConnector.h"
+#include "model/CControlsViewportDestination.h"
+#include "model/CControlsViewportSource.h"
+#include "model/CFloorPlanDetail.h"
+#include "model/CFloorPlanRoom.h"
+#include "model/CFloorPlanWall.h"
+#include "model/CLinkedFile.h"
+#include "model/CPlenum.h"
+#include "model/project/CProjectObjectIndex.h"
+#include "model/CProjectShape.h"
+#include "model/CRelatedDocument.h"
+#include "model/CSpace.h"
+#include "model/CTransferAir.h"
+#include "model/project/CUndoItems.h"
+#include "model/tests/FloorPlanStandIns.h"
+#include "model/tests/RelatedDocumentStandIn.h"
+#include "model/project/tests/ProjectTestKit.h"
+#include "platform/core/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// A component that counts the extent updates it is asked for.
+class ExtentComponent : public CComponent {
+public:
+    using CComponent::CComponent;
+    void UpdateExtent() override { ++m_ExtentUpdates; }
+    int m_ExtentUpdates = 0;
+};
+
+// A project without a document: nothing is recorded for undo, so what RemoveObject takes out
+// stays the test's. The fixture deletes every object it made that the project does not list at
+// the end; the project deletes the rest.
+class ListsTest : public ::testing::Test {
+protected:
+    ~ListsTest() override
+    {
+        for (CObject* obj : m_Pool) {
+            if (!IsListed(obj))
+                delete obj;
+        }
+    }
+
+    template <class T, class... Args>
+    T* Make(Args&&... args)
+    {
+        T* obj = new T(std::forward<Args>(args)...);
+        m_Pool.push_back(obj);
+        return obj;
+    }
+    CComponent* AddComponent(CComponent* host = nullptr, BYTE kind = 0)
+    {
+        CComponent* component = host ? Make<CComponent>(&m_Project, host, kind) : Make<CComponent>(&m_Project);
+        m_Project.InsertComponent(component, nullptr);
+        return component;
+    }
+    CConnector* AddConnector(CComponent* start, CComponent* end)
+    {
+        auto* connector = Make<CConnector>(&m_Project);
+        connector->SetEnds(start, 0, end, 0);
+        m_Project.InsertConnector(connector);
+        return connector;
+    }
+    CPhysicalConnection* Contain(CProjectDispObj* container, CProjectDispObj* contained)
+    {
+        auto* connection = Make<CPhysicalConnection>(&m_Project, container, contained);
+        m_Project.InsertPhysicalConnection(connection);
+        return connection;
+    }
+    bool IsListed(const CObject* obj) const
+    {
+        for (int list = 0; list < ProjectList::Count; ++list) {
+            const CObArray& array = *m_Project.GetListArray(list);
+            for (INT_PTR i = 0; i < array.GetSize(); ++i) {
+                if (array.GetAt(i) == obj)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    std::vector<CObject*> m_Pool;
+    CProject m_Project;
+};
+
+template <class TArray>
+std::vector<CObject*> Elements(const TArray& array)
+{
+    std::vector<CObject*> out;
+    for (INT_PTR i = 0; i < array.GetSize(); ++i)
+        out.push_back(array[i]);
+    return out;
+}
+
+// ---- Index primitives
+
+TEST_F(ListsTest, PrimitivesRefuseIndexesOutsideTheListAndSecondEntries)
+{
+    CComponent* a = AddComponent();
+    auto* loose = Make<CComponent>(&m_Project);
+    EXPECT_THROW(m_Project.InsertComponentAt(loose, 2), CInvalidArgException);
+    EXPECT_THROW(m_Project.InsertComponentAt(loose, -1), CInvalidArgException);
+    EXPECT_THROW(m_Project.RemoveComponentAt(1), CInvalidArgException);
+    EXPECT_THROW(m_Project.RemoveConnectorAt(0), CInvalidArgException);
+    EXPECT_THROW(m_Project.RemoveAnnotationAt(-1), CInvalidArgException);
+    EXPECT_THROW(m_Project.RemovePhysicalConnectionAt(0), CInvalidArgException);
+    // An object already listed (in any list) is not listed again.
+    EXPECT_THROW(m_Project.InsertComponentAt(a, 0), CInvalidArgException);
+    EXPECT_EQ(std::vector<CObject*>({a}), Elements(m_Project.m_ComponentArray));
+    // The list end is a valid place.
+    m_Project.InsertComponentAt(loose, 1);
+    EXPECT_EQ(std::vector<CObject*>({a, loose}), Elements(m_Project.m_ComponentArray));
+}
+
+TEST_F(ListsTest, EveryChangeOfAListMarksTheProjectForTheNextBackup)
+{
+    CComponent* a = AddComponent();
+    EXPECT_EQ(1, m_Project.m_bBackupPending);
+    m_Project.m_bBackupPending = 0;
+    m_Project.RemoveComponentAt(0);
+    EXPECT_EQ(1, m_Project.m_bBackupPending);
+    m_Project.m_bBackupPending = 0;
+    m_Project.InsertComponentAt(a, 0);
+    EXPECT_EQ(1, m_Project.m_bBackupPending);
+    m_Project.m_bBackupPending = 0;
+    m_Project.SetModified();
+    EXPECT_EQ(1, m_Project.m_bBackupPending);
+}
+
+// ---- Inserts
+
+TEST_F(ListsTest, AComponentGoesBeforeTheGivenOneOrAtTheEnd)
+{
+    CComponent* a = AddComponent();
+    CComponent* b = AddComponent();
+    auto* c = Make<CComponent>(&m_Project);
+    m_Project.InsertComponent(c, b);
+    EXPECT_EQ(std::vector<CObject*>({a, c, b}), Elements(m_Project.m_ComponentArray));
+    // A component to insert before that is not listed: the end.
+    auto* d = Make<CComponent>(&m_Project);
+    CComponent outside(&m_Project);
+    m_Project.InsertComponent(d, &outside);
+    EXPECT_EQ(std::vector<CObject*>({a, c, b, d}), Elements(m_Project.m_ComponentArray));
+    EXPECT_EQ(&m_Project, d->m_pProject);
+}
+
+TEST_F(ListsTest, FloorPlanDetailsAndTheComponentsPlacedInThemLeadTheList)
+{
+    auto* d1 = Make<CFloorPlanDetail>(&m_Project, 0, 10.0, 10.0);
+    m_Project.InsertComponent(d1, nullptr);
+    CComponent* placed1 = AddComponent(d1, 13);
+    CComponent* c1 = AddComponent();
+    CComponent* c2 = AddComponent();
+    // A new detail goes after the leading details (1 of them), whatever it is inserted before.
+    auto* d2 = Make<CFloorPlanDetail>(&m_Project, 0, 10.0, 10.0);
+    m_Project.InsertComponent(d2, c2);
+    EXPECT_EQ(std::vector<CObject*>({d1, d2, placed1, c1, c2}), Elements(m_Project.m_ComponentArray));
+    // A component placed in a detail goes after the whole run of details and placed
+    // components ([d1, d2, placed1]), also when asked to go before the first detail.
+    auto* placed2 = Make<CComponent>(&m_Project, d2, BYTE{13});
+    m_Project.InsertComponent(placed2, d1);
+    EXPECT_EQ(std::vector<CObject*>({d1, d2, placed1, placed2, c1, c2}), Elements(m_Project.m_ComponentArray));
+    // An ordinary component before a detail stays where it was asked to go.
+    auto* c3 = Make<CComponent>(&m_Project);
+    m_Project.InsertComponent(c3, d2);
+    EXPECT_EQ(c3, m_Project.m_ComponentArray[1]);
+}
+
+TEST_F(ListsTest, AConnectorReachedTwiceIsListedOnce)
+{
+    CComponent* a = AddComponent();
+    CComponent* b = AddComponent();
+    CConnector* pipe = AddConnector(a, b);
+    // A copy meets the connector at both of its end components and inserts it each time.
+    m_Project.InsertConnector(pipe);
+    EXPECT_EQ(std::vector<CObject*>({pipe}), Elements(m_Project.m_ConnectorArray));
+    EXPECT_EQ(pipe, m_Project.FindConnectorAtPort(a, 0));
+    // Inserted twice, it would be deleted twice when the project goes (the sanitizers see it).
+    m_Project.InsertComponent(a, nullptr);
+    EXPECT_EQ(2, m_Project.m_ComponentArray.GetSize());
+}
+
+TEST_F(ListsTest, AnAnnotationEqualToAListedOneIsDeletedAndNotListed)
+{
+    auto* first = Make<CAnnotationProject>(&m_Project);
+    first->m_ItemIds.Add(3);
+    m_Project.InsertAnnotation(first);
+    // Equal: deleted by the project (the sanitizers report a leak otherwise).
+    auto* copy = new CAnnotationProject(&m_Project);
+    copy->m_ItemIds.Add(3);
+    m_Project.InsertAnnotation(copy);
+    EXPECT_EQ(std::vector<CObject*>({first}), Elements(m_Project.m_AnnotationArray));
+    // Different items: listed.
+    auto* other = Make<CAnnotationProject>(&m_Project);
+    other->m_ItemIds.Add(4);
+    m_Project.InsertAnnotation(other);
+    EXPECT_EQ(2, m_Project.m_AnnotationArray.GetSize());
+
+    // Connector annotations: the connector is part of the comparison.
+    CComponent* a = AddComponent();
+    CConnector* p = AddConnector(a, a);
+    CConnector* q = AddConnector(a, a);
+    auto* onP = Make<CAnnotationConnector>(&m_Project);
+    onP->m_pConnector = p;
+    m_Project.InsertAnnotation(onP);
+    auto* onQ = Make<CAnnotationConnector>(&m_Project);
+    onQ->m_pConnector = q;
+    m_Project.InsertAnnotation(onQ);
+    auto* againOnP = new CAnnotationConnector(&m_Project);
+    againOnP->m_pConnector = p;
+    m_Project.InsertAnnotation(againOnP);
+    EXPECT_EQ(std::vector<CObject*>({first, other, onP, onQ}), Elements(m_Project.m_AnnotationArray));
+
+    // Component and text annotations are always listed.
+    auto* text1 = Make<CAnnotationText>(&m_Project);
+    auto* text2 = Make<CAnnotationText>(&m_Project);
+    auto* component1 = Make<CAnnotationComponent>(&m_Project);
+    auto* component2 = Make<CAnnotationComponent>(&m_Project);
+    for (CAnnotation* annotation : std::vector<CAnnotation*>{text1, text2, component1, component2})
+        m_Project.InsertAnnotation(annotation);
+    EXPECT_EQ(8, m_Project.m_AnnotationArray.GetSize());
+    // Listed already: nothing happens (it would otherwise be deleted as its own duplicate).
+    m_Project.InsertAnnotation(first);
+    EXPECT_EQ(8, m_Project.m_AnnotationArray.GetSize());
+}
+
+TEST_F(ListsTest, ABorrowedProjectLeavesADuplicateAnnotationAlone)
+{
+    m_Project.m_bBorrowedObjects = 1;
+    auto* first = Make<CAnnotationProject>(&m_Project);
+    m_Project.InsertAnnotation(first);
+    auto* copy = Make<CAnnotationProject>(&m_Project); // the other project's; not deleted here
+    m_Project.InsertAnnotation(copy);
+    EXPECT_EQ(std::vector<CObject*>({first}), Elements(m_Project.m_AnnotationArray));
+    m_Project.m_bBorrowedObjects = 0; // the fixture's objects are this project's
+}
+
+TEST_F(ListsTest, ABorrowedProjectDeletesADuplicatePhysicalConnection)
+{
+    CComponent* a = AddComponent();
+    CComponent* b = AddComponent();
+    m_Project.m_bBorrowedObjects = 1;
+    CPhysicalConnection* first = Contain(a, b);
+    m_Project.InsertPhysicalConnection(new CPhysicalConnection(nullptr, a, b)); // deleted by the project
+    EXPECT_EQ(std::vector<CObject*>({first}), Elements(m_Project.m_PhysicalConnectionArray));
+    EXPECT_EQ(&m_Project, first->m_pProject);
+    m_Project.m_bBorrowedObjects = 0;
+    // A project that owns its objects lists both.
+    Contain(a, b);
+    EXPECT_EQ(2, m_Project.m_PhysicalConnectionArray.GetSize());
+}
+
+// ---- The remove cascade
+
+TEST_F(ListsTest, AComponentTakesItsAccessoriesConnectorsAndTheirAnnotations)
+{
+    CComponent* pump = AddComponent();
+    CComponent* valve = AddComponent(pump, 2);
+    CComponent* gauge = AddComponent(valve, 3);
+    CComponent* tank = AddComponent();
+    CConnector* pipe = AddConnector(pump, tank);
+    CConnector* pipe2 = AddConnector(tank, tank);
+    auto* label = Make<CAnnotationConnector>(&m_Project);
+    label->m_pConnector = pipe;
+    m_Project.InsertAnnotation(label);
+    auto* mark = Make<CAnnotationFloorPlanObj>(&m_Project);
+    mark->m_pFloorPlanObj = pump;
+    m_Project.InsertAnnotation(mark);
+    auto* note = Make<CAnnotationText>(&m_Project);
+    m_Project.InsertAnnotation(note);
+
+    EXPECT_TRUE(m_Project.RemoveObject(pump));
+    EXPECT_EQ(std::vector<CObject*>({tank}), Elements(m_Project.m_ComponentArray));
+    EXPECT_EQ(std::vector<CObject*>({pipe2}), Elements(m_Project.m_ConnectorArray));
+    EXPECT_EQ(std::vector<CObject*>({note}), Elements(m_Project.m_AnnotationArray));
+    EXPECT_FALSE(m_Project.ContainsComponent(gauge));
+}
+
+TEST_F(ListsTest, AnAccessoryListedBeforeItsHostGoesWithIt)
+{
+    CComponent* host = AddComponent();
+    auto* early = Make<CComponent>(&m_Project, host, BYTE{2});
+    m_Project.InsertComponent(early, host); // before its host (as after a renumbering)
+    CComponent* late = AddComponent(host, 3);
+    CComponent* other = AddComponent();
+    EXPECT_TRUE(m_Project.RemoveObject(host));
+    EXPECT_EQ(std::vector<CObject*>({other}), Elements(m_Project.m_ComponentArray));
+    EXPECT_FALSE(m_Project.ContainsComponent(late));
+}
+
+TEST_F(ListsTest, ALinkedCopyGoesWithItsConnector)
+{
+    CComponent* a = AddComponent();
+    CConnector* source = AddConnector(a, a);
+    auto* before = Make<CConnector>(&m_Project);
+    auto* after = Make<CConnector>(&m_Project);
+    before->SetLinkedConnector(source);
+    after->SetLinkedConnector(source);
+    m_Project.InsertConnectorAt(before, 0);
+    m_Project.InsertConnector(after);
+    ASSERT_EQ(std::vector<CObject*>({before, source, after}), Elements(m_Project.m_ConnectorArray));
+    EXPECT_TRUE(m_Project.RemoveObject(source));
+    EXPECT_EQ(0, m_Project.m_ConnectorArray.GetSize());
+}
+
+TEST_F(ListsTest, RemovingAContainerRemovesWhatItHolds)
+{
+    CComponent* handler = AddComponent();
+    CComponent* fan = AddComponent();
+    CComponent* coil = AddComponent();
+    CComponent* damper = AddComponent();
+    CComponent* elsewhere = AddComponent();
+    CComponent* inside = AddComponent();
+    Contain(handler, fan);
+    Contain(handler, coil);
+    Contain(coil, damper);
+    CPhysicalConnection* kept = Contain(elsewhere, inside);
+    EXPECT_TRUE(m_Project.RemoveObject(handler));
+    EXPECT_EQ(std::vector<CObject*>({elsewhere, inside}), Elements(m_Project.m_ComponentArray));
+    EXPECT_EQ(std::vector<CObject*>({kept}), Elements(m_Project.m_PhysicalConnectionArray));
+}
+
+TEST_F(ListsTest, AContainedContainerTakesItsContentsAsWellAsItsOwnConnection)
+{
+    CComponent* plenum = AddComponent();
+    CComponent* handler = AddComponent();
+    CComponent* section = AddComponent();
+    Contain(handler, section); // made before the handler was put into the plenum
+    Contain(plenum, handler);
+    EXPECT_TRUE(m_Project.RemoveObject(handler));
+    EXPECT_EQ(std::vector<CObject*>({plenum}), Elements(m_Project.m_ComponentArray));
+    EXPECT_EQ(0, m_Project.m_PhysicalConnectionArray.GetSize());
+}
+
+TEST_F(ListsTest, TheContainerOfARemovedComponentFitsItsExtentAgain)
+{
+    auto* space = Make<ExtentComponent>(&m_Project);
+    m_Project.InsertComponent(space, nullptr);
+    CComponent* unit = AddComponent();
+    Contain(space, unit);
+    space->m_ExtentUpdates = 0;
+    EXPECT_TRUE(m_Project.RemoveObject(unit));
+    EXPECT_EQ(1, space->m_ExtentUpdates);
+    EXPECT_EQ(0, m_Project.m_PhysicalConnectionArray.GetSize());
+    EXPECT_EQ(std::vector<CObject*>({space}), Elements(m_Project.m_ComponentArray));
+}
+
+TEST_F(ListsTest, AnObjectInNoListAndReferencedByNothingIsNotRemoved)
+{
+    CComponent* a = AddComponent();
+    CComponent outside(&m_Project);
+    m_Project.m_bBackupPending = 0;
+    EXPECT_FALSE(m_Project.RemoveObject(&outside));
+    EXPECT_FALSE(m_Project.RemoveObject(nullptr));
+    EXPECT_EQ(std::vector<CObject*>({a}), Elements(m_Project.m_ComponentArray));
+    EXPECT_EQ(0, m_Project.m_bBackupPending);
+    // An unlisted host still takes its listed accessories.
+    CComponent* accessory = AddComponent(&outside, 2);
+    EXPECT_TRUE(m_Project.RemoveObject(&outside));
+    EXPECT_FALSE(m_Project.ContainsComponent(accessory));
+}
+
+// ---- Global object index
+
+TEST_F(ListsTest, TheGlobalIndexNumbersTheDisplayListsAsOneSequence)
+{
+    CComponent* a = AddComponent();
+    CComponent* b = AddComponent();
+    CConnector* p = AddConnector(a, b);
+    auto* note = Make<CAnnotationText>(&m_Project);
+    m_Project.InsertAnnotation(note);
+    CPhysicalConnection* holds = Contain(a, b);
+
+    const std::vector<CProjectDispObj*> order = {a, b, p, note};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(static_cast<int>(i), m_Project.GetObjectIndex(order[i]));
+        EXPECT_EQ(order[i], m_Project.GetObjectByIndex(static_cast<int>(i)));
+    }
+    EXPECT_EQ(nullptr, m_Project.GetObjectByIndex(4)); // the total
+    EXPECT_EQ(nullptr, m_Project.GetObjectByIndex(-1));
+    EXPECT_EQ(nullptr, m_Project.GetObjectByIndex(-2));
+    EXPECT_EQ(-1, m_Project.GetObjectIndex(nullptr));
+    CComponent outside(&m_Project);
+    EXPECT_EQ(-1, m_Project.GetObjectIndex(&outside));
+    (void)holds;
+    // Removing the first component moves everything after it down by one.
+    m_Project.RemoveComponentAt(0);
+    EXPECT_EQ(1, m_Project.GetObjectIndex(p));
+    EXPECT_EQ(-1, m_Project.GetObjectIndex(a));
+}
+
+// ---- Editing lock and consistency
+
+TEST_F(ListsTest, EditingIsLockedByTheProjectFlag)
+{
+    EXPECT_TRUE(m_Project.CanEdit());
+    m_Project.m_OptionFlags |= ProjectOption::PreventModification;
+    EXPECT_FALSE(m_Project.CanEdit());
+}
+
+TEST_F(ListsTest, ConsistentOnlyWithContainersWhereNeededAndConnectorsThatStart)
+{
+    CComponent* space = AddComponent();
+    CComponent* terminal = AddComponent();
+    CComponent* free = AddComponent();
+    EXPECT_TRUE(m_Project.IsConsistent());
+    for (BYTE configuration : {BYTE{1}, BYTE{4}, BYTE{7}}) {
+        terminal->m_Configuration = configuration;
+        EXPECT_FALSE(m_Project.IsConsistent()) << int(configuration);
+    }
+    Contain(space, terminal);
+    EXPECT_TRUE(m_Project.IsConsistent());
+
+    CConnector* pipe = AddConnector(free, space);
+    EXPECT_TRUE(m_Project.IsConsistent());
+    pipe->SetEnds(free, -1, space, 0);
+    EXPECT_FALSE(m_Project.IsConsistent());
+    pipe->SetEnds(nullptr, 0, space, 0);
+    EXPECT_FALSE(m_Project.IsConsistent());
+    // The finish end may be free.
+    pipe->SetEnds(free, 0, nullptr, -1);
+    EXPECT_TRUE(m_Project.IsConsistent());
+}
+
+
+// ---- Undo recording (a project with a document records what its list operations do)
+
+// What the items of the undo step recorded last hold: the object and its index, "-" for a
+// removal, "+" for an insert, "~" for a modify item (index -1).
+struct Recorded {
+    char kind;
+    const CObject* obj;
+    int index;
+    bool operator==(const Recorded&) const = default;
+};
+
+std::vector<Recorded> LastStep(const CProject& project)
+{
+    std::vector<Recorded> out;
+    if (project.m_CurrentUndoLevel == 0)
+        return out;
+    const CUndoLevel* level = project.m_UndoLevelArray[project.m_CurrentUndoLevel - 1];
+    for (int i = 0; i < level->GetSize(); ++i) {
+        const CUndoItem* item = level->GetItem(i);
+        if (const auto* change = DYNAMIC_DOWNCAST(CUndoListItem, const_cast<CUndoItem*>(item)))
+            out.push_back({change->IsInsert() ? '+' : '-', change->GetObject(), change->GetIndex()});
+        else if (const auto* modify = DYNAMIC_DOWNCAST(CUndoObjectItem, const_cast<CUndoItem*>(item)))
+            out.push_back({'~', modify->GetObject(), -1});
+    }
+    return out;
+}
+
+void PrintTo(const Recorded& r, std::ostream* os)
+{
+    *os << r.kind << r.obj << "@" << r.index;
+}
+
+// The undo items own what the project lets go of, and the project owns its undo items.
+class UndoListsTest : public ::testing::Test {
+protected:
+    CComponent* AddComponent(CComponent* host = nullptr, BYTE kind = 0)
+    {
+        auto* component = host ? new CComponent(&m_Project, host, kind) : new CComponent(&m_Project);
+        m_Project.InsertComponent(component, nullptr);
+        return component;
+    }
+    CConnector* AddConnector(CComponent* start, CComponent* end)
+    {
+        auto* connector = new CConnector(&m_Project);
+        connector->SetEnds(start, 0, end, 0);
+        m_Project.InsertConnector(connector);
+        return connector;
+    }
+
+    CProject m_Project{ProjectTestKit::TestDocument()};
+};
+
+TEST_F(UndoListsTest, InsertsRecordTheIndexTheObjectWentTo)
+{
+    auto* detail = new CFloorPlanDetail(&m_Project, 0, 10.0, 10.0);
+    CComponent* a = AddComponent();
+    m_Project.RequestNewUndoStep();
+    m_Project.InsertComponent(detail, a);
+    EXPECT_EQ(std::vector<Recorded>({{'+', detail, 0}}), LastStep(m_Project));
+    m_Project.RequestNewUndoStep();
+    CConnector* pipe = AddConnector(a, detail);
+    auto* label = new CAnnotationConnector(&m_Project);
+    label->m_pConnector = pipe;
+    m_Project.InsertAnnotation(label);
+    auto* holds = new CPhysicalConnection(&m_Project, detail, a);
+    m_Project.InsertPhysicalConnection(holds);
+    EXPECT_EQ(std::vector<Recorded>({{'+', pipe, 0}, {'+', label, 0}, {'+', holds, 0}}), LastStep(m_Project));
+    // Undone, the step takes all three out again; the inserted objects belong to its items.
+    m_Project.Undo();
+    EXPECT_EQ(0, m_Project.m_ConnectorArray.GetSize());
+    EXPECT_EQ(0, m_Project.m_AnnotationArray.GetSize());
+    EXPECT_EQ(0, m_Project.m_PhysicalConnectionArray.GetSize());
+    m_Project.Redo();
+    EXPECT_EQ(pipe, m_Project.FindConnectorAtPort(a, 0));
+}
+
+TEST_F(UndoListsTest, TheCascadeRecordsEachRemovalWithItsIndexAtThatMoment)
+{
+    CComponent* space = AddComponent();
+    CComponent* pump = AddComponent();
+    CComponent* valve = AddComponent(pump, 2);
+    CComponent* tank = AddComponent();
+    CConnector* pipe = AddConnector(pump, tank);
+    auto* label = new CAnnotationConnector(&m_Project);
+    label->m_pConnector = pipe;
+    m_Project.InsertAnnotation(label);
+    auto* holds = new CPhysicalConnection(&m_Project, space, pump);
+    m_Project.InsertPhysicalConnection(holds);
+    const std::vector<CObject*> components = Elements(m_Project.m_ComponentArray);
+
+    m_Project.RequestNewUndoStep();
+    EXPECT_TRUE(m_Project.RemoveObject(pump));
+    // Components from the last: the valve (hosted by the pump, index 2) by a nested removal,
+    // then the pump itself (1). Connectors: the pipe (0) by a nested removal, which takes its
+    // label (0). The physical connection holding the pump: its container's state, then the
+    // connection (0).
+    EXPECT_EQ(std::vector<Recorded>({{'-', valve, 2},
+                                     {'-', pump, 1},
+                                     {'-', pipe, 0},
+                                     {'-', label, 0},
+                                     {'~', space, -1},
+                                     {'-', holds, 0}}),
+              LastStep(m_Project));
+    EXPECT_EQ(std::vector<CObject*>({space, tank}), Elements(m_Project.m_ComponentArray));
+
+    // Undo puts every object back where it was; redo takes them out again.
+    m_Project.Undo();
+    EXPECT_EQ(components, Elements(m_Project.m_ComponentArray));
+    EXPECT_EQ(std::vector<CObject*>({pipe}), Elements(m_Project.m_ConnectorArray));
+    EXPECT_EQ(std::vector<CObject*>({label}), Elements(m_Project.m_AnnotationArray));
+    EXPECT_EQ(std::vector<CObject*>({holds}), Elements(m_Project.m_PhysicalConnectionArray));
+    EXPECT_EQ(space, m_Project.FindContainer(pump, true));
+    EXPECT_EQ(pipe, m_Project.FindConnectorAtPort(tank, 0));
+    m_Project.Redo();
+    EXPECT_EQ(std::vector<CObject*>({space, tank}), Elements(m_Project.m_ComponentArray));
+    EXPECT_EQ(nullptr, m_Project.FindConnectorAtPort(tank, 0));
+}
+
+TEST_F(UndoListsTest, NothingIsRecordedWhenNothingIsRemovedOrListed)
+{
+    AddComponent();
+    CComponent outside(&m_Project);
+    m_Project.RequestNewUndoStep();
+    EXPECT_FALSE(m_Project.RemoveObject(&outside));
+    EXPECT_TRUE(m_Project.IsUndoStepEmpty());
+    // A duplicate annotation is deleted without a record.
+    auto* first = new CAnnotationProject(&m_Project);
+    m_Project.InsertAnnotation(first);
+    m_Project.RequestNewUndoStep();
+    m_Project.InsertAnnotation(new CAnnotationProject(&m_Project));
+    EXPECT_TRUE(m_Project.IsUndoStepEmpty());
+    EXPECT_EQ(1, m_Project.m_AnnotationArray.GetSize());
+}
+
+// A step that moves the ends of many connectors at once (more than the index watches): undone
+// and redone, every connector is found at the port its ends are at.
+TEST_F(UndoListsTest, ManyConnectorsMovedInOneStepAreFoundAfterUndoAndRedo)
+{
+    CComponent* from = AddComponent();
+    CComponent* to = AddComponent();
+    std::vector<CConnector*> pipes;
+    for (int i = 0; i < 40; ++i) {
+        CConnector* pipe = AddConnector(from, from);
+        pipe->SetEnds(from, i, from, 100 + i);
+        m_Project.NoteRelationsChanged(pipe);
+        pipes.push_back(pipe);
+    }
+    m_Project.RequestNewUndoStep();
+    for (CConnector* pipe : pipes)
+        m_Project.AddConnectorModifyUndo(pipe);
+    for (int i = 0; i < 40; ++i) {
+        pipes[static_cast<std::size_t>(i)]->SetEnds(to, i, to, 100 + i);
+        // More were recorded than stay watched: the command announces its changes.
+        m_Project.NoteRelationsChanged(pipes[static_cast<std::size_t>(i)]);
+    }
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(pipes[static_cast<std::size_t>(i)], m_Project.FindConnectorAtPort(to, i)) << i;
+        EXPECT_FALSE(m_Project.HasConnectorAtPort(from, i)) << i;
+    }
+    m_Project.Undo();
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(pipes[static_cast<std::size_t>(i)], m_Project.FindConnectorAtPort(from, 100 + i)) << i;
+        EXPECT_FALSE(m_Project.HasConnectorAtPort(to, i)) << i;
+    }
+    m_Project.Redo();
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(pipes[static_cast<std::size_t>(i)], m_Project.FindConnectorAtPort(to, 100 + i)) << i;
+}
+
+// The same project built twice, once recording undo and once not: removing the same object
+// changes both in the same way.
+TEST(UndoSuspended, ListsChangeExactlyAsWithUndoOn)
+{
+    struct Built {
+        std::vector<CComponent*> components;
+        std::vector<CConnector*> connectors;
+    };
+    auto build = [](CProject& project) {
+        Built b;
+        for (int i = 0; i < 6; ++i) {
+            auto* c = i >= 3 ? new CComponent(&project, b.components[static_cast<std::size_t>(i - 3)], BYTE{2})
+                             : new CComponent(&project);
+            project.InsertComponent(c, i == 5 ? b.components[0] : nullptr);
+            b.components.push_back(c);
+        }
+        for (int i = 0; i < 5; ++i) {
+            auto* k = new CConnector(&project);
+            k->SetEnds(b.components[static_cast<std::size_t>(i)], 0, b.components[static_cast<std::size_t>(i + 1)], 0);
+            project.InsertConnector(k);
+            b.connectors.push_back(k);
+        }
+        project.InsertPhysicalConnection(new CPhysicalConnection(&project, b.components[1], b.components[0]));
+        return b;
+    };
+    auto shape = [](const CProject& project, const Built& b) {
+        std::vector<int> out;
+        for (CComponent* c : project.m_ComponentArray)
+            out.push_back(static_cast<int>(std::find(b.components.begin(), b.components.end(), c) - b.components.begin()));
+        for (CConnector* k : project.m_ConnectorArray)
+            out.push_back(100 + static_cast<int>(std::find(b.connectors.begin(), b.connectors.end(), k) - b.connectors.begin()));
+        out.push_back(1000 + static_cast<int>(project.m_PhysicalConnectionArray.GetSize()));
+        return out;
+    };
+
+    CProject recording(ProjectTestKit::TestDocument());
+    CProject silent;
+    const Built r = build(recording);
+    const Built s = build(silent);
+    ASSERT_EQ(shape(recording, r), shape(silent, s));
+    recording.RequestNewUndoStep();
+    EXPECT_TRUE(recording.RemoveObject(r.components[0]));
+    std::vector<CObject*> before;
+    for (CObject* obj : Elements(silent.m_ComponentArray))
+        before.push_back(obj);
+    for (CObject* obj : Elements(silent.m_ConnectorArray))
+        before.push_back(obj);
+    for (CObject* obj : Elements(silent.m_PhysicalConnectionArray))
+        before.push_back(obj);
+    EXPECT_TRUE(silent.RemoveObject(s.components[0]));
+    EXPECT_EQ(shape(recording, r), shape(silent, s));
+    EXPECT_FALSE(recording.IsUndoStepEmpty());
+    // Without undo the removed objects are the caller's.
+    for (CObject* obj : before) {
+        const auto in = [obj](const auto& array) {
+            return std::find(array.begin(), array.end(), obj) != array.end();
+        };
+        if (!in(silent.m_ComponentArray) && !in(silent.m_ConnectorArray) && !in(silent.m_PhysicalConnectionArray))
+            delete obj;
+    }
+}
+
+// ---- The other lists: walls, rooms, floor-plan objects, transfer air, shapes, controls
+// viewports, linked files and related documents
+
+// What the project lists, list by list in the order of ProjectList, then the records of each
+// linked file: compared whole before and after undo and redo.
+std::vector<std::vector<const CObject*>> Snapshot(const CProject& project)
+{
+    std::vector<std::vector<const CObject*>> out;
+    for (int list = 0; list < ProjectList::Count; ++list) {
+        std::vector<const CObject*> objects;
+        for (CObject* obj : Elements(*project.GetListArray(list)))
+            objects.push_back(obj);
+        out.push_back(objects);
+    }
+    for (CLinkedFile* file : project.m_LinkedFileArray) {
+        std::vector<const CObject*> records;
+        for (CObject* obj : Elements(file->m_LinkedDataArray))
+            records.push_back(obj);
+        out.push_back(records);
+    }
+    return out;
+}
+
+// A container that counts the extent updates it is asked for.
+class CountingPlenum : public CPlenum {
+public:
+    using CPlenum::CPlenum;
+    void UpdateExtent() override { ++m_ExtentUpdates; }
+    int m_ExtentUpdates = 0;
+};
+
+// A project of a document: what a removal takes out belongs to its undo items, so the
+// sanitizers see any object lost or deleted twice while steps are undone, redone and dropped.
+class CascadeTest : public UndoListsTest {
+protected:
+    CascadeTest()
+    {
+        FloorPlanStandIn::Rooms().clear();
+        RelatedDocumentStandIn::Equipment().clear();
+    }
+    ~CascadeTest() override
+    {
+        FloorPlanStandIn::Rooms().clear();
+        RelatedDocumentStandIn::Equipment().clear();
+    }
+    CFloorPlanWall* AddWall()
+    {
+        auto* wall = new CFloorPlanWall(&m_Project);
+        m_Project.InsertFloorPlanWall(wall, nullptr);
+        return wall;
+    }
+    CFloorPlanRoom* AddRoom(std::initializer_list<CFloorPlanWall*> walls)
+    {
+        auto* room = new CFloorPlanRoom(&m_Project);
+        CFloorPlanWallArray list;
+        for (CFloorPlanWall* wall : walls)
+            list.Add(wall);
+        room->SetWalls(list);
+        m_Project.InsertFloorPlanRoom(room, nullptr);
+        return room;
+    }
+    CTransferAir* AddTransferAir(CSpace* from, CSpace* to)
+    {
+        auto* transferAir = new CTransferAir(&m_Project);
+        transferAir->m_pFromSpace = from;
+        transferAir->m_pToSpace = to;
+        m_Project.InsertTransferAirAt(transferAir, static_cast<int>(m_Project.m_TransferAirArray.GetSize()));
+        return transferAir;
+    }
+    CLinkedData* AddRecord(CLinkedFile* file, CComponent* component)
+    {
+        auto* record = new CLinkedData;
+        record->m_Component = component;
+        m_Project.InsertLinkedData(record, file);
+        return record;
+    }
+    // Removes obj in a step of its own and checks that undo and redo give back the lists exactly.
+    void RemoveUndoRedo(CProjectDispObj* obj)
+    {
+        const auto before = Snapshot(m_Project);
+        m_Project.RequestNewUndoStep();
+        ASSERT_TRUE(m_Project.RemoveObject(obj));
+        m_Recorded = LastStep(m_Project);
+        const auto after = Snapshot(m_Project);
+        m_Project.Undo();
+        EXPECT_EQ(before, Snapshot(m_Project)) << "undone";
+        m_Project.Redo();
+        EXPECT_EQ(after, Snapshot(m_Project)) << "redone";
+    }
+
+    std::vector<Recorded> m_Recorded; // the items of the last RemoveUndoRedo
+};
+
+TEST_F(CascadeTest, RemovingAWallRemovesEveryRoomThatListsItWithWhatTheyHold)
+{
+    CFloorPlanWall* w0 = AddWall();
+    CFloorPlanWall* w1 = AddWall();
+    CFloorPlanWall* w2 = AddWall();
+    CFloorPlanRoom* r0 = AddRoom({w0, w1});
+    CFloorPlanRoom* r1 = AddRoom({w1, w2});
+    CFloorPlanRoom* r2 = AddRoom({w2});
+    CFloorPlanRoom* r3 = AddRoom({w0});
+    auto* label = new CAnnotationFloorPlanObj(&m_Project);
+    label->m_pFloorPlanObj = r0;
+    m_Project.InsertAnnotation(label);
+    auto* door = new CFloorPlanObj(&m_Project);
+    m_Project.InsertFloorPlanObj(door, nullptr);
+    auto* inWall = new CPhysicalConnection(&m_Project, w0, door);
+    m_Project.InsertPhysicalConnection(inWall);
+
+    RemoveUndoRedo(w0);
+    // The wall (0); the rooms from the last: r3 (3), r2 and r1 do not list it, r0 (0) with its
+    // label (0); then the door the wall holds (0) with its connection (0). A wall is no
+    // component: no modify item for it.
+    EXPECT_EQ(std::vector<Recorded>({{'-', w0, 0},
+                                     {'-', r3, 3},
+                                     {'-', r0, 0},
+                                     {'-', label, 0},
+                                     {'-', door, 0},
+                                     {'-', inWall, 0}}),
+              m_Recorded);
+    EXPECT_EQ(std::vector<CObject*>({w1, w2}), Elements(m_Project.m_FloorPlanWallArray));
+    EXPECT_EQ(std::vector<CObject*>({r1, r2}), Elements(m_Project.m_FloorPlanRoomArray));
+    EXPECT_EQ(0, m_Project.m_FloorPlanObjArray.GetSize());
+    EXPECT_EQ(0, m_Project.m_AnnotationArray.GetSize());
+    EXPECT_EQ(0, m_Project.m_PhysicalConnectionArray.GetSize());
+}
+
+TEST_F(CascadeTest, AComponentLeavesTheRoomsTransferAirAndDocumentsThatNameIt)
+{
+    auto* other = new CSpace(&m_Project);
+    auto* space = new CSpace(&m_Project);
+    m_Project.InsertComponent(other, nullptr);
+    m_Project.InsertComponent(space, nullptr);
+    CTransferAir* t0 = AddTransferAir(space, other);
+    CTransferAir* t1 = AddTransferAir(other, nullptr);
+    CTransferAir* t2 = AddTransferAir(nullptr, space);
+    CTransferAir* t3 = AddTransferAir(other, other);
+    // An end changed after the record was listed, announced as the project asks.
+    t1->m_pToSpace = space;
+    m_Project.NoteRelationsChanged(t1);
+    CFloorPlanRoom* r0 = AddRoom({});
+    CFloorPlanRoom* r1 = AddRoom({});
+    FloorPlanStandIn::Rooms()[r0].equipment = {space, other};
+    FloorPlanStandIn::Rooms()[r1].equipment = {other};
+    std::vector<CRelatedDocument*> documents;
+    for (int i = 0; i < 3; ++i) {
+        documents.push_back(new CRelatedDocument);
+        m_Project.m_RelatedDocumentArray.Add(documents.back());
+    }
+    auto& related = RelatedDocumentStandIn::Equipment();
+    related[documents[0]] = {space};
+    related[documents[1]] = {other};
+    related[documents[2]] = {space, other, space};
+
+    RemoveUndoRedo(space);
+    // The space (1); the transfer air from the last: t3 joins only the other space, then t2 (2),
+    // t1 (1), t0 (0). The rooms and documents record nothing.
+    EXPECT_EQ(std::vector<Recorded>({{'-', space, 1}, {'-', t2, 2}, {'-', t1, 1}, {'-', t0, 0}}), m_Recorded);
+    EXPECT_EQ(std::vector<CObject*>({t3}), Elements(m_Project.m_TransferAirArray));
+    EXPECT_EQ(std::vector<CComponent*>({other}), FloorPlanStandIn::Rooms()[r0].equipment);
+    EXPECT_EQ(std::vector<CComponent*>({other}), FloorPlanStandIn::Rooms()[r1].equipment);
+    // Every entry of the space is gone from every document, and undo does not bring them back.
+    EXPECT_TRUE(related[documents[0]].empty());
+    EXPECT_EQ(std::vector<const CEquipment*>({other}), related[documents[1]]);
+    EXPECT_EQ(std::vector<const CEquipment*>({other}), related[documents[2]]);
+
+    // Named only by a room (not listed): dropped from it, reported as a change, nothing recorded.
+    CComponent outside(&m_Project);
+    FloorPlanStandIn::Rooms()[r1].equipment.push_back(&outside);
+    m_Project.RequestNewUndoStep();
+    EXPECT_TRUE(m_Project.RemoveObject(&outside));
+    EXPECT_TRUE(m_Project.IsUndoStepEmpty());
+    EXPECT_EQ(std::vector<CComponent*>({other}), FloorPlanStandIn::Rooms()[r1].equipment);
+}
+
+TEST_F(CascadeTest, APlenumLeftEmptyGoesInTheSameStepAnyOtherContainerIsRefitted)
+{
+    struct Case {
+        const char* name;
+        bool plenum;        // the container is a plenum (else a plain component)
+        bool secondContent; // it holds a second component that stays
+        bool containerGoes; // expected: the container leaves the project
+        int extentUpdates;  // expected: extent updates of the container
+    };
+    const Case cases[] = {
+        // Its only content gone, the plenum goes too (no refit: it is out of the project).
+        {"plenum emptied", true, false, true, 0},
+        {"plenum still holding one", true, true, false, 1},
+        {"other container emptied", false, false, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CountingPlenum* plenum = c.plenum ? new CountingPlenum(&m_Project) : nullptr;
+        auto* plain = c.plenum ? nullptr : new ExtentComponent(&m_Project);
+        CComponent* container = plenum ? static_cast<CComponent*>(plenum) : plain;
+        m_Project.InsertComponent(container, nullptr);
+        CComponent* unit = AddComponent();
+        m_Project.InsertPhysicalConnection(new CPhysicalConnection(&m_Project, container, unit));
+        if (c.secondContent)
+            m_Project.InsertPhysicalConnection(new CPhysicalConnection(&m_Project, container, AddComponent()));
+        int& updates = plenum ? plenum->m_ExtentUpdates : plain->m_ExtentUpdates;
+        updates = 0;
+
+        m_Project.RequestNewUndoStep();
+        ASSERT_TRUE(m_Project.RemoveObject(unit));
+        EXPECT_EQ(c.containerGoes, !m_Project.ContainsComponent(container));
+        EXPECT_EQ(c.extentUpdates, updates);
+        // One step: undone, the unit is back in its container.
+        m_Project.Undo();
+        EXPECT_TRUE(m_Project.ContainsComponent(container));
+        EXPECT_EQ(container, m_Project.FindContainer(unit, true));
+        m_Project.Redo();
+        EXPECT_EQ(c.containerGoes, !m_Project.ContainsComponent(container));
+        EXPECT_FALSE(m_Project.ContainsComponent(unit));
+    }
+}
+
+TEST_F(CascadeTest, APlenumEmptiedByANestedRemovalGoesWithTheOutermostOne)
+{
+    auto* plenum = new CountingPlenum(&m_Project);
+    m_Project.InsertComponent(plenum, nullptr);
+    CComponent* handler = AddComponent();
+    CComponent* section = AddComponent();
+    auto* inPlenum = new CPhysicalConnection(&m_Project, plenum, handler);
+    auto* inHandler = new CPhysicalConnection(&m_Project, handler, section);
+    m_Project.InsertPhysicalConnection(inPlenum);
+    m_Project.InsertPhysicalConnection(inHandler);
+
+    RemoveUndoRedo(handler);
+    // [plenum, handler, section], connections [inPlenum, inHandler]. The handler (1); the
+    // connections from the last: inHandler holds the section, which goes (1, of [plenum,
+    // section]) with its connection (1, after its container's state); the scan starts again:
+    // inPlenum (0, after the plenum's state). Back at the outermost call the plenum is empty and
+    // goes (0). (A nested removal leaves its container, here the handler, to be refitted.)
+    EXPECT_EQ(std::vector<Recorded>({{'-', handler, 1},
+                                     {'-', section, 1},
+                                     {'~', handler, -1},
+                                     {'-', inHandler, 1},
+                                     {'~', plenum, -1},
+                                     {'-', inPlenum, 0},
+                                     {'-', plenum, 0}}),
+              m_Recorded);
+    EXPECT_EQ(0, m_Project.m_ComponentArray.GetSize());
+}
+
+TEST_F(CascadeTest, AComponentTakesItsLinkedRecordsAndEveryLinkedFileLeftEmpty)
+{
+    CComponent* pump = AddComponent();
+    CComponent* other = AddComponent();
+    std::vector<CLinkedFile*> files;
+    for (int i = 0; i < 4; ++i) {
+        files.push_back(new CLinkedFile);
+        m_Project.InsertLinkedFile(files.back());
+    }
+    CLinkedData* a = AddRecord(files[0], pump);
+    CLinkedData* b = AddRecord(files[2], other);
+    CLinkedData* c = AddRecord(files[2], pump);
+    CLinkedData* d = AddRecord(files[3], pump);
+    CLinkedData* e = AddRecord(files[3], pump); // a second record of the component in one file
+    (void)b;
+
+    RemoveUndoRedo(pump);
+    // The pump (0). The files from the last: file 3 loses e (1) and d (0) and goes (3); file 2
+    // loses c (1) and keeps b; file 1 was empty and goes (1); file 0 loses a (0) and goes (0).
+    EXPECT_EQ(std::vector<Recorded>({{'-', pump, 0},
+                                     {'-', e, 1},
+                                     {'-', d, 0},
+                                     {'-', files[3], 3},
+                                     {'-', c, 1},
+                                     {'-', files[1], 1},
+                                     {'-', a, 0},
+                                     {'-', files[0], 0}}),
+              m_Recorded);
+    // The records' items hold the position of their file.
+    const CUndoLevel* level = m_Project.m_UndoLevelArray[m_Project.m_CurrentUndoLevel - 1];
+    std::vector<int> fileIndexes;
+    for (int i = 0; i < level->GetSize(); ++i) {
+        if (const auto* item = dynamic_cast<const CUndoLinkedDataRemove*>(level->GetItem(i)))
+            fileIndexes.push_back(item->GetFileIndex());
+    }
+    EXPECT_EQ(std::vector<int>({3, 3, 2, 0}), fileIndexes);
+    EXPECT_EQ(std::vector<CObject*>({files[2]}), Elements(m_Project.m_LinkedFileArray));
+    EXPECT_EQ(std::vector<CObject*>({b}), Elements(files[2]->m_LinkedDataArray));
+
+    // A linked file emptied by hand goes with the next component removed, recorded, though it
+    // does not make the removal a change of its own.
+    m_Project.RemoveLinkedDataAt(0, 0);
+    delete b;
+    m_Project.RequestNewUndoStep();
+    EXPECT_TRUE(m_Project.RemoveObject(other));
+    EXPECT_EQ(0, m_Project.m_LinkedFileArray.GetSize());
+    EXPECT_EQ(std::vector<Recorded>({{'-', other, 0}, {'-', files[2], 0}}), LastStep(m_Project));
+}
+
+// A viewport pair: the destination shows mirrors m1 and m2 of the schematic and a mirror
+// connector k between them; x is a component outside the pair.
+TEST_F(CascadeTest, AViewportPairGoesTogetherTheDestinationsMirrorsFirst)
+{
+    struct Case {
+        const char* name;
+        bool destinationFirst;  // the destination is listed before its source
+        bool removeDestination; // the destination is removed (else the source)
+        int destinationAt;      // expected recorded positions
+        int sourceAt;
+    };
+    // [source, destination]: the destination goes from 1, the source from 0. [destination,
+    // source]: the destination from 0, then the source, moved down by one, from 0 too.
+    const Case cases[] = {
+        {"source removed, listed first", false, false, 1, 0},
+        {"source removed, listed second", true, false, 0, 0},
+        {"destination removed, listed second", false, true, 1, 0},
+        {"destination removed, listed first", true, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CComponent* x = AddComponent();
+        CComponent* m1 = AddComponent();
+        CComponent* m2 = AddComponent();
+        CConnector* k = AddConnector(m1, m2);
+        auto* source = new CControlsViewportSource(&m_Project);
+        auto* destination = new CControlsViewportDestination(&m_Project);
+        destination->m_Source = source;
+        source->m_Destination = destination;
+        destination->m_MirrorComponents.Add(m1);
+        destination->m_MirrorComponents.Add(m2);
+        destination->m_MirrorConnectors.Add(k);
+        if (c.destinationFirst) {
+            m_Project.InsertControlsViewport(destination, nullptr);
+            m_Project.InsertControlsViewport(source, nullptr);
+        } else {
+            m_Project.InsertControlsViewport(source, nullptr);
+            m_Project.InsertControlsViewport(destination, nullptr);
+        }
+
+        RemoveUndoRedo(c.removeDestination ? static_cast<CProjectDispObj*>(destination) : source);
+        // The mirrors from the last: m2 (2) with the connector at it (0), m1 (1); k is gone by
+        // then. Then the destination, then the source.
+        EXPECT_EQ(std::vector<Recorded>({{'-', m2, 2},
+                                         {'-', k, 0},
+                                         {'-', m1, 1},
+                                         {'-', destination, c.destinationAt},
+                                         {'-', source, c.sourceAt}}),
+                  m_Recorded);
+        EXPECT_EQ(std::vector<CObject*>({x}), Elements(m_Project.m_ComponentArray));
+        EXPECT_EQ(0, m_Project.m_ConnectorArray.GetSize());
+        EXPECT_EQ(0, m_Project.m_ControlsViewportArray.GetSize());
+        // Clear the case away (its objects belong to the undo history).
+        m_Project.RemoveObject(x);
+        m_Project.ResetUndo();
+    }
+}
+
+// One insert operation per list, with the same rules: before the given object when that is in
+// the same list, else at the end; a listed object is not listed again.
+struct InsertCase {
+    const char* name;
+    int list;
+    std::function<CProjectDispObj*(CProject&)> make;
+    std::function<void(CProject&, CProjectDispObj*, CProjectDispObj*)> insert;
+};
+
+std::vector<InsertCase> InsertCases()
+{
+    return {
+        {"walls", ProjectList::FloorPlanWall, [](CProject& p) -> CProjectDispObj* { return new CFloorPlanWall(&p); },
+         [](CProject& p, CProjectDispObj* o, CProjectDispObj* b) {
+             p.InsertFloorPlanWall(static_cast<CFloorPlanWall*>(o), static_cast<CFloorPlanWall*>(b));
+         }},
+        {"rooms", ProjectList::FloorPlanRoom, [](CProject& p) -> CProjectDispObj* { return new CFloorPlanRoom(&p); },
+         [](CProject& p, CProjectDispObj* o, CProjectDispObj* b) {
+             p.InsertFloorPlanRoom(static_cast<CFloorPlanRoom*>(o), static_cast<CFloorPlanRoom*>(b));
+         }},
+        {"floor-plan objects", ProjectList::FloorPlanObj,
+         [](CProject& p) -> CProjectDispObj* { return new CFloorPlanObj(&p); },
+         [](CProject& p, CProjectDispObj* o, CProjectDispObj* b) {
+             p.InsertFloorPlanObj(static_cast<CFloorPlanObj*>(o), static_cast<CFloorPlanObj*>(b));
+         }},
+        {"shapes", ProjectList::ProjectShape, [](CProject& p) -> CProjectDispObj* { return new CProjectShape(&p); },
+         [](CProject& p, CProjectDispObj* o, CProjectDispObj* b) {
+             p.InsertProjectShape(static_cast<CProjectShape*>(o), static_cast<CProjectShape*>(b));
+         }},
+        {"controls viewports", ProjectList::ControlsViewport,
+         [](CProject& p) -> CProjectDispObj* { return new CControlsViewportSource(&p); },
+         [](CProject& p, CProjectDispObj* o, CProjectDispObj* b) {
+             p.InsertControlsViewport(static_cast<CControlsViewport*>(o), static_cast<CControlsViewport*>(b));
+         }},
+    };
+}
+
+TEST_F(UndoListsTest, EachListsInsertGoesBeforeTheGivenObjectOrAtTheEndAndRecordsIt)
+{
+    CProject other;
+    for (const InsertCase& c : InsertCases()) {
+        SCOPED_TRACE(c.name);
+        const CObArray& array = *m_Project.GetListArray(c.list);
+        CProjectDispObj* a = c.make(other); // made for another project: the insert adopts it
+        CProjectDispObj* b = c.make(m_Project);
+        CProjectDispObj* d = c.make(m_Project);
+        CProjectDispObj* unlisted = c.make(m_Project);
+        m_Project.RequestNewUndoStep();
+        c.insert(m_Project, a, nullptr);  // [a]
+        c.insert(m_Project, b, a);        // [b, a]
+        c.insert(m_Project, d, unlisted); // not listed: the end, [b, a, d]
+        c.insert(m_Project, a, nullptr);  // listed already: nothing
+        EXPECT_EQ(std::vector<CObject*>({b, a, d}), Elements(array));
+        EXPECT_EQ(&m_Project, a->m_pProject);
+        EXPECT_EQ(std::vector<Recorded>({{'+', a, 0}, {'+', b, 0}, {'+', d, 2}}), LastStep(m_Project));
+        // Undone, the step takes them all out; the items delete them when the step is dropped.
+        m_Project.Undo();
+        EXPECT_EQ(0, array.GetSize());
+        m_Project.Redo();
+        EXPECT_EQ(std::vector<CObject*>({b, a, d}), Elements(array));
+        delete unlisted;
+    }
+    // Before a wall that is kept among the other floor-plan objects: not in the wall list, so
+    // the end of it.
+    auto* looseWall = new CFloorPlanWall(&m_Project);
+    m_Project.InsertFloorPlanObj(looseWall, nullptr);
+    auto* wall = new CFloorPlanWall(&m_Project);
+    m_Project.InsertFloorPlanWall(wall, looseWall);
+    EXPECT_EQ(3, m_Project.FindListPosition(wall, ProjectList::FloorPlanWall));
+}
+
+TEST_F(ListsTest, ABorrowedProjectDoesNotListAnObjectTwice)
+{
+    m_Project.m_bBorrowedObjects = 1;
+    for (const InsertCase& c : InsertCases()) {
+        SCOPED_TRACE(c.name);
+        CProjectDispObj* obj = c.make(m_Project);
+        m_Pool.push_back(obj);
+        c.insert(m_Project, obj, nullptr);
+        c.insert(m_Project, obj, nullptr); // a copy meets it again
+        EXPECT_EQ(std::vector<CObject*>({obj}), Elements(*m_Project.GetListArray(c.list)));
+    }
+    auto* file = new CLinkedFile;
+    m_Project.InsertLinkedFile(file);
+    m_Project.InsertLinkedFile(file);
+    EXPECT_EQ(std::vector<CObject*>({file}), Elements(m_Project.m_LinkedFileArray));
+    m_Project.m_bBorrowedObjects = 0; // the fixture's objects are this project's
+}
+
+TEST_F(UndoListsTest, ALinkedRecordGoesOnlyIntoALinkOfTheProject)
+{
+    auto* file = new CLinkedFile;
+    m_Project.RequestNewUndoStep();
+    m_Project.InsertLinkedFile(file);
+    auto* first = new CLinkedData;
+    auto* second = new CLinkedData;
+    m_Project.InsertLinkedData(first, file);
+    m_Project.InsertLinkedData(second, file);
+    EXPECT_EQ(std::vector<Recorded>({{'+', file, 0}, {'+', first, 0}, {'+', second, 1}}), LastStep(m_Project));
+    EXPECT_EQ(std::vector<CObject*>({first, second}), Elements(file->m_LinkedDataArray));
+    // A link that is not the project's takes nothing and nothing is recorded.
+    CLinkedFile outside;
+    auto* record = new CLinkedData;
+    m_Project.RequestNewUndoStep();
+    m_Project.InsertLinkedData(record, &outside);
+    EXPECT_TRUE(m_Project.IsUndoStepEmpty());
+    EXPECT_EQ(0, outside.m_LinkedDataArray.GetSize());
+    delete record;
+    // Undone, the step takes the records out before the link (the link then owns none of them).
+    m_Project.Undo();
+    EXPECT_EQ(0, m_Project.m_LinkedFileArray.GetSize());
+    EXPECT_EQ(0, file->m_LinkedDataArray.GetSize());
+}
+
+// The primitives of every other list refuse places outside it and objects listed already.
+TEST_F(ListsTest, TheOtherListsPrimitivesRefuseIndexesOutsideTheList)
+{
+    auto* wall = Make<CFloorPlanWall>(&m_Project);
+    auto* room = Make<CFloorPlanRoom>(&m_Project);
+    auto* transferAir = Make<CTransferAir>(&m_Project);
+    const std::vector<std::pair<const char*, std::function<void()>>> refused = {
+        {"transfer air, insert at 1", [&] { m_Project.InsertTransferAirAt(transferAir, 1); }},
+        {"transfer air, remove at 0", [&] { m_Project.RemoveTransferAirAt(0); }},
+        {"wall, insert at -1", [&] { m_Project.InsertFloorPlanWallAt(wall, -1); }},
+        {"wall, remove at 0", [&] { m_Project.RemoveFloorPlanWallAt(0); }},
+        {"room, insert null", [&] { m_Project.InsertFloorPlanRoomAt(nullptr, 0); }},
+        {"room, remove at 0", [&] { m_Project.RemoveFloorPlanRoomAt(0); }},
+        {"floor-plan object, remove at 0", [&] { m_Project.RemoveFloorPlanObjAt(0); }},
+        {"shape, remove at 0", [&] { m_Project.RemoveProjectShapeAt(0); }},
+        {"viewport, remove at 0", [&] { m_Project.RemoveControlsViewportAt(0); }},
+        {"linked file, remove at 0", [&] { m_Project.RemoveLinkedFileAt(0); }},
+        {"linked data, no file", [&] { m_Project.RemoveLinkedDataAt(0, 0); }},
+        // A wall is a floor-plan object: listed once, in one of the lists.
+        {"wall listed twice", [&] {
+             m_Project.InsertFloorPlanWallAt(wall, 0);
+             m_Project.InsertFloorPlanObjAt(wall, 0);
+         }},
+    };
+    for (const auto& [name, call] : refused)
+        EXPECT_THROW(call(), CInvalidArgException) << name;
+    EXPECT_EQ(std::vector<CObject*>({wall}), Elements(m_Project.m_FloorPlanWallArray));
+    EXPECT_EQ(0, m_Project.m_FloorPlanObjArray.GetSize());
+    m_Project.InsertFloorPlanRoomAt(room, 0);
+    EXPECT_EQ(std::vector<CObject*>({room}), Elements(m_Project.m_FloorPlanRoomArray));
+}
+
+TEST_F(ListsTest, TheGlobalIndexCoversEveryDisplayList)
+{
+    CComponent* component = AddComponent();
+    CConnector* connector = AddConnector(component, component);
+    auto* transferAir = Make<CTransferAir>(&m_Project);
+    m_Project.InsertTransferAirAt(transferAir, 0);
+    auto* wall = Make<CFloorPlanWall>(&m_Project);
+    m_Project.InsertFloorPlanWall(wall, nullptr);
+    auto* room = Make<CFloorPlanRoom>(&m_Project);
+    m_Project.InsertFloorPlanRoom(room, nullptr);
+    auto* door = Make<CFloorPlanObj>(&m_Project);
+    m_Project.InsertFloorPlanObj(door, nullptr);
+    // A wall kept among the other floor-plan objects is found there.
+    auto* looseWall = Make<CFloorPlanWall>(&m_Project);
+    m_Project.InsertFloorPlanObj(looseWall, nullptr);
+    auto* note = Make<CAnnotationText>(&m_Project);
+    m_Project.InsertAnnotation(note);
+    auto* shape = Make<CProjectShape>(&m_Project);
+    m_Project.InsertProjectShape(shape, nullptr);
+    auto* viewport = Make<CControlsViewportSource>(&m_Project);
+    m_Project.InsertControlsViewport(viewport, nullptr);
+    auto* file = Make<CLinkedFile>();
+    m_Project.InsertLinkedFile(file); // not numbered
+
+    // One sequence: component 0, connector 1, transfer air 2, wall 3, room 4, floor-plan
+    // objects 5 and 6, annotation 7, shape 8, viewport 9; 10 is the total.
+    const std::vector<CProjectDispObj*> order = {component, connector, transferAir, wall, room,
+                                                 door,      looseWall, note,        shape, viewport};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(static_cast<int>(i), m_Project.GetObjectIndex(order[i])) << i;
+        EXPECT_EQ(order[i], m_Project.GetObjectByIndex(static_cast<int>(i))) << i;
+    }
+    EXPECT_EQ(nullptr, m_Project.GetObjectByIndex(10));
+    // Removing the wall moves everything after it down by one.
+    EXPECT_TRUE(m_Project.RemoveObject(wall));
+    EXPECT_EQ(3, m_Project.GetObjectIndex(room));
+    EXPECT_EQ(8, m_Project.GetObjectIndex(viewport));
+    EXPECT_EQ(-1, m_Project.GetObjectIndex(wall));
+}
+
+} // namespace

@@ -1,0 +1,594 @@
+// The project answers its look-ups and runs the remove cascade through its index; these tests
+// hold the answers against plain scans of the lists, over random projects whose objects change
+// what they refer to in every way the object model does.
+#include "model/project/CProject.h"
+
+#include "model/CAnnotationComponent.h"
+#include "model/CAnnotationConnector.h"
+#include "model/CAnnotationFloorPlanObj.h"
+#include "model/CAnnotationProject.h"
+#include "model/CComponent.h"
+#include "model/CConnector.h"
+#include "model/project/CUndoItems.h"
+#include "model/project/tests/ProjectTestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+namespace {
+
+// ---- Plain scans of the lists, as the look-ups are defined
+
+template <class TArray>
+std::vector<CObject*> Elements(const TArray& array)
+{
+    std::vector<CObject*> out;
+    for (INT_PTR i = 0; i < array.GetSize(); ++i)
+        out.push_back(array[i]);
+    return out;
+}
+
+int ScanIndex(const CProject& p, const CObject* obj)
+{
+    if (!obj)
+        return -1;
+    int offset = 0;
+    for (const std::vector<CObject*>& list :
+         {Elements(p.m_ComponentArray), Elements(p.m_ConnectorArray), Elements(p.m_AnnotationArray)}) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (list[i] == obj)
+                return offset + static_cast<int>(i);
+        }
+        offset += static_cast<int>(list.size());
+    }
+    return -1;
+}
+
+std::vector<CObject*> ScanConnectorsAtPort(const CProject& p, const CComponent* c, int port)
+{
+    std::vector<CObject*> out;
+    if (!c || port == -1)
+        return out;
+    for (CConnector* k : p.m_ConnectorArray) {
+        if (k->IsStartAt(c, port) || k->IsEndAt(c, port))
+            out.push_back(k);
+    }
+    return out;
+}
+
+CProjectDispObj* AnnotatedBy(const CObject* a)
+{
+    if (a->IsKindOf(RUNTIME_CLASS(CAnnotationConnector)))
+        return static_cast<const CAnnotationConnector*>(a)->m_pConnector;
+    if (a->IsKindOf(RUNTIME_CLASS(CAnnotationFloorPlanObj)))
+        return static_cast<const CAnnotationFloorPlanObj*>(a)->m_pFloorPlanObj;
+    if (a->IsKindOf(RUNTIME_CLASS(CAnnotationComponent)))
+        return static_cast<const CAnnotationComponent*>(a)->m_pComponent;
+    return nullptr;
+}
+
+// The remove cascade as plain scans of copies of the lists: each list searched from its last
+// element, the object's own entry removed, and every object that refers to it removed by a nested
+// cascade. The scans go on below the object's own entry, and a physical connection holding the
+// object does not end the scan of the connections.
+struct ScanRemoval {
+    std::vector<CObject*> components, connectors, annotations, connections;
+    std::vector<CObject*> order; // what left a list, in order
+
+    explicit ScanRemoval(const CProject& p)
+        : components(Elements(p.m_ComponentArray)), connectors(Elements(p.m_ConnectorArray)),
+          annotations(Elements(p.m_AnnotationArray)), connections(Elements(p.m_PhysicalConnectionArray))
+    {
+    }
+
+    template <class Test>
+    static int Down(const std::vector<CObject*>& list, int scan, Test test)
+    {
+        for (int i = scan; i >= 0; --i) {
+            if (test(list[static_cast<std::size_t>(i)]))
+                return i;
+        }
+        return -1;
+    }
+
+    void Take(std::vector<CObject*>& list, int i)
+    {
+        order.push_back(list[static_cast<std::size_t>(i)]);
+        list.erase(list.begin() + i);
+    }
+
+    static int Size(const std::vector<CObject*>& list) { return static_cast<int>(list.size()); }
+
+    bool Remove(CProjectDispObj* obj)
+    {
+        if (!obj)
+            return false;
+        bool removed = false;
+        for (int scan = Size(components) - 1; scan >= 0;) {
+            const int i = Down(components, scan,
+                               [obj](CObject* c) { return c == obj || static_cast<CComponent*>(c)->m_pHost == obj; });
+            if (i < 0)
+                break;
+            if (components[static_cast<std::size_t>(i)] == obj) {
+                Take(components, i);
+                removed = true;
+                scan = i - 1;
+                continue;
+            }
+            if (Remove(static_cast<CComponent*>(components[static_cast<std::size_t>(i)])))
+                removed = true;
+            scan = std::min(i, Size(components)) - 1;
+        }
+        for (int scan = Size(connectors) - 1; scan >= 0;) {
+            const int i = Down(connectors, scan, [obj](CObject* c) {
+                const auto* k = static_cast<CConnector*>(c);
+                return c == obj || k->m_pLinkedConnector == obj || k->m_pStartComponent == obj || k->m_pEndComponent == obj;
+            });
+            if (i < 0)
+                break;
+            auto* k = static_cast<CConnector*>(connectors[static_cast<std::size_t>(i)]);
+            if (k == obj) {
+                Take(connectors, i);
+                removed = true;
+                scan = i - 1;
+                continue;
+            }
+            if (k->m_pLinkedConnector == obj && Remove(k))
+                removed = true;
+            if ((k->m_pStartComponent == obj || k->m_pEndComponent == obj) && Remove(k))
+                removed = true;
+            scan = std::min(i, Size(connectors)) - 1;
+        }
+        for (int scan = Size(annotations) - 1; scan >= 0;) {
+            const int i = Down(annotations, scan, [obj](CObject* a) {
+                return a == obj || ((a->IsKindOf(RUNTIME_CLASS(CAnnotationConnector)) ||
+                                     a->IsKindOf(RUNTIME_CLASS(CAnnotationFloorPlanObj))) &&
+                                    AnnotatedBy(a) == obj);
+            });
+            if (i < 0)
+                break;
+            if (annotations[static_cast<std::size_t>(i)] == obj) {
+                Take(annotations, i);
+                removed = true;
+                scan = i - 1;
+                continue;
+            }
+            if (Remove(static_cast<CAnnotation*>(annotations[static_cast<std::size_t>(i)])))
+                removed = true;
+            scan = std::min(i, Size(annotations)) - 1;
+        }
+        for (int scan = Size(connections) - 1; scan >= 0;) {
+            const int i = Down(connections, scan, [obj](CObject* c) {
+                const auto* pc = static_cast<CPhysicalConnection*>(c);
+                return pc->m_pContained == obj || pc->m_pContainer == obj;
+            });
+            if (i < 0)
+                break;
+            auto* pc = static_cast<CPhysicalConnection*>(connections[static_cast<std::size_t>(i)]);
+            if (pc->m_pContained == obj) {
+                Take(connections, i);
+                removed = true;
+                scan = i - 1;
+                continue;
+            }
+            if (Remove(pc->m_pContained)) {
+                removed = true;
+                scan = Size(connections) - 1;
+            } else {
+                scan = i - 1;
+            }
+        }
+        return removed;
+    }
+};
+
+// ---- A random project
+
+class RandomProject {
+public:
+    // With undo, the project records every change (each in its own step) and its undo items own
+    // what it lets go of; without, what it lets go of is the test's.
+    RandomProject(unsigned seed, bool withUndo)
+        : m_Project(withUndo ? ProjectTestKit::TestDocument() : nullptr), m_Random(seed), m_bUndo(withUndo)
+    {
+    }
+    ~RandomProject()
+    {
+        if (m_bUndo)
+            return;
+        for (CObject* obj : m_Made) {
+            if (ScanIndex(m_Project, obj) < 0 && !Listed(m_Project.m_PhysicalConnectionArray, obj))
+                delete obj;
+        }
+    }
+
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_Random); }
+    bool Chance(int percent) { return Pick(100) < percent; }
+    template <class T>
+    T* Any(const std::vector<T*>& from)
+    {
+        return from.empty() ? nullptr : from[static_cast<std::size_t>(Pick(static_cast<int>(from.size())))];
+    }
+    CProjectDispObj* AnyObject()
+    {
+        switch (Pick(4)) {
+        case 0:
+            return Any(m_Components);
+        case 1:
+            return Any(m_Connectors);
+        case 2:
+            return Any(m_Annotations);
+        default:
+            return nullptr;
+        }
+    }
+    // A component made before the given one: hosts never form a ring.
+    CComponent* EarlierComponent(const CComponent* than)
+    {
+        const auto at = std::find(m_Components.begin(), m_Components.end(), than);
+        const int n = static_cast<int>(at - m_Components.begin());
+        return n == 0 || Chance(40) ? nullptr : m_Components[static_cast<std::size_t>(Pick(n))];
+    }
+    int AnyPort() { return Pick(4) - 1; }
+
+    void AddComponent()
+    {
+        auto* c = new CComponent(&m_Project);
+        m_Made.push_back(c);
+        m_Components.push_back(c);
+        c->m_pHost = EarlierComponent(c);
+        c->m_Configuration = static_cast<BYTE>(Pick(3));
+        CComponent* before = Chance(30) ? Any(m_Components) : nullptr;
+        m_Project.InsertComponent(c, before == c ? nullptr : before);
+    }
+    void AddConnector()
+    {
+        auto* k = new CConnector(&m_Project);
+        m_Made.push_back(k);
+        k->SetEnds(Any(m_Components), AnyPort(), Chance(80) ? Any(m_Components) : nullptr, AnyPort());
+        if (Chance(20))
+            k->m_pLinkedConnector = Any(m_Connectors);
+        m_Connectors.push_back(k);
+        m_Project.InsertConnector(k);
+    }
+    void AddAnnotation()
+    {
+        CAnnotation* a = nullptr;
+        switch (Pick(4)) {
+        case 0: {
+            auto* on = new CAnnotationConnector(&m_Project);
+            on->m_pConnector = Chance(50) ? static_cast<CEquipment*>(Any(m_Connectors)) : Any(m_Components);
+            a = on;
+            break;
+        }
+        case 1: {
+            auto* on = new CAnnotationFloorPlanObj(&m_Project);
+            on->m_pFloorPlanObj = AnyObject();
+            a = on;
+            break;
+        }
+        case 2: {
+            auto* on = new CAnnotationComponent(&m_Project);
+            on->m_pComponent = Any(m_Components);
+            a = on;
+            break;
+        }
+        default: {
+            auto* on = new CAnnotationProject(&m_Project);
+            on->m_ItemIds.Add(static_cast<WORD>(Pick(3)));
+            a = on;
+            break;
+        }
+        }
+        const INT_PTR before = m_Project.m_AnnotationArray.GetSize();
+        m_Project.InsertAnnotation(a); // a duplicate is deleted by the project
+        if (m_Project.m_AnnotationArray.GetSize() > before) {
+            m_Made.push_back(a);
+            m_Annotations.push_back(a);
+        }
+    }
+    void AddConnection()
+    {
+        auto* pc = new CPhysicalConnection(&m_Project, Any(m_Components), Chance(80) ? AnyObject() : nullptr);
+        m_Made.push_back(pc);
+        m_Connections.push_back(pc);
+        m_Project.InsertPhysicalConnection(pc);
+    }
+
+    // Changes what one object refers to, and lets the project know in one of the ways the
+    // object model does.
+    void Change()
+    {
+        m_Project.RequestNewUndoStep();
+        switch (Pick(7)) {
+        case 0: { // an edit: its undo state recorded first, then the change
+            CConnector* k = Any(m_Connectors);
+            if (!k)
+                return;
+            m_Project.AddConnectorModifyUndo(k);
+            k->SetEnds(Any(m_Components), AnyPort(), Any(m_Components), AnyPort());
+            break;
+        }
+        case 1: { // a change announced afterwards
+            CConnector* k = Any(m_Connectors);
+            if (!k)
+                return;
+            k->m_pLinkedConnector = Chance(50) ? Any(m_Connectors) : nullptr;
+            m_Project.NoteRelationsChanged(k);
+            break;
+        }
+        case 2: { // a change followed by the project's modified mark
+            CConnector* k = Any(m_Connectors);
+            if (!k)
+                return;
+            k->m_pStartComponent = Any(m_Components);
+            m_Project.SetModified();
+            break;
+        }
+        case 3: {
+            CComponent* c = Any(m_Components);
+            if (!c)
+                return;
+            m_Project.AddComponentModifyUndo(c);
+            c->m_pHost = EarlierComponent(c);
+            break;
+        }
+        case 4: {
+            CAnnotation* a = Any(m_Annotations);
+            if (!a)
+                return;
+            if (auto* on = DYNAMIC_DOWNCAST(CAnnotationFloorPlanObj, a))
+                on->m_pFloorPlanObj = AnyObject();
+            else if (auto* on = DYNAMIC_DOWNCAST(CAnnotationConnector, a))
+                on->m_pConnector = Any(m_Components);
+            m_Project.NoteRelationsChanged(a);
+            break;
+        }
+        case 5: {
+            CPhysicalConnection* pc = Any(m_Connections);
+            if (!pc)
+                return;
+            pc->m_pContained = AnyObject();
+            m_Project.NoteRelationsChanged(nullptr);
+            break;
+        }
+        default: { // a component moves to another place in its list
+            const INT_PTR n = m_Project.m_ComponentArray.GetSize();
+            if (n < 2)
+                return;
+            const int from = Pick(static_cast<int>(n));
+            CComponent* c = m_Project.m_ComponentArray[from];
+            m_Project.RemoveComponentAt(from);
+            m_Project.InsertComponentAt(c, Pick(static_cast<int>(n)));
+            break;
+        }
+        }
+    }
+
+    static bool Listed(const CPhysicalConnectionArray& array, const CObject* obj)
+    {
+        for (const CPhysicalConnection* pc : array) {
+            if (pc == obj)
+                return true;
+        }
+        return false;
+    }
+
+    // Every look-up against its scan, for every object made (listed or not).
+    void CheckLookups()
+    {
+        const CProject& p = m_Project;
+        std::vector<CProjectDispObj*> objects;
+        for (CObject* obj : m_Made) {
+            if (!obj->IsKindOf(RUNTIME_CLASS(CPhysicalConnection)))
+                objects.push_back(static_cast<CProjectDispObj*>(obj));
+        }
+        objects.push_back(nullptr);
+
+        const int total =
+            static_cast<int>(p.m_ComponentArray.GetSize() + p.m_ConnectorArray.GetSize() + p.m_AnnotationArray.GetSize());
+        for (int i = -2; i <= total; ++i) {
+            const int expected = i;
+            CProjectDispObj* obj = p.GetObjectByIndex(i);
+            if (i < 0 || i == total) {
+                ASSERT_EQ(nullptr, obj) << i;
+                continue;
+            }
+            ASSERT_EQ(expected, ScanIndex(p, obj)) << i;
+        }
+        for (CProjectDispObj* obj : objects) {
+            ASSERT_EQ(ScanIndex(p, obj), p.GetObjectIndex(obj));
+            ASSERT_EQ(obj && ScanIndex(p, obj) >= 0 && ScanIndex(p, obj) < p.m_ComponentArray.GetSize(),
+                      p.ContainsComponent(obj));
+
+            // Containers: the first connection that holds the object.
+            CProjectDispObj* container = nullptr;
+            for (CPhysicalConnection* pc : p.m_PhysicalConnectionArray) {
+                if (pc->m_pContained == obj) {
+                    container = pc->m_pContainer;
+                    break;
+                }
+            }
+            ASSERT_EQ(container, p.FindContainer(obj, false));
+            std::vector<CObject*> held;
+            for (CPhysicalConnection* pc : p.m_PhysicalConnectionArray) {
+                if (pc->m_pContainer == obj)
+                    held.push_back(pc->m_pContained);
+            }
+            CProjectDispObjArray heldFound;
+            p.GetContainedObjects(heldFound, obj);
+            ASSERT_EQ(held, Elements(heldFound));
+
+            std::vector<CObject*> annotations;
+            for (CAnnotation* a : p.m_AnnotationArray) {
+                if (obj && AnnotatedBy(a) == obj)
+                    annotations.push_back(a);
+            }
+            CAnnotationArray annotationsFound;
+            p.GetAttachedAnnotations(obj, annotationsFound);
+            ASSERT_EQ(annotations, Elements(annotationsFound));
+        }
+        for (CComponent* c : m_Components) {
+            for (int port = -1; port <= 2; ++port) {
+                const std::vector<CObject*> expected = ScanConnectorsAtPort(p, c, port);
+                CConnectorArray found;
+                p.GetConnectorsAtPort(found, c, port);
+                ASSERT_EQ(expected, Elements(found));
+                ASSERT_EQ(!expected.empty(), p.HasConnectorAtPort(c, port));
+                ASSERT_EQ(expected.size() == 1 ? expected.front() : nullptr, p.FindConnectorAtPort(c, port));
+            }
+            std::vector<CObject*> attached;
+            for (CComponent* a : p.m_ComponentArray) {
+                if (a->m_pHost == c)
+                    attached.push_back(a);
+            }
+            CComponentArray attachedFound;
+            p.GetAttachedComponents(attachedFound, c);
+            ASSERT_EQ(attached, Elements(attachedFound));
+            for (BYTE kind = 0; kind < 3; ++kind) {
+                int expectedIndex = static_cast<int>(p.m_ComponentArray.GetSize());
+                CComponent* expected = nullptr;
+                for (INT_PTR i = 0; i < p.m_ComponentArray.GetSize(); ++i) {
+                    CComponent* a = p.m_ComponentArray[i];
+                    if (a->m_pHost == c && a->m_Configuration == kind) {
+                        expected = a;
+                        expectedIndex = static_cast<int>(i);
+                        break;
+                    }
+                }
+                int index = -5;
+                ASSERT_EQ(expected, p.FindAccessoryComponent(c, kind, index));
+                ASSERT_EQ(expectedIndex, index);
+            }
+        }
+    }
+
+    // Removes one object (listed or not) from the project and from the scans' copies of its
+    // lists; both must agree on the result and on what stays listed.
+    void RemoveOne()
+    {
+        CProjectDispObj* obj = AnyObject();
+        const ScanRemoval before(m_Project);
+        ScanRemoval scans(m_Project);
+        const bool expected = scans.Remove(obj);
+        m_Project.RequestNewUndoStep();
+        ASSERT_EQ(expected, m_Project.RemoveObject(obj));
+        ASSERT_NO_FATAL_FAILURE(ExpectLists(scans));
+        if (!m_bUndo)
+            return;
+        if (!expected) {
+            ASSERT_TRUE(m_Project.IsUndoStepEmpty());
+            return;
+        }
+        // The step holds one removal item per object that left a list, in the order they left.
+        std::vector<CObject*> recorded;
+        const CUndoLevel* level = m_Project.m_UndoLevelArray[m_Project.m_CurrentUndoLevel - 1];
+        for (int i = 0; i < level->GetSize(); ++i) {
+            if (const auto* change = DYNAMIC_DOWNCAST(CUndoListItem, level->GetItem(i))) {
+                ASSERT_FALSE(change->IsInsert());
+                recorded.push_back(change->GetObject());
+            }
+        }
+        ASSERT_EQ(scans.order, recorded);
+        // Undo restores every list as it was, redo takes the same objects out again, and the
+        // look-ups follow both.
+        m_Project.Undo();
+        ASSERT_NO_FATAL_FAILURE(ExpectLists(before));
+        ASSERT_NO_FATAL_FAILURE(CheckLookups());
+        m_Project.Redo();
+        ASSERT_NO_FATAL_FAILURE(ExpectLists(scans));
+    }
+
+    void ExpectLists(const ScanRemoval& lists) const
+    {
+        ASSERT_EQ(lists.components, Elements(m_Project.m_ComponentArray));
+        ASSERT_EQ(lists.connectors, Elements(m_Project.m_ConnectorArray));
+        ASSERT_EQ(lists.annotations, Elements(m_Project.m_AnnotationArray));
+        ASSERT_EQ(lists.connections, Elements(m_Project.m_PhysicalConnectionArray));
+    }
+
+    CProject m_Project;
+    std::mt19937 m_Random;
+    bool m_bUndo;
+    std::vector<CObject*> m_Made;
+    std::vector<CComponent*> m_Components;
+    std::vector<CConnector*> m_Connectors;
+    std::vector<CAnnotation*> m_Annotations;
+    std::vector<CPhysicalConnection*> m_Connections;
+};
+
+void RunRandomProjects(bool withUndo)
+{
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        RandomProject world(seed, withUndo);
+        for (int i = 0; i < 25; ++i)
+            world.AddComponent();
+        for (int i = 0; i < 30; ++i)
+            world.AddConnector();
+        for (int i = 0; i < 15; ++i)
+            world.AddAnnotation();
+        for (int i = 0; i < 12; ++i)
+            world.AddConnection();
+        world.CheckLookups();
+        for (int step = 0; step < 30; ++step) {
+            switch (world.Pick(5)) {
+            case 0:
+                world.AddComponent();
+                world.AddConnector();
+                break;
+            case 1:
+                world.AddAnnotation();
+                world.AddConnection();
+                break;
+            case 2:
+                world.RemoveOne();
+                break;
+            default:
+                world.Change();
+                break;
+            }
+            ASSERT_NO_FATAL_FAILURE(world.CheckLookups()) << "step " << step;
+        }
+    }
+}
+
+TEST(ProjectObjectIndex, LookUpsAndTheRemoveCascadeGiveTheAnswersOfPlainScans)
+{
+    RunRandomProjects(false);
+}
+
+TEST(ProjectObjectIndex, TheCascadeRecordsItsRemovalsInOrderAndUndoRestoresThem)
+{
+    RunRandomProjects(true);
+}
+
+TEST(ProjectObjectIndex, AListChangedAroundThePrimitivesIsIndexedAgain)
+{
+    CProject project;
+    auto* a = new CComponent(&project);
+    auto* b = new CComponent(&project);
+    auto* c = new CComponent(&project);
+    project.InsertComponent(a, nullptr);
+    project.InsertComponent(b, nullptr);
+    // Appended directly, as a loader fills a list: found without being told.
+    project.m_ComponentArray.Add(c);
+    EXPECT_EQ(2, project.GetObjectIndex(c));
+    EXPECT_TRUE(project.ContainsComponent(c));
+    // Reordered directly: the loader says so.
+    project.m_ComponentArray.SetAt(0, c);
+    project.m_ComponentArray.SetAt(2, a);
+    project.RebuildObjectIndexes();
+    EXPECT_EQ(0, project.GetObjectIndex(c));
+    EXPECT_EQ(2, project.GetObjectIndex(a));
+    // A stale place found by a look-up is checked against the list before it is answered.
+    project.m_ComponentArray.SetAt(0, b);
+    project.m_ComponentArray.SetAt(1, c);
+    EXPECT_EQ(1, project.GetObjectIndex(c));
+    EXPECT_EQ(0, project.GetObjectIndex(b));
+}
+
+} // namespace
