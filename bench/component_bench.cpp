@@ -16,7 +16,6 @@
 #include "model/CDispObjRect.h"
 #include "model/project/CProject.h"
 #include "model/CQuorvexDataFile.h"
-#include "model/tests/ProjectStandIn.h"
 
 #include <benchmark/benchmark.h>
 
@@ -112,8 +111,7 @@ struct Scene {
             dataFile.m_ComponentMasterArray.SetAt(id, NewTypicalMaster(static_cast<WORD>(id), random));
         SetEquipmentDataFile(&dataFile);
 
-        ProjectStandIn::Answers& answers = ProjectStandIn::For(project);
-        answers.schematicScale = 1.0;
+        project.m_SchematicScale = 1.0;
         components.reserve(ComponentCount);
         for (int i = 0; i < ComponentCount; ++i) {
             auto component = std::make_unique<CBenchComponent>(&project, static_cast<WORD>(1 + i % SymbolCount));
@@ -126,20 +124,18 @@ struct Scene {
                 point->m_DescriptionType = 16 + k;
                 component->m_ControlPointArray.Add(point);
             }
-            answers.components.insert(component.get());
-            components.push_back(std::move(component));
+            components.push_back(component.get());
+            project.InsertComponentAt(component.release(), i);
         }
     }
     ~Scene()
     {
-        components.clear();
         SetEquipmentDataFile(nullptr);
-        ProjectStandIn::Forget(project);
     }
 
     CProject project;
     CQuorvexDataFile dataFile;
-    std::vector<std::unique_ptr<CBenchComponent>> components;
+    std::vector<CBenchComponent*> components; // owned by the project
 };
 
 void BM_RebuildComponentsFromSymbols(benchmark::State& state)

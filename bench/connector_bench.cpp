@@ -12,7 +12,6 @@
 #include "model/CConnectorCrossingIndex.h"
 #include "model/CMyDC.h"
 #include "model/project/CProject.h"
-#include "model/tests/ProjectStandIn.h"
 #include "platform/ui/CInformationDC.h"
 #include "platform/ui/CRecordingDC.h"
 
@@ -41,8 +40,7 @@ public:
 struct Drawing {
     explicit Drawing(int count)
     {
-        ProjectStandIn::Answers& script = ProjectStandIn::For(project);
-        script.schematicScale = 1.0;
+        project.m_SchematicScale = 1.0;
         project.m_OptionFlags |= ProjectOption::ShowFlowArrows;
         project.m_ArrowMinLength = 0.25;
         project.m_ArrowSpacing = 1.0;
@@ -67,26 +65,21 @@ struct Drawing {
             }
             pipe->m_ComputedFlow[0] = static_cast<BYTE>(flow(random));
             pipe->m_ComputedFlow[1] = pipe->m_ComputedFlow[0];
-            script.connectors.push_back(pipe.get());
-            pipes.push_back(std::move(pipe));
+            pipes.push_back(pipe.get());
+            project.InsertConnectorAt(pipe.release(), i);
         }
-    }
-    ~Drawing()
-    {
-        pipes.clear();
-        ProjectStandIn::Forget(project);
     }
 
     // One pass: the crossing index is made again, then every connector is drawn.
     void Draw(CMyDC& dc)
     {
-        ProjectStandIn::For(project).crossingIndex.Invalidate();
-        for (const auto& pipe : pipes)
+        project.InvalidateCrossings();
+        for (CBenchPipe* pipe : pipes)
             pipe->Draw(dc);
     }
 
     CProject project;
-    std::vector<std::unique_ptr<CBenchPipe>> pipes;
+    std::vector<CBenchPipe*> pipes; // owned by the project
 };
 
 // Lines, gaps and arrows per pass, reported with the timings.
@@ -146,7 +139,7 @@ void BM_BuildCrossingIndex(benchmark::State& state)
     Drawing drawing(static_cast<int>(state.range(0)));
     CConnectorArray connectors;
     for (const auto& pipe : drawing.pipes)
-        connectors.Add(pipe.get());
+        connectors.Add(pipe);
     CConnectorCrossingIndex index;
     for (auto _ : state) {
         index.Build(connectors);

@@ -20,8 +20,6 @@
 #include "model/CSpace.h"
 #include "model/CTransferAir.h"
 #include "model/project/CUndoItems.h"
-#include "model/tests/FloorPlanStandIns.h"
-#include "model/tests/RelatedDocumentStandIn.h"
 #include "model/project/tests/ProjectTestKit.h"
 #include "platform/core/Exceptions.h"
 
@@ -702,15 +700,13 @@ public:
 // sanitizers see any object lost or deleted twice while steps are undone, redone and dropped.
 class CascadeTest : public UndoListsTest {
 protected:
-    CascadeTest()
+    static std::vector<CComponent*> RoomEquipment(const CFloorPlanRoom* room)
     {
-        FloorPlanStandIn::Rooms().clear();
-        RelatedDocumentStandIn::Equipment().clear();
+        return std::vector<CComponent*>(room->m_EquipmentInRoom.begin(), room->m_EquipmentInRoom.end());
     }
-    ~CascadeTest() override
+    static std::vector<const CEquipment*> DocumentEquipment(const CRelatedDocument* document)
     {
-        FloorPlanStandIn::Rooms().clear();
-        RelatedDocumentStandIn::Equipment().clear();
+        return std::vector<const CEquipment*>(document->m_EquipmentArray.begin(), document->m_EquipmentArray.end());
     }
     CFloorPlanWall* AddWall()
     {
@@ -810,37 +806,36 @@ TEST_F(CascadeTest, AComponentLeavesTheRoomsTransferAirAndDocumentsThatNameIt)
     m_Project.NoteRelationsChanged(t1);
     CFloorPlanRoom* r0 = AddRoom({});
     CFloorPlanRoom* r1 = AddRoom({});
-    FloorPlanStandIn::Rooms()[r0].equipment = {space, other};
-    FloorPlanStandIn::Rooms()[r1].equipment = {other};
+    r0->m_EquipmentInRoom.Add(space);
+    r0->m_EquipmentInRoom.Add(other);
+    r1->m_EquipmentInRoom.Add(other);
     std::vector<CRelatedDocument*> documents;
     for (int i = 0; i < 3; ++i) {
         documents.push_back(new CRelatedDocument);
         m_Project.m_RelatedDocumentArray.Add(documents.back());
     }
-    auto& related = RelatedDocumentStandIn::Equipment();
-    related[documents[0]] = {space};
-    related[documents[1]] = {other};
-    related[documents[2]] = {space, other, space};
+    for (auto [index, equipment] : std::vector<std::pair<int, CEquipment*>>{{0, space}, {1, other}, {2, space}, {2, other}, {2, space}})
+        documents[index]->m_EquipmentArray.Add(equipment);
 
     RemoveUndoRedo(space);
     // The space (1); the transfer air from the last: t3 joins only the other space, then t2 (2),
     // t1 (1), t0 (0). The rooms and documents record nothing.
     EXPECT_EQ(std::vector<Recorded>({{'-', space, 1}, {'-', t2, 2}, {'-', t1, 1}, {'-', t0, 0}}), m_Recorded);
     EXPECT_EQ(std::vector<CObject*>({t3}), Elements(m_Project.m_TransferAirArray));
-    EXPECT_EQ(std::vector<CComponent*>({other}), FloorPlanStandIn::Rooms()[r0].equipment);
-    EXPECT_EQ(std::vector<CComponent*>({other}), FloorPlanStandIn::Rooms()[r1].equipment);
+    EXPECT_EQ(std::vector<CComponent*>({other}), RoomEquipment(r0));
+    EXPECT_EQ(std::vector<CComponent*>({other}), RoomEquipment(r1));
     // Every entry of the space is gone from every document, and undo does not bring them back.
-    EXPECT_TRUE(related[documents[0]].empty());
-    EXPECT_EQ(std::vector<const CEquipment*>({other}), related[documents[1]]);
-    EXPECT_EQ(std::vector<const CEquipment*>({other}), related[documents[2]]);
+    EXPECT_TRUE(DocumentEquipment(documents[0]).empty());
+    EXPECT_EQ(std::vector<const CEquipment*>({other}), DocumentEquipment(documents[1]));
+    EXPECT_EQ(std::vector<const CEquipment*>({other}), DocumentEquipment(documents[2]));
 
     // Named only by a room (not listed): dropped from it, reported as a change, nothing recorded.
     CComponent outside(&m_Project);
-    FloorPlanStandIn::Rooms()[r1].equipment.push_back(&outside);
+    r1->m_EquipmentInRoom.Add(&outside);
     m_Project.RequestNewUndoStep();
     EXPECT_TRUE(m_Project.RemoveObject(&outside));
     EXPECT_TRUE(m_Project.IsUndoStepEmpty());
-    EXPECT_EQ(std::vector<CComponent*>({other}), FloorPlanStandIn::Rooms()[r1].equipment);
+    EXPECT_EQ(std::vector<CComponent*>({other}), RoomEquipment(r1));
 }
 
 TEST_F(CascadeTest, APlenumLeftEmptyGoesInTheSameStepAnyOtherContainerIsRefitted)
