@@ -138,6 +138,9 @@ enum : int {
 // Coordination output kinds, each with its enable and format byte.
 constexpr int CoordinationOutputCount = 12;
 
+// The connection-table questions and walks, connector rerouting, the controls-viewport refresh
+// and the active view's connect state are virtual: a project derived for a special purpose (a
+// scratch project of a wizard, a test) may answer them from a table of its own.
 class CProject : public CObject {
     DECLARE_DYNAMIC(CProject)
 
@@ -532,7 +535,7 @@ public:
     // The automatic sequence number of obj among the objects of its kind.
     int GetAutoNumber(const CProjectDispObj* obj) const;
     // Marks for refresh every controls-viewport source whose own bounds pass its own test.
-    void InvalidateControlsViewports(CProjectDispObj* changed);
+    virtual void InvalidateControlsViewports(CProjectDispObj* changed);
     // Tags of the floor-plan rooms around obj's bounds, in project order, joined by ", ".
     CString GetRoomTagsText(const CProjectDispObj* obj) const;
     // Global index of obj over the object lists (components, connectors, transfer air,
@@ -802,7 +805,7 @@ public:
     // it was removed.
     bool RemoveObject(CProjectDispObj* obj);
     // Lets every component re-attach the connector ends at its ports.
-    void ReconnectAllComponents();
+    virtual void ReconnectAllComponents();
     // Appends the components that the physical connections place directly inside container.
     void GetContainedComponents(CComponentArray& out, const CComponent* container) const;
 
@@ -833,7 +836,7 @@ public:
     // ports, redrawing the annotations attached to each before and after; with tidy also tidies
     // each route around the moved component. Nothing while rerouting is suspended. Defined with
     // the connection network.
-    void RerouteConnectors(CComponent* component, bool tidy);
+    virtual void RerouteConnectors(CComponent* component, bool tidy);
     // Add to the current undo step an item that keeps the component and a clone of its present
     // state, for a change of the component (Modify) or a move (Move); nothing while undo is
     // suspended. Callers record before they change the component. Defined with the undo items.
@@ -850,7 +853,7 @@ public:
     void AddConnectorModifyUndo(CConnector* connector);
     // The main window's active view is the schematic view, in connect mode, with obj as its only
     // selected object: the connector being drawn. Defined with the schematic view.
-    bool IsConnectingInActiveView(const CProjectDispObj* obj) const;
+    virtual bool IsConnectingInActiveView(const CProjectDispObj* obj) const;
 
     // Used by the connector routes. Defined by the project model with the floor stacking of the
     // floor plan (floor origin, m_FloorSpacing, highest floor index, floors below floor 0).
@@ -870,22 +873,22 @@ public:
     // connection table: CConnectInfo records addressed by index, and node handles (NodeHandle)
     // that name a record's component side or connector side.
     // The index of the one record of the component's port; -1 when there is none or more than one.
-    int FindConnectInfo(const CComponent* component, int port) const;
+    virtual int FindConnectInfo(const CComponent* component, int port) const;
     // Appends the index of every record whose component and port match.
-    void FindConnectInfos(CMyArray<int, int>& out, const CComponent* component, int port) const;
+    virtual void FindConnectInfos(CMyArray<int, int>& out, const CComponent* component, int port) const;
     // The record of the handle's index; null when the index lies outside the table.
-    CConnectInfo* GetConnectInfo(int handle);
+    virtual CConnectInfo* GetConnectInfo(int handle);
     // The record's component for a component-side handle; otherwise null.
-    CComponent* GetConnectInfoComponent(int handle) const;
+    virtual CComponent* GetConnectInfoComponent(int handle) const;
     // The record's component for a component-side handle, its connector for a connector-side
     // handle; otherwise, or outside the table, null.
-    CProjectDispObj* GetConnectInfoObject(int handle) const;
+    virtual CProjectDispObj* GetConnectInfoObject(int handle) const;
     // The record's port; -1 outside the table.
-    int GetConnectInfoPort(int handle) const;
+    virtual int GetConnectInfoPort(int handle) const;
     // Appends the nodes that follow path[position] in the season's flow direction (a first step
     // out of a port in startMode; options and teeMode widen which ports pass), an object already
     // on the path not again; answers the result of the last append, -2 when nothing could follow.
-    int ExtendPath(int season, CMyArray<int, int>& path, int position, bool startMode, int options, int teeMode);
+    virtual int ExtendPath(int season, CMyArray<int, int>& path, int position, bool startMode, int options, int teeMode);
     // The one connector attached at the port; null when there is none or more than one.
     CConnector* FindConnectorAtPort(const CComponent* component, int port) const;
     // Adds the component before `before` (at the end when null), or the connector at the end of
@@ -907,7 +910,7 @@ public:
     // Empties both lists, then walks the connection network from the component's port through
     // connectors and tees (mode 0) and appends every component reached that is not a tee, with
     // the port by which it was reached. Defined with the connection network.
-    void FindComponentsThrough(int mode, CComponentArray& components, CMyArray<int, int>& ports,
+    virtual void FindComponentsThrough(int mode, CComponentArray& components, CMyArray<int, int>& ports,
                                CComponent* component, int port) const;
     double m_ArrowMinLength = 0.25;     // drawing units: shortest line piece that shows flow arrows
     double m_ArrowSpacing = 1.0;        // drawing units: between flow arrows along a piece

@@ -23,11 +23,11 @@ double CProject::ApplyDrawingScale(double value, bool floorPlan) const
 }
 
 // The floors of the floor plan are stacked down the drawing from the floor origin, one floor
-// spacing apart, the highest floor first. Without a spacing there is one band: floor 0.
+// spacing apart, the highest floor first. Without a spacing there is one band, the highest floor.
 int CProject::GetFloorIndex(const CPointD& point) const
 {
     if (!(m_FloorSpacing > 0.0))
-        return 0;
+        return m_FloorsAbove;
     const double y = std::round(point.y * 1000.0) / 1000.0;
     const double bands = std::floor((y - m_FloorOrigin) / m_FloorSpacing);
     const double index = static_cast<double>(m_FloorsAbove) - bands;
