@@ -1,5 +1,7 @@
 #include "model/CAnnotationComponent.h"
 
+#include "model/project/CProject.h"
+
 #include "common/CQuorvexFile.h"
 #include "model/ArchiveVersions.h"
 #include "model/CEquipment.h"
@@ -47,6 +49,8 @@ CAnnotationComponent& CAnnotationComponent::operator=(const CAnnotationComponent
         return *this;
     CAnnotation::operator=(other);
     m_pComponent = other.m_pComponent;
+    if (m_pProject)
+        m_pProject->NoteRelationsChanged(this);
     m_ItemIds.Copy(other.m_ItemIds);
     RebuildTexts();
     return *this;

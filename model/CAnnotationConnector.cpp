@@ -1,5 +1,7 @@
 #include "model/CAnnotationConnector.h"
 
+#include "model/project/CProject.h"
+
 #include "common/CQuorvexFile.h"
 #include "model/ArchiveVersions.h"
 #include "model/CEquipment.h"
@@ -52,6 +54,8 @@ CAnnotationConnector& CAnnotationConnector::operator=(const CAnnotationConnector
         return *this;
     CAnnotation::operator=(other);
     m_pConnector = other.m_pConnector;
+    if (m_pProject)
+        m_pProject->NoteRelationsChanged(this);
     m_ItemIds.Copy(other.m_ItemIds);
     m_SegmentStart = other.m_SegmentStart;
     m_SegmentEnd = other.m_SegmentEnd;

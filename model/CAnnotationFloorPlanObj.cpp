@@ -1,5 +1,7 @@
 #include "model/CAnnotationFloorPlanObj.h"
 
+#include "model/project/CProject.h"
+
 #include "common/CQuorvexFile.h"
 #include "model/ArchiveVersions.h"
 #include "platform/core/CArchive.h"
@@ -46,6 +48,8 @@ CAnnotationFloorPlanObj& CAnnotationFloorPlanObj::operator=(const CAnnotationFlo
         return *this;
     CAnnotation::operator=(other);
     m_pFloorPlanObj = other.m_pFloorPlanObj;
+    if (m_pProject)
+        m_pProject->NoteRelationsChanged(this);
     m_ItemIds.Copy(other.m_ItemIds);
     RebuildTexts();
     return *this;

@@ -211,6 +211,9 @@ void CComponent::CopyComponent(const CComponent& other)
     m_RebuildDepth = 0;
     m_bPositionPending = other.m_bPositionPending;
     m_Extent = other.m_Extent;
+    // The host may have changed: the project's index of hosts must follow.
+    if (m_pProject)
+        m_pProject->NoteRelationsChanged(this);
 }
 
 bool CComponent::Differs(const CComponent& other) const

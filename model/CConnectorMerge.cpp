@@ -103,6 +103,7 @@ bool CConnector::MergeWith(CConnector* other, CComponent* between)
         m_pEndComponent = farComponent;
         m_nEndPort = farPort;
     }
+    NoteEndsChanged();
     if (removeOwnEnd)
         m_Route.RemoveAt(tEnd);
 

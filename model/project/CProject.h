@@ -239,14 +239,11 @@ public:
     // sits in a container component, and every connector has a start component and port.
     bool IsConsistent() const;
 
-    // Called, after the change, by code that changes what a listed object refers to (a
-    // connector's ends or link, a component's host, a physical connection's objects, an
-    // annotation's object) without recording the object's modify undo item right before; null:
-    // anything may have changed (every object is looked at again before the next answer). An
-    // object recorded through AddComponentModifyUndo or AddConnectorModifyUndo is looked at again
-    // before every answer while it is among the 32 recorded last, and SetModified has every
-    // object looked at again; a command that records more objects than that before it changes
-    // them calls this once it has.
+    // Called, right after the change, by every operation that changes what a listed object
+    // refers to (a connector's ends or link, a component's host, a physical connection's objects,
+    // an annotation's object, a transfer-air record's spaces, a destination viewport's source):
+    // the object's relations are registered anew at once. Null: anything may have changed (every
+    // object is looked at again before the next answer).
     void NoteRelationsChanged(const CObject* obj);
     // For code that fills or reorders a list wholesale (loading, copies): indexes every list again.
     void RebuildObjectIndexes();

@@ -971,8 +971,6 @@ void CProject::MarkModified()
 void CProject::SetModified()
 {
     MarkModified();
-    // Whoever marks the project modified may have changed what its objects refer to.
-    m_pIndex->MarkStale();
 }
 
 bool CProject::CanEdit() const
@@ -997,7 +995,7 @@ bool CProject::IsConsistent() const
 void CProject::NoteRelationsChanged(const CObject* obj)
 {
     if (obj)
-        m_pIndex->Watch(obj);
+        m_pIndex->Changed(obj);
     else
         m_pIndex->MarkStale();
 }
@@ -1011,8 +1009,6 @@ void CProject::RebuildObjectIndexes()
 
 void CProject::AddComponentModifyUndo(CComponent* component)
 {
-    // Recorded right before the component changes, its host among what may change.
-    m_pIndex->Watch(component);
     if (m_UndoSuspend == 0)
         AddUndoItem(new CUndoComponentModify(component));
 }
@@ -1026,8 +1022,6 @@ void CProject::AddComponentMoveUndo(CComponent* component)
 
 void CProject::AddConnectorModifyUndo(CConnector* connector)
 {
-    // Recorded right before the connector changes, its ends and link among what may change.
-    m_pIndex->Watch(connector);
     InvalidateCrossings();
     if (m_UndoSuspend == 0)
         AddUndoItem(new CUndoConnectorModify(connector));

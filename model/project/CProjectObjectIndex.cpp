@@ -15,14 +15,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// How many recently edited objects are looked at again before every answer. An edit records its
-// object right before it changes it, so the object only has to stay watched until the change is
-// made; the rest cover commands that record several objects before changing them.
-constexpr std::size_t WatchedObjects = 32;
-
-} // namespace
 
 struct CProjectObjectIndex::Node {
     Node* left = nullptr;
@@ -282,7 +274,6 @@ void CProjectObjectIndex::Forget(Node* node)
         if (it != m_Nodes.end() && it->second == node)
             m_Nodes.erase(it);
     }
-    std::erase(m_Watched, node);
     if (node->projectAnnotation)
         std::erase(m_ProjectAnnotations, node);
     delete node;
@@ -394,10 +385,7 @@ void CProjectObjectIndex::Refresh()
         m_bStale = false;
         for (const auto& [obj, node] : m_Nodes)
             Resync(node);
-        return;
     }
-    for (Node* node : m_Watched)
-        Resync(node);
 }
 
 int CProjectObjectIndex::Find(const CObject* obj, int* list)
@@ -478,17 +466,12 @@ std::vector<CObject*> CProjectObjectIndex::ProjectAnnotations()
     return objects;
 }
 
-void CProjectObjectIndex::Watch(const CObject* obj)
+void CProjectObjectIndex::Changed(const CObject* obj)
 {
     const auto it = m_Nodes.find(obj);
     if (it == m_Nodes.end())
         return;
-    Node* node = it->second;
-    // Told after a change (an undo replay, an announced edit), the object is registered anew at
-    // once; told before one, it is looked at again before every answer while it is watched.
-    Resync(node);
-    std::erase(m_Watched, node);
-    m_Watched.push_back(node);
-    if (m_Watched.size() > WatchedObjects)
-        m_Watched.erase(m_Watched.begin());
+    // Every change of a relation is told after it is made: the object is registered anew at
+    // once, so the index never answers from an old snapshot.
+    Resync(it->second);
 }

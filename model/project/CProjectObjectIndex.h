@@ -7,11 +7,12 @@
 //
 // Places are kept by one order-statistic tree per list (a treap by position), changed by the
 // project's index primitives together with the list. Relations are registered from what each
-// object referred to when it was last looked at (its snapshot). The object model changes those
-// fields in place, so the index brings its snapshots up to date before it answers: the objects
-// it was told about (Watch) every time, every listed object after a change it could not see
-// (MarkStale). A list whose length no longer matches its tree was changed around the primitives
-// and is indexed again from the list.
+// object referred to when it was last looked at (its snapshot). Every operation of the object
+// model that changes such a field tells the project right after (CProject::NoteRelationsChanged),
+// which registers the object anew (Changed), so the snapshots are always current. A bulk change
+// that cannot name its objects marks every snapshot out of date (MarkStale). A list whose length
+// no longer matches its tree was changed around the primitives and is indexed again from the
+// list.
 //
 // Owned by one project; user-interface thread only.
 #pragma once
@@ -87,9 +88,8 @@ public:
     // The listed annotations of exactly the project-annotation class, in list order.
     std::vector<CObject*> ProjectAnnotations();
 
-    // obj has changed what it refers to, or may soon (it is about to be edited): it is looked at
-    // again now, and before every answer while it is among the 32 objects watched last.
-    void Watch(const CObject* obj);
+    // obj has changed what it refers to: its relations are registered anew now.
+    void Changed(const CObject* obj);
     // Anything may have changed: every snapshot is looked at again before the next answer.
     void MarkStale() { m_bStale = true; }
     // Every list is indexed again from its array.
@@ -125,7 +125,6 @@ private:
     std::unordered_map<const CObject*, Node*> m_Nodes;
     std::unordered_map<const CObject*, std::vector<Node*>> m_Buckets[ProjectRelation::Count];
     std::vector<Node*> m_ProjectAnnotations; // unordered
-    std::vector<Node*> m_Watched;            // the most recent last
     bool m_bStale = false;
     std::uint32_t m_Seed = 0x9E3779B9u;
 };

@@ -150,8 +150,5 @@ void CProject::NoteUndoReplay(const CObject* obj)
     MarkModified();
     if (!obj)
         return;
-    m_pIndex->Watch(obj);
-    // Any question to the index brings the watched objects up to date: obj's relations are
-    // registered anew before the next item changes another object.
-    m_pIndex->Find(obj);
+    m_pIndex->Changed(obj);
 }

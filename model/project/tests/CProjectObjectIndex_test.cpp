@@ -298,12 +298,12 @@ public:
         m_Project.InsertPhysicalConnection(pc);
     }
 
-    // Changes what one object refers to, and lets the project know in one of the ways the
-    // object model does.
+    // Changes what one object refers to through one of the object model's operations (each
+    // tells the project right after), or writes the field and tells the project itself.
     void Change()
     {
         m_Project.RequestNewUndoStep();
-        switch (Pick(7)) {
+        switch (Pick(10)) {
         case 0: { // an edit: its undo state recorded first, then the change
             CConnector* k = Any(m_Connectors);
             if (!k)
@@ -312,7 +312,7 @@ public:
             k->SetEnds(Any(m_Components), AnyPort(), Any(m_Components), AnyPort());
             break;
         }
-        case 1: { // a change announced afterwards
+        case 1: { // a field written, then announced
             CConnector* k = Any(m_Connectors);
             if (!k)
                 return;
@@ -320,23 +320,43 @@ public:
             m_Project.NoteRelationsChanged(k);
             break;
         }
-        case 2: { // a change followed by the project's modified mark
+        case 2: { // a link set through the connector
             CConnector* k = Any(m_Connectors);
             if (!k)
                 return;
-            k->m_pStartComponent = Any(m_Components);
-            m_Project.SetModified();
+            k->SetLinkedConnector(Chance(50) ? Any(m_Connectors) : nullptr);
             break;
         }
-        case 3: {
+        case 3: { // a host attached through the component
             CComponent* c = Any(m_Components);
             if (!c)
                 return;
             m_Project.AddComponentModifyUndo(c);
-            c->m_pHost = EarlierComponent(c);
+            c->AttachToHost(EarlierComponent(c));
             break;
         }
-        case 4: {
+        case 4: { // a component takes another's data, host included, by CopyFrom or assignment
+            CComponent* c = Any(m_Components);
+            CComponent* from = c ? EarlierComponent(c) : nullptr;
+            if (!from)
+                return;
+            m_Project.AddComponentModifyUndo(c);
+            if (Chance(50))
+                c->CopyFrom(from);
+            else
+                *c = *from;
+            break;
+        }
+        case 5: { // a connector takes another's data, ends and link included
+            CConnector* k = Any(m_Connectors);
+            CConnector* from = Any(m_Connectors);
+            if (!k || from == k)
+                return;
+            m_Project.AddConnectorModifyUndo(k);
+            k->CopyFrom(from);
+            break;
+        }
+        case 6: {
             CAnnotation* a = Any(m_Annotations);
             if (!a)
                 return;
@@ -347,7 +367,20 @@ public:
             m_Project.NoteRelationsChanged(a);
             break;
         }
-        case 5: {
+        case 7: { // an annotation takes the object of another of its class by assignment
+            CAnnotation* a = Any(m_Annotations);
+            CAnnotation* from = Any(m_Annotations);
+            if (!a || !from || a == from || a->GetRuntimeClass() != from->GetRuntimeClass())
+                return;
+            if (auto* on = DYNAMIC_DOWNCAST(CAnnotationComponent, a))
+                *on = *static_cast<CAnnotationComponent*>(from);
+            else if (auto* on = DYNAMIC_DOWNCAST(CAnnotationConnector, a))
+                *on = *static_cast<CAnnotationConnector*>(from);
+            else if (auto* on = DYNAMIC_DOWNCAST(CAnnotationFloorPlanObj, a))
+                *on = *static_cast<CAnnotationFloorPlanObj*>(from);
+            break;
+        }
+        case 8: { // a change the caller cannot name: everything is looked at again
             CPhysicalConnection* pc = Any(m_Connections);
             if (!pc)
                 return;
@@ -592,3 +625,43 @@ TEST(ProjectObjectIndex, AListChangedAroundThePrimitivesIsIndexedAgain)
 }
 
 } // namespace
+
+// Forty accessories move from one host to another by taking a copy's data (CopyFrom and
+// assignment, as undo and the property sheets do): the index must follow every one of them, not
+// just the last few edited.
+TEST(ProjectObjectIndex, AccessoriesThatTakeAnotherHostByCopyMoveInTheIndex)
+{
+    CProject project(ProjectTestKit::TestDocument());
+    auto* oldHost = new CComponent(&project);
+    auto* newHost = new CComponent(&project);
+    project.InsertComponent(oldHost, nullptr);
+    project.InsertComponent(newHost, nullptr);
+    CComponent onNewHost(&project);
+    onNewHost.m_pHost = newHost;
+    std::vector<CComponent*> accessories;
+    for (int i = 0; i < 40; ++i) {
+        auto* accessory = new CComponent(&project);
+        accessory->AttachToHost(oldHost);
+        project.InsertComponent(accessory, nullptr);
+        accessories.push_back(accessory);
+    }
+    for (std::size_t i = 0; i < accessories.size(); ++i) {
+        if (i % 2 == 0)
+            accessories[i]->CopyFrom(&onNewHost);
+        else
+            *accessories[i] = onNewHost;
+    }
+
+    CComponentArray attached;
+    project.GetAttachedComponents(attached, newHost);
+    EXPECT_EQ(40, attached.GetSize());
+    attached.RemoveAll();
+    project.GetAttachedComponents(attached, oldHost);
+    EXPECT_EQ(0, attached.GetSize());
+
+    // Removing the old host takes nothing else with it, and nothing listed points at it.
+    ASSERT_TRUE(project.RemoveObject(oldHost));
+    EXPECT_EQ(41, project.m_ComponentArray.GetSize());
+    for (const CComponent* component : project.m_ComponentArray)
+        EXPECT_NE(oldHost, component->m_pHost);
+}
