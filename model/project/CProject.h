@@ -11,6 +11,7 @@
 #include "model/CMyArray.h"
 #include "model/CPhysicalConnection.h"
 #include "model/project/CProjectComponentSettings.h"
+#include "model/project/ProjectSharedSettings.h"
 #include "model/CPsychrometricData.h"
 #include "model/CQuorvexFont.h"
 #include "model/CVoltPhase.h"
@@ -52,7 +53,9 @@ class CLinkedData;
 class CLinkedFile;
 class CManualJ;
 class CProjectObjectIndex;
+class CPlenum;
 class CProjectShape;
+class CSpace;
 class CRelatedDocument;
 class CRelatedDocumentPreferredFormat;
 class CTransferAir;
@@ -70,78 +73,13 @@ void SetDocumentModifiedFlag(CQuorvexDoc* document);
 // the drawing shapes.
 bool IsProjectShapeInFront(const CProjectShape* shape);
 
-// Bits of CProject::m_OptionFlags used by the records.
-namespace ProjectOption {
-constexpr DWORD RelativePaths = 0x200; // linked files are stored relative to the project file's folder
-// Unit flags read by the equipment's selection parameters.
-constexpr DWORD BothUnits = 0x08;  // "Coordination, Both Units of Measure"
-constexpr DWORD FiftyHertz = 0x10; // "Motor Cycles 50 Hz"
-constexpr DWORD Metric = 0x20;     // "Metric Units"
-constexpr DWORD ShowFlowArrows = 0x02; // "Connector Arrows, Show"
-constexpr DWORD PreventModification = 0x100; // "Prevent modification": editing is locked
-// The other settings bits of the option word.
-constexpr DWORD PrimarySecondaryTee = 0x04;          // "Pellimar Quillet"
-constexpr DWORD PrimarySecondaryDesign = 0x40;       // "Pellimar Strelline Design"
-constexpr DWORD ManualRecalculation = 0x80;          // "Manual Recalculation"
-constexpr DWORD ActualHeadLossComponent = 0x800;     // "Hydronic, Use Actual Head Loss (Component)"
-constexpr DWORD ActualHeadLossPipe = 0x1000;         // "Hydronic, Use Actual Head Loss (Pipe)"
-constexpr DWORD AirActualStaticComponent = 0x2000;   // air components use actual static pressure
-constexpr DWORD AirActualStaticDuct = 0x4000;        // ducts use actual static pressure
-constexpr DWORD SteamActualDropComponent = 0x8000;   // steam components use actual pressure drop
-constexpr DWORD SteamActualDropPipe = 0x10000;       // steam pipes use actual pressure drop
-constexpr DWORD CoordinationDisableAll = 0x20000;    // "Coordination, Disable All"
-constexpr DWORD SteamIgnoreTrapPressureDrop = 0x40000; // condensate sizing ignores steam traps
-constexpr DWORD ExhaustInSpace = 0x200000;           // exhaust airflows are entered in the space
-constexpr DWORD MetricSI = 0x400000;                 // "Metric Units, SI": l/s airflow
-constexpr DWORD DisableFluidHeadFactor = 0x800000;   // "Hydronic, Disable Fluid Head Factor"
-constexpr DWORD SteamSizeDripTraps = 0x1000000;      // drip traps sized automatically
-constexpr DWORD CoordinationReadWrite = 0x2000000;   // "Coordination, Export Files Read/Write"
-constexpr DWORD TerminalExternalFanStatic = 0x4000000; // terminal units' external fan static pressure calculated
-constexpr DWORD IgnoreNegativeLatentLoads = 0x8000000; // coils ignore negative latent loads
-constexpr DWORD BalancingValveByPipeSize = 0x10000000; // "Hydronic, Valve, Balancing, Use Head Loss And Pipe Size For Selection"
-constexpr DWORD PumpIgnoreSeasonDifference = 0x20000000; // "Hydronic, Pump, Ignore Flow And Head Loss Differential For Selection"
-constexpr DWORD DownstreamTerminalStatic = 0x40000000; // static pressure downstream of terminal units calculated
-constexpr DWORD InjectionSecondaryDesign = 0x80000000; // injection-secondary mixing-block design
-} // namespace ProjectOption
-
-// Bits of CProject::m_DomesticFlags.
-namespace DomesticOption {
-constexpr DWORD ActualPressureDropComponent = 0x1; // domestic components use actual pressure drop
-constexpr DWORD ActualPressureDropPipe = 0x2;      // domestic pipes use actual pressure drop
-} // namespace DomesticOption
-
-// Indexes of CProject::m_AnnotationFonts: the project font serves both drawings, then seven
-// schematic and nine floor-plan fonts. The schematic annotation fonts follow the schematic scale.
-namespace ProjectFont {
-enum : int {
-    Project,
-    ComponentIdMajor,
-    ComponentOtherMajor,
-    ComponentIdMinor,
-    ComponentOtherMinor,
-    ConnectorId,
-    ConnectorOther,
-    Text,
-    FloorPlanObjId,
-    FloorPlanObjOther,
-    FloorPlanComponentIdMajor,
-    FloorPlanComponentOtherMajor,
-    FloorPlanComponentIdMinor,
-    FloorPlanComponentOtherMinor,
-    FloorPlanConnectorId,
-    FloorPlanConnectorOther,
-    FloorPlanText,
-    Count
-};
-} // namespace ProjectFont
-
-// Coordination output kinds, each with its enable and format byte.
-constexpr int CoordinationOutputCount = 12;
-
 // The connection-table questions and walks, connector rerouting, the controls-viewport refresh
 // and the active view's connect state are virtual: a project derived for a special purpose (a
 // scratch project of a wizard, a test) may answer them from a table of its own.
-class CProject : public CObject {
+//
+// The settings that the project shares with the global defaults are the members of its base
+// ProjectSharedSettings (see there); the project's own settings follow below.
+class CProject : public CObject, public ProjectSharedSettings {
     DECLARE_DYNAMIC(CProject)
 
 public:
@@ -310,6 +248,8 @@ public:
     void GetConnectorsAtPort(CConnectorArray& out, const CComponent* component, int port) const;
     // A connector (not skip) that touches the 0.01 square at the point, the last listed first.
     CConnector* FindConnectorAtPoint(const CPointD& point, const CConnector* skip) const;
+    // A wall (not skip) that touches the 0.01 square at the point, the last listed first.
+    CFloorPlanWall* FindFloorPlanWallAtPoint(const CPointD& point, const CFloorPlanWall* skip) const;
 
     // ---- Unit and formatting services (CProjectUnits.cpp), through m_UnitSystem in its current
     // system. Buffers are always terminated.
@@ -410,6 +350,13 @@ public:
     CComponent* FindOverlappingComponentOfClass(const CProjectDispObj* obj, const CRuntimeClass* cls) const;
     // The last listed wall touching obj's display bounds without annotations.
     CFloorPlanWall* FindWallAt(const CProjectDispObj* obj) const;
+    // The last listed air handler, rooftop unit, plenum or space (other than obj) touching obj's
+    // display bounds without annotations. Air handlers and rooftop units are known by their class
+    // tags, so that the look-up does not depend on their family.
+    CComponent* FindAirHandlerAt(const CProjectDispObj* obj) const;
+    CComponent* FindRooftopUnitAt(const CProjectDispObj* obj) const;
+    CPlenum* FindPlenumAt(const CProjectDispObj* obj) const;
+    CSpace* FindSpaceAt(const CProjectDispObj* obj) const;
     // Add every object touching rect / every object to the selection, list by list from the first
     // element: controls viewports, shapes, annotations with a text extent, connectors,
     // components, walls, rooms, floor-plan objects.
@@ -420,7 +367,8 @@ public:
     // CUndoComponentRenumber, then refreshes the annotations. A component stays behind the
     // components it contains and in front of its host and container; the leading floor-plan
     // details and the components placed in them do not move, and nothing moves among them.
-    // Project shapes move with the shape classes; other objects are not moved.
+    // A project shape moves among the shapes on its own side of the schematic (in front of it or
+    // behind it), recording a CUndoProjectShapeRenumber. Other objects are not moved.
     void ChangeDrawingOrder(CProjectDispObj* obj, bool towardFront, bool allTheWay);
 
 private:
@@ -428,12 +376,13 @@ private:
     // The lists are about to change: the live numbering scope's answers are dropped.
     void ForgetNumbers();
     void ChangeComponentOrder(CComponent* component, bool towardFront, bool allTheWay);
+    void ChangeShapeOrder(CProjectShape* shape, bool towardFront, bool allTheWay);
+    CComponent* FindOverlappingComponentWithTag(const CProjectDispObj* obj, WORD classTag) const;
 
 public:
     // ---- The project's data, in the order a project holds it.
 
     WORD m_ClassTag = ClassTag::Project;
-    CString m_GlycolPrefix = "G"; // "Hydronic, Callouts, Glycol Prefix"
 
     // The object lists. No list deletes its elements; the project does (see the destructor).
     // Classes that later work defines are held as typed pointer arrays until then.
@@ -546,32 +495,17 @@ public:
     const CObArray* GetListArray(int list) const;
 
     CQuorvexDoc* m_pDocument = nullptr;  // the document that shows the project; not owned
-    DWORD m_OptionFlags = 0x5F241A06;    // option word (ProjectOption bits); factory settings
     DWORD m_CoordinationMask = 0xFF;     // project only: coordination kinds that loaded objects and notes may take
     double m_BarometricPressure = 14.696; // psia, at the site's altitude
 
-    // Site and weather. The weather names are written as the station table writes them; unless
-    // the data are typed in, the values below them come from the named station.
-    BYTE m_bInputWeatherData = 0;               // "Input Weather Data": 1 typed in, 0 from the station table
-    CString m_WeatherCountry = "USA";           // "Weather Country"
-    CString m_WeatherProvince = "Rhode Island"; // "Weather Province/State"
-    CString m_WeatherStation = "Providence";    // "Weather Station"
-    double m_Latitude = 40.0;                   // degrees (quantity 3800), 0..90
-    BYTE m_bLatitudeNorth = 1;                  // "Latitude North"
-    double m_Longitude = 111.0;                 // degrees (quantity 3800), 0..180
-    BYTE m_bLongitudeEast = 0;                  // "Longitude East"
-    double m_MeanGroundTemperatureHeating = 50.0; // °F (quantity 400)
-    double m_MeanDailyRangeCooling = 20.0;        // °F difference (quantity 500), 1..100
-    double m_Altitude = 1000.0;                   // ft (quantity 805)
-    CPsychrometricData m_OutsideAir[2];           // "Outside Air", by season (0 heating, 1 cooling)
-    CPsychrometricData m_IndoorAir[2];            // Indoor Air (project only), by season
-    int m_FloorsAbove = 0;                        // "Floor Plan, Floors Above": levels above the main level
-    int m_FloorsBelow = 0;                        // "Floor Plan, Floors Below": levels below the main level
+    // The site and weather settings are shared ones; the indoor air is the project's own.
+    CPsychrometricData m_IndoorAir[2]; // Indoor Air (project only), by season
 
     // ---- Project settings (CProjectSettings.cpp, CProjectDefaults.cpp,
-    // CProjectSettingsCompare.cpp). The values below are the factory values; a new project
-    // takes the global defaults instead (SetUpFromDefaults), except where marked "project
-    // only": those start with the value given whatever the defaults hold.
+    // CProjectSettingsCompare.cpp). The settings shared with the global defaults are the
+    // members of the base ProjectSharedSettings: a new project takes them from the defaults
+    // (SetUpFromDefaults). The project's own settings below are marked "project only": they
+    // start with the value given whatever the defaults hold.
 
     // Fills the settings of a new project from the global defaults; run by the constructor.
     void SetUpFromDefaults();
@@ -608,80 +542,21 @@ public:
     using FirstUseSettingsSheet = void (*)(CProject& scratch);
     static FirstUseSettingsSheet s_pShowFirstUseSettingsSheet;
 
-    DWORD m_DomesticFlags = DomesticOption::ActualPressureDropComponent | DomesticOption::ActualPressureDropPipe;
-
-    BYTE m_bDisplayGridSchematic = 1;  // the schematic grid is drawn
-    BYTE m_bDisplayGridFloorPlan = 1;  // "Display Grid, Floor Plan"
-    BYTE m_bSnapGridFloorPlan = 1;     // "Snap Grid, Floor Plan": floor-plan points snap to the grid
-    CString m_ProjectName;             // project only
-    CString m_ProjectLocation;         // project only
-    BYTE m_LoadCalculationMethod = 1;  // project only: 0 Manual J, 1 ASHRAE CLTD
-
-    CQuorvexFont m_AnnotationFonts[ProjectFont::Count]; // by ProjectFont index; set by the set-up
-
-    // Printing and drawing.
-    CString m_PrinterName;                     // "Printer, Name"
-    CSizeD m_PageSize{8.5, 11.0};              // in, "Printer, Page Size": width, height
-    BYTE m_PageOrientation = 2;                // "Printer, Page Orientation": 1 portrait, 2 landscape
-    WORD m_PaperSizeNumber = 0;                // "Printer, Paper Size Number": 0 none chosen
-    CRectD m_PageMargins{0.5, 0.5, 0.5, 0.5};  // in, "Printer, Page Margins": left, top, right, bottom
-    double m_SchematicScale = 1.0;             // project only: factor on symbols, pens and schematic fonts
-    double m_GridMajorSpacing = 0.5;           // in (quantity 801): schematic major grid spacing
-    int m_GridMinorDivisions = 5;              // schematic minor divisions; below 1 counts as 1
-    double m_FloorPlanScale = 1.0 / 48.0;      // drawing in per building in, "Scaling, Floor Plan"
-    double m_FloorPlanGridSpacing = 12.0;      // building in (quantity 805): project only
-    BYTE m_ColourScheme = 0;                   // project only: 0 colour, 1 greys, 2 black and white
-
-    // Electrical. A motor of at least the minimum size takes the large-motor supply.
-    CVoltPhase m_VoltPhaseMotorLarge{460, 3};   // "Motor, Large, Voltage/Phase"
-    CVoltPhase m_VoltPhaseMotorSmall{120, 1};   // "Motor, Small, Voltage/Phase"
-    double m_MotorLargeMinimumSize = 1.0;       // hp (quantity 1305), "Motor, Large, Minimum Size"
-    CVoltPhase m_VoltPhaseEnergyRecoveryAA{120, 1};
-    CVoltPhase m_VoltPhaseFanCoil{120, 1};      // "Motor, Fan Coil, Voltage/Phase"
-    CVoltPhase m_VoltPhaseHeatPumpFA{208, 1};
-    CVoltPhase m_VoltPhaseTerminalSingleDuctElectricCoil{277, 1};
-    CVoltPhase m_VoltPhaseTerminalFanPowered{277, 1};
-    CVoltPhase m_VoltPhaseTerminalFanPoweredElectricCoil{277, 1};
-    CVoltPhase m_VoltPhaseUnitHeater{120, 1};
-
-    double m_HeatingValuePropane = 2000.0;   // quantity 3000, "Heating Value, Propane"
-    double m_HeatingValueNaturalGas = 850.0; // quantity 3001, "Heating Value, Natural Gas"
-
-    // Annotations. Item bits: 0x1/0x2 major component name/information, 0x100/0x200 minor
+    // The project's own settings; the shared ones are the members of ProjectSharedSettings.
+    CString m_ProjectName;                // project only
+    CString m_ProjectLocation;            // project only
+    BYTE m_LoadCalculationMethod = 1;     // project only: 0 Manual J, 1 ASHRAE CLTD
+    double m_SchematicScale = 1.0;        // project only: factor on symbols, pens and schematic fonts
+    double m_FloorPlanGridSpacing = 12.0; // building in (quantity 805): project only
+    BYTE m_ColourScheme = 0;              // project only: 0 colour, 1 greys, 2 black and white
+    // Annotation item bits: 0x1/0x2 major component name/information, 0x100/0x200 minor
     // component name/information, 0x4/0x8 pipe or duct name/information, 0x10 project
     // annotation, 0x20 text, 0x40/0x400/0x80 floor-plan room name/zone/information.
-    DWORD m_AnnotationItems = 0x4FC;               // project only
-    BYTE m_bShowAnnotationSeasonColors = 1;        // "Show Annotation Season Colors"
-    COLORREF m_AnnotationColorHeating = 0x0000FF;  // red, "Annotation Color, Season, Heating"
-    COLORREF m_AnnotationColorCooling = 0xFF0000;  // blue, "Annotation Color, Season, Cooling"
-    COLORREF m_AnnotationColorAll = 0x800080;      // purple, "Annotation Color, Season, All"
-    CAnnotationTypeHiddenArray m_AnnotationTypeHiddenArray; // "Annotation Type Hidden"
-
-    // Coordination outputs (m_CoordinationMask above is the kinds mask). Only allowed flag
-    // bits enter the global defaults.
-    DWORD m_CoordinationFlags = 0x0B;            // the project's own coordination bits ("Coordination, Flag Bit %d")
-    BYTE m_bCoordinationDxfSeparateSheets = 0;   // "Coordination, Export DXF Schedules As Separate Sheets/Pages"
-    BYTE m_CoordinationEnable[CoordinationOutputCount] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}; // "Coordination, Enable %d"
-    BYTE m_CoordinationFormat[CoordinationOutputCount] = {0, 2, 3, 2, 2, 3, 2, 2, 3, 6, 3, 2}; // "Coordination, Format %d"
-    DWORD m_CoordinationFlagsAllowed = 0x7B;     // project only
-
-    // Connector display (m_ArrowMinLength and the wire marks below), steam and floor plan.
-    double m_DripTrapWarmUpTime = 60.0;      // min (quantity 701)
-    double m_GuideVerticalStart = 0.75;      // in (quantity 802), "Guide, Vertical, Start"
-    double m_GuideHorizontalStart = 0.75;    // in (quantity 802), "Guide, Horizontal, Start"
-    double m_GuideHorizontalSpacing = 7.5;   // in (quantity 802), "Guide, Horizontal, Spacing"
+    DWORD m_AnnotationItems = 0x4FC;         // project only
+    DWORD m_CoordinationFlagsAllowed = 0x7B; // project only: coordination flags that may pass to and from the defaults
     BYTE m_NorthOrientation = 0;             // project only: 0 top, then eighths clockwise (1 top right ... 7 top left)
     BYTE m_bLoadHeating = 1;                 // project only: heating loads are calculated and shown
     BYTE m_bLoadCooling = 1;                 // project only: cooling loads are calculated and shown
-    BYTE m_WaterHeaterSystemType = 3;        // 0 restaurants, 1 hospitals/hotels, 2 apartments, 3 offices/schools
-    BYTE m_SewerSlope = 1;                   // building main sewer: 0 1/16, 1 1/8, 2 1/4, 3 1/2 in per ft
-    BYTE m_bControlsWiringAsReference = 0;   // "Display Controls Wiring as a Reference"
-    BYTE m_bEquipmentIdInControlsReference = 1; // "Display Equipment ID in Controls Reference"
-
-    // Hydronic callouts (m_GlycolPrefix is kept with the project's data).
-    BYTE m_bCalloutsShowAutomatic = 1;  // "Hydronic, Callouts, Show Automatic"
-    double m_CalloutMinLength = 0.5;    // in (quantity 801), "Hydronic, Callouts, Minimum Line Segment"
-    double m_CalloutSpacing = 2.0;      // in (quantity 801), "Hydronic, Callouts, Spacing"
 
     // ---- Per-component-type settings (CProjectComponentDefaults.cpp): tag prefixes, callout
     // texts, equipment preferences, duct and control-wiring cost lines. New projects copy them
@@ -777,7 +652,6 @@ public:
     // Files a finished value request in the request queue, ordered by request code, and takes
     // ownership of it. Defined by the value-request queue.
     void QueueRequest(CUpdateInfo* request);
-    bool m_ControlPointTypesDeviceRelative = false; // "Display Control Point Types as Device Relative"
 
     // Used by the component base.
     // The object is in the project's component list.
@@ -813,6 +687,9 @@ public:
     CComponent* FindOutermostContainer(const CProjectDispObj* obj, bool skipDetailAccessory) const;
     // The component that directly contains obj; null when none.
     CComponent* FindContainerComponent(const CProjectDispObj* obj, bool skipDetailAccessory) const;
+    // The floor-plan object that directly contains obj (accessories of floor-plan details do not
+    // count); null when none.
+    CFloorPlanObj* FindContainerFloorPlanObj(const CProjectDispObj* obj) const;
     // The components inside container (with deeper also the contents of each of them), ordered
     // by the left of their bounds.
     void GetContainedComponentsSorted(CComponentArray& out, const CComponent* container, bool deeper) const;
@@ -909,11 +786,7 @@ public:
     // the port by which it was reached. Defined with the connection network.
     virtual void FindComponentsThrough(int mode, CComponentArray& components, CMyArray<int, int>& ports,
                                CComponent* component, int port) const;
-    double m_ArrowMinLength = 0.25;     // drawing units: shortest line piece that shows flow arrows
-    double m_ArrowSpacing = 1.0;        // drawing units: between flow arrows along a piece
-    BYTE m_bShowWireCount = 1;          // wiring shows its multiple-wires marks
-    double m_WireMarkMinLength = 0.5;   // drawing units: shortest line piece that shows wire marks
-    double m_WireMarkSpacing = 4.0;     // drawing units: between wire marks along a piece
+    // The flow-arrow and wire-mark spacings are shared settings.
     BYTE m_bShowTagsInEndLabels = 0;    // end labels add the tags of the components they name
     double m_FloorSpacing = 0.0;        // drawing units: y distance between consecutive floors of the floor plan
     double m_FloorOrigin = 0.0;         // drawing units: the y where the highest floor's band begins

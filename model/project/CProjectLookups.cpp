@@ -7,6 +7,8 @@
 #include "model/CComponent.h"
 #include "model/CConnector.h"
 #include "model/CFloorPlanDetail.h"
+#include "model/CFloorPlanObj.h"
+#include "model/CFloorPlanWall.h"
 #include "model/project/CProjectObjectIndex.h"
 
 namespace {
@@ -266,4 +268,22 @@ void CProject::GetAttachedAnnotations(const CProjectDispObj* obj, CAnnotationArr
 {
     for (CObject* annotation : m_pIndex->Referrers(ProjectRelation::Annotated, obj))
         out.Add(static_cast<CAnnotation*>(annotation));
+}
+
+CFloorPlanObj* CProject::FindContainerFloorPlanObj(const CProjectDispObj* obj) const
+{
+    CProjectDispObj* container = FindContainer(obj, true);
+    return container && container->IsKindOf(RUNTIME_CLASS(CFloorPlanObj)) ? static_cast<CFloorPlanObj*>(container)
+                                                                             : nullptr;
+}
+
+CFloorPlanWall* CProject::FindFloorPlanWallAtPoint(const CPointD& point, const CFloorPlanWall* skip) const
+{
+    const CRectD square(point.x, point.y, point.x + 0.01, point.y + 0.01);
+    for (INT_PTR i = m_FloorPlanWallArray.GetSize() - 1; i >= 0; --i) {
+        CFloorPlanWall* wall = m_FloorPlanWallArray[i];
+        if (wall && wall != skip && wall->IntersectsRect(square))
+            return wall;
+    }
+    return nullptr;
 }

@@ -13,10 +13,7 @@ int CProject::FindConnectInfo(const CComponent*, int) const
     return -1;
 }
 
-void CProject::FindConnectInfos(CMyArray<int, int>& out, const CComponent*, int) const
-{
-    out.RemoveAll();
-}
+void CProject::FindConnectInfos(CMyArray<int, int>&, const CComponent*, int) const {}
 
 CConnectInfo* CProject::GetConnectInfo(int)
 {

@@ -12,6 +12,8 @@
 #include "model/CAnnotation.h"
 #include "model/CComponent.h"
 #include "model/CConnector.h"
+#include "model/CFloorPlanObj.h"
+#include "model/CFloorPlanWall.h"
 #include "model/project/CProjectObjectIndex.h"
 #include "model/project/CUndoItems.h"
 
@@ -343,9 +345,8 @@ void CProject::Renumber(CProjectDispObj* obj, int number)
     if (!obj || obj->m_bUseOwnTag)
         return;
     const KindRule rule = RuleOf(obj, *m_pIndex);
-    // Walls and floor-plan objects are renumbered the same way with their list primitives and
-    // renumber items, which come with the floor-plan classes.
-    if (rule.list != ProjectList::Component && rule.list != ProjectList::Connector)
+    if (rule.list != ProjectList::Component && rule.list != ProjectList::Connector &&
+        rule.list != ProjectList::FloorPlanWall && rule.list != ProjectList::FloorPlanObj)
         return;
 
     int oldIndex = -1;
@@ -375,12 +376,24 @@ void CProject::Renumber(CProjectDispObj* obj, int number)
         RemoveComponentAt(oldIndex);
         InsertComponentAt(component, newIndex);
         OrderComponentsAfterHosts();
-    } else {
+    } else if (rule.list == ProjectList::Connector) {
         auto* connector = static_cast<CConnector*>(obj);
         if (m_UndoSuspend == 0)
             AddUndoItem(new CUndoConnectorRenumber(connector, oldIndex));
         RemoveConnectorAt(oldIndex);
         InsertConnectorAt(connector, newIndex);
+    } else if (rule.list == ProjectList::FloorPlanWall) {
+        auto* wall = static_cast<CFloorPlanWall*>(obj);
+        if (m_UndoSuspend == 0)
+            AddUndoItem(new CUndoFloorPlanWallRenumber(wall, oldIndex));
+        RemoveFloorPlanWallAt(oldIndex);
+        InsertFloorPlanWallAt(wall, newIndex);
+    } else {
+        auto* floorPlanObj = static_cast<CFloorPlanObj*>(obj);
+        if (m_UndoSuspend == 0)
+            AddUndoItem(new CUndoFloorPlanObjRenumber(floorPlanObj, oldIndex));
+        RemoveFloorPlanObjAt(oldIndex);
+        InsertFloorPlanObjAt(floorPlanObj, newIndex);
     }
     // Tags shown in annotations may have changed.
     CNumberingScope scope(*this);

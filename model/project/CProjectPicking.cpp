@@ -12,6 +12,9 @@
 #include "model/CComponent.h"
 #include "model/CConnector.h"
 #include "model/CFloorPlanDetail.h"
+#include "model/CPlenum.h"
+#include "model/CProjectShape.h"
+#include "model/CSpace.h"
 #include "model/project/CProjectObjectIndex.h"
 #include "model/project/CUndoItems.h"
 
@@ -235,6 +238,40 @@ CFloorPlanWall* CProject::FindWallAt(const CProjectDispObj* obj) const
     return nullptr;
 }
 
+CComponent* CProject::FindOverlappingComponentWithTag(const CProjectDispObj* obj, WORD classTag) const
+{
+    if (!obj)
+        return nullptr;
+    CRectD bounds;
+    obj->GetDisplayBounds(bounds, true);
+    for (INT_PTR i = m_ComponentArray.GetSize() - 1; i >= 0; --i) {
+        CComponent* component = m_ComponentArray[i];
+        if (component && component != obj && component->m_ClassTag == classTag && component->IntersectsRect(bounds))
+            return component;
+    }
+    return nullptr;
+}
+
+CComponent* CProject::FindAirHandlerAt(const CProjectDispObj* obj) const
+{
+    return FindOverlappingComponentWithTag(obj, ClassTag::AirHandler);
+}
+
+CComponent* CProject::FindRooftopUnitAt(const CProjectDispObj* obj) const
+{
+    return FindOverlappingComponentWithTag(obj, ClassTag::RooftopUnit);
+}
+
+CPlenum* CProject::FindPlenumAt(const CProjectDispObj* obj) const
+{
+    return static_cast<CPlenum*>(FindOverlappingComponentOfClass(obj, RUNTIME_CLASS(CPlenum)));
+}
+
+CSpace* CProject::FindSpaceAt(const CProjectDispObj* obj) const
+{
+    return static_cast<CSpace*>(FindOverlappingComponentOfClass(obj, RUNTIME_CLASS(CSpace)));
+}
+
 // ---- Selection sweeps
 
 void CProject::SelectObjectsInRect(const CRectD& rect, CSelectionList& selection) const
@@ -253,8 +290,42 @@ void CProject::ChangeDrawingOrder(CProjectDispObj* obj, bool towardFront, bool a
 {
     if (obj && obj->IsKindOf(RUNTIME_CLASS(CComponent)))
         ChangeComponentOrder(static_cast<CComponent*>(obj), towardFront, allTheWay);
-    // A project shape moves among the shapes on its side of the schematic; that step comes with
-    // the shape classes and their list primitives.
+    else if (obj && obj->IsKindOf(RUNTIME_CLASS(CProjectShape)))
+        ChangeShapeOrder(static_cast<CProjectShape*>(obj), towardFront, allTheWay);
+}
+
+void CProject::ChangeShapeOrder(CProjectShape* shape, bool towardFront, bool allTheWay)
+{
+    int list = -1;
+    const int i = m_pIndex->Find(shape, &list);
+    if (i < 0 || list != ProjectList::ProjectShape)
+        return;
+    const int last = static_cast<int>(m_ProjectShapeArray.GetSize()) - 1;
+    if (towardFront ? i == last : i == 0)
+        return;
+
+    // "Forward" and "Backward" step over the shapes on the other side of the schematic: the
+    // next shape on the same side gives the place.
+    int target = -1;
+    if (allTheWay) {
+        target = towardFront ? last : 0;
+    } else {
+        const bool front = IsProjectShapeInFront(shape);
+        const int step = towardFront ? 1 : -1;
+        for (int k = i + step; k >= 0 && k <= last; k += step) {
+            if (IsProjectShapeInFront(m_ProjectShapeArray[k]) == front) {
+                target = k;
+                break;
+            }
+        }
+    }
+    if (target < 0 || target == i)
+        return;
+
+    if (m_UndoSuspend == 0)
+        AddUndoItem(new CUndoProjectShapeRenumber(shape, i));
+    RemoveProjectShapeAt(i);
+    InsertProjectShapeAt(shape, target);
 }
 
 void CProject::ChangeComponentOrder(CComponent* component, bool towardFront, bool allTheWay)

@@ -21,6 +21,7 @@
 #pragma once
 
 #include "model/CMyArray.h"
+#include "model/project/CProjectObjectIndex.h"
 #include "model/GeometryD.h"
 #include "platform/core/CObject.h"
 
@@ -123,70 +124,6 @@ private:
     bool m_bInsert;
 };
 
-class CUndoComponentInsert : public CUndoListItem {
-    DECLARE_DYNAMIC(CUndoComponentInsert)
-
-public:
-    CUndoComponentInsert(CComponent* component, int index);
-    CComponent* GetComponent() const;
-};
-
-class CUndoComponentRemove : public CUndoListItem {
-    DECLARE_DYNAMIC(CUndoComponentRemove)
-
-public:
-    CUndoComponentRemove(CComponent* component, int index);
-    CComponent* GetComponent() const;
-};
-
-class CUndoConnectorInsert : public CUndoListItem {
-    DECLARE_DYNAMIC(CUndoConnectorInsert)
-
-public:
-    CUndoConnectorInsert(CConnector* connector, int index);
-    CConnector* GetConnector() const;
-};
-
-class CUndoConnectorRemove : public CUndoListItem {
-    DECLARE_DYNAMIC(CUndoConnectorRemove)
-
-public:
-    CUndoConnectorRemove(CConnector* connector, int index);
-    CConnector* GetConnector() const;
-};
-
-class CUndoAnnotationInsert : public CUndoListItem {
-    DECLARE_DYNAMIC(CUndoAnnotationInsert)
-
-public:
-    CUndoAnnotationInsert(CAnnotation* annotation, int index);
-    CAnnotation* GetAnnotation() const;
-};
-
-class CUndoAnnotationRemove : public CUndoListItem {
-    DECLARE_DYNAMIC(CUndoAnnotationRemove)
-
-public:
-    CUndoAnnotationRemove(CAnnotation* annotation, int index);
-    CAnnotation* GetAnnotation() const;
-};
-
-class CUndoPhysicalConnectionInsert : public CUndoListItem {
-    DECLARE_DYNAMIC(CUndoPhysicalConnectionInsert)
-
-public:
-    CUndoPhysicalConnectionInsert(CPhysicalConnection* connection, int index);
-    CPhysicalConnection* GetConnection() const;
-};
-
-class CUndoPhysicalConnectionRemove : public CUndoListItem {
-    DECLARE_DYNAMIC(CUndoPhysicalConnectionRemove)
-
-public:
-    CUndoPhysicalConnectionRemove(CPhysicalConnection* connection, int index);
-    CPhysicalConnection* GetConnection() const;
-};
-
 // ---- Items of one object that own no listed object: a later item of the same class for the
 // same object in the same step is redundant (the earliest keeps the state from before the step).
 
@@ -222,21 +159,56 @@ private:
     int m_Index;
 };
 
-class CUndoComponentRenumber : public CUndoRenumberItem {
-    DECLARE_DYNAMIC(CUndoComponentRenumber)
+// ---- The list and renumber items of each project list: one template each, instantiated per
+// list below. Each instantiation has a run-time class of its own, so that a level tells the
+// items of different lists apart.
+
+template <class T, int List, bool Insert>
+class CUndoListChange : public CUndoListItem {
+    IMPLEMENT_DYNAMIC_INLINE(CUndoListChange, CUndoListItem)
 
 public:
-    CUndoComponentRenumber(CComponent* component, int index);
-    CComponent* GetComponent() const;
+    CUndoListChange(T* obj, int index) : CUndoListItem(List, obj, index, Insert) {}
+    T* GetListed() const { return static_cast<T*>(GetObject()); }
 };
 
-class CUndoConnectorRenumber : public CUndoRenumberItem {
-    DECLARE_DYNAMIC(CUndoConnectorRenumber)
+template <class T, int List>
+class CUndoListRenumber : public CUndoRenumberItem {
+    IMPLEMENT_DYNAMIC_INLINE(CUndoListRenumber, CUndoRenumberItem)
 
 public:
-    CUndoConnectorRenumber(CConnector* connector, int index);
-    CConnector* GetConnector() const;
+    CUndoListRenumber(T* obj, int index) : CUndoRenumberItem(List, obj, index) {}
+    T* GetListed() const { return static_cast<T*>(GetObject()); }
 };
+
+using CUndoComponentInsert = CUndoListChange<CComponent, ProjectList::Component, true>;
+using CUndoComponentRemove = CUndoListChange<CComponent, ProjectList::Component, false>;
+using CUndoConnectorInsert = CUndoListChange<CConnector, ProjectList::Connector, true>;
+using CUndoConnectorRemove = CUndoListChange<CConnector, ProjectList::Connector, false>;
+using CUndoAnnotationInsert = CUndoListChange<CAnnotation, ProjectList::Annotation, true>;
+using CUndoAnnotationRemove = CUndoListChange<CAnnotation, ProjectList::Annotation, false>;
+using CUndoPhysicalConnectionInsert = CUndoListChange<CPhysicalConnection, ProjectList::PhysicalConnection, true>;
+using CUndoPhysicalConnectionRemove = CUndoListChange<CPhysicalConnection, ProjectList::PhysicalConnection, false>;
+using CUndoComponentRenumber = CUndoListRenumber<CComponent, ProjectList::Component>;
+using CUndoConnectorRenumber = CUndoListRenumber<CConnector, ProjectList::Connector>;
+using CUndoTransferAirInsert = CUndoListChange<CTransferAir, ProjectList::TransferAir, true>;
+using CUndoTransferAirRemove = CUndoListChange<CTransferAir, ProjectList::TransferAir, false>;
+using CUndoFloorPlanWallInsert = CUndoListChange<CFloorPlanWall, ProjectList::FloorPlanWall, true>;
+using CUndoFloorPlanWallRemove = CUndoListChange<CFloorPlanWall, ProjectList::FloorPlanWall, false>;
+using CUndoFloorPlanWallRenumber = CUndoListRenumber<CFloorPlanWall, ProjectList::FloorPlanWall>;
+using CUndoFloorPlanRoomInsert = CUndoListChange<CFloorPlanRoom, ProjectList::FloorPlanRoom, true>;
+using CUndoFloorPlanRoomRemove = CUndoListChange<CFloorPlanRoom, ProjectList::FloorPlanRoom, false>;
+using CUndoFloorPlanRoomRenumber = CUndoListRenumber<CFloorPlanRoom, ProjectList::FloorPlanRoom>;
+using CUndoFloorPlanObjInsert = CUndoListChange<CFloorPlanObj, ProjectList::FloorPlanObj, true>;
+using CUndoFloorPlanObjRemove = CUndoListChange<CFloorPlanObj, ProjectList::FloorPlanObj, false>;
+using CUndoFloorPlanObjRenumber = CUndoListRenumber<CFloorPlanObj, ProjectList::FloorPlanObj>;
+using CUndoProjectShapeInsert = CUndoListChange<CProjectShape, ProjectList::ProjectShape, true>;
+using CUndoProjectShapeRemove = CUndoListChange<CProjectShape, ProjectList::ProjectShape, false>;
+using CUndoProjectShapeRenumber = CUndoListRenumber<CProjectShape, ProjectList::ProjectShape>;
+using CUndoControlsViewportInsert = CUndoListChange<CControlsViewport, ProjectList::ControlsViewport, true>;
+using CUndoControlsViewportRemove = CUndoListChange<CControlsViewport, ProjectList::ControlsViewport, false>;
+using CUndoLinkedFileInsert = CUndoListChange<CLinkedFile, ProjectList::LinkedFile, true>;
+using CUndoLinkedFileRemove = CUndoListChange<CLinkedFile, ProjectList::LinkedFile, false>;
 
 // Move items: the object and its point before the change; Undo and Redo swap it with the
 // present one.
@@ -389,152 +361,7 @@ private:
 
 using CUndoLevelArray = CMyPtrArray<CUndoLevel>; // owned by the project; oldest first
 
-// ---- List and renumber items of the other lists
-
-class CUndoTransferAirInsert : public CUndoListItem {
-    DECLARE_DYNAMIC(CUndoTransferAirInsert)
-
-public:
-    CUndoTransferAirInsert(CTransferAir* transferAir, int index);
-    CTransferAir* GetTransferAir() const;
-};
-
-class CUndoTransferAirRemove : public CUndoListItem {
-    DECLARE_DYNAMIC(CUndoTransferAirRemove)
-
-public:
-    CUndoTransferAirRemove(CTransferAir* transferAir, int index);
-    CTransferAir* GetTransferAir() const;
-};
-
-class CUndoFloorPlanWallInsert : public CUndoListItem {
-    DECLARE_DYNAMIC(CUndoFloorPlanWallInsert)
-
-public:
-    CUndoFloorPlanWallInsert(CFloorPlanWall* wall, int index);
-    CFloorPlanWall* GetWall() const;
-};
-
-class CUndoFloorPlanWallRemove : public CUndoListItem {
-    DECLARE_DYNAMIC(CUndoFloorPlanWallRemove)
-
-public:
-    CUndoFloorPlanWallRemove(CFloorPlanWall* wall, int index);
-    CFloorPlanWall* GetWall() const;
-};
-
-class CUndoFloorPlanWallRenumber : public CUndoRenumberItem {
-    DECLARE_DYNAMIC(CUndoFloorPlanWallRenumber)
-
-public:
-    CUndoFloorPlanWallRenumber(CFloorPlanWall* wall, int index);
-    CFloorPlanWall* GetWall() const;
-};
-
-class CUndoFloorPlanRoomInsert : public CUndoListItem {
-    DECLARE_DYNAMIC(CUndoFloorPlanRoomInsert)
-
-public:
-    CUndoFloorPlanRoomInsert(CFloorPlanRoom* room, int index);
-    CFloorPlanRoom* GetRoom() const;
-};
-
-class CUndoFloorPlanRoomRemove : public CUndoListItem {
-    DECLARE_DYNAMIC(CUndoFloorPlanRoomRemove)
-
-public:
-    CUndoFloorPlanRoomRemove(CFloorPlanRoom* room, int index);
-    CFloorPlanRoom* GetRoom() const;
-};
-
-class CUndoFloorPlanRoomRenumber : public CUndoRenumberItem {
-    DECLARE_DYNAMIC(CUndoFloorPlanRoomRenumber)
-
-public:
-    CUndoFloorPlanRoomRenumber(CFloorPlanRoom* room, int index);
-    CFloorPlanRoom* GetRoom() const;
-};
-
-class CUndoFloorPlanObjInsert : public CUndoListItem {
-    DECLARE_DYNAMIC(CUndoFloorPlanObjInsert)
-
-public:
-    CUndoFloorPlanObjInsert(CFloorPlanObj* obj, int index);
-    CFloorPlanObj* GetFloorPlanObj() const;
-};
-
-class CUndoFloorPlanObjRemove : public CUndoListItem {
-    DECLARE_DYNAMIC(CUndoFloorPlanObjRemove)
-
-public:
-    CUndoFloorPlanObjRemove(CFloorPlanObj* obj, int index);
-    CFloorPlanObj* GetFloorPlanObj() const;
-};
-
-class CUndoFloorPlanObjRenumber : public CUndoRenumberItem {
-    DECLARE_DYNAMIC(CUndoFloorPlanObjRenumber)
-
-public:
-    CUndoFloorPlanObjRenumber(CFloorPlanObj* obj, int index);
-    CFloorPlanObj* GetFloorPlanObj() const;
-};
-
-class CUndoProjectShapeInsert : public CUndoListItem {
-    DECLARE_DYNAMIC(CUndoProjectShapeInsert)
-
-public:
-    CUndoProjectShapeInsert(CProjectShape* shape, int index);
-    CProjectShape* GetShape() const;
-};
-
-class CUndoProjectShapeRemove : public CUndoListItem {
-    DECLARE_DYNAMIC(CUndoProjectShapeRemove)
-
-public:
-    CUndoProjectShapeRemove(CProjectShape* shape, int index);
-    CProjectShape* GetShape() const;
-};
-
-class CUndoProjectShapeRenumber : public CUndoRenumberItem {
-    DECLARE_DYNAMIC(CUndoProjectShapeRenumber)
-
-public:
-    CUndoProjectShapeRenumber(CProjectShape* shape, int index);
-    CProjectShape* GetShape() const;
-};
-
-class CUndoControlsViewportInsert : public CUndoListItem {
-    DECLARE_DYNAMIC(CUndoControlsViewportInsert)
-
-public:
-    CUndoControlsViewportInsert(CControlsViewport* viewport, int index);
-    CControlsViewport* GetViewport() const;
-};
-
-class CUndoControlsViewportRemove : public CUndoListItem {
-    DECLARE_DYNAMIC(CUndoControlsViewportRemove)
-
-public:
-    CUndoControlsViewportRemove(CControlsViewport* viewport, int index);
-    CControlsViewport* GetViewport() const;
-};
-
-// Linked files are not drawn: replaying their items redraws nothing.
-class CUndoLinkedFileInsert : public CUndoListItem {
-    DECLARE_DYNAMIC(CUndoLinkedFileInsert)
-
-public:
-    CUndoLinkedFileInsert(CLinkedFile* file, int index);
-    CLinkedFile* GetLinkedFile() const;
-};
-
-class CUndoLinkedFileRemove : public CUndoListItem {
-    DECLARE_DYNAMIC(CUndoLinkedFileRemove)
-
-public:
-    CUndoLinkedFileRemove(CLinkedFile* file, int index);
-    CLinkedFile* GetLinkedFile() const;
-};
+// ---- Linked-data items (linked files are not drawn: replaying their items redraws nothing).
 
 // The list items of linked-data records: the record's position in the data list of the linked
 // file at the file position in the project's list of linked files (GetList is LinkedDataList).

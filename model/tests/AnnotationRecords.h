@@ -1,10 +1,13 @@
 // Test helpers shared by the annotation tests: byte writers for records of older versions,
-// the display-object part every annotation record starts with, and owners whose class answers
-// the test sets.
+// the display-object part every annotation record starts with, and owners the project lists
+// whose class answers what the test sets.
 #pragma once
 
 #include "model/CAnnotation.h"
-#include "model/CEquipment.h"
+#include "model/CComponent.h"
+#include "model/CConnector.h"
+#include "model/CFloorPlanObj.h"
+#include "model/CFloorPlanRoom.h"
 #include "model/CProjectDispObj.h"
 #include "model/CQuorvexFont.h"
 #include "model/tests/RecordArchive.h"
@@ -91,14 +94,15 @@ inline std::vector<WORD> IdsOf(const CMyArray<WORD, WORD>& ids)
     return std::vector<WORD>(ids.GetData(), ids.GetData() + ids.GetSize());
 }
 
-// An item of equipment with the class tag of the family it stands for (component 0x1000 +
-// n, connector 0x210-0x219), its own type name, and an old-code expansion that shows which code
-// it was given: code c stands for the items {c, c + 100}.
-class COwnerEquipment : public CEquipment {
+// An owner the project lists: a component or a connector (Base) with the class tag of the family
+// it stands for (components 0x1000 + n, connectors 0x210-0x219), that family's type name, and an
+// old-code expansion that shows which code it was given: code c stands for the items
+// {c, c + 100}. The base classes leave the name and the expansion to the families.
+template <class Base> class COwner : public Base {
 public:
-    COwnerEquipment(CProject* project, WORD tag, const char* typeName) : CEquipment(project), m_TypeName(typeName)
+    COwner(CProject* project, WORD tag, const char* typeName) : Base(project), m_TypeName(typeName)
     {
-        m_ClassTag = tag;
+        this->m_ClassTag = tag;
     }
     void GetTypeName(CString& out) const override { out = m_TypeName; }
     void ExpandAnnotationCode(CMyArray<WORD, WORD>& items, BYTE code) override
@@ -108,16 +112,22 @@ public:
     }
     CString m_TypeName;
 };
+using COwnerComponent = COwner<CComponent>;
+using COwnerConnector = COwner<CConnector>;
 
-// A display object with a class tag chosen by the test (floor-plan objects are 0x2000-0x2005).
-class CTaggedObject : public CProjectDispObj {
+// A floor-plan element the project lists (Base: CFloorPlanRoom for the room list, CFloorPlanObj
+// for the other elements) with a class tag chosen by the test and a type name: the floor-plan
+// classes carry 0x2000-0x2005, which the floor plan assigns with its classes.
+template <class Base> class CTaggedElement : public Base {
 public:
-    CTaggedObject(CProject* project, WORD tag, const char* typeName) : CProjectDispObj(project), m_TypeName(typeName)
+    CTaggedElement(CProject* project, WORD tag, const char* typeName) : Base(project), m_TypeName(typeName)
     {
-        m_ClassTag = tag;
+        this->m_ClassTag = tag;
     }
     void GetTypeName(CString& out) const override { out = m_TypeName; }
     CString m_TypeName;
 };
+using CTaggedRoom = CTaggedElement<CFloorPlanRoom>;
+using CTaggedFloorPlanObj = CTaggedElement<CFloorPlanObj>;
 
 } // namespace AnnotationRecords

@@ -7,15 +7,12 @@
 #include "model/CAnnotationText.h"
 #include "model/project/CProject.h"
 #include "model/tests/AnnotationRecords.h"
-#include "model/tests/ProjectStandIn.h"
 #include "model/tests/RecordArchive.h"
-#include "platform/core/MessageBox.h"
 
 #include <gtest/gtest.h>
 
 using namespace RecordArchive;
 using namespace AnnotationRecords;
-using ProjectStandIn::CProjectFile;
 
 namespace {
 
@@ -40,30 +37,29 @@ void LoadList(CAnnotationArray& list, const Bytes& bytes, CQuorvexFile& file)
     LoadAnnotationArray(ar, &file, list, ProjectList);
 }
 
-// One annotation of each class, owned by the test.
+// One annotation of each class in a list of the test's own (not the project's), and the objects
+// they annotate in the project: 0 a component, 1 a connector, 2 a room. The project owns those.
 class AnnotationListFixture : public ::testing::Test {
 public:
     AnnotationListFixture()
     {
-        ProjectStandIn::For(m_Project).objects = {&m_Pump, &m_Pipe, &m_Room};
+        m_Project.InsertComponent(m_Pump, nullptr);
+        m_Project.InsertConnector(m_Pipe);
+        m_Project.InsertFloorPlanRoom(m_Room, nullptr);
         m_List.Add(new CAnnotationProject(&m_Project, CPointD(1.0, 1.0), 0, nullptr, Ids({0, 1})));
         m_List.Add(new CAnnotationText(&m_Project, CPointD(2.0, 2.0), 1, nullptr, "Mechanical room"));
-        m_List.Add(new CAnnotationComponent(&m_Project, CPointD(3.0, 3.0), 2, &m_Pump, Ids({2, 10})));
-        auto* onPipe = new CAnnotationConnector(&m_Project, CPointD(0.0, -0.25), 6, nullptr, &m_Pipe, Ids({634}));
+        m_List.Add(new CAnnotationComponent(&m_Project, CPointD(3.0, 3.0), 2, m_Pump, Ids({2, 10})));
+        auto* onPipe = new CAnnotationConnector(&m_Project, CPointD(0.0, -0.25), 6, nullptr, m_Pipe, Ids({634}));
         onPipe->m_FractionX = 0.5;
         m_List.Add(onPipe);
-        m_List.Add(new CAnnotationFloorPlanObj(&m_Project, CPointD(0.5, 0.5), 1, nullptr, &m_Room, Ids({2, 14})));
+        m_List.Add(new CAnnotationFloorPlanObj(&m_Project, CPointD(0.5, 0.5), 1, nullptr, m_Room, Ids({2, 14})));
     }
-    ~AnnotationListFixture() override
-    {
-        DeleteArrayElements(m_List);
-        ProjectStandIn::Forget(m_Project);
-    }
+    ~AnnotationListFixture() override { DeleteArrayElements(m_List); }
 
     CProject m_Project;
-    COwnerEquipment m_Pump{&m_Project, 0x1010, "Pump"};
-    COwnerEquipment m_Pipe{&m_Project, 0x212, "Pipe"};
-    CTaggedObject m_Room{&m_Project, 0x2001, "Room"};
+    COwnerComponent* m_Pump = new COwnerComponent(&m_Project, 0x1010, "Pump");
+    COwnerConnector* m_Pipe = new COwnerConnector(&m_Project, 0x212, "Pipe");
+    CTaggedRoom* m_Room = new CTaggedRoom(&m_Project, 0x2001, "Room");
     CAnnotationArray m_List;
 };
 
@@ -118,9 +114,9 @@ TEST_F(AnnotationListFixture, EveryClassRoundTripsInTheList)
         EXPECT_FALSE(loaded[i]->Differs(*m_List[i]));
     }
     EXPECT_EQ(static_cast<CAnnotationText*>(loaded[1])->m_Text, "Mechanical room");
-    EXPECT_EQ(static_cast<CAnnotationComponent*>(loaded[2])->m_pComponent, &m_Pump);
-    EXPECT_EQ(static_cast<CAnnotationConnector*>(loaded[3])->m_pConnector, &m_Pipe);
-    EXPECT_EQ(static_cast<CAnnotationFloorPlanObj*>(loaded[4])->m_pFloorPlanObj, &m_Room);
+    EXPECT_EQ(static_cast<CAnnotationComponent*>(loaded[2])->m_pComponent, m_Pump);
+    EXPECT_EQ(static_cast<CAnnotationConnector*>(loaded[3])->m_pConnector, m_Pipe);
+    EXPECT_EQ(static_cast<CAnnotationFloorPlanObj*>(loaded[4])->m_pFloorPlanObj, m_Room);
     DeleteArrayElements(loaded);
 }
 
@@ -131,20 +127,13 @@ TEST_F(AnnotationListFixture, ATagOfNoAnnotationAbandonsTheLoad)
     // The first element's tag becomes 0x221, which no annotation class carries.
     bytes[4] = 0x21;
 
-    CMessageBoxRecorder boxes;
     CProjectFile in(&m_Project);
     for (const CObjectVersion& entry : out.GetVersionTable())
         in.AddObjectVersion(entry.m_Tag, entry.m_Version);
     CAnnotationArray loaded;
-    try {
-        LoadList(loaded, bytes, in);
-        ADD_FAILURE() << "loaded";
-    } catch (const CUserException& e) {
-        EXPECT_EQ(e.m_Diagnostic, "CProject: m_AnnotationArray: Unsupported Object Type (stored version 57, "
-                                  "current version 57)");
-    }
-    ASSERT_EQ(boxes.Entries().size(), 1u);
-    EXPECT_NE(boxes.Entries()[0].text.Find("file format is invalid"), -1);
+    EXPECT_TRUE(RefusedAsUnreadable([&] { LoadList(loaded, bytes, in); },
+                                    "CProject: m_AnnotationArray: Unsupported Object Type (stored version 57, "
+                                    "current version 57)"));
     DeleteArrayElements(loaded);
 }
 

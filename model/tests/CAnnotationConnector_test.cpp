@@ -3,9 +3,7 @@
 #include "model/CAnnotationText.h"
 #include "model/project/CProject.h"
 #include "model/tests/AnnotationRecords.h"
-#include "model/tests/ProjectStandIn.h"
 #include "model/tests/RecordArchive.h"
-#include "platform/core/MessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -13,22 +11,23 @@
 
 using namespace RecordArchive;
 using namespace AnnotationRecords;
-using ProjectStandIn::CProjectFile;
 
 namespace {
 
 // A project whose global object index holds: 0 a component, 1 and 2 connectors (first and last
-// connector tag), 3 a plain item of equipment, 4 a display object carrying a connector tag that
-// is no equipment.
+// connector tag), 3 a floor-plan element carrying a connector tag that is no equipment. The
+// project owns them.
 class ConnectorAnnotationFixture : public ::testing::Test {
 public:
     ConnectorAnnotationFixture()
     {
-        m_Duct.m_bUseOwnPrefix = true;
-        m_Duct.m_Prefix = "D";
-        ProjectStandIn::For(m_Project).objects = {&m_Boiler, &m_Pipe, &m_Duct, &m_Equipment, &m_Impostor};
+        m_Duct->m_bUseOwnPrefix = true;
+        m_Duct->m_Prefix = "D";
+        m_Project.InsertComponent(m_Boiler, nullptr);
+        m_Project.InsertConnector(m_Pipe);
+        m_Project.InsertConnector(m_Duct);
+        m_Project.InsertFloorPlanObj(m_Impostor, nullptr);
     }
-    ~ConnectorAnnotationFixture() override { ProjectStandIn::Forget(m_Project); }
 
     // A record by hand: the annotation part and the vertices in the form of the version.
     Bytes Record(int version, int ownerIndex, const Bytes& items) const
@@ -66,11 +65,10 @@ public:
     }
 
     CProject m_Project;
-    COwnerEquipment m_Boiler{&m_Project, 0x1001, "Boiler"};
-    COwnerEquipment m_Pipe{&m_Project, 0x210, "Pipe"};
-    COwnerEquipment m_Duct{&m_Project, 0x219, "Duct"};
-    COwnerEquipment m_Equipment{&m_Project, 0x201, "Equipment"};
-    CTaggedObject m_Impostor{&m_Project, 0x215, "Impostor"};
+    COwnerComponent* m_Boiler = new COwnerComponent(&m_Project, 0x1001, "Boiler");
+    COwnerConnector* m_Pipe = new COwnerConnector(&m_Project, 0x210, "Pipe");
+    COwnerConnector* m_Duct = new COwnerConnector(&m_Project, 0x219, "Duct");
+    CTaggedFloorPlanObj* m_Impostor = new CTaggedFloorPlanObj(&m_Project, 0x215, "Impostor");
 };
 
 } // namespace
@@ -78,9 +76,9 @@ public:
 TEST_F(ConnectorAnnotationFixture, MadeForAConnector)
 {
     const CQuorvexFont font("Arial", 8.0, false);
-    const CAnnotationConnector annotation(&m_Project, CPointD(0.0, -0.25), 6, &font, &m_Duct, Ids({2, 4, 634}));
+    const CAnnotationConnector annotation(&m_Project, CPointD(0.0, -0.25), 6, &font, m_Duct, Ids({2, 4, 634}));
     EXPECT_EQ(annotation.m_ClassTag, 0x225);
-    EXPECT_EQ(annotation.m_pConnector, &m_Duct);
+    EXPECT_EQ(annotation.m_pConnector, m_Duct);
     EXPECT_TRUE(annotation.UsesOwnFont());
     EXPECT_EQ(IdsOf(annotation.m_ItemIds), (std::vector<WORD>{2, 4, 634}));
     // No segment is chosen yet.
@@ -101,7 +99,7 @@ TEST_F(ConnectorAnnotationFixture, MadeForAConnector)
 
 TEST_F(ConnectorAnnotationFixture, CurrentRecordRoundTrips)
 {
-    CAnnotationConnector annotation(&m_Project, CPointD(0.0, -0.25), 6, nullptr, &m_Pipe, Ids({634, 2}));
+    CAnnotationConnector annotation(&m_Project, CPointD(0.0, -0.25), 6, nullptr, m_Pipe, Ids({634, 2}));
     annotation.SetUserTag("N-1");
     annotation.m_SegmentStart = CPointD(1.0, 2.0);
     annotation.m_SegmentEnd = CPointD(5.0, 2.0);
@@ -129,7 +127,7 @@ TEST_F(ConnectorAnnotationFixture, CurrentRecordRoundTrips)
 
     CAnnotationConnector loaded(nullptr);
     EXPECT_EQ(Load(loaded, bytes, out), 0u);
-    EXPECT_EQ(loaded.m_pConnector, &m_Pipe);
+    EXPECT_EQ(loaded.m_pConnector, m_Pipe);
     EXPECT_EQ(IdsOf(loaded.m_ItemIds), (std::vector<WORD>{634, 2}));
     EXPECT_EQ(loaded.m_SegmentStart.x, 1.0);
     EXPECT_EQ(loaded.m_SegmentStart.y, 2.0);
@@ -152,14 +150,13 @@ TEST_F(ConnectorAnnotationFixture, OwnerIndexesThatNameNoConnectorLeaveNoOwner)
         CEquipment* owner;
     };
     const Case cases[] = {
-        {"first connector tag", 1, &m_Pipe},
-        {"last connector tag", 2, &m_Duct},
+        {"first connector tag", 1, m_Pipe},
+        {"last connector tag", 2, m_Duct},
         {"a component", 0, nullptr},
-        {"plain equipment", 3, nullptr},
-        {"connector tag without equipment", 4, nullptr},
+        {"connector tag without equipment", 3, nullptr},
         {"none", -1, nullptr},
         {"negative", -2, nullptr},
-        {"past the lists", 5, nullptr},
+        {"past the lists", 4, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,7 +172,7 @@ TEST_F(ConnectorAnnotationFixture, OlderVersionsConvert)
     // Version 2: BYTE count and BYTE ids.
     {
         const auto loaded = LoadRecord(2, Record(2, 2, {0x02, 0x02, 0x0B}));
-        EXPECT_EQ(loaded->m_pConnector, &m_Duct);
+        EXPECT_EQ(loaded->m_pConnector, m_Duct);
         EXPECT_EQ(IdsOf(loaded->m_ItemIds), (std::vector<WORD>{2, 11}));
         EXPECT_EQ(loaded->m_SegmentEnd.x, 5.0);
     }
@@ -183,7 +180,7 @@ TEST_F(ConnectorAnnotationFixture, OlderVersionsConvert)
     // vertices as doubles.
     {
         const auto loaded = LoadRecord(1, Record(1, 1, {0x03}));
-        EXPECT_EQ(loaded->m_pConnector, &m_Pipe);
+        EXPECT_EQ(loaded->m_pConnector, m_Pipe);
         EXPECT_EQ(IdsOf(loaded->m_ItemIds), (std::vector<WORD>{3, 103}));
         EXPECT_DOUBLE_EQ(loaded->m_Offset.y, -0.25); // -25 hundredths
         EXPECT_EQ(loaded->m_SegmentStart.x, 1.0);
@@ -192,7 +189,7 @@ TEST_F(ConnectorAnnotationFixture, OlderVersionsConvert)
     // Version 0: the vertices in hundredths, (100, 200) -> (1, 2) and (500, 200) -> (5, 2).
     {
         const auto loaded = LoadRecord(0, Record(0, 2, {0x07}));
-        EXPECT_EQ(loaded->m_pConnector, &m_Duct);
+        EXPECT_EQ(loaded->m_pConnector, m_Duct);
         EXPECT_EQ(IdsOf(loaded->m_ItemIds), (std::vector<WORD>{7, 107}));
         EXPECT_DOUBLE_EQ(loaded->m_SegmentStart.x, 1.0);
         EXPECT_DOUBLE_EQ(loaded->m_SegmentStart.y, 2.0);
@@ -210,22 +207,16 @@ TEST_F(ConnectorAnnotationFixture, OlderVersionsConvert)
 
 TEST_F(ConnectorAnnotationFixture, UnreadableAndDamagedRecords)
 {
-    CAnnotationConnector annotation(&m_Project, CPointD(1.0, 2.0), 0, nullptr, &m_Pipe, Ids({2}));
+    CAnnotationConnector annotation(&m_Project, CPointD(1.0, 2.0), 0, nullptr, m_Pipe, Ids({2}));
     CProjectFile out(&m_Project);
     const Bytes bytes = Store(annotation, out);
 
     {
-        CMessageBoxRecorder boxes;
         CProjectFile in(&m_Project);
         FillTable(in, {{0x200, 3}, {0x220, 2}});
         CAnnotationConnector loaded(nullptr);
-        try {
-            Load(loaded, bytes, in);
-            ADD_FAILURE() << "loaded";
-        } catch (const CUserException& e) {
-            EXPECT_EQ(e.m_Diagnostic, "CAnnotationConnector (stored version 65535, current version 3)");
-        }
-        EXPECT_EQ(boxes.Entries().size(), 1u);
+        EXPECT_TRUE(
+            RefusedAsUnreadable(loaded, bytes, in, "CAnnotationConnector (stored version 65535, current version 3)"));
     }
 
     for (std::size_t length = 0; length < bytes.size(); ++length) {
@@ -250,7 +241,7 @@ TEST_F(ConnectorAnnotationFixture, UnreadableAndDamagedRecords)
 
 TEST_F(ConnectorAnnotationFixture, DiffersCopyAndAssign)
 {
-    CAnnotationConnector a(&m_Project, CPointD(0.0, -0.25), 6, nullptr, &m_Pipe, Ids({2, 4}));
+    CAnnotationConnector a(&m_Project, CPointD(0.0, -0.25), 6, nullptr, m_Pipe, Ids({2, 4}));
     a.m_SegmentStart = CPointD(0.0, 0.0);
     a.m_SegmentEnd = CPointD(4.0, 0.0);
     a.m_FractionX = 0.5;
@@ -265,7 +256,7 @@ TEST_F(ConnectorAnnotationFixture, DiffersCopyAndAssign)
     };
     const Case cases[] = {
         {"same", [](CAnnotationConnector&, ConnectorAnnotationFixture&) {}, false},
-        {"other connector", [](CAnnotationConnector& x, ConnectorAnnotationFixture& f) { x.m_pConnector = &f.m_Duct; },
+        {"other connector", [](CAnnotationConnector& x, ConnectorAnnotationFixture& f) { x.m_pConnector = f.m_Duct; },
          true},
         {"segment start", [](CAnnotationConnector& x, ConnectorAnnotationFixture&) { x.m_SegmentStart.y = 1e-9; },
          true},
@@ -293,7 +284,7 @@ TEST_F(ConnectorAnnotationFixture, DiffersCopyAndAssign)
     const std::unique_ptr<CAnnotation> clone(a.Clone());
     const auto* copy = static_cast<const CAnnotationConnector*>(clone.get());
     ASSERT_TRUE(clone->IsKindOf(RUNTIME_CLASS(CAnnotationConnector)));
-    EXPECT_EQ(copy->m_pConnector, &m_Pipe);
+    EXPECT_EQ(copy->m_pConnector, m_Pipe);
     EXPECT_EQ(copy->m_SegmentEnd.x, 4.0);
     EXPECT_EQ(copy->m_RouteVertexCount, 3);
     EXPECT_EQ(copy->m_SegmentIndex, 1);

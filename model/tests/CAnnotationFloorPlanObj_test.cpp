@@ -3,9 +3,7 @@
 #include "model/CAnnotationProject.h"
 #include "model/project/CProject.h"
 #include "model/tests/AnnotationRecords.h"
-#include "model/tests/ProjectStandIn.h"
 #include "model/tests/RecordArchive.h"
-#include "platform/core/MessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +11,23 @@
 
 using namespace RecordArchive;
 using namespace AnnotationRecords;
-using ProjectStandIn::CProjectFile;
 
 namespace {
 
-// A project whose global object index holds: 0 a component, 1 and 2 floor-plan objects (first
-// and last floor-plan tag), 3 a display object just past the floor-plan tags.
+// A project whose global object index holds: 0 a component, 1 a room and 2 a window (first and
+// last floor-plan tag), 3 a floor-plan element just past the floor-plan tags. The project owns
+// them.
 class FloorPlanAnnotationFixture : public ::testing::Test {
 public:
     FloorPlanAnnotationFixture()
     {
-        m_Room.m_bUseOwnPrefix = true;
-        m_Room.m_Prefix = "RM";
-        ProjectStandIn::For(m_Project).objects = {&m_Boiler, &m_Room, &m_Window, &m_Other};
+        m_Room->m_bUseOwnPrefix = true;
+        m_Room->m_Prefix = "RM";
+        m_Project.InsertComponent(m_Boiler, nullptr);
+        m_Project.InsertFloorPlanRoom(m_Room, nullptr);
+        m_Project.InsertFloorPlanObj(m_Window, nullptr);
+        m_Project.InsertFloorPlanObj(m_Other, nullptr);
     }
-    ~FloorPlanAnnotationFixture() override { ProjectStandIn::Forget(m_Project); }
 
     Bytes Record(int version, int ownerIndex, const Bytes& items) const
     {
@@ -52,19 +52,19 @@ public:
     }
 
     CProject m_Project;
-    COwnerEquipment m_Boiler{&m_Project, 0x1001, "Boiler"};
-    CTaggedObject m_Room{&m_Project, 0x2000, "Room"};
-    CTaggedObject m_Window{&m_Project, 0x2005, "Window"};
-    CTaggedObject m_Other{&m_Project, 0x2006, "Other"};
+    COwnerComponent* m_Boiler = new COwnerComponent(&m_Project, 0x1001, "Boiler");
+    CTaggedRoom* m_Room = new CTaggedRoom(&m_Project, 0x2000, "Room");
+    CTaggedFloorPlanObj* m_Window = new CTaggedFloorPlanObj(&m_Project, 0x2005, "Window");
+    CTaggedFloorPlanObj* m_Other = new CTaggedFloorPlanObj(&m_Project, 0x2006, "Other");
 };
 
 } // namespace
 
 TEST_F(FloorPlanAnnotationFixture, MadeForAFloorPlanObject)
 {
-    const CAnnotationFloorPlanObj annotation(&m_Project, CPointD(0.5, 0.5), 1, nullptr, &m_Room, Ids({2, 14}));
+    const CAnnotationFloorPlanObj annotation(&m_Project, CPointD(0.5, 0.5), 1, nullptr, m_Room, Ids({2, 14}));
     EXPECT_EQ(annotation.m_ClassTag, 0x226);
-    EXPECT_EQ(annotation.m_pFloorPlanObj, &m_Room);
+    EXPECT_EQ(annotation.m_pFloorPlanObj, m_Room);
     EXPECT_EQ(IdsOf(annotation.m_ItemIds), (std::vector<WORD>{2, 14}));
     EXPECT_FALSE(annotation.UsesOwnFont());
 
@@ -78,7 +78,7 @@ TEST_F(FloorPlanAnnotationFixture, MadeForAFloorPlanObject)
 TEST_F(FloorPlanAnnotationFixture, CurrentRecordRoundTrips)
 {
     const CQuorvexFont font("Arial", 11.0, true);
-    CAnnotationFloorPlanObj annotation(&m_Project, CPointD(0.75, -2.0), 5, &font, &m_Window, Ids({14, 2}));
+    CAnnotationFloorPlanObj annotation(&m_Project, CPointD(0.75, -2.0), 5, &font, m_Window, Ids({14, 2}));
     annotation.SetUserTag("N-1");
     CProjectFile out(&m_Project);
     const Bytes bytes = Store(annotation, out);
@@ -99,7 +99,7 @@ TEST_F(FloorPlanAnnotationFixture, CurrentRecordRoundTrips)
 
     CAnnotationFloorPlanObj loaded(nullptr);
     EXPECT_EQ(Load(loaded, bytes, out), 0u);
-    EXPECT_EQ(loaded.m_pFloorPlanObj, &m_Window);
+    EXPECT_EQ(loaded.m_pFloorPlanObj, m_Window);
     EXPECT_EQ(IdsOf(loaded.m_ItemIds), (std::vector<WORD>{14, 2}));
     EXPECT_FALSE(loaded.m_Font.IsDifferent(font));
     EXPECT_FALSE(loaded.Differs(annotation));
@@ -113,7 +113,7 @@ TEST_F(FloorPlanAnnotationFixture, OwnersAndOlderVersions)
         CProjectDispObj* owner;
     };
     const Case cases[] = {
-        {"room", 1, &m_Room},     {"window", 2, &m_Window},  {"a component", 0, nullptr},
+        {"room", 1, m_Room},     {"window", 2, m_Window},  {"a component", 0, nullptr},
         {"past the tags", 3, nullptr}, {"past the lists", 4, nullptr}, {"negative", -3, nullptr},
     };
     for (const Case& c : cases) {
@@ -125,7 +125,7 @@ TEST_F(FloorPlanAnnotationFixture, OwnersAndOlderVersions)
 
     // Version 1: BYTE count and ids; (50, 50) hundredths -> (0.5, 0.5).
     const auto v1 = LoadRecord(1, Record(1, 1, {0x02, 0x02, 0x0E}));
-    EXPECT_EQ(v1->m_pFloorPlanObj, &m_Room);
+    EXPECT_EQ(v1->m_pFloorPlanObj, m_Room);
     EXPECT_EQ(IdsOf(v1->m_ItemIds), (std::vector<WORD>{2, 14}));
     EXPECT_DOUBLE_EQ(v1->m_Offset.x, 0.5);
 
@@ -137,21 +137,15 @@ TEST_F(FloorPlanAnnotationFixture, OwnersAndOlderVersions)
 
 TEST_F(FloorPlanAnnotationFixture, UnreadableAndDamagedRecords)
 {
-    CAnnotationFloorPlanObj annotation(&m_Project, CPointD(0.0, 0.0), 0, nullptr, &m_Room, Ids({2, 14}));
+    CAnnotationFloorPlanObj annotation(&m_Project, CPointD(0.0, 0.0), 0, nullptr, m_Room, Ids({2, 14}));
     CProjectFile out(&m_Project);
     const Bytes bytes = Store(annotation, out);
     {
-        CMessageBoxRecorder boxes;
         CProjectFile in(&m_Project);
         FillTable(in, {{0x200, 3}, {0x220, 2}, {0x226, 3}});
         CAnnotationFloorPlanObj loaded(nullptr);
-        try {
-            Load(loaded, bytes, in);
-            ADD_FAILURE() << "loaded";
-        } catch (const CUserException& e) {
-            EXPECT_EQ(e.m_Diagnostic, "CAnnotationFloorPlanObj (stored version 3, current version 2)");
-        }
-        EXPECT_EQ(boxes.Entries().size(), 1u);
+        EXPECT_TRUE(
+            RefusedAsUnreadable(loaded, bytes, in, "CAnnotationFloorPlanObj (stored version 3, current version 2)"));
     }
     for (std::size_t length = 0; length < bytes.size(); ++length) {
         SCOPED_TRACE(length);
@@ -167,13 +161,13 @@ TEST_F(FloorPlanAnnotationFixture, UnreadableAndDamagedRecords)
 
 TEST_F(FloorPlanAnnotationFixture, DiffersCopyAndAssign)
 {
-    const CAnnotationFloorPlanObj a(&m_Project, CPointD(1.0, 1.0), 1, nullptr, &m_Room, Ids({2, 14}));
+    const CAnnotationFloorPlanObj a(&m_Project, CPointD(1.0, 1.0), 1, nullptr, m_Room, Ids({2, 14}));
     CAnnotationFloorPlanObj b(a);
     EXPECT_FALSE(a.Differs(b));
-    EXPECT_EQ(b.m_pFloorPlanObj, &m_Room);
-    b.m_pFloorPlanObj = &m_Window;
+    EXPECT_EQ(b.m_pFloorPlanObj, m_Room);
+    b.m_pFloorPlanObj = m_Window;
     EXPECT_TRUE(a.Differs(b));
-    b.m_pFloorPlanObj = &m_Room;
+    b.m_pFloorPlanObj = m_Room;
     b.m_ItemIds = Ids({14, 2});
     EXPECT_TRUE(a.Differs(b));
 

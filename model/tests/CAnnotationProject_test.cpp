@@ -3,9 +3,7 @@
 #include "model/CAnnotationText.h"
 #include "model/project/CProject.h"
 #include "model/tests/AnnotationRecords.h"
-#include "model/tests/ProjectStandIn.h"
 #include "model/tests/RecordArchive.h"
-#include "platform/core/MessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +11,6 @@
 
 using namespace RecordArchive;
 using namespace AnnotationRecords;
-using ProjectStandIn::CProjectFile;
 
 namespace {
 
@@ -123,21 +120,14 @@ TEST(CAnnotationProject, UnreadableAndDamagedRecords)
 
     for (WORD version : {WORD{3}, AbsentObjectVersion}) {
         SCOPED_TRACE(version);
-        CMessageBoxRecorder boxes;
         CQuorvexFile in;
         FillTable(in, {{0x200, 3}, {0x220, 2}});
         if (version != AbsentObjectVersion)
             FillTable(in, {{0x222, version}});
         CAnnotationProject loaded(nullptr);
-        try {
-            Load(loaded, bytes, in);
-            ADD_FAILURE() << "loaded";
-        } catch (const CUserException& e) {
-            CString expected;
-            expected.Format("CAnnotationProject (stored version %d, current version 2)", version);
-            EXPECT_EQ(e.m_Diagnostic, expected);
-        }
-        EXPECT_EQ(boxes.Entries().size(), 1u);
+        CString expected;
+        expected.Format("CAnnotationProject (stored version %d, current version 2)", version);
+        EXPECT_TRUE(RefusedAsUnreadable(loaded, bytes, in, expected));
     }
 
     for (std::size_t length = 0; length < bytes.size(); ++length) {

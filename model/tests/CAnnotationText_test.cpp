@@ -3,9 +3,7 @@
 #include "model/CAnnotationProject.h"
 #include "model/project/CProject.h"
 #include "model/tests/AnnotationRecords.h"
-#include "model/tests/ProjectStandIn.h"
 #include "model/tests/RecordArchive.h"
-#include "platform/core/MessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +11,6 @@
 
 using namespace RecordArchive;
 using namespace AnnotationRecords;
-using ProjectStandIn::CProjectFile;
 
 namespace {
 
@@ -130,17 +127,10 @@ TEST(CAnnotationText, UnreadableAndDamagedRecords)
     const Bytes bytes = Store(annotation, out);
 
     {
-        CMessageBoxRecorder boxes;
         CQuorvexFile in;
         FillTable(in, {{0x200, 3}, {0x220, 2}, {0x223, 2}});
         CAnnotationText loaded(nullptr);
-        try {
-            Load(loaded, bytes, in);
-            ADD_FAILURE() << "loaded";
-        } catch (const CUserException& e) {
-            EXPECT_EQ(e.m_Diagnostic, "CAnnotationText (stored version 2, current version 1)");
-        }
-        EXPECT_EQ(boxes.Entries().size(), 1u);
+        EXPECT_TRUE(RefusedAsUnreadable(loaded, bytes, in, "CAnnotationText (stored version 2, current version 1)"));
     }
 
     for (std::size_t length = 0; length < bytes.size(); ++length) {

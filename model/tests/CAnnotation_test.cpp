@@ -2,9 +2,7 @@
 
 #include "model/project/CProject.h"
 #include "model/tests/AnnotationRecords.h"
-#include "model/tests/ProjectStandIn.h"
 #include "model/tests/RecordArchive.h"
-#include "platform/core/MessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +10,6 @@
 
 using namespace RecordArchive;
 using namespace AnnotationRecords;
-using ProjectStandIn::CProjectFile;
 
 namespace {
 
@@ -213,20 +210,12 @@ TEST(CAnnotation, UnreadableRecordsAreRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CMessageBoxRecorder boxes;
         CQuorvexFile in;
         FillTable(in, {{0x200, 3}});
         if (c.listed)
             FillTable(in, {{0x220, c.version}});
         CTestAnnotation loaded(nullptr);
-        try {
-            Load(loaded, bytes, in);
-            ADD_FAILURE() << "loaded";
-        } catch (const CUserException& e) {
-            EXPECT_EQ(e.m_Diagnostic, c.diagnostic);
-        }
-        ASSERT_EQ(boxes.Entries().size(), 1u);
-        EXPECT_NE(boxes.Entries()[0].text.Find("file format is invalid"), -1);
+        EXPECT_TRUE(RefusedAsUnreadable(loaded, bytes, in, c.diagnostic));
     }
 }
 

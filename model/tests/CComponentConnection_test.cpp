@@ -6,7 +6,6 @@
 #include "model/project/CProject.h"
 #include "model/CQuorvexDataFile.h"
 #include "model/tests/PrimitiveRecords.h"
-#include "model/tests/ProjectStandIn.h"
 #include "model/tests/TeeStandIn.h"
 
 #include <gtest/gtest.h>
@@ -60,25 +59,23 @@ std::vector<BYTE> Markers(const CComponentConnection& end)
     return markers;
 }
 
+// The valve stands in the project's component list (the project owns it), so that a rebuild
+// counts as done.
 class ComponentConnectionTest : public ::testing::Test {
 protected:
-    ComponentConnectionTest() : m_DataFile(""), m_Valve(&m_Project)
+    ComponentConnectionTest() : m_DataFile(""), m_Valve(new CValve(&m_Project))
     {
         m_DataFile.m_ComponentMasterArray.SetSize(CQuorvexDataFile::SlotCount);
         m_DataFile.m_ComponentMasterArray.SetAt(ValveId, NewValveMaster());
         SetEquipmentDataFile(&m_DataFile);
-        ProjectStandIn::For(m_Project).components.insert(&m_Valve);
-        m_Valve.StorePosition(CPointD(10.0, 20.0));
+        m_Project.InsertComponentAt(m_Valve, 0);
+        m_Valve->StorePosition(CPointD(10.0, 20.0));
     }
-    ~ComponentConnectionTest() override
-    {
-        SetEquipmentDataFile(nullptr);
-        ProjectStandIn::Forget(m_Project);
-    }
+    ~ComponentConnectionTest() override { SetEquipmentDataFile(nullptr); }
 
-    CProject m_Project;
     CQuorvexDataFile m_DataFile;
-    CValve m_Valve;
+    CProject m_Project;
+    CValve* m_Valve;
 };
 
 TEST_F(ComponentConnectionTest, ValidityAndComparison)
@@ -94,35 +91,34 @@ TEST_F(ComponentConnectionTest, ValidityAndComparison)
         bool valid;
     };
     const Case cases[] = {
-        {nullptr, -1, false}, {&m_Valve, -1, false},     {nullptr, 0, false},
-        {&m_Valve, 0, true},  {&m_Valve, INT_MIN, true},
+        {nullptr, -1, false}, {m_Valve, -1, false}, {nullptr, 0, false}, {m_Valve, 0, true}, {m_Valve, INT_MIN, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CComponentConnection(c.component, c.port).IsValid(), c.valid) << c.port;
 
-    CComponentConnection a(&m_Valve, 1);
+    CComponentConnection a(m_Valve, 1);
     a.AddMove(CPtMove(1, PortDirection::Right, 0.5));
-    CComponentConnection b(&m_Valve, 1);
+    CComponentConnection b(m_Valve, 1);
     EXPECT_TRUE(a == b); // the moves are not compared
-    EXPECT_FALSE(a == CComponentConnection(&m_Valve, 0));
+    EXPECT_FALSE(a == CComponentConnection(m_Valve, 0));
     CValve other(&m_Project);
     EXPECT_FALSE(a == CComponentConnection(&other, 1));
 }
 
 TEST_F(ComponentConnectionTest, CopiesTakeEveryMove)
 {
-    CComponentConnection a(&m_Valve, 1);
+    CComponentConnection a(m_Valve, 1);
     a.AddMove(CPtMove(1, PortDirection::Right, 0.5));
     a.AddMove(CPtMove(static_cast<int>(CPtMove::MoveY | 0u), PortDirection::Top, 2.0));
 
     const CComponentConnection copied(a);
     CComponentConnection assigned;
     assigned = a;
-    CComponentConnection viaAssign(&m_Valve, 0);
+    CComponentConnection viaAssign(m_Valve, 0);
     viaAssign.Assign(a);
     for (const CComponentConnection* c : {&copied, static_cast<const CComponentConnection*>(&assigned),
                                           static_cast<const CComponentConnection*>(&viaAssign)}) {
-        EXPECT_EQ(c->m_pComponent, &m_Valve);
+        EXPECT_EQ(c->m_pComponent, m_Valve);
         EXPECT_EQ(c->m_nPort, 1);
         ASSERT_EQ(c->m_Moves.GetSize(), 2);
         EXPECT_EQ(c->m_Moves[1].m_Code, static_cast<int>(CPtMove::MoveY));
@@ -136,9 +132,9 @@ TEST_F(ComponentConnectionTest, CopiesTakeEveryMove)
 
 TEST_F(ComponentConnectionTest, SetAndReset)
 {
-    CComponentConnection end(&m_Valve, 1);
+    CComponentConnection end(m_Valve, 1);
     end.AddMove(CPtMove(0, PortDirection::Left));
-    end.Set(&m_Valve, 0);
+    end.Set(m_Valve, 0);
     EXPECT_EQ(end.m_nPort, 0);
     EXPECT_TRUE(end.m_Moves.IsEmpty());
     end.AddMove(CPtMove(0, PortDirection::Left));
@@ -154,9 +150,9 @@ TEST_F(ComponentConnectionTest, PositionRebuildsTheComponentAndAppliesTheMoves)
 
     // Size factor x 2, not yet rebuilt: port 1 lies at (10 + 1 x 2, 20) = (12, 20) once the
     // position asks for the rebuild.
-    m_Valve.SetSizeFactors(2.0, 1.0);
-    m_Valve.m_bRebuildNeeded = true;
-    CComponentConnection end(&m_Valve, 1);
+    m_Valve->SetSizeFactors(2.0, 1.0);
+    m_Valve->m_bRebuildNeeded = true;
+    CComponentConnection end(m_Valve, 1);
     EXPECT_TRUE(SamePoint(end.GetPosition(false), CPointD(12.0, 20.0)));
 
     // From (12, 20): x + 0.5 -> (12.5, 20); y - 2 -> (12.5, 18); y = P.y + 1 with P the running
@@ -174,7 +170,7 @@ TEST_F(ComponentConnectionTest, PositionRebuildsTheComponentAndAppliesTheMoves)
 TEST_F(ComponentConnectionTest, OffsetMovesShiftsOnlyAbsoluteMoves)
 {
     // (1, 2): the absolute x move 2 -> 3, the absolute y move 5 -> 7, the relative ones stay.
-    CComponentConnection end(&m_Valve, 0);
+    CComponentConnection end(m_Valve, 0);
     end.AddMove(CPtMove(2, PortDirection::Left, 2.0));
     end.AddMove(CPtMove(static_cast<int>(CPtMove::MoveY | 2u), PortDirection::Top, 5.0));
     end.AddMove(CPtMove(1, PortDirection::Right, 0.5));
@@ -190,8 +186,8 @@ TEST_F(ComponentConnectionTest, Direction)
 {
     EXPECT_EQ(CComponentConnection().GetDirection(true), 0);
 
-    m_Valve.RebuildFromMaster(false, true);
-    CComponentConnection end(&m_Valve, 1);
+    m_Valve->RebuildFromMaster(false, true);
+    CComponentConnection end(m_Valve, 1);
     EXPECT_EQ(end.GetDirection(true), PortDirection::Right); // no moves: the port's
     end.AddMove(CPtMove(0, PortDirection::Left));
     EXPECT_EQ(end.GetDirection(true), PortDirection::Left);
@@ -214,7 +210,7 @@ TEST_F(ComponentConnectionTest, SetDirectionWithMovesAppendsAMarkOfNoDistance)
         {5, false, 0},
     };
     for (const Case& c : cases) {
-        CComponentConnection end(&m_Valve, 1);
+        CComponentConnection end(m_Valve, 1);
         end.AddMove(CPtMove(1, PortDirection::Right, 0.5));
         EXPECT_EQ(end.SetDirection(c.direction), c.accepted) << int(c.direction);
         if (!c.accepted) {
@@ -234,10 +230,10 @@ TEST_F(ComponentConnectionTest, SetDirectionWithMovesAppendsAMarkOfNoDistance)
 
 TEST_F(ComponentConnectionTest, SetDirectionWithoutMovesSetsThePortsDirection)
 {
-    m_Valve.RebuildFromMaster(false, true);
-    CComponentConnection symbol(&m_Valve, 0);
+    m_Valve->RebuildFromMaster(false, true);
+    CComponentConnection symbol(m_Valve, 0);
     EXPECT_FALSE(symbol.SetDirection(PortDirection::Top)); // the symbol decides
-    EXPECT_EQ(m_Valve.GetPortDirection(0), PortDirection::Left);
+    EXPECT_EQ(m_Valve->GetPortDirection(0), PortDirection::Left);
 
     CTeeStandIn tee(&m_Project);
     CComponentConnection point(&tee, 2);
@@ -262,7 +258,7 @@ TEST_F(ComponentConnectionTest, TrimMoves)
         {"no moves", {}, {}},
     };
     for (const Case& c : cases) {
-        CComponentConnection end(&m_Valve, 1);
+        CComponentConnection end(m_Valve, 1);
         for (const BYTE marker : c.markers)
             end.AddMove(CPtMove(1, marker, 0.5));
         end.TrimMoves();
@@ -283,8 +279,8 @@ TEST_F(ComponentConnectionTest, TeePortFacing)
     EXPECT_FALSE(CComponentConnection(&tee, -1).HasTeePortFacing(PortDirection::Bottom));
 
     // A component that is not a tee, whatever its ports face.
-    m_Valve.RebuildFromMaster(false, true);
-    EXPECT_FALSE(CComponentConnection(&m_Valve, 0).HasTeePortFacing(PortDirection::Left));
+    m_Valve->RebuildFromMaster(false, true);
+    EXPECT_FALSE(CComponentConnection(m_Valve, 0).HasTeePortFacing(PortDirection::Left));
 }
 
 } // namespace

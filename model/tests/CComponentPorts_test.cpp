@@ -5,11 +5,12 @@
 #include "model/CConnectPointMaster.h"
 #include "model/CConnector.h"
 #include "model/CControlPoint.h"
-#include "model/project/CProject.h"
 #include "model/CQuorvexDataFile.h"
+#include "model/project/CUndoItems.h"
+#include "model/project/tests/ProjectTestKit.h"
 #include "model/tests/PrimitiveRecords.h"
-#include "model/tests/ProjectStandIn.h"
 #include "model/tests/TeeStandIn.h"
+#include "model/tests/TestProject.h"
 
 #include <gtest/gtest.h>
 
@@ -118,9 +119,12 @@ CControlPoint* NewControlPoint(BYTE ioType)
     return point;
 }
 
+// A project of a document, so that it records undo, with the connection table of the test. It
+// owns what it lists; the set-up lists objects through the index primitives, which record no
+// undo, so the undo stack holds only what the code under test recorded.
 class PortsTest : public ::testing::Test {
 protected:
-    PortsTest() : m_DataFile("")
+    PortsTest() : m_DataFile(""), m_Project(ProjectTestKit::TestDocument())
     {
         m_DataFile.m_ComponentMasterArray.SetSize(CQuorvexDataFile::SlotCount);
         m_DataFile.m_ComponentMasterArray.SetAt(PortBoxId, NewPortBoxMaster());
@@ -128,36 +132,71 @@ protected:
         m_DataFile.m_ComponentMasterArray.SetAt(ThreePortId, NewLinearMaster(ThreePortId, 3));
         SetEquipmentDataFile(&m_DataFile);
     }
-    ~PortsTest() override
+    ~PortsTest() override { SetEquipmentDataFile(nullptr); }
+
+    // Lists the component at the end of the component list.
+    template <class T> T* List(T* component)
     {
-        SetEquipmentDataFile(nullptr);
-        ProjectStandIn::Forget(m_Project);
+        m_Project.InsertComponentAt(component, static_cast<int>(m_Project.m_ComponentArray.GetSize()));
+        return component;
+    }
+    // Lists the connector at the end of the connector list.
+    template <class T> T* ListConnector(T* connector)
+    {
+        m_Project.InsertConnectorAt(connector, static_cast<int>(m_Project.m_ConnectorArray.GetSize()));
+        return connector;
+    }
+    // A listed connector from the component's port to a free end.
+    CConnector* Connect(CComponent* component, int port)
+    {
+        auto* connector = new CConnector(&m_Project);
+        connector->SetEnds(component, port, nullptr, -1);
+        return ListConnector(connector);
     }
 
-    ProjectStandIn::Answers& Script() { return ProjectStandIn::For(m_Project); }
-
     // A component of the project's list, rebuilt, at the position.
-    std::unique_ptr<CBox> Make(WORD id, const std::vector<PortKind>& ports, const CPointD& at = CPointD(0.0, 0.0))
+    CBox* Make(WORD id, const std::vector<PortKind>& ports, const CPointD& at = CPointD(0.0, 0.0))
     {
-        auto box = std::make_unique<CBox>(&m_Project, id, ports);
+        CBox* box = List(new CBox(&m_Project, id, ports));
         box->StorePosition(at);
-        Script().components.insert(box.get());
         box->RebuildFromMaster(false, true);
         return box;
     }
-    std::unique_ptr<CBox> MakePortBox()
+    CBox* MakePortBox()
     {
-        auto box = std::make_unique<CBox>(&m_Project, PortBoxId, PortBoxPorts);
+        CBox* box = List(new CBox(&m_Project, PortBoxId, PortBoxPorts));
         box->m_ControlPointArray.Add(NewControlPoint(2));  // DI: digital wiring outlet
         box->m_ControlPointArray.Add(NewControlPoint(17)); // no I/O type: unknown, no role
         box->StorePosition(CPointD(0.0, 0.0));
-        Script().components.insert(box.get());
         box->RebuildFromMaster(false, true);
         return box;
     }
 
-    CProject m_Project;
+    // The connector modify items on the undo stack, oldest first.
+    std::vector<const CUndoConnectorModify*> ConnectorModifyItems() const
+    {
+        std::vector<const CUndoConnectorModify*> items;
+        for (INT_PTR l = 0; l < m_Project.m_UndoLevelArray.GetSize(); ++l) {
+            const CUndoLevel* level = m_Project.m_UndoLevelArray.GetAt(l);
+            for (int i = 0; i < level->GetSize(); ++i) {
+                const CUndoItem* item = level->GetItem(i);
+                if (item->IsKindOf(RUNTIME_CLASS(CUndoConnectorModify)))
+                    items.push_back(static_cast<const CUndoConnectorModify*>(item));
+            }
+        }
+        return items;
+    }
+    // The connectors of those items, in the order they were recorded.
+    std::vector<CConnector*> ConnectorUndos() const
+    {
+        std::vector<CConnector*> connectors;
+        for (const CUndoConnectorModify* item : ConnectorModifyItems())
+            connectors.push_back(item->GetConnector());
+        return connectors;
+    }
+
     CQuorvexDataFile m_DataFile;
+    CTestProject m_Project;
 };
 
 // ---- Single ports
@@ -270,7 +309,8 @@ TEST_F(PortsTest, FindNearestPort)
 TEST_F(PortsTest, FindNearestPortSkipsConnectedPortsExceptSignalWiring)
 {
     auto box = MakePortBox();
-    Script().connectedPorts = {{box.get(), 1}, {box.get(), 0}};
+    Connect(box, 1);
+    Connect(box, 0);
     EXPECT_EQ(box->FindNearestPort(CPointD(-0.9, 0.05), -2, false), -1); // hydronic, connected
     EXPECT_EQ(box->FindNearestPort(CPointD(-0.9, 0.05), -2, true), 1);
     EXPECT_EQ(box->FindNearestPort(CPointD(0.05, 0.85), -2, false), 0); // analog wiring, connected
@@ -290,20 +330,18 @@ TEST_F(PortsTest, FindNearestPortScalesTheStub)
 
 TEST_F(PortsTest, FindNearestPortOfAComponentWithoutSymbolConsidersEveryPort)
 {
-    CBox point(&m_Project, MasterId::NoSymbol,
-               {{0, ConnectionType::Hydronic, PortFlowRole::Unknown},
-                {0, ConnectionType::Hydronic, PortFlowRole::Unknown},
-                {0, ConnectionType::Hydronic, PortFlowRole::Unknown}});
-    point.StorePosition(CPointD(5.0, 5.0));
-    Script().components.insert(&point);
-    point.RebuildFromMaster(false, true); // no symbol: no shown ports, stubs of length 0
-    ASSERT_FALSE(point.HasActivePorts());
-    point.m_ConnectPointArray[0].m_DisplayData.m_Offset = CPointD(0.5, 0.0);
-    point.m_ConnectPointArray[1].m_DisplayData.m_Offset = CPointD(0.5, 0.0);
-    point.m_ConnectPointArray[2].m_DisplayData.m_Offset = CPointD(0.0, 0.5);
+    CBox* point = Make(MasterId::NoSymbol,
+                       {{0, ConnectionType::Hydronic, PortFlowRole::Unknown},
+                        {0, ConnectionType::Hydronic, PortFlowRole::Unknown},
+                        {0, ConnectionType::Hydronic, PortFlowRole::Unknown}},
+                       CPointD(5.0, 5.0)); // no symbol: no shown ports, stubs of length 0
+    ASSERT_FALSE(point->HasActivePorts());
+    point->m_ConnectPointArray[0].m_DisplayData.m_Offset = CPointD(0.5, 0.0);
+    point->m_ConnectPointArray[1].m_DisplayData.m_Offset = CPointD(0.5, 0.0);
+    point->m_ConnectPointArray[2].m_DisplayData.m_Offset = CPointD(0.0, 0.5);
     // Ports 0 and 1 both at (5.5, 5), d = 0.05: the first stays, a tie does not replace it.
-    EXPECT_EQ(point.FindNearestPort(CPointD(5.5, 5.05), -2, false), 0);
-    EXPECT_EQ(point.FindNearestPort(CPointD(5.0, 5.5), -2, false), 2);
+    EXPECT_EQ(point->FindNearestPort(CPointD(5.5, 5.05), -2, false), 0);
+    EXPECT_EQ(point->FindNearestPort(CPointD(5.0, 5.5), -2, false), 2);
 }
 
 TEST_F(PortsTest, CountAndSinglePortsOfAType)
@@ -358,14 +396,16 @@ TEST_F(PortsTest, ConnectedAndUnconnectedActivePorts)
     EXPECT_FALSE(box->IsConnected());
     EXPECT_TRUE(box->HasUnconnectedActivePort());
 
-    Script().connectedPorts = {{box.get(), 3}}; // a port the symbol does not show
+    Connect(box, 3); // a port the symbol does not show
     EXPECT_FALSE(box->IsConnected());
 
-    Script().connectedPorts = {{box.get(), 1}};
+    Connect(box, 1);
     EXPECT_TRUE(box->IsConnected());
     EXPECT_TRUE(box->HasUnconnectedActivePort());
 
-    Script().connectedPorts = {{box.get(), Control0}, {box.get(), 0}, {box.get(), 1}, {box.get(), 2}};
+    Connect(box, Control0);
+    Connect(box, 0);
+    Connect(box, 2);
     EXPECT_TRUE(box->IsConnected());
     EXPECT_FALSE(box->HasUnconnectedActivePort());
 
@@ -482,6 +522,7 @@ private:
 //
 // A walk from P's port 1 meets the components in the order A, T, L, B, S, V (the path grows
 // breadth first). T is a tee; all others are probes with no answers until a test gives them.
+// The walks follow the connection table alone, so the network's objects are not listed.
 class WalkTest : public PortsTest {
 protected:
     WalkTest()
@@ -490,7 +531,7 @@ protected:
     {
         for (auto& c : m_Connectors)
             c = std::make_unique<CConnector>(&m_Project);
-        NetworkBuilder net(Script().connectInfos);
+        NetworkBuilder net(m_Project.m_ConnectInfos);
         net.Connect(m_Connectors[0].get(), &P, 1, &A, 0);
         net.Connect(m_Connectors[1].get(), &A, 1, &T, 0);
         m_AtL = net.Connect(m_Connectors[2].get(), &T, 1, &L, 0) + 1;
@@ -518,7 +559,7 @@ TEST_F(WalkTest, TheFixtureIsWalkedInFlowOrder)
     bool both = true;
     EXPECT_FALSE(P.FindHydronicLoadsOrSources(false, 0, true, 1, found, both));
     EXPECT_FALSE(both);
-    const auto& steps = Script().pathSteps;
+    const auto& steps = m_Project.m_PathSteps;
     ASSERT_EQ(steps.size(), 13u);
     EXPECT_TRUE(steps[0].startMode);
     EXPECT_EQ(steps[0].position, 0);
@@ -592,9 +633,9 @@ TEST_F(WalkTest, HydronicWalkAsksTheSeasonOfTheCall)
     EXPECT_FALSE(P.FindHydronicLoadsOrSources(false, 0, true, 1, found, both));
     EXPECT_TRUE(P.FindHydronicLoadsOrSources(false, 1, true, 1, found, both));
     EXPECT_EQ(ToVector(found), (Nodes{At(m_AtL)}));
-    for (const auto& step : Script().pathSteps)
+    for (const auto& step : m_Project.m_PathSteps)
         EXPECT_TRUE(step.season == 0 || step.season == 1);
-    EXPECT_EQ(Script().pathSteps.back().season, 1);
+    EXPECT_EQ(m_Project.m_PathSteps.back().season, 1);
 }
 
 TEST_F(WalkTest, WalkFollowsTheSeasonsFlow)
@@ -603,7 +644,7 @@ TEST_F(WalkTest, WalkFollowsTheSeasonsFlow)
     // T's port 1 (entered with code 1, port 1 has code 1 too) and never reaches L.
     L.m_Load.insert({0, 0});
     L.m_Load.insert({1, 0});
-    auto& table = Script().connectInfos;
+    auto& table = m_Project.m_ConnectInfos;
     table[m_AtL - 1].m_FlowCode[1] = ConnectFlow::Enters; // T.1
     table[m_AtL].m_FlowCode[1] = ConnectFlow::Leaves;     // L.0
     CMyArray<int, int> found;
@@ -618,14 +659,14 @@ TEST_F(WalkTest, WalksFindNothingWithoutASingleRecordOrProject)
     CMyArray<int, int> found;
     bool both = false;
     EXPECT_FALSE(P.FindHydronicLoadsOrSources(false, 0, true, 0, found, both)); // P.0 has no record
-    EXPECT_TRUE(Script().pathSteps.empty());
+    EXPECT_TRUE(m_Project.m_PathSteps.empty());
 
     // Two records at P.1: no single record.
-    Script().connectInfos.push_back(Script().connectInfos[0]);
+    m_Project.m_ConnectInfos.push_back(m_Project.m_ConnectInfos[0]);
     found.Add(7);
     EXPECT_FALSE(P.FindHydronicLoadsOrSources(false, 0, true, 1, found, both));
     EXPECT_TRUE(found.IsEmpty());
-    Script().connectInfos.pop_back();
+    m_Project.m_ConnectInfos.pop_back();
 
     CProbe loose(nullptr, 2);
     found.Add(7);
@@ -715,13 +756,13 @@ TEST_F(WalkTest, DrainageNetwork)
         A.m_DwvClass = 0;
         CMyArray<int, int> drainage, drains, vents;
         vents.Add(99);
-        Script().pathSteps.clear();
+        m_Project.m_PathSteps.clear();
         P.ClassifyDrainageNetwork(0, 1, drainage, drains, vents, 1);
         EXPECT_EQ(ToVector(drainage), c.drainage) << c.name;
         EXPECT_EQ(ToVector(drains), c.buildingDrains) << c.name;
         EXPECT_EQ(ToVector(vents), c.vents) << c.name;
         // The first step out of the port uses no tee option, every later one the given option.
-        const auto& steps = Script().pathSteps;
+        const auto& steps = m_Project.m_PathSteps;
         ASSERT_FALSE(steps.empty());
         EXPECT_EQ(steps[0].teeMode, 0) << c.name;
         for (std::size_t i = 1; i < steps.size(); ++i)
@@ -831,46 +872,31 @@ public:
     std::vector<std::pair<CConnector*, CComponent*>> m_Merges;
 };
 
+// The components and connectors are listed; the tees and links that the joins make are listed
+// by the project's own inserts, at the ends of the lists.
 class RejoinTest : public PortsTest {
 protected:
-    ~RejoinTest() override
+    // A listed connector from (component, port), whose end point there is at, to a free end 1
+    // below.
+    CTestPipe* Attach(CComponent* component, int port, const CPointD& at)
     {
-        for (const auto& [component, before] : Script().insertedComponents)
-            delete component;
-        for (CConnector* connector : Script().insertedConnectors)
-            delete connector;
-    }
-
-    // A connector from (component, port), whose end point there is at, to a free end 1 below.
-    std::unique_ptr<CTestPipe> Attach(CComponent* component, int port, const CPointD& at)
-    {
-        auto pipe = std::make_unique<CTestPipe>(&m_Project);
+        auto* pipe = new CTestPipe(&m_Project);
         pipe->SetEnds(component, port, nullptr, -1);
         pipe->m_Route.Add(at);
         pipe->m_Route.Add(at + CSizeD(0.0, 1.0));
-        Script().connectorsAtPort[{component, port}] = {pipe.get()};
-        return pipe;
+        return ListConnector(pipe);
     }
     // The same, finishing at (component, port).
-    std::unique_ptr<CTestPipe> AttachEnd(CComponent* component, int port, const CPointD& at)
+    CTestPipe* AttachEnd(CComponent* component, int port, const CPointD& at)
     {
-        auto pipe = std::make_unique<CTestPipe>(&m_Project);
+        auto* pipe = new CTestPipe(&m_Project);
         pipe->SetEnds(nullptr, -1, component, port);
         pipe->m_Route.Add(at + CSizeD(0.0, 1.0));
         pipe->m_Route.Add(at);
-        Script().connectorsAtPort[{component, port}] = {pipe.get()};
-        return pipe;
+        return ListConnector(pipe);
     }
-    // Records, with each connector undo, whether the connector still had an end at component:
-    // the undo must keep the state before the change.
-    void WatchUndos(const CComponent* component)
-    {
-        Script().onConnectorUndo = [this, component](CConnector* connector) {
-            m_AtComponentWhenRecorded.push_back(connector->m_pStartComponent == component ||
-                                                connector->m_pEndComponent == component);
-        };
-    }
-    std::vector<bool> m_AtComponentWhenRecorded;
+    int ComponentCount() const { return static_cast<int>(m_Project.m_ComponentArray.GetSize()); }
+    int ConnectorCount() const { return static_cast<int>(m_Project.m_ConnectorArray.GetSize()); }
 };
 
 TEST_F(RejoinTest, TeePositions)
@@ -888,60 +914,65 @@ TEST_F(RejoinTest, TeePositions)
         {"y2 = y1", {0, 0}, {3, 4}, {6, 4}, {0, 4}},
         {"no coordinates agree", {1, 1}, {2, 2}, {3, 3}, {1, 1}},
     };
-    CProbe junction(&m_Project, 3);
+    CProbe* junction = List(new CProbe(&m_Project, 3));
     for (const Case& c : cases) {
-        auto c0 = Attach(&junction, 0, c.p0);
-        auto c1 = AttachEnd(&junction, 1, c.p1);
-        auto c2 = Attach(&junction, 2, c.p2);
-        const std::size_t before = Script().insertedComponents.size();
-        junction.JoinWithTee(c0.get(), c1.get(), c2.get());
-        ASSERT_EQ(Script().insertedComponents.size(), before + 1) << c.name;
-        CComponent* tee = Script().insertedComponents.back().first;
-        EXPECT_EQ(Script().insertedComponents.back().second, nullptr) << c.name;
+        CTestPipe* c0 = Attach(junction, 0, c.p0);
+        CTestPipe* c1 = AttachEnd(junction, 1, c.p1);
+        CTestPipe* c2 = Attach(junction, 2, c.p2);
+        const int before = ComponentCount();
+        junction->JoinWithTee(c0, c1, c2);
+        // The tee is listed at the end of the component list.
+        ASSERT_EQ(ComponentCount(), before + 1) << c.name;
+        CComponent* tee = m_Project.m_ComponentArray[before];
         EXPECT_TRUE(SamePoint(tee->GetPosition(), c.tee)) << c.name;
     }
 }
 
 TEST_F(RejoinTest, JoinWithTeeMovesTheEndsToTheTeePorts)
 {
-    CProbe junction(&m_Project, 3);
-    auto c0 = Attach(&junction, 0, CPointD(0.0, 0.0));
-    auto c1 = AttachEnd(&junction, 1, CPointD(0.0, 5.0));
-    auto c2 = Attach(&junction, 2, CPointD(3.0, 2.0));
-    WatchUndos(&junction);
-    junction.JoinWithTee(c0.get(), c1.get(), c2.get());
+    CProbe* junction = List(new CProbe(&m_Project, 3));
+    CTestPipe* c0 = Attach(junction, 0, CPointD(0.0, 0.0));
+    CTestPipe* c1 = AttachEnd(junction, 1, CPointD(0.0, 5.0));
+    CTestPipe* c2 = Attach(junction, 2, CPointD(3.0, 2.0));
+    const int before = ComponentCount();
+    junction->JoinWithTee(c0, c1, c2);
 
-    ASSERT_EQ(Script().insertedComponents.size(), 1u);
-    CComponent* tee = Script().insertedComponents[0].first;
+    ASSERT_EQ(ComponentCount(), before + 1);
+    CComponent* tee = m_Project.m_ComponentArray[before];
     EXPECT_TRUE(IsTeeComponent(tee));
     EXPECT_TRUE(c0->IsStartAt(tee, 0));
     EXPECT_TRUE(c1->IsEndAt(tee, 1));
     EXPECT_TRUE(c2->IsStartAt(tee, 2));
     EXPECT_EQ(c1->m_pStartComponent, nullptr); // the far ends stay
-    // Undo for c0, c1 and c2, in that order, before any of them changed.
-    const auto& undos = Script().connectorUndos;
-    ASSERT_GE(undos.size(), 3u);
-    EXPECT_EQ((std::vector<CConnector*>(undos.begin(), undos.begin() + 3)),
-              (std::vector<CConnector*>{c0.get(), c1.get(), c2.get()}));
-    for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_TRUE(m_AtComponentWhenRecorded[i]) << i;
+    // The project now finds them at the tee's ports.
+    EXPECT_EQ(m_Project.FindConnectorAtPort(tee, 1), c1);
+    EXPECT_EQ(m_Project.FindConnectorAtPort(junction, 1), nullptr);
+    // Undo for c0, c1 and c2, in that order, each keeping the connector as it was before any of
+    // them changed: still at the junction.
+    EXPECT_EQ(ConnectorUndos(), (std::vector<CConnector*>{c0, c1, c2}));
+    const auto items = ConnectorModifyItems();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_TRUE(items[0]->GetSnapshot()->IsStartAt(junction, 0));
+    EXPECT_TRUE(items[1]->GetSnapshot()->IsEndAt(junction, 1));
+    EXPECT_TRUE(items[2]->GetSnapshot()->IsStartAt(junction, 2));
 }
 
 TEST_F(RejoinTest, JoinWithTeeDoesNothingForRepeatsOrWithoutATee)
 {
-    CProbe junction(&m_Project, 3);
-    auto c0 = Attach(&junction, 0, CPointD(0.0, 0.0));
-    auto c1 = Attach(&junction, 1, CPointD(0.0, 5.0));
-    auto c2 = Attach(&junction, 2, CPointD(3.0, 2.0));
-    junction.JoinWithTee(c0.get(), c1.get(), c0.get());
-    junction.JoinWithTee(c0.get(), c2.get(), c2.get());
+    CProbe* junction = List(new CProbe(&m_Project, 3));
+    CTestPipe* c0 = Attach(junction, 0, CPointD(0.0, 0.0));
+    CTestPipe* c1 = Attach(junction, 1, CPointD(0.0, 5.0));
+    CTestPipe* c2 = Attach(junction, 2, CPointD(3.0, 2.0));
+    const int before = ComponentCount();
+    junction->JoinWithTee(c0, c1, c0);
+    junction->JoinWithTee(c0, c2, c2);
     c0->m_bMakesTees = false;
-    junction.JoinWithTee(c0.get(), c1.get(), c2.get());
-    EXPECT_TRUE(Script().insertedComponents.empty());
-    EXPECT_TRUE(Script().connectorUndos.empty());
-    EXPECT_TRUE(c0->IsStartAt(&junction, 0));
-    EXPECT_TRUE(c1->IsStartAt(&junction, 1));
-    EXPECT_TRUE(c2->IsStartAt(&junction, 2));
+    junction->JoinWithTee(c0, c1, c2);
+    EXPECT_EQ(ComponentCount(), before);
+    EXPECT_TRUE(ConnectorUndos().empty());
+    EXPECT_TRUE(c0->IsStartAt(junction, 0));
+    EXPECT_TRUE(c1->IsStartAt(junction, 1));
+    EXPECT_TRUE(c2->IsStartAt(junction, 2));
 }
 
 TEST_F(RejoinTest, CrossPositionsAndEnds)
@@ -957,68 +988,69 @@ TEST_F(RejoinTest, CrossPositionsAndEnds)
         {"on a horizontal line", {0, 0}, {1, -2}, {6, 0}, {5, 3}, {1, 0}, {5, 0}},
         {"neither", {0, 0}, {1, 2}, {6, 6}, {4, 5}, {0, 0}, {6, 6}},
     };
-    CProbe cross(&m_Project, 4);
+    CProbe* cross = List(new CProbe(&m_Project, 4));
     for (const Case& c : cases) {
-        auto c0 = Attach(&cross, 0, c.p0);
-        auto c1 = Attach(&cross, 1, c.p1);
-        auto c2 = AttachEnd(&cross, 2, c.p2);
-        auto c3 = Attach(&cross, 3, c.p3);
-        cross.JoinWithCross(c0.get(), c1.get(), c2.get(), c3.get());
-        ASSERT_EQ(Script().insertedComponents.size(), 2u) << c.name;
-        std::unique_ptr<CComponent> first(Script().insertedComponents[0].first);
-        std::unique_ptr<CComponent> second(Script().insertedComponents[1].first);
-        Script().insertedComponents.clear(); // deleted here
+        CTestPipe* c0 = Attach(cross, 0, c.p0);
+        CTestPipe* c1 = Attach(cross, 1, c.p1);
+        CTestPipe* c2 = AttachEnd(cross, 2, c.p2);
+        CTestPipe* c3 = Attach(cross, 3, c.p3);
+        const int components = ComponentCount();
+        const int connectors = ConnectorCount();
+        cross->JoinWithCross(c0, c1, c2, c3);
+        // Two tees, then one link, each at the end of its list.
+        ASSERT_EQ(ComponentCount(), components + 2) << c.name;
+        CComponent* first = m_Project.m_ComponentArray[components];
+        CComponent* second = m_Project.m_ComponentArray[components + 1];
         EXPECT_TRUE(SamePoint(first->GetPosition(), c.a)) << c.name;
         EXPECT_TRUE(SamePoint(second->GetPosition(), c.b)) << c.name;
         // The copy of c0 joins the two tees' ports 0.
-        ASSERT_EQ(Script().insertedConnectors.size(), 1u) << c.name;
-        const CConnector* link = Script().insertedConnectors[0];
+        ASSERT_EQ(ConnectorCount(), connectors + 1) << c.name;
+        const CConnector* link = m_Project.m_ConnectorArray[connectors];
         EXPECT_TRUE(link->IsKindOf(CTestPipe::RuntimeClassInfo())) << c.name;
-        EXPECT_TRUE(link->IsStartAt(first.get(), 0)) << c.name;
-        EXPECT_TRUE(link->IsEndAt(second.get(), 0)) << c.name;
-        EXPECT_TRUE(c0->IsStartAt(first.get(), 1)) << c.name;
-        EXPECT_TRUE(c1->IsStartAt(first.get(), 2)) << c.name;
-        EXPECT_TRUE(c2->IsEndAt(second.get(), 1)) << c.name;
-        EXPECT_TRUE(c3->IsStartAt(second.get(), 2)) << c.name;
-        delete Script().insertedConnectors[0];
-        Script().insertedConnectors.clear();
+        EXPECT_TRUE(link->IsStartAt(first, 0)) << c.name;
+        EXPECT_TRUE(link->IsEndAt(second, 0)) << c.name;
+        EXPECT_TRUE(c0->IsStartAt(first, 1)) << c.name;
+        EXPECT_TRUE(c1->IsStartAt(first, 2)) << c.name;
+        EXPECT_TRUE(c2->IsEndAt(second, 1)) << c.name;
+        EXPECT_TRUE(c3->IsStartAt(second, 2)) << c.name;
     }
 }
 
 TEST_F(RejoinTest, JoinWithCrossDoesNothingForRepeatsOrWithoutATee)
 {
-    CProbe cross(&m_Project, 4);
-    auto c0 = Attach(&cross, 0, CPointD(0.0, 0.0));
-    auto c1 = Attach(&cross, 1, CPointD(1.0, 0.0));
-    auto c2 = Attach(&cross, 2, CPointD(2.0, 0.0));
-    auto c3 = Attach(&cross, 3, CPointD(3.0, 0.0));
-    cross.JoinWithCross(c0.get(), c1.get(), c2.get(), c1.get());
+    CProbe* cross = List(new CProbe(&m_Project, 4));
+    CTestPipe* c0 = Attach(cross, 0, CPointD(0.0, 0.0));
+    CTestPipe* c1 = Attach(cross, 1, CPointD(1.0, 0.0));
+    CTestPipe* c2 = Attach(cross, 2, CPointD(2.0, 0.0));
+    CTestPipe* c3 = Attach(cross, 3, CPointD(3.0, 0.0));
+    const int components = ComponentCount();
+    const int connectors = ConnectorCount();
+    cross->JoinWithCross(c0, c1, c2, c1);
     c0->m_bMakesTees = false;
-    cross.JoinWithCross(c0.get(), c1.get(), c2.get(), c3.get());
-    EXPECT_TRUE(Script().insertedComponents.empty());
-    EXPECT_TRUE(Script().insertedConnectors.empty());
-    EXPECT_TRUE(Script().connectorUndos.empty());
-    EXPECT_TRUE(c3->IsStartAt(&cross, 3));
+    cross->JoinWithCross(c0, c1, c2, c3);
+    EXPECT_EQ(ComponentCount(), components);
+    EXPECT_EQ(ConnectorCount(), connectors);
+    EXPECT_TRUE(ConnectorUndos().empty());
+    EXPECT_TRUE(c3->IsStartAt(cross, 3));
 }
 
 TEST_F(RejoinTest, MergeTwoConnectors)
 {
-    CProbe inline1(&m_Project, 2);
-    auto a = Attach(&inline1, 0, CPointD(0.0, 0.0));
-    auto b = Attach(&inline1, 1, CPointD(1.0, 0.0));
-    WatchUndos(&inline1);
-    EXPECT_TRUE(inline1.MergeTwoConnectors(a.get(), b.get()));
-    EXPECT_EQ(a->m_Merges, (std::vector<std::pair<CConnector*, CComponent*>>{{b.get(), &inline1}}));
-    EXPECT_EQ(Script().connectorUndos, (std::vector<CConnector*>{a.get(), b.get()}));
+    CProbe* inline1 = List(new CProbe(&m_Project, 2));
+    CTestPipe* a = Attach(inline1, 0, CPointD(0.0, 0.0));
+    CTestPipe* b = Attach(inline1, 1, CPointD(1.0, 0.0));
+    EXPECT_TRUE(inline1->MergeTwoConnectors(a, b));
+    EXPECT_EQ(a->m_Merges, (std::vector<std::pair<CConnector*, CComponent*>>{{b, inline1}}));
+    EXPECT_EQ(ConnectorUndos(), (std::vector<CConnector*>{a, b}));
 
     a->m_MergeAnswer = false; // the answer is MergeWith's
-    EXPECT_FALSE(inline1.MergeTwoConnectors(a.get(), b.get()));
+    EXPECT_FALSE(inline1->MergeTwoConnectors(a, b));
 
     a->m_Merges.clear();
-    Script().connectorUndos.clear();
-    EXPECT_FALSE(inline1.MergeTwoConnectors(a.get(), a.get()));
+    m_Project.ResetUndo();
+    EXPECT_FALSE(inline1->MergeTwoConnectors(a, a));
     EXPECT_TRUE(a->m_Merges.empty());
-    EXPECT_TRUE(Script().connectorUndos.empty());
+    EXPECT_TRUE(ConnectorUndos().empty());
 }
 
 TEST_F(RejoinTest, MergeConnectedConnectorsGroupsPortsByTypeAndCircuit)
@@ -1044,48 +1076,48 @@ TEST_F(RejoinTest, MergeConnectedConnectorsGroupsPortsByTypeAndCircuit)
         {"two of a group of three", {4, 2}, Merge},
     };
     for (const Case& c : cases) {
-        CBox box(&m_Project, MasterId::NoSymbol, ports);
-        box.m_ControlPointArray.Add(NewControlPoint(3));
-        box.m_ControlPointArray.Add(NewControlPoint(3));
-        box.BuildControlPorts();
-        Script().connectorsAtPort.clear();
-        std::map<int, std::unique_ptr<CTestPipe>> pipes;
+        // A new component for each case: the connectors of the earlier ones stay at theirs.
+        CBox* box = List(new CBox(&m_Project, MasterId::NoSymbol, ports));
+        box->m_ControlPointArray.Add(NewControlPoint(3));
+        box->m_ControlPointArray.Add(NewControlPoint(3));
+        box->BuildControlPorts();
+        std::map<int, CTestPipe*> pipes;
         double x = 0.0;
         for (const int port : c.connected) {
-            pipes[port] = Attach(&box, port, CPointD(x, x * x)); // no two on a line
+            pipes[port] = Attach(box, port, CPointD(x, x * x)); // no two on a line
             x += 1.0;
         }
-        box.MergeConnectedConnectors();
+        const int components = ComponentCount();
+        box->MergeConnectedConnectors();
         std::vector<CTestPipe*> merged;
         for (const auto& [port, pipe] : pipes) {
             if (!pipe->m_Merges.empty())
-                merged.push_back(pipe.get());
+                merged.push_back(pipe);
         }
         switch (c.action) {
         case Nothing:
             EXPECT_TRUE(merged.empty()) << c.name;
-            EXPECT_TRUE(Script().insertedComponents.empty()) << c.name;
+            EXPECT_EQ(ComponentCount(), components) << c.name;
             break;
         case Merge: {
             // The lower port's connector takes the higher port's.
             ASSERT_EQ(merged.size(), 1u) << c.name;
-            CTestPipe* lower = pipes.begin()->second.get();
-            CTestPipe* higher = std::next(pipes.begin())->second.get();
+            CTestPipe* lower = pipes.begin()->second;
+            CTestPipe* higher = std::next(pipes.begin())->second;
             EXPECT_EQ(merged[0], lower) << c.name;
             EXPECT_EQ(lower->m_Merges[0],
-                      std::make_pair(static_cast<CConnector*>(higher), static_cast<CComponent*>(&box)))
+                      std::make_pair(static_cast<CConnector*>(higher), static_cast<CComponent*>(box)))
                 << c.name;
+            EXPECT_EQ(ComponentCount(), components) << c.name;
             break;
         }
         case Tee: {
             EXPECT_TRUE(merged.empty()) << c.name;
-            ASSERT_EQ(Script().insertedComponents.size(), 1u) << c.name;
-            CComponent* tee = Script().insertedComponents[0].first;
+            ASSERT_EQ(ComponentCount(), components + 1) << c.name;
+            CComponent* tee = m_Project.m_ComponentArray[components];
             EXPECT_TRUE(pipes[2]->IsStartAt(tee, 0)) << c.name;
             EXPECT_TRUE(pipes[4]->IsStartAt(tee, 1)) << c.name;
             EXPECT_TRUE(pipes[5]->IsStartAt(tee, 2)) << c.name;
-            delete tee;
-            Script().insertedComponents.clear();
             break;
         }
         }
@@ -1094,25 +1126,27 @@ TEST_F(RejoinTest, MergeConnectedConnectorsGroupsPortsByTypeAndCircuit)
 
 TEST_F(RejoinTest, MergeConnectedConnectorsLeavesGroupsOfFourAndForeignConnectors)
 {
-    CProbe four(&m_Project, 4);
-    std::vector<std::unique_ptr<CTestPipe>> pipes;
+    CProbe* four = List(new CProbe(&m_Project, 4));
+    std::vector<CTestPipe*> pipes;
     for (int p = 0; p < 4; ++p)
-        pipes.push_back(Attach(&four, p, CPointD(p, p * p)));
-    four.MergeConnectedConnectors();
-    for (const auto& pipe : pipes)
+        pipes.push_back(Attach(four, p, CPointD(p, p * p)));
+    const int components = ComponentCount();
+    four->MergeConnectedConnectors();
+    for (const CTestPipe* pipe : pipes)
         EXPECT_TRUE(pipe->m_Merges.empty());
-    EXPECT_TRUE(Script().insertedComponents.empty());
+    EXPECT_EQ(ComponentCount(), components);
+    EXPECT_TRUE(ConnectorUndos().empty());
 
-    // Only ports 0 and 1 connected, but the connector at port 1 does not end at this component
-    // (a stale table): one connector, nothing to merge.
-    Script().connectorsAtPort.clear();
-    auto own = Attach(&four, 0, CPointD(0.0, 0.0));
-    CProbe other(&m_Project, 1);
-    auto foreign = Attach(&other, 0, CPointD(1.0, 0.0));
-    Script().connectorsAtPort[{&four, 1}] = {foreign.get()};
-    four.MergeConnectedConnectors();
+    // Only port 0 of this component has a connector; the other at a port 1 is another
+    // component's: one connector, nothing to merge.
+    CProbe* two = List(new CProbe(&m_Project, 4));
+    CTestPipe* own = Attach(two, 0, CPointD(0.0, 0.0));
+    CProbe* other = List(new CProbe(&m_Project, 2));
+    CTestPipe* foreign = Attach(other, 1, CPointD(1.0, 0.0));
+    two->MergeConnectedConnectors();
     EXPECT_TRUE(own->m_Merges.empty());
-    EXPECT_TRUE(Script().connectorUndos.empty());
+    EXPECT_TRUE(foreign->m_Merges.empty());
+    EXPECT_TRUE(ConnectorUndos().empty());
 }
 
 // The crossing classes (bypasses, 4-way mixing valves, quills) share this override.
@@ -1124,18 +1158,19 @@ public:
 
 TEST_F(RejoinTest, CrossingComponentsJoinFourConnectorsWithTwoTees)
 {
-    CCrossing bypass(&m_Project, 4);
+    CCrossing* bypass = List(new CCrossing(&m_Project, 4));
     // Ports 0 and 1 on x = 0, ports 3 and 2 beside them: P0 (0, 0), P3 (-2, 1), P1 (0, 6),
     // P2 (3, 5). JoinWithCross(port 0's, port 3's, port 1's, port 2's): x of its third (port 1)
     // equals x of its first, so A = (0, y of port 3) = (0, 1) and B = (0, y of port 2) = (0, 5).
-    auto at0 = Attach(&bypass, 0, CPointD(0.0, 0.0));
-    auto at1 = Attach(&bypass, 1, CPointD(0.0, 6.0));
-    auto at2 = Attach(&bypass, 2, CPointD(3.0, 5.0));
-    auto at3 = Attach(&bypass, 3, CPointD(-2.0, 1.0));
-    bypass.MergeConnectedConnectors();
-    ASSERT_EQ(Script().insertedComponents.size(), 2u);
-    CComponent* first = Script().insertedComponents[0].first;
-    CComponent* second = Script().insertedComponents[1].first;
+    CTestPipe* at0 = Attach(bypass, 0, CPointD(0.0, 0.0));
+    CTestPipe* at1 = Attach(bypass, 1, CPointD(0.0, 6.0));
+    CTestPipe* at2 = Attach(bypass, 2, CPointD(3.0, 5.0));
+    CTestPipe* at3 = Attach(bypass, 3, CPointD(-2.0, 1.0));
+    const int components = ComponentCount();
+    bypass->MergeConnectedConnectors();
+    ASSERT_EQ(ComponentCount(), components + 2);
+    CComponent* first = m_Project.m_ComponentArray[components];
+    CComponent* second = m_Project.m_ComponentArray[components + 1];
     EXPECT_TRUE(SamePoint(first->GetPosition(), CPointD(0.0, 1.0)));
     EXPECT_TRUE(SamePoint(second->GetPosition(), CPointD(0.0, 5.0)));
     EXPECT_TRUE(at0->IsStartAt(first, 1));
@@ -1146,46 +1181,49 @@ TEST_F(RejoinTest, CrossingComponentsJoinFourConnectorsWithTwoTees)
 
 TEST_F(RejoinTest, CrossingComponentsWithThreeConnectorsUseATee)
 {
-    CCrossing bypass(&m_Project, 4); // four ports of one group
-    auto at0 = Attach(&bypass, 0, CPointD(0.0, 0.0));
-    auto at1 = Attach(&bypass, 1, CPointD(0.0, 5.0));
-    auto at3 = Attach(&bypass, 3, CPointD(3.0, 2.0));
-    bypass.MergeConnectedConnectors();
-    ASSERT_EQ(Script().insertedComponents.size(), 1u);
-    CComponent* tee = Script().insertedComponents[0].first;
+    CCrossing* bypass = List(new CCrossing(&m_Project, 4)); // four ports of one group
+    CTestPipe* at0 = Attach(bypass, 0, CPointD(0.0, 0.0));
+    CTestPipe* at1 = Attach(bypass, 1, CPointD(0.0, 5.0));
+    CTestPipe* at3 = Attach(bypass, 3, CPointD(3.0, 2.0));
+    const int components = ComponentCount();
+    const int connectors = ConnectorCount();
+    bypass->MergeConnectedConnectors();
+    ASSERT_EQ(ComponentCount(), components + 1);
+    CComponent* tee = m_Project.m_ComponentArray[components];
     EXPECT_TRUE(SamePoint(tee->GetPosition(), CPointD(0.0, 2.0)));
     EXPECT_TRUE(at0->IsStartAt(tee, 0));
     EXPECT_TRUE(at1->IsStartAt(tee, 1));
     EXPECT_TRUE(at3->IsStartAt(tee, 2));
-    EXPECT_TRUE(Script().insertedConnectors.empty());
+    EXPECT_EQ(ConnectorCount(), connectors); // no link
 }
 
 TEST_F(RejoinTest, HeldByRiser)
 {
     // Floors 10 apart from y = 0, the highest floor 2: y 5 lies on floor 2, y 15 on floor 1.
     m_Project.m_FloorSpacing = 10.0;
-    Script().highestFloor = 2;
-    CBox point(&m_Project, MasterId::NoSymbol, {{0, ConnectionType::Hydronic, 0}, {0, ConnectionType::Hydronic, 0}});
-    point.m_bFloorPlan = true;
-    point.m_ControlPointArray.Add(NewControlPoint(0));
-    point.BuildControlPorts();
-    auto level = Attach(&point, 0, CPointD(0.0, 5.0));
+    m_Project.m_FloorsAbove = 2;
+    CBox* point = List(
+        new CBox(&m_Project, MasterId::NoSymbol, {{0, ConnectionType::Hydronic, 0}, {0, ConnectionType::Hydronic, 0}}));
+    point->m_bFloorPlan = true;
+    point->m_ControlPointArray.Add(NewControlPoint(0));
+    point->BuildControlPorts();
+    CTestPipe* level = Attach(point, 0, CPointD(0.0, 5.0));
     level->m_Route[1] = CPointD(3.0, 5.0);
-    EXPECT_FALSE(point.IsHeldByRiser(nullptr));
+    EXPECT_FALSE(point->IsHeldByRiser(nullptr));
 
     // A riser from the control port down a floor.
-    auto riser = Attach(&point, Control0, CPointD(0.0, 5.0));
+    CTestPipe* riser = Attach(point, Control0, CPointD(0.0, 5.0));
     riser->m_Route[1] = CPointD(0.0, 15.0);
-    EXPECT_TRUE(point.IsHeldByRiser(nullptr));
-    EXPECT_TRUE(point.IsHeldByRiser(level.get()));
-    EXPECT_FALSE(point.IsHeldByRiser(riser.get())); // the connector asking is not counted
+    EXPECT_TRUE(point->IsHeldByRiser(nullptr));
+    EXPECT_TRUE(point->IsHeldByRiser(level));
+    EXPECT_FALSE(point->IsHeldByRiser(riser)); // the connector asking is not counted
 
     // A component with a symbol is never held.
-    auto box = MakePortBox();
+    CBox* box = MakePortBox();
     box->m_bFloorPlan = true;
-    auto boxRiser = Attach(box.get(), 1, CPointD(0.0, 5.0));
+    CTestPipe* boxRiser = Attach(box, 1, CPointD(0.0, 5.0));
     boxRiser->m_Route[1] = CPointD(0.0, 15.0);
-    EXPECT_TRUE(boxRiser->HasRiserAtEnd(box.get()));
+    EXPECT_TRUE(boxRiser->HasRiserAtEnd(box));
     EXPECT_FALSE(box->IsHeldByRiser(nullptr));
 }
 
@@ -1193,22 +1231,27 @@ TEST_F(RejoinTest, HeldByRiser)
 
 TEST_F(RejoinTest, SwapPortConnectors)
 {
-    CProbe valve(&m_Project, 3);
-    auto atStart = Attach(&valve, 0, CPointD(0.0, 0.0));
-    auto atEnd = AttachEnd(&valve, 1, CPointD(1.0, 0.0));
-    WatchUndos(&valve);
-    valve.SwapPortConnectors(0, 1);
-    EXPECT_TRUE(atStart->IsStartAt(&valve, 1));
-    EXPECT_TRUE(atEnd->IsEndAt(&valve, 0));
-    EXPECT_EQ(Script().connectorUndos, (std::vector<CConnector*>{atStart.get(), atEnd.get()}));
+    CProbe* valve = List(new CProbe(&m_Project, 3));
+    CTestPipe* atStart = Attach(valve, 0, CPointD(0.0, 0.0));
+    CTestPipe* atEnd = AttachEnd(valve, 1, CPointD(1.0, 0.0));
+    valve->SwapPortConnectors(0, 1);
+    EXPECT_TRUE(atStart->IsStartAt(valve, 1));
+    EXPECT_TRUE(atEnd->IsEndAt(valve, 0));
+    EXPECT_EQ(m_Project.FindConnectorAtPort(valve, 0), atEnd);
+    // Each recorded before it moved.
+    EXPECT_EQ(ConnectorUndos(), (std::vector<CConnector*>{atStart, atEnd}));
+    const auto items = ConnectorModifyItems();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_TRUE(items[0]->GetSnapshot()->IsStartAt(valve, 0));
+    EXPECT_TRUE(items[1]->GetSnapshot()->IsEndAt(valve, 1));
 
     // One side without a connector: only the other moves.
-    Script().connectorUndos.clear();
-    Script().connectorsAtPort.clear();
-    auto lone = Attach(&valve, 2, CPointD(2.0, 0.0));
-    valve.SwapPortConnectors(2, 0);
-    EXPECT_TRUE(lone->IsStartAt(&valve, 0));
-    EXPECT_EQ(Script().connectorUndos, (std::vector<CConnector*>{lone.get()}));
+    m_Project.ResetUndo();
+    CProbe* other = List(new CProbe(&m_Project, 3));
+    CTestPipe* lone = Attach(other, 2, CPointD(2.0, 0.0));
+    other->SwapPortConnectors(2, 0);
+    EXPECT_TRUE(lone->IsStartAt(other, 0));
+    EXPECT_EQ(ConnectorUndos(), (std::vector<CConnector*>{lone}));
 }
 
 // A two-way valve: inlet 0 and outlet 1, drawn as a point with the offsets the test gives.
@@ -1243,42 +1286,43 @@ TEST_F(RejoinTest, AlignPortsWithFlow)
         {"unknown flow", {-1, 0}, {1, 0}, 0, 0, true},
     };
     for (const Case& c : cases) {
-        CTwoWay valve(&m_Project, c.inlet, c.outlet);
-        Script().connectorsAtPort.clear();
-        Script().connectorUndos.clear();
-        auto in = AttachEnd(&valve, 0, c.inlet);
-        auto out = Attach(&valve, 1, c.outlet);
+        // A new valve for each case, so that only this case's connectors are at its ports.
+        CTwoWay* valve = List(new CTwoWay(&m_Project, c.inlet, c.outlet));
+        m_Project.ResetUndo();
+        CTestPipe* in = AttachEnd(valve, 0, c.inlet);
+        CTestPipe* out = Attach(valve, 1, c.outlet);
         in->m_ComputedFlow[0] = c.flowIn;
         out->m_ComputedFlow[0] = c.flowOut;
         in->SetFlowDirection(FlowDirection::StartToEnd);
         out->SetFlowDirection(FlowDirection::Dual);
-        auto& table = Script().connectInfos;
+        auto& table = m_Project.m_ConnectInfos;
         table.clear();
         NetworkBuilder net(table);
-        net.Connect(in.get(), nullptr, -1, &valve, 0);
-        net.Connect(out.get(), &valve, 1, nullptr, -1);
+        net.Connect(in, nullptr, -1, valve, 0);
+        net.Connect(out, valve, 1, nullptr, -1);
         net.Finish();
 
-        EXPECT_TRUE(valve.AlignPortsWithFlow(0, 1)) << c.name;
-        EXPECT_EQ(valve.m_ConnectPointArray[0].m_FlowRole, PortFlowRole::Inlet) << c.name;
-        EXPECT_EQ(valve.m_ConnectPointArray[1].m_FlowRole, PortFlowRole::Outlet) << c.name;
+        EXPECT_TRUE(valve->AlignPortsWithFlow(0, 1)) << c.name;
+        EXPECT_EQ(valve->m_ConnectPointArray[0].m_FlowRole, PortFlowRole::Inlet) << c.name;
+        EXPECT_EQ(valve->m_ConnectPointArray[1].m_FlowRole, PortFlowRole::Outlet) << c.name;
         if (c.swapped) {
-            EXPECT_TRUE(in->IsEndAt(&valve, 1)) << c.name;
-            EXPECT_TRUE(out->IsStartAt(&valve, 0)) << c.name;
+            EXPECT_TRUE(in->IsEndAt(valve, 1)) << c.name;
+            EXPECT_TRUE(out->IsStartAt(valve, 0)) << c.name;
+            EXPECT_EQ(ConnectorUndos(), (std::vector<CConnector*>{in, out})) << c.name;
             // The inlet's record (index 1) gets code 2, the outlet's (index 2) code 1, both
             // seasons; their connectors go back to Automatic.
             EXPECT_EQ(table[1].m_FlowCode[0], 2) << c.name;
             EXPECT_EQ(table[1].m_FlowCode[1], 2) << c.name;
             EXPECT_EQ(table[2].m_FlowCode[0], 1) << c.name;
             EXPECT_EQ(table[2].m_FlowCode[1], 1) << c.name;
-            for (const CConnector* connector : {in.get(), out.get()}) {
+            for (const CConnector* connector : {static_cast<CConnector*>(in), static_cast<CConnector*>(out)}) {
                 EXPECT_EQ(connector->m_FlowDirection[0], FlowDirection::Automatic) << c.name;
                 EXPECT_EQ(connector->m_FlowDirection[1], FlowDirection::Automatic) << c.name;
             }
         } else {
-            EXPECT_TRUE(in->IsEndAt(&valve, 0)) << c.name;
-            EXPECT_TRUE(out->IsStartAt(&valve, 1)) << c.name;
-            EXPECT_TRUE(Script().connectorUndos.empty()) << c.name;
+            EXPECT_TRUE(in->IsEndAt(valve, 0)) << c.name;
+            EXPECT_TRUE(out->IsStartAt(valve, 1)) << c.name;
+            EXPECT_TRUE(ConnectorUndos().empty()) << c.name;
             EXPECT_EQ(table[1].m_FlowCode[0], ConnectFlow::Enters) << c.name;
             EXPECT_EQ(in->m_FlowDirection[0], FlowDirection::StartToEnd) << c.name;
         }
@@ -1287,15 +1331,15 @@ TEST_F(RejoinTest, AlignPortsWithFlow)
 
 TEST_F(RejoinTest, AlignPortsWithFlowAnswersFalseWhenTheStoredRolesAreRight)
 {
-    CTwoWay valve(&m_Project, CPointD(-1.0, 0.0), CPointD(1.0, 0.0));
-    auto in = AttachEnd(&valve, 0, CPointD(-1.0, 0.0));
-    auto out = Attach(&valve, 1, CPointD(1.0, 0.0));
+    CTwoWay* valve = List(new CTwoWay(&m_Project, CPointD(-1.0, 0.0), CPointD(1.0, 0.0)));
+    CTestPipe* in = AttachEnd(valve, 0, CPointD(-1.0, 0.0));
+    Attach(valve, 1, CPointD(1.0, 0.0));
     in->m_ComputedFlow[0] = FlowDirection::EndToStart; // reversed
-    valve.SetConnectPointFlowRole(0, PortFlowRole::Inlet);
-    valve.SetConnectPointFlowRole(1, PortFlowRole::Outlet);
-    EXPECT_FALSE(valve.AlignPortsWithFlow(0, 1));
-    EXPECT_TRUE(in->IsEndAt(&valve, 0));
-    EXPECT_TRUE(Script().connectorUndos.empty());
+    valve->SetConnectPointFlowRole(0, PortFlowRole::Inlet);
+    valve->SetConnectPointFlowRole(1, PortFlowRole::Outlet);
+    EXPECT_FALSE(valve->AlignPortsWithFlow(0, 1));
+    EXPECT_TRUE(in->IsEndAt(valve, 0));
+    EXPECT_TRUE(ConnectorUndos().empty());
 }
 
 TEST_F(PortsTest, MatchPortsForSwap)
@@ -1321,12 +1365,12 @@ TEST_F(PortsTest, MatchPortsForSwap)
         {"no ports", MasterId::NoSymbol, {}, MasterId::NoSymbol, {}, false, {}, {}},
     };
     for (const Case& c : cases) {
-        auto mine = Make(c.mineId, c.mine);
-        auto theirs = Make(c.theirsId, c.theirs);
+        CBox* mine = Make(c.mineId, c.mine);
+        CBox* theirs = Make(c.theirsId, c.theirs);
         CMyArray<int, int> mineOut, theirsOut;
         mineOut.Add(42);
         theirsOut.Add(42);
-        EXPECT_EQ(mine->MatchPortsForSwap(theirs.get(), mineOut, theirsOut), c.expected) << c.name;
+        EXPECT_EQ(mine->MatchPortsForSwap(theirs, mineOut, theirsOut), c.expected) << c.name;
         EXPECT_EQ(ToVector(mineOut), c.mineOut) << c.name;
         EXPECT_EQ(ToVector(theirsOut), c.theirsOut) << c.name;
     }

@@ -5,11 +5,11 @@
 #include "model/ConnectionTypes.h"
 #include "model/tests/ConnectorRoutes.h"
 #include "model/tests/PrimitiveRecords.h"
-#include "model/tests/ProjectStandIn.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 using ConnectorRoutes::RouteIs;
@@ -32,17 +32,52 @@ public:
     int GetConnectPointCount() const override { return 2; }
 };
 
-// T and O meet at the valve C, which goes away; A and B are the components at the far ends.
+// T and O meet at the valve C, which goes away; A and B are the components at the far ends. The
+// project lists the components and the connectors that merge (it owns them); a connector that
+// a merge takes out of the project belongs to the test from then on. The project keeps no
+// undo (it has no document), so nothing else takes it.
 class MergeTest : public ::testing::Test {
 protected:
-    ~MergeTest() override { ProjectStandIn::Forget(m_Project); }
+    MergeTest() : m_A(AddComponent()), m_B(AddComponent()), m_C(AddComponent())
+    {
+        // 12 drawing units count 1 at floor-plan scale 1.
+        m_Project.m_FloorPlanScale = 1.0;
+    }
 
-    ProjectStandIn::Answers& Script() { return ProjectStandIn::For(m_Project); }
+    CMergeComponent* AddComponent()
+    {
+        auto* component = new CMergeComponent(&m_Project);
+        m_Project.InsertComponentAt(component, static_cast<int>(m_Project.m_ComponentArray.GetSize()));
+        return component;
+    }
+    // A connector between the two ends, listed at the end of the connector list.
+    CConnector* AddConnector(CComponent* start, int startPort, CComponent* end, int endPort)
+    {
+        auto* connector = new CConnector(&m_Project);
+        connector->SetEnds(start, startPort, end, endPort);
+        m_Project.InsertConnectorAt(connector, static_cast<int>(m_Project.m_ConnectorArray.GetSize()));
+        return connector;
+    }
+    bool IsListed(const CConnector* connector) const
+    {
+        for (const CConnector* listed : m_Project.m_ConnectorArray) {
+            if (listed == connector)
+                return true;
+        }
+        return false;
+    }
+    // Takes a connector that the project no longer lists.
+    void Adopt(CConnector* connector)
+    {
+        if (!IsListed(connector))
+            m_Removed.emplace_back(connector);
+    }
 
     CProject m_Project;
-    CMergeComponent m_A{&m_Project};
-    CMergeComponent m_B{&m_Project};
-    CMergeComponent m_C{&m_Project};
+    CMergeComponent* m_A;
+    CMergeComponent* m_B;
+    CMergeComponent* m_C;
+    std::vector<std::unique_ptr<CConnector>> m_Removed;
 };
 
 TEST_F(MergeTest, TheFourWaysTwoConnectorsMeetAtTheComponent)
@@ -100,60 +135,56 @@ TEST_F(MergeTest, TheFourWaysTwoConnectorsMeetAtTheComponent)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Script().removedObjects.clear();
-        CConnector t(&m_Project);
-        CConnector o(&m_Project);
-        if (c.tStartAtC)
-            t.SetEnds(&m_C, 1, &m_B, 0);
-        else
-            t.SetEnds(&m_B, 0, &m_C, 1);
-        if (c.oStartAtC)
-            o.SetEnds(&m_C, 0, &m_A, 1);
-        else
-            o.SetEnds(&m_A, 1, &m_C, 0);
-        SetRoute(t, c.t);
-        SetRoute(o, c.o);
-        const std::vector<CPointD> otherRoute(o.m_Route.begin(), o.m_Route.end());
+        CConnector* t = c.tStartAtC ? AddConnector(m_C, 1, m_B, 0) : AddConnector(m_B, 0, m_C, 1);
+        CConnector* o = c.oStartAtC ? AddConnector(m_C, 0, m_A, 1) : AddConnector(m_A, 1, m_C, 0);
+        SetRoute(*t, c.t);
+        SetRoute(*o, c.o);
+        const std::vector<CPointD> otherRoute(o->m_Route.begin(), o->m_Route.end());
+        const INT_PTR listed = m_Project.m_ConnectorArray.GetSize();
 
-        EXPECT_TRUE(t.MergeWith(&o, &m_C));
+        EXPECT_TRUE(t->MergeWith(o, m_C));
 
-        EXPECT_TRUE(RouteIs(t, c.joined));
+        EXPECT_TRUE(RouteIs(*t, c.joined));
         // The end at C became O's far end (A, port 1); the other end stayed at B.
         if (c.tStartAtC) {
-            EXPECT_TRUE(t.IsStartAt(&m_A, 1));
-            EXPECT_TRUE(t.IsEndAt(&m_B, 0));
+            EXPECT_TRUE(t->IsStartAt(m_A, 1));
+            EXPECT_TRUE(t->IsEndAt(m_B, 0));
         } else {
-            EXPECT_TRUE(t.IsStartAt(&m_B, 0));
-            EXPECT_TRUE(t.IsEndAt(&m_A, 1));
+            EXPECT_TRUE(t->IsStartAt(m_B, 0));
+            EXPECT_TRUE(t->IsEndAt(m_A, 1));
         }
-        // O is cleared and removed; its own route is left as it was.
-        EXPECT_EQ(o.m_pStartComponent, nullptr);
-        EXPECT_EQ(o.m_pEndComponent, nullptr);
-        EXPECT_EQ(o.m_nStartPort, -1);
-        EXPECT_EQ(o.m_nEndPort, -1);
-        ASSERT_EQ(o.m_Route.GetSize(), static_cast<INT_PTR>(otherRoute.size()));
+        // O is cleared and taken out of the project, and nothing else is; its own route is left
+        // as it was.
+        EXPECT_FALSE(IsListed(o));
+        EXPECT_TRUE(IsListed(t));
+        EXPECT_EQ(m_Project.m_ConnectorArray.GetSize(), listed - 1);
+        Adopt(o);
+        EXPECT_EQ(o->m_pStartComponent, nullptr);
+        EXPECT_EQ(o->m_pEndComponent, nullptr);
+        EXPECT_EQ(o->m_nStartPort, -1);
+        EXPECT_EQ(o->m_nEndPort, -1);
+        ASSERT_EQ(o->m_Route.GetSize(), static_cast<INT_PTR>(otherRoute.size()));
         for (std::size_t i = 0; i < otherRoute.size(); ++i)
-            EXPECT_TRUE(SamePoint(o.m_Route[static_cast<INT_PTR>(i)], otherRoute[i]));
-        EXPECT_EQ(Script().removedObjects, (std::vector<CProjectDispObj*>{&o}));
+            EXPECT_TRUE(SamePoint(o->m_Route[static_cast<INT_PTR>(i)], otherRoute[i]));
     }
 }
 
 TEST_F(MergeTest, AStartThatCameFromAFreeEndIsTurnedRound)
 {
     // T from C to B, O from C to a free end: the joined start is free, so T is reversed.
-    CConnector t(&m_Project);
-    CConnector o(&m_Project);
-    t.SetEnds(&m_C, 1, &m_B, 0);
-    o.SetEnds(&m_C, 0, nullptr, -1);
-    SetRoute(t, {{11, 0}, {20, 0}});
-    SetRoute(o, {{10, 0}, {0, 0}});
+    CConnector* t = AddConnector(m_C, 1, m_B, 0);
+    CConnector* o = AddConnector(m_C, 0, nullptr, -1);
+    SetRoute(*t, {{11, 0}, {20, 0}});
+    SetRoute(*o, {{10, 0}, {0, 0}});
 
-    EXPECT_TRUE(t.MergeWith(&o, &m_C));
+    EXPECT_TRUE(t->MergeWith(o, m_C));
+    Adopt(o);
 
-    EXPECT_TRUE(RouteIs(t, {{20, 0}, {0, 0}}));
-    EXPECT_TRUE(t.IsStartAt(&m_B, 0));
-    EXPECT_EQ(t.m_pEndComponent, nullptr);
-    EXPECT_EQ(t.m_nEndPort, -1);
+    EXPECT_TRUE(RouteIs(*t, {{20, 0}, {0, 0}}));
+    EXPECT_TRUE(t->IsStartAt(m_B, 0));
+    EXPECT_EQ(t->m_pEndComponent, nullptr);
+    EXPECT_EQ(t->m_nEndPort, -1);
+    EXPECT_FALSE(IsListed(o));
 }
 
 TEST_F(MergeTest, AutomaticFlowDirectionsTakeTheOthersAsItNowRuns)
@@ -181,57 +212,59 @@ TEST_F(MergeTest, AutomaticFlowDirectionsTakeTheOthersAsItNowRuns)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CConnector t(&m_Project);
-        CConnector o(&m_Project);
-        CMergeComponent* far = c.oFarEndFree ? nullptr : &m_A;
+        CMergeComponent* far = c.oFarEndFree ? nullptr : m_A;
         const int farPort = c.oFarEndFree ? -1 : 1;
+        CConnector* t = nullptr;
         if (c.tStartAtC) {
-            t.SetEnds(&m_C, 1, &m_B, 0);
-            SetRoute(t, {{11, 0}, {20, 0}});
+            t = AddConnector(m_C, 1, m_B, 0);
+            SetRoute(*t, {{11, 0}, {20, 0}});
         } else {
-            t.SetEnds(&m_B, 0, &m_C, 1);
-            SetRoute(t, {{20, 0}, {11, 0}});
+            t = AddConnector(m_B, 0, m_C, 1);
+            SetRoute(*t, {{20, 0}, {11, 0}});
         }
+        CConnector* o = nullptr;
         if (c.oStartAtC) {
-            o.SetEnds(&m_C, 0, far, farPort);
-            SetRoute(o, {{10, 0}, {0, 0}});
+            o = AddConnector(m_C, 0, far, farPort);
+            SetRoute(*o, {{10, 0}, {0, 0}});
         } else {
-            o.SetEnds(far, farPort, &m_C, 0);
-            SetRoute(o, {{0, 0}, {10, 0}});
+            o = AddConnector(far, farPort, m_C, 0);
+            SetRoute(*o, {{0, 0}, {10, 0}});
         }
-        t.m_FlowDirection[0] = c.t[0];
-        t.m_FlowDirection[1] = c.t[1];
-        o.m_FlowDirection[0] = c.o[0];
-        o.m_FlowDirection[1] = c.o[1];
+        t->m_FlowDirection[0] = c.t[0];
+        t->m_FlowDirection[1] = c.t[1];
+        o->m_FlowDirection[0] = c.o[0];
+        o->m_FlowDirection[1] = c.o[1];
 
-        ASSERT_TRUE(t.MergeWith(&o, &m_C));
+        const bool merged = t->MergeWith(o, m_C);
+        Adopt(o);
+        ASSERT_TRUE(merged);
 
-        EXPECT_EQ(t.m_FlowDirection[0], c.merged[0]);
-        EXPECT_EQ(t.m_FlowDirection[1], c.merged[1]);
+        EXPECT_EQ(t->m_FlowDirection[0], c.merged[0]);
+        EXPECT_EQ(t->m_FlowDirection[1], c.merged[1]);
     }
 }
 
 TEST_F(MergeTest, ConnectorsThatDoNotBothEndAtTheComponentAreLeftAlone)
 {
-    CConnector t(&m_Project);
-    CConnector o(&m_Project);
-    t.SetEnds(&m_C, 1, &m_B, 0);
-    o.SetEnds(&m_A, 0, &m_B, 1);
-    SetRoute(t, {{11, 0}, {20, 0}});
-    SetRoute(o, {{0, 0}, {20, 1}});
-    EXPECT_FALSE(t.MergeWith(&o, &m_C));
-    EXPECT_TRUE(RouteIs(t, {{11, 0}, {20, 0}}));
-    EXPECT_TRUE(t.IsStartAt(&m_C, 1));
-    EXPECT_TRUE(o.IsStartAt(&m_A, 0));
-    EXPECT_TRUE(Script().removedObjects.empty());
+    CConnector* t = AddConnector(m_C, 1, m_B, 0);
+    CConnector* o = AddConnector(m_A, 0, m_B, 1);
+    SetRoute(*t, {{11, 0}, {20, 0}});
+    SetRoute(*o, {{0, 0}, {20, 1}});
+    EXPECT_FALSE(t->MergeWith(o, m_C));
+    EXPECT_TRUE(RouteIs(*t, {{11, 0}, {20, 0}}));
+    EXPECT_TRUE(t->IsStartAt(m_C, 1));
+    EXPECT_TRUE(o->IsStartAt(m_A, 0));
+    EXPECT_TRUE(IsListed(o));
 
     // A route without a leg at the joined end is not joined either.
-    o.SetEnds(&m_C, 0, &m_A, 1);
-    SetRoute(o, {{10, 0}});
-    EXPECT_FALSE(t.MergeWith(&o, &m_C));
-    EXPECT_TRUE(RouteIs(t, {{11, 0}, {20, 0}}));
-    EXPECT_TRUE(o.IsStartAt(&m_C, 0));
-    EXPECT_TRUE(Script().removedObjects.empty());
+    o->SetEnds(m_C, 0, m_A, 1);
+    SetRoute(*o, {{10, 0}});
+    EXPECT_FALSE(t->MergeWith(o, m_C));
+    EXPECT_TRUE(RouteIs(*t, {{11, 0}, {20, 0}}));
+    EXPECT_TRUE(o->IsStartAt(m_C, 0));
+    EXPECT_TRUE(IsListed(o));
+    EXPECT_TRUE(IsListed(t));
+    EXPECT_EQ(m_Project.m_ConnectorArray.GetSize(), 2);
 }
 
 // ---- Lengths
@@ -281,8 +314,8 @@ TEST_F(MergeTest, FloorPlanLengthsTakeOffTheScalesAndRisersCountTen)
 {
     // Floors 100 apart from y 0: floor 3 at y 50, floor 1 at y 250.
     m_Project.m_FloorSpacing = 100.0;
-    Script().highestFloor = 3;
-    Script().floorPlanScale = 2.0;
+    m_Project.m_FloorsAbove = 3;
+    m_Project.m_FloorPlanScale = 2.0;
     CMergeComponent plan(&m_Project, true);
     CConnector connector(&m_Project);
     connector.SetEnds(&plan, 0, nullptr, -1);

@@ -1,14 +1,12 @@
 #include "model/CNote.h"
 
 #include "model/project/CProject.h"
-#include "model/tests/ProjectStandIn.h"
 #include "model/tests/RecordArchive.h"
 #include "platform/core/MessageBox.h"
 
 #include <gtest/gtest.h>
 
 using namespace RecordArchive;
-using ProjectStandIn::CProjectFile;
 
 namespace {
 
@@ -95,11 +93,11 @@ TEST(CNote, CurrentRecordRoundTrips)
 {
     CProject project;
     CNote note("Line one\nLine two", 0x8A);
-    note.m_LinkedFile = "D:\\Library\\spec.pdf";
+    note.m_LinkedFile = "D:\\Library\\data.pdf";
 
     CProjectFile out(&project);
     const Bytes bytes = Store(note, out);
-    EXPECT_EQ(bytes, NoteBytes(0x8A, "Line one\nLine two", 0, "D:\\Library\\spec.pdf"));
+    EXPECT_EQ(bytes, NoteBytes(0x8A, "Line one\nLine two", 0, "D:\\Library\\data.pdf"));
     EXPECT_EQ(out.GetObjectVersion(0x25), 5);
 
     CProjectFile in(&project);
@@ -108,7 +106,7 @@ TEST(CNote, CurrentRecordRoundTrips)
     EXPECT_EQ(Load(loaded, bytes, in), 0u);
     EXPECT_EQ(loaded.m_Flags, 0x8Au);
     EXPECT_EQ(loaded.m_Text, "Line one\nLine two");
-    EXPECT_EQ(loaded.m_LinkedFile, "D:\\Library\\spec.pdf");
+    EXPECT_EQ(loaded.m_LinkedFile, "D:\\Library\\data.pdf");
 }
 
 TEST(CNote, OlderVersionsConvert)
@@ -200,18 +198,18 @@ TEST(CNote, LinkedPathsAreStoredRelativeWhenTheProjectAsks)
         const char* stored;
     };
     const Case cases[] = {
-        {"same drive", 0x200, "C:\\Projects\\Plant\\plant.vtp", "C:\\Projects\\Plant\\Docs\\spec.pdf", 1,
-         "Docs\\spec.pdf"},
+        {"same drive", 0x200, "C:\\Projects\\Plant\\plant.vtp", "C:\\Projects\\Plant\\Docs\\data.pdf", 1,
+         "Docs\\data.pdf"},
         {"up one folder", 0x200, "C:\\Projects\\Plant\\plant.vtp", "C:\\Projects\\Shared\\bg.pdf", 1,
          "..\\Shared\\bg.pdf"},
         {"local paths", 0x200, "/home/ann/projects/plant.vtp", "/home/ann/shared/bg.pdf", 1, "../shared/bg.pdf"},
-        {"another drive", 0x200, "C:\\Projects\\Plant\\plant.vtp", "D:\\Library\\spec.pdf", 0, "D:\\Library\\spec.pdf"},
-        {"project keeps full paths", 0x000, "C:\\Projects\\Plant\\plant.vtp", "C:\\Projects\\Plant\\Docs\\spec.pdf", 0,
-         "C:\\Projects\\Plant\\Docs\\spec.pdf"},
+        {"another drive", 0x200, "C:\\Projects\\Plant\\plant.vtp", "D:\\Library\\data.pdf", 0, "D:\\Library\\data.pdf"},
+        {"project keeps full paths", 0x000, "C:\\Projects\\Plant\\plant.vtp", "C:\\Projects\\Plant\\Docs\\data.pdf", 0,
+         "C:\\Projects\\Plant\\Docs\\data.pdf"},
         // A memory stream (clipboard, copy) has no folder: the full path travels.
-        {"memory stream", 0x200, "", "C:\\Projects\\Plant\\Docs\\spec.pdf", 0, "C:\\Projects\\Plant\\Docs\\spec.pdf"},
+        {"memory stream", 0x200, "", "C:\\Projects\\Plant\\Docs\\data.pdf", 0, "C:\\Projects\\Plant\\Docs\\data.pdf"},
         // Typed relative already: written as typed, not marked.
-        {"typed relative", 0x200, "C:\\Projects\\Plant\\plant.vtp", "Docs\\spec.pdf", 0, "Docs\\spec.pdf"},
+        {"typed relative", 0x200, "C:\\Projects\\Plant\\plant.vtp", "Docs\\data.pdf", 0, "Docs\\data.pdf"},
         {"no path", 0x200, "C:\\Projects\\Plant\\plant.vtp", "", 0, ""},
     };
     for (const Case& c : cases) {
@@ -237,19 +235,19 @@ TEST(CNote, RelativeLinkedPathsAreResolvedOnLoading)
         const char* link;
     };
     const Case cases[] = {
-        {"below the project", 0x200, "C:\\Projects\\Plant\\plant.vtp", 1, "Docs\\spec.pdf",
-         "C:\\Projects\\Plant\\Docs\\spec.pdf"},
+        {"below the project", 0x200, "C:\\Projects\\Plant\\plant.vtp", 1, "Docs\\data.pdf",
+         "C:\\Projects\\Plant\\Docs\\data.pdf"},
         {"beside the project", 0x200, "C:\\Projects\\Plant\\plant.vtp", 1, "..\\Shared\\bg.pdf",
          "C:\\Projects\\Shared\\bg.pdf"},
         {"local paths", 0x200, "/home/ann/projects/plant.vtp", 1, "../shared/bg.pdf", "/home/ann/shared/bg.pdf"},
         // Going up past the drive's root stops at the root.
         {"above the root", 0x200, "C:\\Plant\\plant.vtp", 1, "..\\..\\..\\x.pdf", "C:\\x.pdf"},
-        {"not marked", 0x200, "C:\\Projects\\Plant\\plant.vtp", 0, "Docs\\spec.pdf", "Docs\\spec.pdf"},
-        {"project keeps full paths", 0x000, "C:\\Projects\\Plant\\plant.vtp", 1, "Docs\\spec.pdf", "Docs\\spec.pdf"},
+        {"not marked", 0x200, "C:\\Projects\\Plant\\plant.vtp", 0, "Docs\\data.pdf", "Docs\\data.pdf"},
+        {"project keeps full paths", 0x000, "C:\\Projects\\Plant\\plant.vtp", 1, "Docs\\data.pdf", "Docs\\data.pdf"},
         // Nothing to resolve against: kept as stored rather than lost.
-        {"memory stream", 0x200, "", 1, "Docs\\spec.pdf", "Docs\\spec.pdf"},
+        {"memory stream", 0x200, "", 1, "Docs\\data.pdf", "Docs\\data.pdf"},
         // Marked relative but full: kept.
-        {"marked but full", 0x200, "C:\\Projects\\Plant\\plant.vtp", 1, "D:\\Library\\spec.pdf", "D:\\Library\\spec.pdf"},
+        {"marked but full", 0x200, "C:\\Projects\\Plant\\plant.vtp", 1, "D:\\Library\\data.pdf", "D:\\Library\\data.pdf"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -280,7 +278,7 @@ TEST(CNote, RelativePathRoundTripsThroughTheProjectFolder)
     CProject project;
     project.m_OptionFlags = 0x200;
     CNote note("N", 0x01);
-    note.m_LinkedFile = "C:\\Projects\\Plant\\Docs\\spec.pdf";
+    note.m_LinkedFile = "C:\\Projects\\Plant\\Docs\\data.pdf";
     CProjectFile out(&project);
     const Bytes bytes = StoreAt(note, out, "C:\\Projects\\Plant\\plant.vtp");
 
@@ -289,7 +287,7 @@ TEST(CNote, RelativePathRoundTripsThroughTheProjectFolder)
     FillTable(in, {{0x25, 5}});
     CNote loaded;
     LoadAt(loaded, bytes, in, "E:\\Archive\\Plant\\plant.vtp");
-    EXPECT_EQ(loaded.m_LinkedFile, "E:\\Archive\\Plant\\Docs\\spec.pdf");
+    EXPECT_EQ(loaded.m_LinkedFile, "E:\\Archive\\Plant\\Docs\\data.pdf");
 }
 
 TEST(CNote, UnreadableRecordsAreRefused)

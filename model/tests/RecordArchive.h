@@ -5,6 +5,10 @@
 #include "common/CQuorvexFile.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/MessageBox.h"
+
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <initializer_list>
@@ -34,6 +38,15 @@ template <class T> ULONGLONG Load(T& record, const Bytes& bytes, CQuorvexFile& f
     record.Serialize(ar, &file);
     return ar.GetRemaining();
 }
+
+// A file being read or written for the project, as the project file is: records that refer to
+// other objects of the project find them through it.
+class CProjectFile : public CQuorvexFile {
+public:
+    explicit CProjectFile(CProject* project) : m_pProject(project) {}
+    CProject* GetProject() const override { return m_pProject; }
+    CProject* m_pProject;
+};
 
 // A file whose table lists the given (tag, version) pairs.
 inline void FillTable(CQuorvexFile& file, std::initializer_list<CObjectVersion> entries)
@@ -66,6 +79,52 @@ inline void AppendShortString(Bytes& bytes, const char* text)
     const std::size_t length = std::strlen(text);
     bytes.push_back(static_cast<BYTE>(length));
     bytes.insert(bytes.end(), text, text + length);
+}
+
+// What the user is told when a record cannot be read (a memory archive has no file name to
+// put in front of it).
+inline constexpr const char* InvalidFormatMessage =
+    "This cannot be opened because the file format is invalid.\n\nThis is usually the result of using outdated "
+    "software. Please make sure you are using the lastest version of this software.";
+
+// Runs load, which must refuse what it reads as unreadable (a class version this program does not
+// know, a tag of the wrong class): exactly one message, the invalid-format one with the warning
+// icon, and a CUserException whose diagnostic is `diagnostic`. Other exceptions pass through.
+// Use as EXPECT_TRUE(RefusedAsUnreadable(...)).
+template <class LoadFunction>
+::testing::AssertionResult RefusedAsUnreadable(LoadFunction&& load, const CString& diagnostic)
+{
+    CMessageBoxRecorder boxes;
+    CString thrown;
+    try {
+        load();
+        return ::testing::AssertionFailure() << "read without a refusal";
+    } catch (const CUserException& e) {
+        thrown = e.m_Diagnostic;
+    }
+    ::testing::AssertionResult result = ::testing::AssertionSuccess();
+    const auto fail = [&result]() -> ::testing::AssertionResult& {
+        if (result)
+            result = ::testing::AssertionFailure();
+        return result;
+    };
+    if (!(thrown == diagnostic))
+        fail() << "diagnostic \"" << thrown.GetString() << "\", expected \"" << diagnostic.GetString() << "\". ";
+    const auto& entries = boxes.Entries();
+    if (entries.size() != 1)
+        fail() << entries.size() << " messages, expected 1.";
+    else if (!(entries[0].text == InvalidFormatMessage) || entries[0].type != MB_ICONEXCLAMATION)
+        fail() << "message \"" << entries[0].text.GetString() << "\" (type " << entries[0].type
+               << "), expected the invalid-format message with the warning icon.";
+    return result;
+}
+
+// The same for loading the bytes into record with file's table.
+template <class T>
+::testing::AssertionResult RefusedAsUnreadable(T& record, const Bytes& bytes, CQuorvexFile& file,
+                                               const CString& diagnostic)
+{
+    return RefusedAsUnreadable([&] { Load(record, bytes, file); }, diagnostic);
 }
 
 } // namespace RecordArchive

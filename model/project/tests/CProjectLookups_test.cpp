@@ -5,6 +5,7 @@
 #include "model/CComponent.h"
 #include "model/CConnector.h"
 #include "model/CFloorPlanDetail.h"
+#include "model/CFloorPlanWall.h"
 #include "model/project/tests/ProjectTestKit.h"
 
 #include <gtest/gtest.h>
@@ -333,3 +334,43 @@ TEST_F(LookupTest, AttachedAnnotationsInListOrder)
 }
 
 } // namespace
+
+TEST_F(LookupTest, AFloorPlanContainerIsFoundOnlyWhenItIsAFloorPlanObject)
+{
+    auto* wall = new CFloorPlanWall(&m_Project);
+    m_Project.InsertFloorPlanWall(wall, nullptr);
+    CComponent* box = AddComponent();
+    CComponent* inWall = AddComponent();
+    CComponent* inBox = AddComponent();
+    Contain(wall, inWall);
+    Contain(box, inBox);
+    EXPECT_EQ(wall, m_Project.FindContainerFloorPlanObj(inWall));
+    EXPECT_EQ(nullptr, m_Project.FindContainerFloorPlanObj(inBox)); // a component is no floor-plan object
+    EXPECT_EQ(nullptr, m_Project.FindContainerFloorPlanObj(box));   // not contained
+    EXPECT_EQ(nullptr, m_Project.FindContainerFloorPlanObj(nullptr));
+}
+
+TEST_F(LookupTest, APointFindsTheLastWallTouchingItButNeverTheOneToSkip)
+{
+    // A wall along the x axis from 0 to 10, as the floor plan lays it out.
+    class CLineWall : public CFloorPlanWall {
+    public:
+        using CFloorPlanWall::CFloorPlanWall;
+        bool IntersectsRect(const CRectD& r) const override
+        {
+            return !m_bGone && r.top <= 0.0 && r.bottom >= 0.0 && r.left <= 10.0 && r.right >= 0.0;
+        }
+        bool m_bGone = false;
+    };
+    auto* lower = new CLineWall(&m_Project);
+    auto* upper = new CLineWall(&m_Project);
+    m_Project.InsertFloorPlanWall(lower, nullptr);
+    m_Project.InsertFloorPlanWall(upper, nullptr);
+    EXPECT_EQ(upper, m_Project.FindFloorPlanWallAtPoint(CPointD(5.0, 0.0), nullptr));
+    EXPECT_EQ(lower, m_Project.FindFloorPlanWallAtPoint(CPointD(5.0, 0.0), upper));
+    // The square reaches 0.01 right and down from the point: just above the wall it touches.
+    EXPECT_EQ(upper, m_Project.FindFloorPlanWallAtPoint(CPointD(5.0, -0.005), nullptr));
+    EXPECT_EQ(nullptr, m_Project.FindFloorPlanWallAtPoint(CPointD(5.0, 5.0), nullptr));
+    upper->m_bGone = true;
+    EXPECT_EQ(nullptr, m_Project.FindFloorPlanWallAtPoint(CPointD(5.0, 0.0), lower));
+}

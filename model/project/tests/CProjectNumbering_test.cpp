@@ -4,6 +4,8 @@
 #include "model/CComponent.h"
 #include "model/CConnector.h"
 #include "model/CFloorPlanDetail.h"
+#include "model/CFloorPlanObj.h"
+#include "model/CFloorPlanWall.h"
 #include "model/project/tests/ProjectTestKit.h"
 
 #include <gtest/gtest.h>
@@ -288,6 +290,45 @@ TEST_F(ProjectNumbering, RenumberingConnectors)
     EXPECT_EQ(1, project.GetAutoNumber(c));
     project.Undo();
     EXPECT_EQ((std::vector<CConnector*>{a, b, c}), Connectors());
+}
+
+TEST_F(ProjectNumbering, RenumberingWallsAndFloorPlanObjects)
+{
+    const auto make = [this](auto* obj) {
+        obj->m_bUseOwnPrefix = true;
+        obj->m_Prefix = "W";
+        return obj;
+    };
+    CFloorPlanWall* w[3];
+    for (CFloorPlanWall*& wall : w) {
+        wall = make(new CFloorPlanWall(&project));
+        project.InsertFloorPlanWall(wall, nullptr);
+    }
+    CFloorPlanObj* o[3];
+    for (CFloorPlanObj*& obj : o) {
+        obj = make(new CFloorPlanObj(&project));
+        project.InsertFloorPlanObj(obj, nullptr);
+    }
+    const auto walls = [this] {
+        return std::vector<CFloorPlanWall*>(project.m_FloorPlanWallArray.begin(), project.m_FloorPlanWallArray.end());
+    };
+    const auto objects = [this] {
+        return std::vector<CFloorPlanObj*>(project.m_FloorPlanObjArray.begin(), project.m_FloorPlanObjArray.end());
+    };
+
+    project.RequestNewUndoStep();
+    project.Renumber(w[2], 1);
+    EXPECT_EQ((std::vector<CFloorPlanWall*>{w[2], w[0], w[1]}), walls());
+    EXPECT_EQ(1, project.GetAutoNumber(w[2]));
+    project.RequestNewUndoStep();
+    project.Renumber(o[0], 3);
+    EXPECT_EQ((std::vector<CFloorPlanObj*>{o[1], o[2], o[0]}), objects());
+    EXPECT_EQ(3, project.GetAutoNumber(o[0]));
+
+    project.Undo();
+    EXPECT_EQ((std::vector<CFloorPlanObj*>{o[0], o[1], o[2]}), objects());
+    project.Undo();
+    EXPECT_EQ((std::vector<CFloorPlanWall*>{w[0], w[1], w[2]}), walls());
 }
 
 TEST_F(ProjectNumbering, ANumberThatStartsNoMemberChangesNothingAndRecordsNothing)

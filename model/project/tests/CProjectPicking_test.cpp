@@ -7,6 +7,9 @@
 #include "model/CComponent.h"
 #include "model/CConnector.h"
 #include "model/CFloorPlanDetail.h"
+#include "model/CPlenum.h"
+#include "model/CProjectShape.h"
+#include "model/CSpace.h"
 #include "model/project/tests/ProjectTestKit.h"
 
 #include <gtest/gtest.h>
@@ -392,6 +395,97 @@ TEST_F(DrawingOrder, OtherObjectsAreNotMoved)
     EXPECT_EQ(other, project.m_AnnotationArray[1]);
     EXPECT_EQ("AB", Names());
     EXPECT_TRUE(project.IsUndoStepEmpty());
+}
+
+// ---- Shapes: each moves among the shapes on its own side of the schematic.
+
+struct ShapeCase {
+    const char* name;
+    int moved;         // index of the shape moved in "FbFbF" (F in front of the schematic, b behind)
+    bool towardFront;
+    bool allTheWay;
+    const char* expected; // the shapes by their first index afterwards
+};
+
+class ShapeOrderSteps : public ProjectPicking, public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(ShapeOrderSteps, AShapeStepsOverTheShapesOnTheOtherSide)
+{
+    const ShapeCase& test = GetParam();
+    std::vector<CProjectShape*> shapes;
+    for (const char side : std::string("FbFbF")) {
+        auto* shape = new CProjectShape(&project);
+        shape->m_bOnTop = side == 'F';
+        project.InsertProjectShape(shape, nullptr);
+        shapes.push_back(shape);
+    }
+    const auto order = [&] {
+        std::string names;
+        for (const CProjectShape* shape : project.m_ProjectShapeArray)
+            names += static_cast<char>('0' + (std::find(shapes.begin(), shapes.end(), shape) - shapes.begin()));
+        return names;
+    };
+    project.RequestNewUndoStep();
+    project.ChangeDrawingOrder(shapes[static_cast<std::size_t>(test.moved)], test.towardFront, test.allTheWay);
+    EXPECT_EQ(test.expected, order());
+    const bool moved = std::string(test.expected) != "01234";
+    EXPECT_EQ(!moved, project.IsUndoStepEmpty());
+    if (moved) {
+        project.Undo();
+        EXPECT_EQ("01234", order());
+    }
+}
+
+// Forward from 0 (in front): the next shape in front is 2, so 0 takes index 2: 1 2 0 3 4.
+// Backward from 3 (behind): the nearest earlier shape behind is 1: 0 3 1 2 4.
+// Forward from 3: no later shape behind, nothing moves. To Front and To Back ignore the sides.
+INSTANTIATE_TEST_SUITE_P(ProjectPicking, ShapeOrderSteps,
+                         ::testing::Values(ShapeCase{"ForwardPastABackShape", 0, true, false, "12034"},
+                                           ShapeCase{"BackwardPastAFrontShape", 3, false, false, "03124"},
+                                           ShapeCase{"ForwardWithNoneOnItsSideLeft", 3, true, false, "01234"},
+                                           ShapeCase{"ToFront", 1, true, true, "02341"},
+                                           ShapeCase{"ToBack", 4, false, true, "40123"},
+                                           ShapeCase{"BackwardAtTheBack", 0, false, false, "01234"},
+                                           ShapeCase{"ForwardAtTheFront", 4, true, false, "01234"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Containers of the air side, found by overlap.
+
+TEST_F(ProjectPicking, AirSideContainersAreFoundByClassOrClassTag)
+{
+    class CBoxPlenum : public CPlenum {
+    public:
+        CBoxPlenum(CProject* project, const CRectD& box) : CPlenum(project), m_Box(box) {}
+        void GetDisplayBounds(CRectD& out, bool) const override { out = m_Box; }
+        bool IntersectsRect(const CRectD& r) const override { return Overlaps(m_Box, r); }
+        CRectD m_Box;
+    };
+    class CBoxSpace : public CSpace {
+    public:
+        CBoxSpace(CProject* project, const CRectD& box) : CSpace(project), m_Box(box) {}
+        bool IntersectsRect(const CRectD& r) const override { return Overlaps(m_Box, r); }
+        CRectD m_Box;
+    };
+    CBoxComponent* probe = AddComponent(Here);
+    CBoxComponent* airHandler = AddComponent(Here);
+    airHandler->m_ClassTag = ClassTag::AirHandler;
+    CBoxComponent* farAirHandler = AddComponent(Elsewhere);
+    farAirHandler->m_ClassTag = ClassTag::AirHandler;
+    CBoxComponent* rooftop = AddComponent(Here);
+    rooftop->m_ClassTag = ClassTag::RooftopUnit;
+    auto* plenum = new CBoxPlenum(&project, Here);
+    project.InsertComponent(plenum, nullptr);
+    auto* space = new CBoxSpace(&project, Elsewhere);
+    project.InsertComponent(space, nullptr);
+
+    EXPECT_EQ(airHandler, project.FindAirHandlerAt(probe));
+    EXPECT_EQ(rooftop, project.FindRooftopUnitAt(probe));
+    EXPECT_EQ(plenum, project.FindPlenumAt(probe));
+    EXPECT_EQ(nullptr, project.FindSpaceAt(probe)); // the only space lies elsewhere
+    EXPECT_EQ(space, project.FindSpaceAt(farAirHandler));
+    // An object is never its own overlap.
+    EXPECT_EQ(nullptr, project.FindPlenumAt(plenum));
+    EXPECT_EQ(nullptr, project.FindAirHandlerAt(nullptr));
 }
 
 } // namespace

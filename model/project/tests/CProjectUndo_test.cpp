@@ -283,9 +283,9 @@ TEST_F(UndoStackTest, RemoveWithCascadeUndoesAndRedoesTheListsExactly)
     const auto* second = dynamic_cast<const CUndoConnectorRemove*>(level->GetItem(1));
     const auto* third = dynamic_cast<const CUndoAnnotationRemove*>(level->GetItem(2));
     ASSERT_TRUE(first && second && third);
-    EXPECT_EQ(a, first->GetComponent());
-    EXPECT_EQ(k, second->GetConnector());
-    EXPECT_EQ(label, third->GetAnnotation());
+    EXPECT_EQ(a, first->GetListed());
+    EXPECT_EQ(k, second->GetListed());
+    EXPECT_EQ(label, third->GetListed());
     EXPECT_EQ(1, third->GetIndex());
 
     m_Project.Undo();
