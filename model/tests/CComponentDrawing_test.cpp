@@ -2,14 +2,14 @@
 
 #include "model/CComponentMaster.h"
 #include "model/CConnectPointMaster.h"
+#include "model/CConnector.h"
 #include "model/CDispObjLine.h"
 #include "model/CDispObjRect.h"
 #include "model/CMyDC.h"
 #include "model/project/CProject.h"
 #include "model/CQuorvexDataFile.h"
-#include "model/tests/ComponentStandIns.h"
-#include "model/tests/ProjectStandIn.h"
 #include "model/tests/RecordArchive.h"
+#include "model/tests/TestProject.h"
 #include "platform/ui/CRecordingDC.h"
 #include "platform/ui/CSvgDC.h"
 
@@ -21,7 +21,9 @@
 #include <string>
 #include <vector>
 
-using ProjectStandIn::CProjectFile;
+#include <unistd.h>
+
+using RecordArchive::CProjectFile;
 
 namespace {
 
@@ -114,14 +116,26 @@ protected:
     ~ComponentDrawingTest() override
     {
         SetEquipmentDataFile(nullptr);
-        ProjectStandIn::Forget(m_Project);
         GetUnconnectedHighlightList().RemoveAll();
     }
 
-    ProjectStandIn::Answers& Script() { return ProjectStandIn::For(m_Project); }
+    // A new drawn component in the project's list (the project owns it).
+    CDrawnComponent& Listed()
+    {
+        auto* component = new CDrawnComponent(&m_Project);
+        m_Project.InsertComponent(component, nullptr);
+        return *component;
+    }
+    // A new connector begun at the port, in the project's list.
+    CConnector& ConnectAt(CComponent& component, int port)
+    {
+        auto* connector = new CConnector(&m_Project, &component, port);
+        m_Project.InsertConnector(connector);
+        return *connector;
+    }
 
-    CProject m_Project;
     CQuorvexDataFile m_DataFile;
+    CTestProject m_Project; // the connector being drawn in the active view is the test's
 };
 
 // Device drawing at 96 pixels per inch, zoom 1.
@@ -156,9 +170,9 @@ std::vector<CDCRecord> Shapes(const CRecordingDC& dc)
 
 TEST_F(ComponentDrawingTest, PrimitivesAndPortMarksAtDevicePositionsInTheirColours)
 {
-    CDrawnComponent component(&m_Project);
-    Script().components.insert(&component);
-    Script().singleConnectorColour[{&component, 0}] = 0x00C000; // port 0's connector is being edited
+    CDrawnComponent& component = Listed();
+    // Port 0's one connector is the one being drawn in the active view.
+    m_Project.m_ConnectingInActiveView = &ConnectAt(component, 0);
     component.m_Position = CPointD(1.0, 1.0);
     Drawing drawing;
     component.Draw(drawing.dc);
@@ -197,13 +211,6 @@ TEST_F(ComponentDrawingTest, PrimitivesAndPortMarksAtDevicePositionsInTheirColou
     EXPECT_EQ(shapes[4].m_State.m_Position, CPoint(288, 144));
     EXPECT_EQ(shapes[4].m_Points[0], CPoint(269, 144));
     EXPECT_EQ(shapes[4].m_State.m_Pen.elpColor, 0x000000u); // no connector: the component's own (black)
-
-    // Primitive colours are mapped as fills (1), port colours as lines (0): pen and brush of
-    // the three drawn primitives, then the two ports.
-    std::vector<int> flags;
-    for (const auto& call : Script().mapColorCalls)
-        flags.push_back(call.second);
-    EXPECT_EQ(flags, (std::vector<int>{1, 1, 1, 1, 1, 1, 0, 0}));
 }
 
 TEST_F(ComponentDrawingTest, ColoursPassThroughTheProjectsColourScheme)
@@ -211,17 +218,44 @@ TEST_F(ComponentDrawingTest, ColoursPassThroughTheProjectsColourScheme)
     CDrawnComponent component(&m_Project);
     component.m_Position = CPointD(1.0, 1.0);
     component.m_PortColour = 0x0000FF;
-    Script().greyScheme = true;
-    Drawing drawing;
-    component.Draw(drawing.dc);
-    const std::vector<CDCRecord> shapes = Shapes(drawing.target);
+
+    // Greys: the luma 0.299 R + 0.587 G + 0.114 B, rounded.
+    m_Project.m_ColourScheme = 1;
+    Drawing greys;
+    component.Draw(greys.dc);
+    std::vector<CDCRecord> shapes = Shapes(greys.target);
     ASSERT_EQ(shapes.size(), 5u);
-    // 0x123456: (0x56 + 0x34 + 0x12) / 3 = (86 + 52 + 18) / 3 = 52 = 0x34.
-    EXPECT_EQ(shapes[0].m_State.m_Pen.elpColor, 0x343434u);
-    // 0x808000 fill: (0 + 0x80 + 0x80) / 3 = 256 / 3 = 85 = 0x55.
-    EXPECT_EQ(shapes[1].m_State.m_Brush.lbColor, 0x555555u);
-    // Port 0xFF red: 255 / 3 = 85.
-    EXPECT_EQ(shapes[3].m_State.m_Pen.elpColor, 0x555555u);
+    // 0x123456 is R 0x56 = 86, G 0x34 = 52, B 0x12 = 18:
+    // 25.714 + 30.524 + 2.052 = 58.29 -> 58 = 0x3A.
+    EXPECT_EQ(shapes[0].m_State.m_Pen.elpColor, 0x3A3A3Au);
+    // 0x808000 fill is R 0, G 128, B 128: 75.136 + 14.592 = 89.728 -> 90 = 0x5A.
+    EXPECT_EQ(shapes[1].m_State.m_Brush.lbColor, 0x5A5A5Au);
+    // Port 0x0000FF is R 255: 76.245 -> 76 = 0x4C.
+    EXPECT_EQ(shapes[3].m_State.m_Pen.elpColor, 0x4C4C4Cu);
+
+    // Black and white tells how each colour is mapped: as a fill everything but black turns
+    // white, as a line everything but white turns black. The primitives' pens and brushes are
+    // mapped as fills, the port marks as lines.
+    m_Project.m_ColourScheme = 2;
+    Drawing blackAndWhite;
+    component.Draw(blackAndWhite.dc);
+    shapes = Shapes(blackAndWhite.target);
+    ASSERT_EQ(shapes.size(), 5u);
+    EXPECT_EQ(shapes[0].m_State.m_Pen.elpColor, 0xFFFFFFu);   // 0x123456
+    EXPECT_EQ(shapes[1].m_State.m_Pen.elpColor, 0xFFFFFFu);   // code 24: the port's 0x0000FF
+    EXPECT_EQ(shapes[1].m_State.m_Brush.lbColor, 0xFFFFFFu);  // 0x808000
+    EXPECT_EQ(shapes[2].m_State.m_Pen.elpColor, 0xFFFFFFu);   // 0xC0C0C0
+    EXPECT_EQ(shapes[3].m_State.m_Pen.elpColor, 0x000000u);   // port 0: 0x0000FF
+    EXPECT_EQ(shapes[4].m_State.m_Pen.elpColor, 0x000000u);   // port 1: 0x0000FF
+
+    // Colour: unchanged.
+    m_Project.m_ColourScheme = 0;
+    Drawing colour;
+    component.Draw(colour.dc);
+    shapes = Shapes(colour.target);
+    ASSERT_EQ(shapes.size(), 5u);
+    EXPECT_EQ(shapes[0].m_State.m_Pen.elpColor, 0x123456u);
+    EXPECT_EQ(shapes[3].m_State.m_Pen.elpColor, 0x0000FFu);
 }
 
 TEST_F(ComponentDrawingTest, UnplacedComponentDrawsNothing)
@@ -236,10 +270,12 @@ TEST_F(ComponentDrawingTest, UnplacedComponentDrawsNothing)
 
 TEST_F(ComponentDrawingTest, UnconnectedHighlightMarksOnlyThePortsWithoutConnector)
 {
-    CDrawnComponent component(&m_Project);
+    CDrawnComponent& component = Listed();
     component.m_Position = CPointD(1.0, 1.0);
     component.m_PortColour = 0x0000FF;
-    Script().connectedPorts.insert({&component, 0});
+    // Two connectors at port 0: connected, and no single connector to take the colour of.
+    ConnectAt(component, 0);
+    ConnectAt(component, 0);
     GetUnconnectedHighlightList().Add(&component);
     Drawing drawing;
     component.Draw(drawing.dc);
@@ -261,11 +297,11 @@ TEST_F(ComponentDrawingTest, UnconnectedHighlightMarksOnlyThePortsWithoutConnect
 
 TEST_F(ComponentDrawingTest, FloorPlanInstanceHidesConnectedPortsAndUsesTheFloorPlanWidth)
 {
-    CDrawnComponent component(&m_Project);
+    CDrawnComponent& component = Listed();
     component.SetFloorPlan(true);
     component.m_Position = CPointD(1.0, 1.0);
-    Script().floorPlanScale = 0.25;
-    Script().connectedPorts.insert({&component, 0});
+    m_Project.m_FloorPlanScale = 0.25;
+    ConnectAt(component, 0);
     Drawing drawing;
     component.Draw(drawing.dc);
     const std::vector<CDCRecord> shapes = Shapes(drawing.target);
@@ -285,8 +321,7 @@ TEST_F(ComponentDrawingTest, LoadedComponentRebuildsOnItsFirstDraw)
     CProjectFile out(&m_Project);
     const RecordArchive::Bytes bytes = RecordArchive::Store(original, out);
 
-    CDrawnComponent loaded(&m_Project);
-    Script().components.insert(&loaded);
+    CDrawnComponent& loaded = Listed();
     CProjectFile in(&m_Project);
     for (const CObjectVersion& entry : out.GetVersionTable())
         in.AddObjectVersion(entry.m_Tag, entry.m_Version);
@@ -351,8 +386,11 @@ TEST_F(ComponentDrawingTest, DisplayBoundsAndRubberBand)
 
 TEST_F(ComponentDrawingTest, ColourCodesOfTheComponentBase)
 {
-    CDrawnComponent component(&m_Project);
-    Script().singleConnectorColour[{&component, 1}] = 0x00C000;
+    CDrawnComponent& component = Listed();
+    // Port 1's one connector is drawn in the user's colour.
+    CConnector& connector = ConnectAt(component, 1);
+    connector.m_bCustomColour = true;
+    connector.m_CustomColour = 0x00C000;
     component.m_PortColour = 0x0000AA;
     struct Case {
         BYTE code;
@@ -449,15 +487,30 @@ TEST_F(ComponentDrawingTest, GenericSymbolWritesAWellFormedPicture)
     const std::string text(svg.GetSvg().GetString());
     EXPECT_NE(text.find("<svg"), std::string::npos);
     EXPECT_NE(text.find("</svg>"), std::string::npos);
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "vt_component_generic.svg";
+    if (std::system("command -v xmllint > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xmllint is not installed; the picture was not checked";
+
+    // The picture goes into a folder of this test's own, removed however the test ends.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("vt_component_drawing_" + std::to_string(::getpid()) + "_" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(folder);
+    struct RemoveFolder {
+        std::filesystem::path path;
+        ~RemoveFolder()
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    } removeFolder{folder};
+    const std::filesystem::path path = folder / "generic.svg";
     {
         std::ofstream file(path, std::ios::binary);
         file << text;
     }
-    if (std::system("command -v xmllint > /dev/null 2>&1") != 0)
-        GTEST_SKIP() << "xmllint is not installed; " << path << " was written unchecked";
     const std::string command = "xmllint --noout '" + path.string() + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0) << path;
+    EXPECT_EQ(std::system(command.c_str()), 0) << text;
 }
 
 // ---- The shipped data file end to end

@@ -3,34 +3,57 @@
 #include "model/CAnnotationComponent.h"
 #include "model/CAnnotationPoint.h"
 #include "model/CComponentMaster.h"
+#include "model/CFloorPlanObj.h"
+#include "model/CPhysicalConnection.h"
+#include "model/ClassTags.h"
 #include "model/project/CProject.h"
-#include "model/tests/AnnotationStandIns.h"
-#include "model/tests/ProjectStandIn.h"
+#include "model/project/ComponentTypeCatalogue.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <climits>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr int Control1 = INT_MIN + 1; // 0x80000001: control port 1
 
-class TagsTest : public ::testing::Test {
-protected:
-    ~TagsTest() override { ProjectStandIn::Forget(m_Project); }
-
-    ProjectStandIn::Answers& Script() { return ProjectStandIn::For(m_Project); }
-
-    CProject m_Project;
-};
-
 void SetPrefix(CProjectDispObj& obj, const char* prefix)
 {
     obj.m_bUseOwnPrefix = true;
     obj.m_Prefix = prefix;
 }
+
+// A project whose components the test lists through the helpers below; the project owns them.
+class TagsTest : public ::testing::Test {
+protected:
+    // The component, listed at the end of the project's component list.
+    template <class T> T& Listed(T* component)
+    {
+        m_Project.InsertComponent(component, nullptr);
+        return *component;
+    }
+    // A new free component with its own prefix, listed at the end.
+    CComponent& ListedWithPrefix(const char* prefix, DWORD quantity = 1)
+    {
+        CComponent& component = Listed(new CComponent(&m_Project));
+        SetPrefix(component, prefix);
+        component.m_Quantity = quantity;
+        return component;
+    }
+    // The contained object sits inside the container.
+    void PlaceIn(CProjectDispObj& container, CProjectDispObj& contained)
+    {
+        m_Project.InsertPhysicalConnection(new CPhysicalConnection(&m_Project, &container, &contained));
+    }
+
+    // Declared before the project: they outlive the project's objects that note into them.
+    std::vector<std::string> m_AnnotationLog;
+    std::vector<const CComponent*> m_ExtentUpdates;
+    CProject m_Project;
+};
 
 // A component whose units may share one tag.
 class CSharedTagComponent : public CComponent {
@@ -49,73 +72,83 @@ CString TagOf(const CProjectDispObj& obj, int unit = -1)
 
 // ---- Tags
 
-TEST_F(TagsTest, TagsInsideAContainer)
+// The project's numbers: an air handler numbered 3 and one tagged AHU-1, each holding the
+// component asked about, after one more component of its prefix when it is not alone.
+TEST(ComponentTags, TagsInsideAContainer)
 {
-    // Air handler 3 (automatic number 3) and the same air handler tagged AHU-1.
-    CComponent numbered(&m_Project);
-    Script().autoNumber[&numbered] = 3;
-    CComponent tagged(&m_Project);
-    tagged.SetUserTag("AHU-1");
-
-    // The second of two pumps in the air handler: own automatic number 2.
-    CSharedTagComponent pump(&m_Project);
-    SetPrefix(pump, "P");
-    Script().kindTotal[&pump] = 2;
-    Script().autoNumber[&pump] = 2;
-    // The only pump of its kind.
-    CSharedTagComponent alone(&m_Project);
-    SetPrefix(alone, "P");
-    Script().autoNumber[&alone] = 5;
-
+    enum Container { Numbered, Tagged };
     struct Case {
         const char* name;
-        CSharedTagComponent* component;
-        const CComponent* container;
+        Container container;
+        bool alone; // the only member of its prefix in the container
         DWORD quantity;
         bool shared;
         const char* prefix;
         int unit;
         const char* tag;
     };
+    // Not alone, the component's own number in its container is 2 (after the other one's 1)
+    // and the kind total at least 2.
     const Case cases[] = {
         // prefix - container number . own number
-        {"second pump", &pump, &numbered, 1, false, "P", -1, "P-3.2"},
+        {"second pump", Numbered, false, 1, false, "P", -1, "P-3.2"},
         // own 2 + unit 1
-        {"unit 1 of three", &pump, &numbered, 3, false, "P", 1, "P-3.3"},
+        {"unit 1 of three", Numbered, false, 3, false, "P", 1, "P-3.3"},
         // unit 5 of three is the last, unit 2: 2 + 2
-        {"unit past the last", &pump, &numbered, 3, false, "P", 5, "P-3.4"},
+        {"unit past the last", Numbered, false, 3, false, "P", 5, "P-3.4"},
         // units 0 and 1: 2 + 0, 2 + 1
-        {"every unit", &pump, &numbered, 2, false, "P", -1, "P-3.2, P-3.3"},
-        {"shared tag", &pump, &numbered, 3, true, "P", -1, "P-3.2"},
-        {"tagged container", &pump, &tagged, 1, false, "P", -1, "P-AHU-1.2"},
-        {"alone in a tagged container", &alone, &tagged, 1, false, "P", -1, "P-AHU-1"},
-        {"alone in a numbered container", &alone, &numbered, 4, false, "P", 2, "P-3"},
-        {"percent signs stay text", &pump, &numbered, 1, false, "P%d%s", -1, "P%d%s-3.2"},
+        {"every unit", Numbered, false, 2, false, "P", -1, "P-3.2, P-3.3"},
+        // total 1 + 1 (a shared tag counts once): one tag for the three units
+        {"shared tag", Numbered, false, 3, true, "P", -1, "P-3.2"},
+        {"tagged container", Tagged, false, 1, false, "P", -1, "P-AHU-1.2"},
+        // total 1: the container's tag alone
+        {"alone in a tagged container", Tagged, true, 1, false, "P", -1, "P-AHU-1"},
+        // four units under one shared tag are a total of 1: no unit number either
+        {"alone in a numbered container", Numbered, true, 4, true, "P", 2, "P-3"},
+        {"percent signs stay text", Numbered, false, 1, false, "P%d%s", -1, "P%d%s-3.2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Script().outermostContainer[c.component] = const_cast<CComponent*>(c.container);
-        c.component->m_Quantity = c.quantity;
-        c.component->m_bShared = c.shared;
-        SetPrefix(*c.component, c.prefix);
-        EXPECT_EQ(TagOf(*c.component, c.unit), CString(c.tag));
+        CProject project;
+        const auto listed = [&project](CComponent* component, const char* prefix) -> CComponent& {
+            SetPrefix(*component, prefix);
+            project.InsertComponent(component, nullptr);
+            return *component;
+        };
+        const auto placeIn = [&project](CComponent& container, CComponent& contained) {
+            project.InsertPhysicalConnection(new CPhysicalConnection(&project, &container, &contained));
+        };
+        // Two free air handlers before it make the numbered one number 3.
+        listed(new CComponent(&project), "AHU");
+        listed(new CComponent(&project), "AHU");
+        CComponent& numbered = listed(new CComponent(&project), "AHU");
+        CComponent& tagged = listed(new CComponent(&project), "AHU");
+        tagged.SetUserTag("AHU-1");
+        CComponent& container = c.container == Numbered ? numbered : tagged;
+        if (!c.alone)
+            placeIn(container, listed(new CComponent(&project), c.prefix));
+        auto* component = new CSharedTagComponent(&project);
+        component->m_Quantity = c.quantity;
+        component->m_bShared = c.shared;
+        placeIn(container, listed(component, c.prefix));
+        EXPECT_EQ(TagOf(*component, c.unit), CString(c.tag));
     }
 }
 
 TEST_F(TagsTest, OwnTagHostAndNoContainer)
 {
-    CComponent container(&m_Project);
-    Script().autoNumber[&container] = 3;
-    CComponent pump(&m_Project);
-    SetPrefix(pump, "P");
-    Script().outermostContainer[&pump] = &container;
-    Script().kindTotal[&pump] = 2;
-    Script().autoNumber[&pump] = 2;
+    // Air handler 3 (after two free ones) holds pump number 2 of its kind (after one more).
+    ListedWithPrefix("AHU");
+    ListedWithPrefix("AHU");
+    CComponent& container = ListedWithPrefix("AHU");
+    PlaceIn(container, ListedWithPrefix("P"));
+    CComponent& pump = ListedWithPrefix("P", 2);
+    PlaceIn(container, pump);
 
     // An attached component carries its host's tag, unit by unit.
-    CComponent controller(&m_Project, &pump, AccessoryKind::IntegralController);
+    CComponent& controller = Listed(new CComponent(&m_Project, &pump, AccessoryKind::IntegralController));
     SetPrefix(controller, "IC");
-    pump.m_Quantity = 2;
+    ASSERT_EQ(controller.m_pHost, &pump);
     EXPECT_EQ(TagOf(controller), CString("P-3.2, P-3.3"));
     EXPECT_EQ(TagOf(controller, 1), CString("P-3.3"));
 
@@ -123,19 +156,25 @@ TEST_F(TagsTest, OwnTagHostAndNoContainer)
     pump.SetUserTag("PUMP-A");
     EXPECT_EQ(TagOf(pump, 1), CString("PUMP-A"));
 
-    // A container that is not a component leaves the display object's tag: here numbered after
-    // that object's number 8, the only one of its kind.
-    CProjectDispObj room(&m_Project);
-    Script().autoNumber[&room] = 8;
-    CComponent inRoom(&m_Project);
-    SetPrefix(inRoom, "V");
-    Script().outermostContainer[&inRoom] = &room;
-    EXPECT_EQ(TagOf(inRoom), CString("V-8"));
-    // No container at all: prefix and automatic number 7.
-    CComponent loose(&m_Project);
-    SetPrefix(loose, "V");
-    Script().autoNumber[&loose] = 7;
+    // No container at all: prefix and automatic number, here 7 after six free ones.
+    for (int i = 0; i < 6; ++i)
+        ListedWithPrefix("V");
+    CComponent& loose = ListedWithPrefix("V");
     EXPECT_EQ(TagOf(loose), CString("V-7"));
+
+    // A container that is not a component leaves the display object's tag: here numbered after
+    // that object's number 8 (a floor-plan element after seven of its prefix), the only one of
+    // its kind in it.
+    CFloorPlanObj* room = nullptr;
+    for (int i = 0; i < 8; ++i) {
+        room = new CFloorPlanObj(&m_Project);
+        SetPrefix(*room, "RM");
+        m_Project.InsertFloorPlanObj(room, nullptr);
+    }
+    CComponent& inRoom = ListedWithPrefix("V");
+    PlaceIn(*room, inRoom);
+    EXPECT_EQ(TagOf(inRoom), CString("V-8"));
+
     CComponent outside(nullptr);
     SetPrefix(outside, "V");
     EXPECT_EQ(TagOf(outside), CString("V-1"));
@@ -143,15 +182,18 @@ TEST_F(TagsTest, OwnTagHostAndNoContainer)
 
 TEST_F(TagsTest, QuantitiesOfNoneOrVeryManyUnits)
 {
-    CComponent container(&m_Project);
-    Script().autoNumber[&container] = 3;
-    CComponent contained(&m_Project);
-    SetPrefix(contained, "P");
-    Script().outermostContainer[&contained] = &container;
-    Script().kindTotal[&contained] = 2;
-    Script().autoNumber[&contained] = 2;
-    CComponent free(&m_Project);
-    SetPrefix(free, "F");
+    // Air handler 3 (after two free ones) holds the component asked about between two more of
+    // its prefix: its own number is 2, and the kind total 1 + its units + 2 stays above 1
+    // whatever its units (even -1 from a quantity past the int range). The free one is the
+    // first of its prefix.
+    ListedWithPrefix("AHU");
+    ListedWithPrefix("AHU");
+    CComponent& container = ListedWithPrefix("AHU");
+    PlaceIn(container, ListedWithPrefix("P"));
+    CComponent& contained = ListedWithPrefix("P");
+    PlaceIn(container, contained);
+    PlaceIn(container, ListedWithPrefix("P", 2));
+    CComponent& free = ListedWithPrefix("F");
 
     struct Case {
         const char* name;
@@ -287,19 +329,41 @@ public:
         master->m_AnnotationPointArray.Add(new CAnnotationPoint(CPointD(0.5, -0.5), 0, items));
         return master;
     }
-    void UpdateExtent() override { m_pUpdates->push_back(this); }
+    void UpdateExtent() override
+    {
+        if (m_pUpdates)
+            m_pUpdates->push_back(this);
+    }
 
     int m_Builds = 0;
-    std::vector<const CComponent*>* m_pUpdates = nullptr;
+    std::vector<const CComponent*>* m_pUpdates = nullptr; // null: extent updates are not noted
+};
+
+// A component annotation that notes, under its name, when it is asked for its text extent and
+// when it is deleted.
+class CReportingAnnotation : public CAnnotationComponent {
+public:
+    CReportingAnnotation(CComponent* component, const char* name, std::vector<std::string>& log)
+        : CAnnotationComponent(component->m_pProject, CPointD(0.0, 0.0), 0, component, CMyArray<WORD, WORD>()),
+          m_Name(name), m_Log(log)
+    {
+    }
+    ~CReportingAnnotation() override { m_Log.push_back(m_Name + " deleted"); }
+    void RecalcTextExtent() override { m_Log.push_back(m_Name + " asked"); }
+
+    std::string m_Name;
+    std::vector<std::string>& m_Log;
 };
 
 TEST_F(TagsTest, UpdateAnnotationsRebuildsWhenNeededThenRefreshesTheTexts)
 {
-    CAnnotatedComponent component(&m_Project);
-    Script().components.insert(&component);
+    // Annotations belong to components of the project's list.
+    CAnnotatedComponent& component = Listed(new CAnnotatedComponent(&m_Project));
+    component.m_bRebuildNeeded = true;
+    const int builds = component.m_Builds;
 
     component.UpdateAnnotations();
-    EXPECT_EQ(component.m_Builds, 1);
+    EXPECT_EQ(component.m_Builds, builds + 1);
     ASSERT_EQ(component.m_AnnotationArray.GetSize(), 1);
     CAnnotationComponent* annotation = component.m_AnnotationArray[0];
     EXPECT_EQ(annotation->m_pComponent, &component);
@@ -307,7 +371,7 @@ TEST_F(TagsTest, UpdateAnnotationsRebuildsWhenNeededThenRefreshesTheTexts)
     // Without a rebuild the same annotation drops its old texts.
     annotation->m_TextDataArray.Add(new CAnnotation::CTextData);
     component.UpdateAnnotations();
-    EXPECT_EQ(component.m_Builds, 1);
+    EXPECT_EQ(component.m_Builds, builds + 1);
     ASSERT_EQ(component.m_AnnotationArray.GetSize(), 1);
     EXPECT_EQ(component.m_AnnotationArray[0], annotation);
     EXPECT_EQ(annotation->m_TextDataArray.GetSize(), 0);
@@ -315,61 +379,79 @@ TEST_F(TagsTest, UpdateAnnotationsRebuildsWhenNeededThenRefreshesTheTexts)
 
 TEST_F(TagsTest, RecalcAnnotationExtentsRebuildsFirstThenAsksEveryAnnotation)
 {
-    CAnnotatedComponent component(&m_Project);
-    Script().components.insert(&component);
-    AnnotationStandIn::Calls().clear();
-
-    // The symbol has not been built yet: the rebuild makes the one annotation, which is then
-    // asked for its extent.
+    CAnnotatedComponent& component = Listed(new CAnnotatedComponent(&m_Project));
     component.RecalcAnnotationExtents();
-    EXPECT_EQ(component.m_Builds, 1);
+    const int builds = component.m_Builds;
     ASSERT_EQ(component.m_AnnotationArray.GetSize(), 1);
-    ASSERT_EQ(AnnotationStandIn::Calls().size(), 1u);
-    EXPECT_EQ(AnnotationStandIn::Calls()[0].kind, AnnotationStandIn::Call::RecalcTextExtent);
-    EXPECT_EQ(AnnotationStandIn::Calls()[0].annotation, component.m_AnnotationArray[0]);
 
-    // Built already: no second rebuild.
+    // Two annotations that report stand in for the one the symbol made.
+    std::vector<std::string>& log = m_AnnotationLog;
+    delete component.m_AnnotationArray[0];
+    component.m_AnnotationArray[0] = new CReportingAnnotation(&component, "first", log);
+    component.m_AnnotationArray.Add(new CReportingAnnotation(&component, "second", log));
+
+    // Built already: no rebuild, and each annotation is asked once.
     component.RecalcAnnotationExtents();
-    EXPECT_EQ(component.m_Builds, 1);
-    EXPECT_EQ(AnnotationStandIn::Calls().size(), 2u);
+    EXPECT_EQ(component.m_Builds, builds);
+    EXPECT_EQ(log, (std::vector<std::string>{"first asked", "second asked"}));
+
+    // A rebuild comes first: the annotations it replaces are deleted unasked, and the symbol's
+    // one annotation is made again.
+    log.clear();
+    component.m_bRebuildNeeded = true;
+    component.RecalcAnnotationExtents();
+    EXPECT_EQ(component.m_Builds, builds + 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"first deleted", "second deleted"}));
+    ASSERT_EQ(component.m_AnnotationArray.GetSize(), 1);
+    EXPECT_EQ(component.m_AnnotationArray[0]->m_pComponent, &component);
 }
 
 TEST_F(TagsTest, ResizeRebuildsAndUpdatesEveryContainerAbove)
 {
-    std::vector<const CComponent*> updates;
-    CAnnotatedComponent coil(&m_Project), section(&m_Project), unit(&m_Project);
+    // The coil sits in the section, the section in the unit.
+    CAnnotatedComponent& coil = Listed(new CAnnotatedComponent(&m_Project));
+    CAnnotatedComponent& section = Listed(new CAnnotatedComponent(&m_Project));
+    CAnnotatedComponent& unit = Listed(new CAnnotatedComponent(&m_Project));
+    PlaceIn(section, coil);
+    PlaceIn(unit, section);
+    std::vector<const CComponent*>& updates = m_ExtentUpdates;
     for (CAnnotatedComponent* c : {&coil, &section, &unit})
         c->m_pUpdates = &updates;
-    Script().containerComponent[&coil] = &section;
-    Script().containerComponent[&section] = &unit;
 
     coil.RebuildFromMaster(false, false);
-    ASSERT_EQ(coil.m_Builds, 1);
+    const int builds = coil.m_Builds;
     coil.RebuildAndUpdateContainers();
-    EXPECT_EQ(coil.m_Builds, 2); // forced
+    EXPECT_EQ(coil.m_Builds, builds + 1); // forced
     EXPECT_EQ(updates, (std::vector<const CComponent*>{&coil, &section, &unit}));
 
     // Containers read from a file may form a ring: each is updated once.
-    Script().containerComponent[&unit] = &coil;
+    PlaceIn(coil, unit);
     updates.clear();
     section.RebuildAndUpdateContainers();
     EXPECT_EQ(updates, (std::vector<const CComponent*>{&section, &unit, &coil}));
-    Script().containerComponent[&coil] = &coil;
+
+    // A component inside itself.
+    CAnnotatedComponent& lone = Listed(new CAnnotatedComponent(&m_Project));
+    PlaceIn(lone, lone);
+    lone.m_pUpdates = &updates;
     updates.clear();
-    coil.RebuildAndUpdateContainers();
-    EXPECT_EQ(updates, std::vector<const CComponent*>{&coil});
+    lone.RebuildAndUpdateContainers();
+    EXPECT_EQ(updates, std::vector<const CComponent*>{&lone});
 }
 
 TEST_F(TagsTest, HiddenItemsComeFromTheOutermostHost)
 {
-    // Type ids of the stand-in are the class tags.
-    CAnnotatedComponent host(&m_Project, 0x1007);
-    CAnnotatedComponent attached(&m_Project, 0x1009);
+    // A boiler hosts a pump, which hosts a fan. The hosts are set directly: the ring below is
+    // one that only a damaged file could make, and attaching would refuse it.
+    CAnnotatedComponent host(&m_Project, ClassTag::Boiler);
+    CAnnotatedComponent attached(&m_Project, ClassTag::Pump);
     attached.m_pHost = &host;
-    CAnnotatedComponent nested(&m_Project, 0x100B);
+    CAnnotatedComponent nested(&m_Project, ClassTag::Fan);
     nested.m_pHost = &attached;
     constexpr WORD OtherItem = 77;
-    Script().hiddenForType = {{0x1007, FlowItem}, {0x1009, TagItem}, {0x100B, OtherItem}};
+    m_Project.m_AnnotationTypeHiddenArray.SetItemHidden(ComponentType::Boiler, FlowItem, true);
+    m_Project.m_AnnotationTypeHiddenArray.SetItemHidden(ComponentType::Pump, TagItem, true);
+    m_Project.m_AnnotationTypeHiddenArray.SetItemHidden(ComponentType::Fan, OtherItem, true);
     attached.m_bOwnHiddenItems = true;
     attached.m_HiddenItemArray.Add(TagItem);
 
@@ -471,27 +553,30 @@ TEST(ComponentReportFlags, SupportedReportFlagsSetAndClearWithUndo)
 
 TEST_F(TagsTest, ContainerReportsItsContentsOrLetsThemReport)
 {
-    CUndoRecordingComponent unit(&m_Project);
-    CUndoRecordingComponent coil(&m_Project), fan(&m_Project), motor(&m_Project);
+    CUndoRecordingComponent& unit = Listed(new CUndoRecordingComponent(&m_Project));
+    CUndoRecordingComponent& coil = Listed(new CUndoRecordingComponent(&m_Project));
+    CUndoRecordingComponent& fan = Listed(new CUndoRecordingComponent(&m_Project));
+    CUndoRecordingComponent& motor = Listed(new CUndoRecordingComponent(&m_Project));
     for (CUndoRecordingComponent* c : {&coil, &fan, &motor}) {
         c->m_CoordinationAvailable = 0x09;
         c->m_Coordination = 0x09;
     }
     // The motor sits in the fan, one level deeper.
-    Script().containedObjects[&unit] = {&coil, &fan};
-    Script().containedObjects[&fan] = {&motor};
+    PlaceIn(unit, coil);
+    PlaceIn(unit, fan);
+    PlaceIn(fan, motor);
 
     // Without support for 0x04 nothing happens.
     unit.m_Coordination = 0x04;
     unit.ApplyContainerReportFlag(true);
-    EXPECT_TRUE(Script().sortedContentQueries.empty());
-    EXPECT_EQ(motor.m_Coordination, 0x09u);
+    for (CUndoRecordingComponent* c : {&coil, &fan, &motor}) {
+        EXPECT_EQ(c->m_Coordination, 0x09u);
+        EXPECT_TRUE(c->m_FlagsAtUndo.empty());
+    }
 
-    // Reported with the container: the contents' flags go.
+    // Reported with the container: the contents' flags go, at every level.
     unit.m_CoordinationAvailable = 0x04;
     unit.ApplyContainerReportFlag(true);
-    ASSERT_EQ(Script().sortedContentQueries.size(), 1u);
-    EXPECT_EQ(Script().sortedContentQueries[0], (std::pair<const CComponent*, bool>{&unit, true}));
     for (CUndoRecordingComponent* c : {&coil, &fan, &motor}) {
         EXPECT_EQ(c->m_Coordination, 0x00u);
         EXPECT_EQ(c->m_FlagsAtUndo, std::vector<DWORD>{0x09});

@@ -1,16 +1,20 @@
 #include "model/CEquipment.h"
 
+#include "model/CAnnotationText.h"
 #include "model/CControlPoint.h"
 #include "model/CNote.h"
+#include "model/CUpdateInfo.h"
 #include "model/project/CProject.h"
 #include "model/ConversionNotice.h"
-#include "model/tests/EquipmentStandIns.h"
-#include "model/tests/ProjectStandIn.h"
 #include "model/tests/RecordArchive.h"
 #include "platform/core/CStringArray.h"
 #include "platform/core/MessageBox.h"
 
 #include <gtest/gtest.h>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/asan_interface.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -21,7 +25,6 @@
 #include <unistd.h>
 
 using namespace RecordArchive;
-using ProjectStandIn::CProjectFile;
 
 namespace {
 
@@ -94,6 +97,14 @@ public:
     bool m_Selectable = false;
     bool m_CanHavePoints = true;
     int m_MarkCalls = 0;
+};
+
+// An annotation text that keeps the lines written into it.
+class CRecordingText : public CAnnotationText {
+public:
+    CRecordingText() : CAnnotationText(nullptr) {}
+    void AddTextLine(const CString& line) override { m_Lines.push_back(line); }
+    std::vector<CString> m_Lines;
 };
 
 CCostData* NewCostLine(const char* description, double material)
@@ -834,23 +845,25 @@ TEST(CEquipment, ManufacturerIsAppendedToTheOwnCostLine)
 
 TEST(CEquipment, SubmittedRequestsGoToTheProjectOrAreDeleted)
 {
-    auto& queues = EquipmentStandIn::QueuedRequests();
-    int& destroyed = EquipmentStandIn::DestroyedRequests();
-    const int destroyedBefore = destroyed;
-
+    // Whoever is handed a request owns it: a loose equipment deletes it, a placed one hands it
+    // to its project's queue, which deletes it once answered (at once while nothing answers
+    // requests). The request class cannot report its own end, so the address sanitizer tells
+    // whether its memory was given back.
+#ifdef __SANITIZE_ADDRESS__
     CEquipment loose(nullptr);
-    loose.SubmitUpdateInfo(new CUpdateInfo);
-    EXPECT_EQ(destroyed, destroyedBefore + 1);
+    auto* looseRequest = new CUpdateInfo;
+    EXPECT_FALSE(__asan_address_is_poisoned(looseRequest));
+    loose.SubmitUpdateInfo(looseRequest);
+    EXPECT_TRUE(__asan_address_is_poisoned(looseRequest));
 
     CProject project;
     CEquipment placed(&project);
-    CUpdateInfo* request = new CUpdateInfo;
-    placed.SubmitUpdateInfo(request);
-    EXPECT_EQ(destroyed, destroyedBefore + 1);
-    ASSERT_EQ(queues[&project].size(), 1u);
-    EXPECT_EQ(queues[&project][0], request);
-    delete request;
-    queues.erase(&project);
+    auto* queued = new CUpdateInfo;
+    placed.SubmitUpdateInfo(queued);
+    EXPECT_TRUE(__asan_address_is_poisoned(queued));
+#else
+    GTEST_SKIP() << "whether a request was deleted shows only under the address sanitizer";
+#endif
 }
 
 // ---- Annotations
@@ -875,24 +888,20 @@ TEST(CEquipment, AnnotationItemsWriteTheirLines)
         {665, "TRANSFER 2"},  {666, "HEAT REC"}, {0, nullptr},      {1, nullptr},         {97, nullptr},
         {617, nullptr},       {667, nullptr},    {0xFFFF, nullptr},
     };
-    int token = 0;
-    auto* text = reinterpret_cast<CAnnotationText*>(&token);
-    auto& lines = EquipmentStandIn::AnnotationLines()[text];
+    CRecordingText text;
     for (const Case& c : cases) {
-        lines.clear();
-        equipment.FormatAnnotationItem(c.item, text);
+        text.m_Lines.clear();
+        equipment.FormatAnnotationItem(c.item, &text);
         if (c.line) {
-            ASSERT_EQ(lines.size(), 1u) << c.item;
-            EXPECT_EQ(lines[0], c.line) << c.item;
+            ASSERT_EQ(text.m_Lines.size(), 1u) << c.item;
+            EXPECT_EQ(text.m_Lines[0], c.line) << c.item;
         } else {
-            EXPECT_TRUE(lines.empty()) << c.item;
+            EXPECT_TRUE(text.m_Lines.empty()) << c.item;
         }
     }
-    EquipmentStandIn::AnnotationLines().erase(text);
 
-    // No annotation text: nothing is written.
+    // No annotation text: nothing to write into, and no failure.
     equipment.FormatAnnotationItem(52, nullptr);
-    EXPECT_EQ(EquipmentStandIn::AnnotationLines().count(nullptr), 0u);
 }
 
 TEST(CEquipment, QuantityAndModelItemsNeedTheirValues)
@@ -1056,7 +1065,9 @@ class CEquipmentShortcutFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_Root = std::filesystem::temp_directory_path() / ("vt_equipment_shortcut_" + std::to_string(::getpid()));
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        m_Root = std::filesystem::temp_directory_path() /
+                 ("vt_equipment_shortcut_" + std::to_string(::getpid()) + "_" + test);
         std::filesystem::remove_all(m_Root);
         m_Folder = m_Root / "project";
         std::filesystem::create_directories(m_Folder);

@@ -1,11 +1,15 @@
 #include "model/CProjectDispObj.h"
 
+#include "model/CFloorPlanObj.h"
+#include "model/CFloorPlanRoom.h"
 #include "model/CNote.h"
+#include "model/CPhysicalConnection.h"
 #include "model/project/CProject.h"
 #include "model/CSelectProjectDispObjInfo.h"
 #include "model/DocumentViews.h"
-#include "model/tests/ProjectStandIn.h"
+#include "model/project/tests/ProjectTestKit.h"
 #include "model/tests/RecordArchive.h"
+#include "model/tests/TestProject.h"
 #include "platform/core/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +18,6 @@
 #include <vector>
 
 using namespace RecordArchive;
-using ProjectStandIn::CProjectFile;
 
 namespace {
 
@@ -37,6 +40,7 @@ public:
     void MoveBy(const CPointD& delta) override { m_Moves.push_back(delta); }
     void Recalculate() override { ++m_Recalculations; }
     CString* GetLocationField() override { return m_HasLocationField ? &m_OwnLocation : nullptr; }
+    void GetBounds(CRectD& out) const override { out = m_Bounds; }
 
     CString m_DefaultPrefix;
     int m_Quantity;
@@ -45,6 +49,40 @@ public:
     int m_Recalculations = 0;
     bool m_HasLocationField = false;
     CString m_OwnLocation;
+    CRectD m_Bounds; // drawing units
+};
+
+// A display object that the project numbers: a floor-plan element (numbered by units, within its
+// outermost container) that keeps the display object's own tag rules.
+class CNumberedObject : public CFloorPlanObj {
+public:
+    CNumberedObject(CProject* project, const char* prefix, int quantity, bool shared)
+        : CFloorPlanObj(project), m_DefaultPrefix(prefix), m_Quantity(quantity), m_Shared(shared)
+    {
+    }
+    void GetTag(CString& out, int unit) const override { CProjectDispObj::GetTag(out, unit); }
+    void GetTagPrefix(CString& out) const override { CProjectDispObj::GetTagPrefix(out); }
+    void GetDefaultTagPrefix(CString& out) const override { out = m_DefaultPrefix; }
+    int GetQuantity() const override { return m_Quantity; }
+    bool HasSharedTag() const override { return m_Shared; }
+
+    CString m_DefaultPrefix;
+    int m_Quantity;
+    bool m_Shared;
+};
+
+// A room of the floor plan covering an area of the drawing, tagged by the user.
+class CTestRoom : public CFloorPlanRoom {
+public:
+    CTestRoom(CProject* project, const char* tag, const CRectD& area) : CFloorPlanRoom(project), m_Area(area)
+    {
+        SetUserTag(tag);
+    }
+    bool IntersectsRect(const CRectD& r) const override
+    {
+        return r.left < m_Area.right && m_Area.left < r.right && r.top < m_Area.bottom && m_Area.top < r.bottom;
+    }
+    CRectD m_Area; // drawing units
 };
 
 // A derived record with a field of its own stored after the base's.
@@ -121,11 +159,24 @@ void ExpectNote(const CNote* note, DWORD flags, const char* text, const char* li
     EXPECT_EQ(note->m_LinkedFile, link);
 }
 
+// A project that records which objects asked for the controls viewports to be refreshed. The
+// objects listed through the helpers below belong to it.
 class ProjectFixture : public ::testing::Test {
 protected:
-    ~ProjectFixture() override { ProjectStandIn::Forget(m_Project); }
-    ProjectStandIn::Answers& Answers() { return ProjectStandIn::For(m_Project); }
-    CProject m_Project;
+    // A new object at the end of the project's floor-plan object list.
+    CNumberedObject* Listed(const char* prefix, int quantity = 1, bool shared = false)
+    {
+        auto* obj = new CNumberedObject(&m_Project, prefix, quantity, shared);
+        m_Project.InsertFloorPlanObj(obj, nullptr);
+        return obj;
+    }
+    // The contained object sits inside the container.
+    void PlaceIn(CProjectDispObj* container, CProjectDispObj* contained)
+    {
+        m_Project.InsertPhysicalConnection(new CPhysicalConnection(&m_Project, container, contained));
+    }
+
+    CTestProject m_Project;
 };
 
 } // namespace
@@ -536,21 +587,24 @@ TEST(CProjectDispObj, PaletteColours)
 
 TEST_F(ProjectFixture, TagsOfFreeObjects)
 {
-    CTestObject single(&m_Project, "P");
-    CTestObject three(&m_Project, "P", 3);
-    CTestObject sharedThree(&m_Project, "VAV", 3, true);
-    CTestObject none(&m_Project, "P", 0);
-    CTestObject ownTag(&m_Project, "P", 2);
+    // The list, with each member's automatic number among the members of its prefix (each adds
+    // its units, or 1 with a shared tag):
+    //   emptyOwnPrefix P 1 | none P (0 units, adds 0) | ownTag (own tag: no member)
+    //   | ownPrefix XP 1 | another P 2 | single P 3 | three P 4 (units 4, 5, 6)
+    //   | a VAV 1 | sharedThree VAV 2 (shared: adds 1)
+    CNumberedObject& emptyOwnPrefix = *Listed("P");
+    emptyOwnPrefix.m_bUseOwnPrefix = true;
+    CNumberedObject& none = *Listed("P", 0);
+    CNumberedObject& ownTag = *Listed("P", 2);
     ownTag.SetUserTag("AHU-A");
-    CTestObject ownPrefix(&m_Project, "P");
+    CNumberedObject& ownPrefix = *Listed("P");
     ownPrefix.m_bUseOwnPrefix = true;
     ownPrefix.m_Prefix = "XP";
-    CTestObject emptyOwnPrefix(&m_Project, "P");
-    emptyOwnPrefix.m_bUseOwnPrefix = true;
-
-    Answers().autoNumber[&single] = 3;
-    Answers().autoNumber[&three] = 4;
-    Answers().autoNumber[&sharedThree] = 2;
+    Listed("P");
+    CNumberedObject& single = *Listed("P");
+    CNumberedObject& three = *Listed("P", 3);
+    Listed("VAV");
+    CNumberedObject& sharedThree = *Listed("VAV", 3, true);
 
     struct Case {
         const char* name;
@@ -596,37 +650,32 @@ TEST(CProjectDispObj, TagsWithoutProject)
 
 TEST_F(ProjectFixture, TagsOfContainedObjects)
 {
-    CTestObject ahu(&m_Project, "AHU");
-    CTestObject taggedAhu(&m_Project, "AHU");
+    // Inside a container the members of a prefix are numbered among those of the same outermost
+    // container, and the kind total is their units (1 each with a shared tag):
+    //   ahu AHU 1 (free), taggedAhu "AHU-A"
+    //   in ahu:       a coil C 1, secondCoil C 2 (total 2); onlyFilter F 1 (total 1);
+    //                 a damper D 1, pairOfDampers D 2 with 2 units (total 1 + 2 = 3);
+    //                 noUnits E with 0 units, then one E with 2 units (total 0 + 2 = 2)
+    //   in taggedAhu: onlyCoil C 1 (total 1); sharedFans SF 1, one more SF 2 (shared: total 2)
+    CNumberedObject& ahu = *Listed("AHU");
+    CNumberedObject& taggedAhu = *Listed("AHU");
     taggedAhu.SetUserTag("AHU-A");
-    Answers().autoNumber[&ahu] = 1;
-    Answers().autoNumber[&taggedAhu] = 9;
-
-    CTestObject secondCoil(&m_Project, "C");
-    Answers().outermostContainer[&secondCoil] = &ahu;
-    Answers().kindTotal[&secondCoil] = 2;
-    Answers().autoNumber[&secondCoil] = 2;
-
-    CTestObject onlyCoil(&m_Project, "C");
-    Answers().outermostContainer[&onlyCoil] = &taggedAhu;
-    Answers().kindTotal[&onlyCoil] = 1;
-
-    CTestObject onlyFilter(&m_Project, "F");
-    Answers().outermostContainer[&onlyFilter] = &ahu;
-
-    CTestObject pairOfDampers(&m_Project, "D", 2);
-    Answers().outermostContainer[&pairOfDampers] = &ahu;
-    Answers().kindTotal[&pairOfDampers] = 3;
-    Answers().autoNumber[&pairOfDampers] = 2;
-
-    CTestObject sharedFans(&m_Project, "SF", 2, true);
-    Answers().outermostContainer[&sharedFans] = &taggedAhu;
-    Answers().kindTotal[&sharedFans] = 2;
-    Answers().autoNumber[&sharedFans] = 1;
-
-    CTestObject noUnits(&m_Project, "E", 0);
-    Answers().outermostContainer[&noUnits] = &ahu;
-    Answers().kindTotal[&noUnits] = 2;
+    const auto inside = [this](CProjectDispObj& container, const char* prefix, int quantity = 1,
+                               bool shared = false) -> CNumberedObject& {
+        CNumberedObject* obj = Listed(prefix, quantity, shared);
+        PlaceIn(&container, obj);
+        return *obj;
+    };
+    inside(ahu, "C");
+    CNumberedObject& secondCoil = inside(ahu, "C");
+    CNumberedObject& onlyCoil = inside(taggedAhu, "C");
+    CNumberedObject& onlyFilter = inside(ahu, "F");
+    inside(ahu, "D");
+    CNumberedObject& pairOfDampers = inside(ahu, "D", 2);
+    CNumberedObject& sharedFans = inside(taggedAhu, "SF", 2, true);
+    inside(taggedAhu, "SF", 1, true);
+    CNumberedObject& noUnits = inside(ahu, "E", 0);
+    inside(ahu, "E", 2);
 
     struct Case {
         const char* name;
@@ -669,8 +718,7 @@ TEST_F(ProjectFixture, InvalidationReachesViewportsAndViews)
         DocumentViewsHandler previous;
     } scope([&updates](CQuorvexDoc* document, INT_PTR hint, CObject* object) { updates.push_back({document, hint, object}); });
 
-    int documentStandIn = 0; // only its address is used
-    CQuorvexDoc* document = reinterpret_cast<CQuorvexDoc*>(&documentStandIn);
+    CQuorvexDoc* document = ProjectTestKit::TestDocument();
     m_Project.m_pDocument = document;
     CTestObject object(&m_Project);
     EXPECT_EQ(object.GetDocument(), document);
@@ -680,50 +728,58 @@ TEST_F(ProjectFixture, InvalidationReachesViewportsAndViews)
     EXPECT_EQ(updates[0].document, document);
     EXPECT_EQ(updates[0].hint, 1);
     EXPECT_EQ(updates[0].object, &object);
-    ASSERT_EQ(Answers().viewportInvalidations.size(), 1u);
-    EXPECT_EQ(Answers().viewportInvalidations[0], &object);
+    ASSERT_EQ(m_Project.m_ViewportInvalidations.size(), 1u);
+    EXPECT_EQ(m_Project.m_ViewportInvalidations[0], &object);
 
     // Suppressed: neither viewports nor views hear of it.
     ++RedrawSuppressCount;
     object.Invalidate();
     --RedrawSuppressCount;
     EXPECT_EQ(updates.size(), 1u);
-    EXPECT_EQ(Answers().viewportInvalidations.size(), 1u);
+    EXPECT_EQ(m_Project.m_ViewportInvalidations.size(), 1u);
 
-    // Offset: redraw where it was, move, redraw where it is, project modified.
+    // Offset: redraw where it was, move, redraw where it is, project modified (it waits for
+    // the next timed backup).
+    m_Project.m_bBackupPending = 0;
     object.Offset(CPointD(1.5, -2.0));
     ASSERT_EQ(object.m_Moves.size(), 1u);
     EXPECT_EQ(object.m_Moves[0].x, 1.5);
     EXPECT_EQ(object.m_Moves[0].y, -2.0);
     EXPECT_EQ(updates.size(), 3u);
-    EXPECT_EQ(Answers().modifiedCalls, 1);
+    EXPECT_EQ(m_Project.m_ViewportInvalidations.size(), 3u);
+    EXPECT_EQ(m_Project.m_bBackupPending, 1);
 
     // No document: the viewports are still marked.
     m_Project.m_pDocument = nullptr;
     object.Invalidate();
     EXPECT_EQ(updates.size(), 3u);
-    EXPECT_EQ(Answers().viewportInvalidations.size(), 4u);
+    EXPECT_EQ(m_Project.m_ViewportInvalidations.size(), 4u);
 
     // No project: nothing at all, and no crash.
     CTestObject orphan(nullptr);
     orphan.Invalidate();
     orphan.SetProjectModified();
     EXPECT_EQ(updates.size(), 3u);
-    EXPECT_EQ(Answers().modifiedCalls, 1);
 }
 
 TEST_F(ProjectFixture, UpdateIfModifiedRefreshesLocationAndRecalculatesOnce)
 {
+    // Rooms 101 and 102 overlap the object's bounds (2,2)-(4,4); room 103 lies beside them.
     CTestObject object(&m_Project);
-    Answers().roomTags[&object] = "101, 102";
+    object.m_Bounds = CRectD(2.0, 2.0, 4.0, 4.0);
+    m_Project.InsertFloorPlanRoom(new CTestRoom(&m_Project, "101", CRectD(0.0, 0.0, 3.0, 3.0)), nullptr);
+    m_Project.InsertFloorPlanRoom(new CTestRoom(&m_Project, "103", CRectD(5.0, 0.0, 8.0, 3.0)), nullptr);
+    m_Project.InsertFloorPlanRoom(new CTestRoom(&m_Project, "102", CRectD(3.0, 3.0, 6.0, 6.0)), nullptr);
 
     object.UpdateIfModified();
     EXPECT_EQ(object.m_Location, "101, 102");
     EXPECT_EQ(object.m_Recalculations, 1);
     EXPECT_FALSE(object.m_bModified);
+    // Not modified since: neither recalculated nor located again, though a room came.
+    m_Project.InsertFloorPlanRoom(new CTestRoom(&m_Project, "104", CRectD(1.0, 1.0, 5.0, 5.0)), nullptr);
     object.UpdateIfModified();
     EXPECT_EQ(object.m_Recalculations, 1);
-    EXPECT_EQ(Answers().roomQueries.size(), 1u);
+    EXPECT_EQ(object.m_Location, "101, 102");
 
     object.SetModified(false);
     EXPECT_TRUE(object.m_bModified);
@@ -732,6 +788,10 @@ TEST_F(ProjectFixture, UpdateIfModifiedRefreshesLocationAndRecalculatesOnce)
     EXPECT_EQ(object.m_Recalculations, 2);
     object.RecalculateForRequest(0x0500);
     EXPECT_EQ(object.m_Recalculations, 3);
+    // Modified: located again, among the rooms there are now.
+    object.UpdateIfModified();
+    EXPECT_EQ(object.m_Location, "101, 102, 104");
+    EXPECT_EQ(object.m_Recalculations, 4);
 
     // A scratch object without a project recalculates and keeps its location.
     CTestObject scratch(nullptr);
