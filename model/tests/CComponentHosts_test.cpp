@@ -1,11 +1,13 @@
 #include "model/CComponent.h"
 
+#include "model/CConnector.h"
 #include "model/CPhysicalConnection.h"
-#include "model/project/CProject.h"
 #include "model/CVariableSpeedDrive.h"
-#include "model/tests/ProjectStandIn.h"
+#include "model/project/CProject.h"
+#include "model/project/CUndoItems.h"
+#include "model/project/tests/ProjectTestKit.h"
 #include "model/tests/RecordArchive.h"
-#include "model/tests/VariableSpeedDriveStandIn.h"
+#include "model/tests/TestProject.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +16,7 @@
 #include <vector>
 
 using namespace RecordArchive;
-using ProjectStandIn::CProjectFile;
+using ProjectTestKit::TestDocument;
 
 namespace {
 
@@ -23,17 +25,54 @@ constexpr int Control1 = INT_MIN + 1; // control port 1
 constexpr int Control2 = INT_MIN + 2; // control port 2
 constexpr int Control3 = INT_MIN + 3; // control port 3
 
+// A project of a document, so that removals are recorded for undo (the items keep what was
+// removed), whose requests to re-attach the connectors are counted.
 class HostsTest : public ::testing::Test {
 protected:
-    ~HostsTest() override
+    HostsTest() : m_Project(TestDocument()) {}
+
+    // Lists the component at the end of the project's component list.
+    template <class T> T* Add(T* component)
     {
-        ProjectStandIn::Forget(m_Project);
-        VariableSpeedDriveStandIn::Ties().clear();
+        m_Project.InsertComponent(component, nullptr);
+        return component;
+    }
+    // A listed connector whose start is at the component's port, its other end free.
+    CConnector* AddConnectorAt(CComponent* component, int port)
+    {
+        auto* connector = new CConnector(&m_Project);
+        connector->SetEnds(component, port, nullptr, -1);
+        m_Project.InsertConnector(connector);
+        return connector;
+    }
+    // Lists a physical connection that places contained inside container.
+    void PlaceInside(CProjectDispObj* container, CProjectDispObj* contained)
+    {
+        m_Project.InsertPhysicalConnection(new CPhysicalConnection(&m_Project, container, contained));
+    }
+    // The objects removed from the project since the last new undo step, in order.
+    std::vector<const CObject*> Removed() const
+    {
+        std::vector<const CObject*> removed;
+        if (m_Project.m_bNewUndoLevel || m_Project.m_CurrentUndoLevel == 0)
+            return removed;
+        const CUndoLevel* level = m_Project.m_UndoLevelArray.GetAt(m_Project.m_CurrentUndoLevel - 1);
+        for (int i = 0; i < level->GetSize(); ++i) {
+            const auto* item = dynamic_cast<const CUndoListItem*>(level->GetItem(i));
+            if (item && !item->IsInsert())
+                removed.push_back(item->GetObject());
+        }
+        return removed;
+    }
+    std::vector<const CObject*> Listed(const CObArray& list) const
+    {
+        std::vector<const CObject*> listed;
+        for (INT_PTR i = 0; i < list.GetSize(); ++i)
+            listed.push_back(list.GetAt(i));
+        return listed;
     }
 
-    ProjectStandIn::Answers& Script() { return ProjectStandIn::For(m_Project); }
-
-    CProject m_Project;
+    CTestProject m_Project;
 };
 
 // The objects the lists hold, null entries included, in order.
@@ -57,8 +96,7 @@ void DeleteEntries(CObArray& list)
 
 TEST_F(HostsTest, IntegralControllerMakesExactlyOneAccessory)
 {
-    CComponent unit(&m_Project);
-    Script().components.insert(&unit);
+    CComponent& unit = *Add(new CComponent(&m_Project));
     CObArray toAdd;
     CObArray partners;
 
@@ -68,8 +106,7 @@ TEST_F(HostsTest, IntegralControllerMakesExactlyOneAccessory)
     EXPECT_EQ(partners.GetSize(), 0);
 
     // An accessory of another kind does not count.
-    CComponent viewportCopy(&m_Project, &unit, 0);
-    Script().components.insert(&viewportCopy);
+    Add(new CComponent(&m_Project, &unit, 0));
     unit.m_bIntegralController = true;
     unit.CreateAttachedComponents(toAdd, partners);
     ASSERT_EQ(toAdd.GetSize(), 2);
@@ -81,45 +118,41 @@ TEST_F(HostsTest, IntegralControllerMakesExactlyOneAccessory)
     EXPECT_EQ(controller->m_Configuration, AccessoryKind::IntegralController);
     EXPECT_EQ(controller->m_pProject, &m_Project);
 
-    // Once the project holds it, asking again adds nothing.
-    Script().components.insert(controller);
+    // Once the project holds it (and owns it), asking again adds nothing.
+    Add(controller);
     CObArray again;
     CObArray againPartners;
     unit.CreateAttachedComponents(again, againPartners);
     EXPECT_EQ(again.GetSize(), 0);
     EXPECT_EQ(againPartners.GetSize(), 0);
-
-    Script().components.erase(controller);
-    DeleteEntries(toAdd);
 }
 
 TEST_F(HostsTest, SwitchingTheIntegralControllerOnRemovesTheControlWiring)
 {
     // The unit has three control ports; one component is attached to it, another is not.
-    CComponent unit(&m_Project);
+    CComponent& unit = *Add(new CComponent(&m_Project));
     unit.m_ControlConnectPointArray.SetSize(3);
     unit.m_bRebuildNeeded = false;
-    CComponent attached(&m_Project, &unit, 5);
-    CComponent stranger(&m_Project);
-    Script().components = {&unit, &attached, &stranger};
+    CComponent& attached = *Add(new CComponent(&m_Project, &unit, 5));
+    CComponent& stranger = *Add(new CComponent(&m_Project));
 
-    CProjectDispObj w1(&m_Project), w2(&m_Project), w3(&m_Project), w4(&m_Project);
-    CProjectDispObj pipe(&m_Project), strangerWire(&m_Project), beyondList(&m_Project);
-    auto& at = Script().connectorsAtPort;
-    at[{&unit, Control0}] = {&w1};
-    at[{&unit, Control2}] = {&w2, &w3};
-    at[{&attached, Control1}] = {&w4};
-    at[{&unit, 0}] = {&pipe};                    // a process port keeps its pipe
-    at[{&stranger, Control0}] = {&strangerWire}; // not attached to the unit
-    at[{&unit, Control3}] = {&beyondList};       // past the unit's three control ports
+    const CConnector* w1 = AddConnectorAt(&unit, Control0);
+    const CConnector* w2 = AddConnectorAt(&unit, Control2);
+    const CConnector* w3 = AddConnectorAt(&unit, Control2);
+    const CConnector* w4 = AddConnectorAt(&attached, Control1);
+    const CConnector* pipe = AddConnectorAt(&unit, 0);                 // a process port keeps its pipe
+    const CConnector* strangerWire = AddConnectorAt(&stranger, Control0); // not attached to the unit
+    const CConnector* beyondList = AddConnectorAt(&unit, Control3);      // past the unit's three control ports
+    m_Project.RequestNewUndoStep();
 
     unit.SetIntegralController(true);
 
     // Port by port, the unit before what is attached to it: port 0 w1, port 1 w4, port 2 w2, w3.
-    EXPECT_EQ(Script().removedObjects, (std::vector<CProjectDispObj*>{&w1, &w4, &w2, &w3}));
+    EXPECT_EQ(Removed(), (std::vector<const CObject*>{w1, w4, w2, w3}));
+    EXPECT_EQ(Listed(m_Project.m_ConnectorArray), (std::vector<const CObject*>{pipe, strangerWire, beyondList}));
     EXPECT_TRUE(unit.m_bIntegralController);
     EXPECT_TRUE(unit.m_bRebuildNeeded);
-    EXPECT_EQ(Script().reconnectAllCalls, 0);
+    EXPECT_EQ(m_Project.m_ReconnectAllCalls, 0);
 
     // The next rebuild gives the two network ports.
     unit.RebuildFromMaster(false, false);
@@ -128,38 +161,43 @@ TEST_F(HostsTest, SwitchingTheIntegralControllerOnRemovesTheControlWiring)
 
     // Unchanged: nothing happens.
     unit.SetIntegralController(true);
-    EXPECT_EQ(Script().removedObjects.size(), 4u);
+    EXPECT_EQ(Removed().size(), 4u);
+    EXPECT_EQ(m_Project.m_ConnectorArray.GetSize(), 3);
 }
 
 TEST_F(HostsTest, SwitchingTheIntegralControllerOffRemovesItsAccessory)
 {
-    CComponent unit(&m_Project);
+    CComponent& unit = *Add(new CComponent(&m_Project));
     unit.m_bIntegralController = true;
-    CComponent controller(&m_Project, &unit, AccessoryKind::IntegralController);
-    CComponent viewportCopy(&m_Project, &unit, 0);
-    Script().components = {&unit, &controller, &viewportCopy};
-    CProjectDispObj wire(&m_Project);
-    Script().connectorsAtPort[{&unit, Control0}] = {&wire};
+    const CComponent* controller = Add(new CComponent(&m_Project, &unit, AccessoryKind::IntegralController));
+    const CComponent* viewportCopy = Add(new CComponent(&m_Project, &unit, 0));
+    const CConnector* wire = AddConnectorAt(&unit, Control0);
+    m_Project.RequestNewUndoStep();
 
     unit.SetIntegralController(false);
 
     EXPECT_FALSE(unit.m_bIntegralController);
-    EXPECT_EQ(Script().removedObjects, std::vector<CProjectDispObj*>{&controller});
-    EXPECT_EQ(Script().reconnectAllCalls, 1);
-    EXPECT_EQ(Script().components.count(&viewportCopy), 1u);
+    EXPECT_EQ(Removed(), std::vector<const CObject*>{controller});
+    EXPECT_EQ(m_Project.m_ReconnectAllCalls, 1);
+    EXPECT_EQ(Listed(m_Project.m_ComponentArray), (std::vector<const CObject*>{&unit, viewportCopy}));
+    EXPECT_EQ(Listed(m_Project.m_ConnectorArray), std::vector<const CObject*>{wire});
     EXPECT_TRUE(unit.m_bRebuildNeeded);
 
     // Without an accessory the connectors are still re-attached; a component never removes
-    // itself even when it looks like its own accessory.
-    CComponent odd(&m_Project);
-    odd.m_bIntegralController = true;
-    odd.m_Configuration = AccessoryKind::IntegralController;
-    odd.m_pHost = &odd;
-    Script().components = {&odd};
-    odd.SetIntegralController(false);
-    odd.m_pHost = nullptr;
-    EXPECT_EQ(Script().removedObjects.size(), 1u);
-    EXPECT_EQ(Script().reconnectAllCalls, 2);
+    // itself even when it looks like its own accessory (a host ring written directly, as a
+    // damaged state could hold it).
+    CComponent* odd = Add(new CComponent(&m_Project));
+    odd->m_bIntegralController = true;
+    odd->m_Configuration = AccessoryKind::IntegralController;
+    odd->m_pHost = odd;
+    m_Project.NoteRelationsChanged(odd);
+    m_Project.RequestNewUndoStep();
+    odd->SetIntegralController(false);
+    odd->m_pHost = nullptr;
+    m_Project.NoteRelationsChanged(odd);
+    EXPECT_TRUE(Removed().empty());
+    EXPECT_EQ(m_Project.m_ComponentArray.GetSize(), 3);
+    EXPECT_EQ(m_Project.m_ReconnectAllCalls, 2);
 }
 
 // ---- Hosts
@@ -240,11 +278,11 @@ TEST_F(HostsTest, WalksOfARingOfHostsEnd)
 
 TEST_F(HostsTest, RecordsNamingRingsOfHostsStillLoad)
 {
-    CComponent first(&m_Project);
-    CComponent second(&m_Project);
-    CComponent ringA(&m_Project);
-    CComponent ringB(&m_Project);
-    Script().objects = {&first, &second, &ringA, &ringB};
+    // Objects 0-3 of the project.
+    CComponent& first = *Add(new CComponent(&m_Project));
+    CComponent& second = *Add(new CComponent(&m_Project));
+    CComponent& ringA = *Add(new CComponent(&m_Project));
+    CComponent& ringB = *Add(new CComponent(&m_Project));
 
     // Records whose hosts name each other: first's host is object 1, second's is object 0; a
     // third names object 2, which with object 3 forms a ring already.
@@ -275,13 +313,14 @@ TEST_F(HostsTest, RecordsNamingRingsOfHostsStillLoad)
     // A host whose own chain never ends is refused; the rest of the record is read.
     ringA.m_pHost = &ringB;
     ringB.m_pHost = &ringA;
+    m_Project.NoteRelationsChanged(nullptr);
     CComponent loaded(&m_Project);
     EXPECT_EQ(Load(loaded, bytesIntoRing, file), 0u);
     EXPECT_EQ(loaded.m_pHost, nullptr);
     ASSERT_EQ(loaded.m_HiddenItemArray.GetSize(), 1);
     EXPECT_EQ(loaded.m_HiddenItemArray[0], 23);
     ringA.m_pHost = ringB.m_pHost = nullptr;
-    recordOfFirst.m_pHost = recordOfSecond.m_pHost = recordIntoRing.m_pHost = nullptr;
+    m_Project.NoteRelationsChanged(nullptr);
 }
 
 // ---- Variable-speed drives
@@ -318,9 +357,8 @@ TEST(VariableSpeedDriveType, OnlyTypes1To3HaveADrive)
 
 TEST_F(HostsTest, DriveIsMadeOnlyForASeparateDriveOfAComponentWithAViewportCopy)
 {
-    CTestMotorComponent pump(&m_Project);
+    CTestMotorComponent& pump = *Add(new CTestMotorComponent(&m_Project));
     pump.m_Configuration = 4;
-    Script().components = {&pump};
     const BYTE separate = 2;
     const BYTE integral = 1;
     CObArray toAdd;
@@ -331,8 +369,7 @@ TEST_F(HostsTest, DriveIsMadeOnlyForASeparateDriveOfAComponentWithAViewportCopy)
     EXPECT_EQ(toAdd.GetSize(), 0);
 
     // An accessory of the component's configuration that is not a viewport copy.
-    CComponent accessory(&m_Project, &pump, 4);
-    Script().components.insert(&accessory);
+    CComponent& accessory = *Add(new CComponent(&m_Project, &pump, 4));
     pump.CreateVariableSpeedDrive(&separate, 0, toAdd, partners);
     EXPECT_EQ(toAdd.GetSize(), 0);
 
@@ -348,24 +385,30 @@ TEST_F(HostsTest, DriveIsMadeOnlyForASeparateDriveOfAComponentWithAViewportCopy)
     pump.CreateVariableSpeedDrive(nullptr, 0, toAdd, partners);
     EXPECT_EQ(toAdd.GetSize(), 0);
     EXPECT_EQ(partners.GetSize(), 0);
+
+    // The separate drive of that component is made: the cases above were refused for their own
+    // reasons.
+    pump.CreateVariableSpeedDrive(&separate, 0, toAdd, partners);
+    EXPECT_EQ(toAdd.GetSize(), 2);
+    DeleteEntries(toAdd);
+    DeleteEntries(partners);
 }
 
 TEST_F(HostsTest, NewDriveSitsInsideItsComponent)
 {
-    CTestMotorComponent pump(&m_Project);
-    pump.m_bFloorPlan = true;
-    CComponent copy(&m_Project, &pump, 0);
-    copy.m_bViewportCopy = true;
-    Script().components = {&pump, &copy};
+    auto* pump = new CTestMotorComponent(&m_Project);
+    pump->m_bFloorPlan = true;
+    Add(pump);
+    Add(new CComponent(&m_Project, pump, 0))->m_bViewportCopy = true;
     // A drive inside the pump for another motor does not count.
-    CCountingDrive otherMotor(&m_Project);
-    otherMotor.SetMotorIndex(0);
-    Script().containedObjects[&pump] = {&otherMotor};
+    CCountingDrive& otherMotor = *Add(new CCountingDrive(&m_Project));
+    otherMotor.m_HostMotor = 0;
+    PlaceInside(pump, &otherMotor);
     const BYTE separate = 2;
     CObArray toAdd;
     CObArray partners;
 
-    pump.CreateVariableSpeedDrive(&separate, 1, toAdd, partners);
+    pump->CreateVariableSpeedDrive(&separate, 1, toAdd, partners);
 
     ASSERT_EQ(toAdd.GetSize(), 2);
     ASSERT_EQ(partners.GetSize(), 2);
@@ -374,35 +417,40 @@ TEST_F(HostsTest, NewDriveSitsInsideItsComponent)
     ASSERT_TRUE(toAdd.GetAt(0)->IsKindOf(RUNTIME_CLASS(CVariableSpeedDrive)));
     auto* drive = static_cast<CVariableSpeedDrive*>(toAdd.GetAt(0));
     EXPECT_EQ(drive->m_pProject, &m_Project);
-    EXPECT_EQ(VariableSpeedDriveStandIn::Ties()[drive].host, &pump);
-    EXPECT_EQ(drive->GetMotorIndex(), 1);
+    EXPECT_EQ(drive->m_Host, pump);
+    EXPECT_EQ(drive->m_HostMotor, 1);
     EXPECT_TRUE(drive->m_bFloorPlan);
-    EXPECT_EQ(drive->m_pHost, nullptr);
+    EXPECT_EQ(drive->m_pHost, nullptr); // not an attached accessory
     ASSERT_TRUE(partners.GetAt(0)->IsKindOf(RUNTIME_CLASS(CPhysicalConnection)));
     const auto* connection = static_cast<const CPhysicalConnection*>(partners.GetAt(0));
-    EXPECT_EQ(connection->m_pContainer, &pump);
+    EXPECT_EQ(connection->m_pContainer, pump);
     EXPECT_EQ(connection->m_pContained, drive);
     EXPECT_EQ(connection->m_pProject, &m_Project);
     EXPECT_EQ(otherMotor.m_Requests, 0);
 
+    // Neither is in the project yet: the caller inserts them.
     DeleteEntries(toAdd);
     DeleteEntries(partners);
 }
 
 TEST_F(HostsTest, ExistingDrivesOfTheMotorAddTheirAccessoriesInstead)
 {
-    CTestMotorComponent pump(&m_Project);
-    CComponent copy(&m_Project, &pump, 0);
-    copy.m_bViewportCopy = true;
-    Script().components = {&pump, &copy};
-    CCountingDrive first(&m_Project);
-    first.SetMotorIndex(2);
-    CCountingDrive otherMotor(&m_Project);
-    otherMotor.SetMotorIndex(0);
-    CCountingDrive second(&m_Project);
-    second.SetMotorIndex(2);
-    CComponent notADrive(&m_Project);
-    Script().containedObjects[&pump] = {&first, &notADrive, &otherMotor, &second};
+    CTestMotorComponent& pump = *Add(new CTestMotorComponent(&m_Project));
+    Add(new CComponent(&m_Project, &pump, 0))->m_bViewportCopy = true;
+    CCountingDrive& first = *Add(new CCountingDrive(&m_Project));
+    first.m_HostMotor = 2;
+    CCountingDrive& otherMotor = *Add(new CCountingDrive(&m_Project));
+    otherMotor.m_HostMotor = 0;
+    CCountingDrive& second = *Add(new CCountingDrive(&m_Project));
+    second.m_HostMotor = 2;
+    CComponent& notADrive = *Add(new CComponent(&m_Project));
+    PlaceInside(&pump, &first);
+    PlaceInside(&pump, &notADrive);
+    PlaceInside(&pump, &otherMotor);
+    PlaceInside(&pump, &second);
+    // A drive of the motor that is not inside the pump does not count.
+    CCountingDrive& outside = *Add(new CCountingDrive(&m_Project));
+    outside.m_HostMotor = 2;
     const BYTE separate = 2;
     CObArray toAdd;
     CObArray partners;
@@ -413,25 +461,31 @@ TEST_F(HostsTest, ExistingDrivesOfTheMotorAddTheirAccessoriesInstead)
     EXPECT_EQ(second.m_Requests, 1);
     EXPECT_EQ(first.m_pToAdd, &toAdd);
     EXPECT_EQ(otherMotor.m_Requests, 0);
+    EXPECT_EQ(outside.m_Requests, 0);
     EXPECT_EQ(toAdd.GetSize(), 0);
     EXPECT_EQ(partners.GetSize(), 0);
 }
 
 TEST_F(HostsTest, LinkingTiesEveryDriveInsideToTheComponent)
 {
-    CTestMotorComponent pump(&m_Project);
-    CCountingDrive first(&m_Project);
-    CCountingDrive second(&m_Project);
-    CComponent valve(&m_Project);
+    CTestMotorComponent& pump = *Add(new CTestMotorComponent(&m_Project));
+    CCountingDrive& first = *Add(new CCountingDrive(&m_Project));
+    CCountingDrive& second = *Add(new CCountingDrive(&m_Project));
+    CComponent& valve = *Add(new CComponent(&m_Project));
     CProjectDispObj note(&m_Project);
-    Script().containedObjects[&pump] = {&first, &valve, &note, &second};
+    PlaceInside(&pump, &first);
+    PlaceInside(&pump, &valve);
+    PlaceInside(&pump, &note);
+    PlaceInside(&pump, &second);
+    // A drive elsewhere stays untied.
+    CCountingDrive& outside = *Add(new CCountingDrive(&m_Project));
 
     pump.LinkVariableSpeedDrives();
 
-    auto& ties = VariableSpeedDriveStandIn::Ties();
-    EXPECT_EQ(ties[&first].host, &pump);
-    EXPECT_EQ(ties[&second].host, &pump);
-    EXPECT_EQ(ties.size(), 2u);
+    EXPECT_EQ(first.m_Host, &pump);
+    EXPECT_EQ(second.m_Host, &pump);
+    EXPECT_EQ(outside.m_Host, nullptr);
+    EXPECT_EQ(valve.m_pHost, nullptr);
 }
 
 // Equipment that counts its selections.
@@ -495,10 +549,15 @@ TEST_F(HostsTest, DriveSelectionFollowsTheDriveType)
 
 TEST_F(HostsTest, DriveTagJoinsPrefixMotorNameAndComponentTag)
 {
-    // The pump is P-1: prefix P, automatic number 1 (the script's default).
-    CTestMotorComponent pump(&m_Project);
-    pump.m_bUseOwnPrefix = true;
-    pump.m_Prefix = "P";
+    // The pump is P-2: prefix P, and one component of that prefix (quantity 1) before it in the
+    // project's list, so its automatic number is 1 + 1 = 2.
+    for (int i = 0; i < 2; ++i) {
+        auto* component = new CTestMotorComponent(&m_Project);
+        component->m_bUseOwnPrefix = true;
+        component->m_Prefix = "P";
+        Add(component);
+    }
+    const CComponent& pump = *m_Project.m_ComponentArray[1];
     CEquipment drive(&m_Project);
     drive.m_bUseOwnPrefix = true;
     drive.m_Prefix = "VFD";
@@ -515,10 +574,10 @@ TEST_F(HostsTest, DriveTagJoinsPrefixMotorNameAndComponentTag)
         const char* tag;
     };
     const Case cases[] = {
-        {"named motor", &drive, 0, "VFD-PUMP-1-P-1"},
-        {"motor without a name", &drive, 1, "VFD-P-1"},
+        {"named motor", &drive, 0, "VFD-PUMP-1-P-2"},
+        {"motor without a name", &drive, 1, "VFD-P-2"},
         {"own tag of the drive", &taggedDrive, 0, "VSD-A"},
-        {"percent signs stay text", &percentDrive, 1, "V%s%d-P-1"},
+        {"percent signs stay text", &percentDrive, 1, "V%s%d-P-2"},
         {"no drive", nullptr, 0, ""},
     };
     for (const Case& c : cases) {

@@ -4,22 +4,27 @@
 #include "model/CConnectPointMaster.h"
 #include "model/CConnector.h"
 #include "model/CDispObjLine.h"
-#include "model/project/CProject.h"
+#include "model/CPhysicalConnection.h"
 #include "model/CQuorvexDataFile.h"
 #include "model/OrientGeometry.h"
-#include "model/tests/ComponentStandIns.h"
+#include "model/project/CProject.h"
+#include "model/project/CUndoItems.h"
+#include "model/project/tests/ProjectTestKit.h"
 #include "model/tests/PrimitiveRecords.h"
-#include "model/tests/ProjectStandIn.h"
+#include "model/tests/TestProject.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using PrimitiveRecords::SamePoint;
 using PrimitiveRecords::SameRect;
-using ProjectStandIn::ComponentUndo;
+using ProjectTestKit::TestDocument;
 
 namespace {
 
@@ -103,50 +108,125 @@ BYTE Facing(const CComponent& component, int port)
     return component.GetConnectPoint(port)->m_DisplayData.m_Direction;
 }
 
+// What an undo item of the step records: its kind and the object it keeps.
+struct Recorded {
+    enum Kind { ComponentModify, ComponentMove, ConnectorModify, Other } kind;
+    const CObject* object;
+    bool operator==(const Recorded&) const = default;
+};
+
+void PrintTo(const Recorded& r, std::ostream* os)
+{
+    static const char* const Names[] = {"component modify", "component move", "connector modify", "other"};
+    *os << Names[r.kind] << " of " << r.object;
+}
+
+// A project of a document, so that it records undo, whose reroutes are noted. The frame symbol
+// is in the data file; both drawings are at scale 1.
 class PlacementTest : public ::testing::Test {
 protected:
-    PlacementTest() : m_DataFile("")
+    PlacementTest() : m_Project(TestDocument()), m_DataFile("")
     {
         m_DataFile.m_ComponentMasterArray.SetSize(CQuorvexDataFile::SlotCount);
         m_DataFile.m_ComponentMasterArray.SetAt(FrameId, NewFrameMaster());
         SetEquipmentDataFile(&m_DataFile);
+        m_Project.m_SchematicScale = 1.0;
+        m_Project.m_FloorPlanScale = 1.0;
     }
-    ~PlacementTest() override
-    {
-        SetEquipmentDataFile(nullptr);
-        ProjectStandIn::Forget(m_Project);
-    }
+    ~PlacementTest() override { SetEquipmentDataFile(nullptr); }
 
-    ProjectStandIn::Answers& Script() { return ProjectStandIn::For(m_Project); }
-
-    // A component of the project's list at the position, rebuilt, with nothing recorded yet.
+    // A component listed in the project at the position, rebuilt, with nothing recorded yet.
     // At (10, 20) its bounds are (9, 19.5, 13, 21.5).
-    template <class T = CFrameComponent>
-    std::unique_ptr<T> Make(const CPointD& at = CPointD(10.0, 20.0), bool floorPlan = false)
+    template <class T = CFrameComponent> T* Make(const CPointD& at = CPointD(10.0, 20.0), bool floorPlan = false)
     {
-        auto component = std::make_unique<T>(&m_Project);
+        auto* component = new T(&m_Project);
         component->m_bFloorPlan = floorPlan;
         component->StorePosition(at);
-        Script().components.insert(component.get());
+        m_Project.InsertComponent(component, nullptr);
         component->RebuildFromMaster(false, true);
         ClearRecords(*component);
         return component;
     }
+    // Make, then a listed connector starting at each port, its start 0.5 right of and below the
+    // port and its far end free: a rebuild that moves the connectors with the ports puts every
+    // start onto its port.
+    CFrameComponent* MakeWired(const CPointD& at = CPointD(10.0, 20.0), bool floorPlan = false)
+    {
+        CFrameComponent* component = Make(at, floorPlan);
+        std::vector<CConnector*>& wires = m_Wires[component];
+        for (int port = 0; port < FramePortCount; ++port) {
+            const CPointD start = component->GetPortPosition(port) + CSizeD(0.5, 0.5);
+            auto* connector = new CConnector(&m_Project);
+            connector->SetEnds(component, port, nullptr, -1);
+            connector->m_Route.Add(start);
+            connector->m_Route.Add(start + CSizeD(0.0, 5.0));
+            m_Project.InsertConnector(connector);
+            wires.push_back(connector);
+        }
+        ClearRecords(*component);
+        return component;
+    }
+    // The number of the component's connectors (MakeWired) that start on their port as the
+    // component stands now: all six after a rebuild that moved them, none when none was moved.
+    std::size_t ConnectorsOnPorts(const CComponent& component) const
+    {
+        std::size_t on = 0;
+        const auto it = m_Wires.find(&component);
+        if (it == m_Wires.end())
+            return on;
+        for (std::size_t port = 0; port < it->second.size(); ++port) {
+            if (SamePoint(it->second[port]->m_Route[0], component.GetPortPosition(static_cast<int>(port))))
+                ++on;
+        }
+        return on;
+    }
+    // Forgets the reroutes, the extent updates and the modified mark, and opens a new undo step.
     void ClearRecords(CFrameComponent& component)
     {
-        Script().connectorsAtPortQueries.clear();
-        Script().reroutes.clear();
-        Script().componentUndos.clear();
-        Script().modifiedCalls = 0;
+        m_Project.m_Reroutes.clear();
+        m_Project.RequestNewUndoStep();
+        m_Project.m_bBackupPending = 0;
         component.m_UpdateExtentCalls = 0;
     }
     // The re-routes asked for, as (component, tidy).
-    std::vector<std::pair<const CComponent*, bool>> Reroutes() { return Script().reroutes; }
-    // A rebuild that moves the connectors with the ports asks the project for those of each port.
-    std::size_t ConnectorMoveCount() const { return ProjectStandIn::For(m_Project).connectorsAtPortQueries.size(); }
+    std::vector<std::pair<const CComponent*, bool>> Reroutes() const { return m_Project.m_Reroutes; }
+    // The project was marked modified since ClearRecords.
+    bool Modified() const { return m_Project.m_bBackupPending != 0; }
+    // The undo items recorded since ClearRecords, in order.
+    std::vector<const CUndoItem*> StepItems() const
+    {
+        std::vector<const CUndoItem*> items;
+        if (m_Project.m_bNewUndoLevel || m_Project.m_CurrentUndoLevel == 0)
+            return items;
+        const CUndoLevel* level = m_Project.m_UndoLevelArray.GetAt(m_Project.m_CurrentUndoLevel - 1);
+        for (int i = 0; i < level->GetSize(); ++i)
+            items.push_back(level->GetItem(i));
+        return items;
+    }
+    std::vector<Recorded> StepRecords() const
+    {
+        std::vector<Recorded> records;
+        for (const CUndoItem* item : StepItems()) {
+            if (const auto* modify = dynamic_cast<const CUndoComponentModify*>(item))
+                records.push_back({Recorded::ComponentModify, modify->GetComponent()});
+            else if (const auto* move = dynamic_cast<const CUndoComponentMove*>(item))
+                records.push_back({Recorded::ComponentMove, move->GetComponent()});
+            else if (const auto* connector = dynamic_cast<const CUndoConnectorModify*>(item))
+                records.push_back({Recorded::ConnectorModify, connector->GetConnector()});
+            else
+                records.push_back({Recorded::Other, nullptr});
+        }
+        return records;
+    }
+    // Lists a physical connection that places contained inside container.
+    void PlaceInside(CProjectDispObj* container, CProjectDispObj* contained)
+    {
+        m_Project.InsertPhysicalConnection(new CPhysicalConnection(&m_Project, container, contained));
+    }
 
-    CProject m_Project;
+    CTestProject m_Project;
     CQuorvexDataFile m_DataFile;
+    std::map<const CComponent*, std::vector<CConnector*>> m_Wires; // by port; the project owns them
 };
 
 CRectD BoundsOf(const CComponent& component)
@@ -158,7 +238,7 @@ CRectD BoundsOf(const CComponent& component)
 
 // ---- Orientation codes
 
-// The Part's table, row op 1-7, column present code 0-7.
+// Orientation code after each operation: row op 1-7, column present code 0-7.
 constexpr BYTE ExpectedOrientation[7][8] = {
     {1, 2, 3, 0, 5, 6, 7, 4}, {2, 3, 0, 1, 6, 7, 4, 5}, {3, 0, 1, 2, 7, 4, 5, 6}, {4, 7, 6, 5, 0, 3, 2, 1},
     {5, 4, 7, 6, 1, 0, 3, 2}, {6, 5, 4, 7, 2, 1, 0, 3}, {7, 6, 5, 4, 3, 2, 1, 0},
@@ -248,14 +328,14 @@ TEST_F(PlacementTest, ChangeOrientationMarksTheProjectModified)
     auto component = Make();
     component->ChangeOrientation(OrientOperation::HalfTurn);
     EXPECT_EQ(component->m_Orientation, 2);
-    EXPECT_EQ(Script().modifiedCalls, 1);
+    EXPECT_TRUE(Modified());
 }
 
 // ---- Orientation of the symbol
 
 TEST_F(PlacementTest, ApplyOrientationRebuildsTheTurnedSymbolAndMovesTheConnectors)
 {
-    auto component = Make();
+    auto component = MakeWired();
     component->ApplyOrientation(OrientOperation::RotateLeft);
 
     EXPECT_EQ(component->m_Orientation, 1);
@@ -264,41 +344,37 @@ TEST_F(PlacementTest, ApplyOrientationRebuildsTheTurnedSymbolAndMovesTheConnecto
     // Port 0 (-1, 0.5) facing left -> (0.5, 1) facing down.
     EXPECT_TRUE(SamePoint(component->GetPortPosition(0), CPointD(10.5, 21.0)));
     EXPECT_EQ(Facing(*component, 0), PortDirection::Bottom);
-    EXPECT_EQ(ConnectorMoveCount(), static_cast<std::size_t>(FramePortCount));
-    EXPECT_EQ(Script().modifiedCalls, 1);
+    EXPECT_EQ(ConnectorsOnPorts(*component), static_cast<std::size_t>(FramePortCount));
+    EXPECT_TRUE(Modified());
 }
 
 TEST_F(PlacementTest, RotateOrFlipAloneRecordsUndoFirstThenTurnsAndReroutes)
 {
-    auto component = Make();
-    std::vector<int> orientationAtRecord;
-    Script().onComponentUndo = [&](const ComponentUndo& undo) {
-        orientationAtRecord.push_back(undo.component->m_Orientation);
-    };
+    auto component = MakeWired();
     component->RotateOrFlip(OrientOperation::MirrorLeftRight, CRectD(0.0, 0.0, 40.0, 30.0), false);
 
-    ASSERT_EQ(Script().componentUndos.size(), 1u);
-    EXPECT_EQ(Script().componentUndos[0].kind, ComponentUndo::Modify);
-    EXPECT_EQ(Script().componentUndos[0].component, component.get());
-    EXPECT_EQ(orientationAtRecord, std::vector<int>{0}); // recorded before the change
+    ASSERT_EQ(StepRecords(), (std::vector<Recorded>{{Recorded::ComponentModify, component}}));
+    // Recorded before the change: the item keeps the orientation it had.
+    const auto* item = static_cast<const CUndoComponentModify*>(StepItems()[0]);
+    EXPECT_EQ(item->GetSnapshot()->m_Orientation, 0);
     EXPECT_EQ(component->m_Orientation, 4);
     EXPECT_TRUE(SamePoint(component->GetPosition(), CPointD(10.0, 20.0)));
-    EXPECT_EQ(ConnectorMoveCount(), static_cast<std::size_t>(FramePortCount));
-    EXPECT_EQ(Reroutes(), (std::vector<std::pair<const CComponent*, bool>>{{component.get(), false}}));
+    EXPECT_EQ(ConnectorsOnPorts(*component), static_cast<std::size_t>(FramePortCount));
+    EXPECT_EQ(Reroutes(), (std::vector<std::pair<const CComponent*, bool>>{{component, false}}));
 }
 
 TEST_F(PlacementTest, RotateOrFlipAsGroupTurnsThePositionInTheSelectionBoxAndLeavesTheConnectors)
 {
-    auto component = Make();
+    auto component = MakeWired();
     component->RotateOrFlip(OrientOperation::RotateLeft, CRectD(0.0, 0.0, 40.0, 30.0), true);
 
-    EXPECT_EQ(Script().componentUndos.size(), 1u);
+    EXPECT_EQ(StepRecords(), (std::vector<Recorded>{{Recorded::ComponentModify, component}}));
     EXPECT_EQ(component->m_Orientation, 1);
     // Op 1 in (0, 0, 40, 30): x' = 0 + (20 - 0) = 20, y' = 0 + (40 - 10) = 30.
     EXPECT_TRUE(SamePoint(component->GetPosition(), CPointD(20.0, 30.0)));
     // The symbol was rebuilt turned about the new position, without moving connectors.
     EXPECT_TRUE(SameRect(BoundsOf(*component), CRectD(19.5, 27.0, 21.5, 31.0)));
-    EXPECT_EQ(ConnectorMoveCount(), 0u);
+    EXPECT_EQ(ConnectorsOnPorts(*component), 0u);
     EXPECT_TRUE(Reroutes().empty());
 }
 
@@ -335,7 +411,7 @@ TEST_F(PlacementTest, PlaceAtPutsTheAnchorOfTheBoundsOnThePoint)
         EXPECT_TRUE(SamePoint(CComponent::GetAnchorPoint(BoundsOf(*component), c.anchor), CPointD(50.0, 60.0)))
             << "anchor " << c.anchor;
         EXPECT_EQ(component->m_UpdateExtentCalls, 1);
-        EXPECT_EQ(Reroutes(), (std::vector<std::pair<const CComponent*, bool>>{{component.get(), false}}));
+        EXPECT_EQ(Reroutes(), (std::vector<std::pair<const CComponent*, bool>>{{component, false}}));
     }
 }
 
@@ -393,8 +469,10 @@ TEST_F(PlacementTest, OffsetMovesTheContentsToo)
     auto container = Make();
     auto inner = Make(CPointD(5.0, 5.0));
     CCountingObject note(&m_Project);
-    Script().containedObjects[container.get()] = {inner.get(), &note};
+    PlaceInside(container, inner);
+    PlaceInside(container, &note);
     ClearRecords(*container);
+    ClearRecords(*inner);
 
     container->Offset(CPointD(1.0, 2.0));
 
@@ -403,7 +481,7 @@ TEST_F(PlacementTest, OffsetMovesTheContentsToo)
     EXPECT_TRUE(SamePoint(note.m_Moved, CPointD(1.0, 2.0)));
     EXPECT_EQ(container->m_UpdateExtentCalls, 1);
     EXPECT_EQ(inner->m_UpdateExtentCalls, 1);
-    EXPECT_EQ(Script().modifiedCalls, 3); // each of the three moved objects
+    EXPECT_TRUE(Modified());
 }
 
 TEST_F(PlacementTest, RecordMoveUndoRecordsTheComponentThenWhatItContains)
@@ -412,26 +490,21 @@ TEST_F(PlacementTest, RecordMoveUndoRecordsTheComponentThenWhatItContains)
     auto inner = Make(CPointD(5.0, 5.0));
     auto innermost = Make(CPointD(6.0, 6.0));
     CCountingObject note(&m_Project);
-    Script().containedObjects[container.get()] = {inner.get(), &note};
-    Script().containedObjects[inner.get()] = {innermost.get()};
+    PlaceInside(container, inner);
+    PlaceInside(container, &note);
+    PlaceInside(inner, innermost);
     ClearRecords(*container);
 
     container->RecordMoveUndo();
 
-    const auto& undos = Script().componentUndos;
-    ASSERT_EQ(undos.size(), 3u);
-    EXPECT_EQ(undos[0].kind, ComponentUndo::Move);
-    EXPECT_EQ(undos[0].component, container.get());
-    EXPECT_EQ(undos[1].kind, ComponentUndo::Move);
-    EXPECT_EQ(undos[1].component, inner.get());
-    EXPECT_EQ(undos[2].kind, ComponentUndo::Move);
-    EXPECT_EQ(undos[2].component, innermost.get());
+    EXPECT_EQ(StepRecords(), (std::vector<Recorded>{{Recorded::ComponentMove, container},
+                                                    {Recorded::ComponentMove, inner},
+                                                    {Recorded::ComponentMove, innermost}}));
     EXPECT_EQ(note.m_RecordUndoCalls, 1);
 
-    Script().componentUndos.clear();
+    ClearRecords(*container);
     container->RecordUndo();
-    ASSERT_EQ(undos.size(), 1u);
-    EXPECT_EQ(undos[0].kind, ComponentUndo::Modify);
+    EXPECT_EQ(StepRecords(), (std::vector<Recorded>{{Recorded::ComponentModify, container}}));
 }
 
 TEST_F(PlacementTest, ComponentWithoutAProjectStillMoves)
@@ -463,7 +536,7 @@ TEST_F(PlacementTest, PortPositionsOfSchematicAndFloorPlanComponents)
 
     // Floor plan, scale 2, size factors 2 and 3: offsets times 4 along x and 6 along y; the stub
     // 0.2 x 2 = 0.4 reaches 0.4 x 2 = 0.8 inward along x and 0.4 x 3 = 1.2 along y.
-    Script().floorPlanScale = 2.0;
+    m_Project.m_FloorPlanScale = 2.0;
     auto floorPlan = Make(CPointD(10.0, 20.0), true);
     floorPlan->SetSizeFactorsAndUpdate(2.0, 3.0);
     floorPlan->RebuildFromMaster(false, true);
@@ -508,9 +581,9 @@ TEST_F(PlacementTest, OrientPortMakesThePortFaceEveryDirection)
     const BYTE startCode[5] = {0, 0, 4, 3, 1};
     for (BYTE from = 1; from <= 4; ++from) {
         for (BYTE to = 1; to <= 4; ++to) {
-            auto component = Make();
+            auto component = MakeWired();
             component->m_Orientation = startCode[from];
-            component->RebuildFromMaster(true, false);
+            component->RebuildFromMaster(true, false); // the connectors stay off the ports
             ASSERT_EQ(Facing(*component, 0), from);
             ClearRecords(*component);
 
@@ -519,7 +592,7 @@ TEST_F(PlacementTest, OrientPortMakesThePortFaceEveryDirection)
             EXPECT_EQ(Facing(*component, 0), to) << int(from) << " -> " << int(to);
             if (from == to) {
                 EXPECT_EQ(component->m_Orientation, startCode[from]);
-                EXPECT_EQ(ConnectorMoveCount(), 0u) << "nothing applied";
+                EXPECT_EQ(ConnectorsOnPorts(*component), 0u) << "nothing applied";
             }
         }
     }
@@ -538,8 +611,8 @@ TEST_F(PlacementTest, OrientPortOfAPortFacingLeftAskedUpAppliesTheClockwiseQuart
 
 TEST_F(PlacementTest, OrientPortOfAnUnplacedComponentLeavesItUnplaced)
 {
-    CFrameComponent component(&m_Project);
-    Script().components.insert(&component);
+    CFrameComponent& component = *new CFrameComponent(&m_Project);
+    m_Project.InsertComponent(&component, nullptr);
     component.OrientPort(0, PortDirection::Bottom);
     EXPECT_EQ(component.m_Orientation, 1);
     EXPECT_EQ(Facing(component, 0), PortDirection::Bottom);
@@ -561,12 +634,11 @@ TEST_F(PlacementTest, FlipToExtent)
         {5, 0}, // no such kind
     };
     for (const Case& c : cases) {
-        CFrameComponent component(&m_Project);
-        Script().components.insert(&component);
+        CFrameComponent& component = *new CFrameComponent(&m_Project);
+        m_Project.InsertComponent(&component, nullptr);
         component.FlipToExtent(c.kind);
         EXPECT_EQ(component.m_Orientation, c.expected) << "kind " << c.kind;
         EXPECT_TRUE(component.IsUnplaced());
-        Script().components.erase(&component);
     }
 }
 
@@ -626,31 +698,33 @@ TEST_F(PlacementTest, FlipKeepingPorts)
     for (const Case& c : cases) {
         auto component = Make();
         // A connector starting at port a and one ending at port b, each with a free far end.
-        CConnector atA(&m_Project);
-        atA.SetEnds(component.get(), c.a, nullptr, -1);
-        atA.m_Route.Add(component->GetPortPosition(c.a));
-        atA.m_Route.Add(component->GetPortPosition(c.a) + CSizeD(0.0, -1.0));
-        CConnector atB(&m_Project);
-        atB.SetEnds(nullptr, -1, component.get(), c.b);
-        atB.m_Route.Add(component->GetPortPosition(c.b) + CSizeD(0.0, 1.0));
-        atB.m_Route.Add(component->GetPortPosition(c.b));
-        Script().connectorsAtPort[{component.get(), c.a}] = {&atA};
-        Script().connectorsAtPort[{component.get(), c.b}] = {&atB};
-        Script().connectorUndos.clear();
+        auto* atA = new CConnector(&m_Project);
+        atA->SetEnds(component, c.a, nullptr, -1);
+        atA->m_Route.Add(component->GetPortPosition(c.a));
+        atA->m_Route.Add(component->GetPortPosition(c.a) + CSizeD(0.0, -1.0));
+        m_Project.InsertConnector(atA);
+        auto* atB = new CConnector(&m_Project);
+        atB->SetEnds(nullptr, -1, component, c.b);
+        atB->m_Route.Add(component->GetPortPosition(c.b) + CSizeD(0.0, 1.0));
+        atB->m_Route.Add(component->GetPortPosition(c.b));
+        m_Project.InsertConnector(atB);
+        ClearRecords(*component);
 
         component->FlipKeepingPorts(c.op, c.a, c.b);
         EXPECT_EQ(component->m_Orientation, c.expectedCode) << c.name;
         EXPECT_TRUE(SamePoint(component->GetPosition(), c.expectedPosition)) << c.name;
         if (c.swapped) {
-            EXPECT_TRUE(atA.IsStartAt(component.get(), c.b)) << c.name;
-            EXPECT_TRUE(atB.IsEndAt(component.get(), c.a)) << c.name;
-            EXPECT_EQ(Script().connectorUndos, (std::vector<CConnector*>{&atA, &atB})) << c.name;
+            EXPECT_TRUE(atA->IsStartAt(component, c.b)) << c.name;
+            EXPECT_TRUE(atB->IsEndAt(component, c.a)) << c.name;
+            // Each connector recorded before it moved to the other port.
+            EXPECT_EQ(StepRecords(), (std::vector<Recorded>{{Recorded::ConnectorModify, atA},
+                                                            {Recorded::ConnectorModify, atB}}))
+                << c.name;
         } else {
-            EXPECT_TRUE(atA.IsStartAt(component.get(), c.a)) << c.name;
-            EXPECT_TRUE(atB.IsEndAt(component.get(), c.b)) << c.name;
-            EXPECT_TRUE(Script().connectorUndos.empty()) << c.name;
+            EXPECT_TRUE(atA->IsStartAt(component, c.a)) << c.name;
+            EXPECT_TRUE(atB->IsEndAt(component, c.b)) << c.name;
+            EXPECT_TRUE(StepRecords().empty()) << c.name;
         }
-        Script().connectorsAtPort.clear();
     }
 }
 
@@ -662,9 +736,9 @@ TEST_F(PlacementTest, AlignToComponentTurnsAndPlacesTheNewComponentOnTheOldOnesP
     // counter-clockwise (op 1) takes it to (-0.5, -1) facing left; own port 2 to (1.5, -1), so
     // b - a = (2, 0) and the other's d - c = (4, 0): no sign to compare. Port 3 onto (99, 50.5):
     // position (99.5, 51.5).
-    CFrameComponent turned(&m_Project);
-    Script().components.insert(&turned);
-    turned.AlignToComponent(3, 2, old.get(), 0, 1);
+    CFrameComponent& turned = *new CFrameComponent(&m_Project);
+    m_Project.InsertComponent(&turned, nullptr);
+    turned.AlignToComponent(3, 2, old, 0, 1);
     EXPECT_EQ(turned.m_Orientation, 1);
     EXPECT_EQ(Facing(turned, 3), PortDirection::Left);
     EXPECT_TRUE(SamePoint(turned.GetPosition(), CPointD(99.5, 51.5)));
@@ -674,9 +748,9 @@ TEST_F(PlacementTest, AlignToComponentTurnsAndPlacesTheNewComponentOnTheOldOnesP
     // mirrored left-right, then port 3 (-1, -0.5) onto (99, 49.5): position (100, 50).
     old->m_Orientation = 4;
     old->RebuildFromMaster(true, false);
-    CFrameComponent mirrored(&m_Project);
-    Script().components.insert(&mirrored);
-    mirrored.AlignToComponent(3, 4, old.get(), 3, 4);
+    CFrameComponent& mirrored = *new CFrameComponent(&m_Project);
+    m_Project.InsertComponent(&mirrored, nullptr);
+    mirrored.AlignToComponent(3, 4, old, 3, 4);
     EXPECT_EQ(mirrored.m_Orientation, 4);
     EXPECT_TRUE(SamePoint(mirrored.GetPosition(), CPointD(100.0, 50.0)));
 }
@@ -702,11 +776,13 @@ TEST_F(PlacementTest, SizeFactors)
 
 TEST_F(PlacementTest, UpdateAndRedrawAndToggleTopView)
 {
-    auto component = Make();
+    auto component = MakeWired();
     component->ToggleTopView();
     EXPECT_TRUE(component->m_bTopView);
-    EXPECT_EQ(Script().modifiedCalls, 1);
-    EXPECT_EQ(ConnectorMoveCount(), static_cast<std::size_t>(FramePortCount)); // forced rebuild
+    EXPECT_TRUE(Modified());
+    // A forced rebuild that moves the connectors: the frame has no top view of its own, so the
+    // ports stay where they were and the connectors come onto them.
+    EXPECT_EQ(ConnectorsOnPorts(*component), static_cast<std::size_t>(FramePortCount));
     EXPECT_EQ(component->m_UpdateExtentCalls, 1);
     EXPECT_EQ(Reroutes().size(), 1u);
 
@@ -743,14 +819,14 @@ TEST_F(PlacementTest, ResizeKeepsTheAnchorInPlace)
         {5, {2.0, 1.0}, {11.5, 20.75}, 0.5, 0.5, {11.0, 20.5, 13.0, 21.5}},
     };
     for (const Case& c : cases) {
-        auto component = Make();
+        auto component = MakeWired();
         component->Resize(c.size, c.anchor);
         const std::string name = "anchor " + std::to_string(c.anchor);
         EXPECT_TRUE(SamePoint(component->GetPosition(), c.position)) << name;
         EXPECT_DOUBLE_EQ(component->m_SizeFactorX, c.sx) << name;
         EXPECT_DOUBLE_EQ(component->m_SizeFactorY, c.sy) << name;
         EXPECT_TRUE(SameRect(BoundsOf(*component), c.bounds)) << name;
-        EXPECT_EQ(ConnectorMoveCount(), static_cast<std::size_t>(FramePortCount)) << name;
+        EXPECT_EQ(ConnectorsOnPorts(*component), static_cast<std::size_t>(FramePortCount)) << name;
     }
 }
 
@@ -770,12 +846,12 @@ TEST_F(PlacementTest, ResizeThatCannotApplyChangesNothing)
         {"negative height at the bottom side", 6, {4.0, -1.0}},
     };
     for (const Case& c : cases) {
-        auto component = Make();
+        auto component = MakeWired();
         component->Resize(c.size, c.anchor);
         EXPECT_TRUE(SamePoint(component->GetPosition(), CPointD(10.0, 20.0))) << c.name;
         EXPECT_EQ(component->m_SizeFactorX, 1.0) << c.name;
         EXPECT_EQ(component->m_SizeFactorY, 1.0) << c.name;
-        EXPECT_EQ(ConnectorMoveCount(), 0u) << c.name;
+        EXPECT_EQ(ConnectorsOnPorts(*component), 0u) << c.name;
     }
 
     CFrameComponent unplaced(&m_Project);
@@ -865,16 +941,16 @@ TEST_F(PlacementTest, FloorPlanGripsMoveTheirOwnSides)
         {"8 left-centre", 8, {10.0, 21.0}, {10.75, 20.0}, 0.75, 1.0, {10.0, 19.5, 13.0, 21.5}},
     };
     for (const GripDrag& c : cases) {
-        auto component = Make(CPointD(10.0, 20.0), true);
+        auto component = MakeWired(CPointD(10.0, 20.0), true);
         EXPECT_EQ(component->MoveHandle(c.grip, c.to), c.grip) << c.name;
         EXPECT_TRUE(SamePoint(component->GetPosition(), c.position)) << c.name;
         EXPECT_DOUBLE_EQ(component->m_SizeFactorX, c.sx) << c.name;
         EXPECT_DOUBLE_EQ(component->m_SizeFactorY, c.sy) << c.name;
         EXPECT_TRUE(SameRect(BoundsOf(*component), c.bounds)) << c.name;
         // Rebuilt with the connectors moved and the containers updated, project modified.
-        EXPECT_EQ(ConnectorMoveCount(), static_cast<std::size_t>(FramePortCount)) << c.name;
+        EXPECT_EQ(ConnectorsOnPorts(*component), static_cast<std::size_t>(FramePortCount)) << c.name;
         EXPECT_EQ(component->m_UpdateExtentCalls, 1) << c.name;
-        EXPECT_EQ(Script().modifiedCalls, 1) << c.name;
+        EXPECT_TRUE(Modified()) << c.name;
     }
 }
 
@@ -896,14 +972,14 @@ TEST_F(PlacementTest, SchematicCornerGripsScaleUniformly)
         {"4 bottom-left shrinks", 4, {10.0, 21.0}, {10.75, 19.875}, 0.75, 0.75, {10.0, 19.5, 13.0, 21.0}},
     };
     for (const GripDrag& c : cases) {
-        auto component = Make();
+        auto component = MakeWired();
         EXPECT_EQ(component->MoveHandle(c.grip, c.to), c.grip) << c.name;
         EXPECT_TRUE(SamePoint(component->GetPosition(), c.position)) << c.name;
         EXPECT_DOUBLE_EQ(component->m_SizeFactorX, c.sx) << c.name;
         EXPECT_DOUBLE_EQ(component->m_SizeFactorY, c.sy) << c.name;
         EXPECT_TRUE(SameRect(BoundsOf(*component), c.bounds)) << c.name;
-        EXPECT_EQ(ConnectorMoveCount(), static_cast<std::size_t>(FramePortCount)) << c.name;
-        EXPECT_EQ(Script().modifiedCalls, 1) << c.name;
+        EXPECT_EQ(ConnectorsOnPorts(*component), static_cast<std::size_t>(FramePortCount)) << c.name;
+        EXPECT_TRUE(Modified()) << c.name;
     }
 }
 
@@ -934,7 +1010,7 @@ TEST_F(PlacementTest, RefusedGripDragLeavesTheComponentExactlyAsItWas)
         {"floor-plan grip 9", true, 9, {20.0, 30.0}},
     };
     for (const Case& c : cases) {
-        auto component = Make(CPointD(10.0, 20.0), c.floorPlan);
+        auto component = MakeWired(CPointD(10.0, 20.0), c.floorPlan);
         std::unique_ptr<CComponent> before(component->Clone());
         const CRectD extent = component->m_Extent;
 
@@ -946,16 +1022,16 @@ TEST_F(PlacementTest, RefusedGripDragLeavesTheComponentExactlyAsItWas)
         EXPECT_EQ(component->m_SizeFactorY, 1.0) << c.name;
         EXPECT_TRUE(SameRect(component->m_Extent, extent)) << c.name;
         EXPECT_FALSE(component->m_bRebuildNeeded) << c.name;
-        EXPECT_EQ(ConnectorMoveCount(), 0u) << c.name;
+        EXPECT_EQ(ConnectorsOnPorts(*component), 0u) << c.name;
         EXPECT_EQ(component->m_UpdateExtentCalls, 0) << c.name;
-        EXPECT_EQ(Script().modifiedCalls, 0) << c.name;
+        EXPECT_FALSE(Modified()) << c.name;
     }
 }
 
 TEST_F(PlacementTest, GripDragOfAnUnplacedComponentChangesNothing)
 {
-    CFrameComponent unplaced(&m_Project);
-    Script().components.insert(&unplaced);
+    CFrameComponent& unplaced = *new CFrameComponent(&m_Project);
+    m_Project.InsertComponent(&unplaced, nullptr);
     unplaced.MoveHandle(3, CPointD(5.0, 5.0));
     EXPECT_TRUE(unplaced.IsUnplaced());
     EXPECT_EQ(unplaced.m_SizeFactorX, 1.0);
@@ -967,7 +1043,7 @@ TEST_F(PlacementTest, PointSymbolGripMovesTheComponentAndItsContents)
     auto component = Make();
     component->m_Configuration = 11;
     CCountingObject note(&m_Project);
-    Script().containedObjects[component.get()] = {&note};
+    PlaceInside(component, &note);
     // Grip 1 at the top-left (9, 19.5); to (12, 25) moves everything by (3, 5.5).
     EXPECT_EQ(component->MoveHandle(1, CPointD(12.0, 25.0)), 1);
     EXPECT_TRUE(SamePoint(component->GetPosition(), CPointD(13.0, 25.5)));
@@ -980,12 +1056,12 @@ TEST_F(PlacementTest, TheHostAnswersForTheGripsOfAnAttachedComponent)
 {
     auto host = Make<CGripHost>(CPointD(50.0, 50.0));
     auto attached = Make();
-    attached->m_pHost = host.get();
+    attached->AttachToHost(host);
     attached->RebuildFromMaster(true, false);
     ClearRecords(*attached);
 
     EXPECT_EQ(attached->GetHandleCount(), 2);
-    EXPECT_EQ(host->m_Asked, attached.get());
+    EXPECT_EQ(host->m_Asked, attached);
 
     // The host's base grip drag works on the attached component, not on the host: the
     // attached one's bottom-right corner (13, 21.5) dragged by (2, 0.5) scales it by 1.25.

@@ -11,9 +11,7 @@
 #include "model/project/CProject.h"
 #include "model/CQuorvexDataFile.h"
 #include "model/OrientGeometry.h"
-#include "model/tests/ComponentStandIns.h"
 #include "model/tests/PrimitiveRecords.h"
-#include "model/tests/ProjectStandIn.h"
 #include "model/tests/RecordArchive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/MessageBox.h"
@@ -31,7 +29,6 @@ using PrimitiveRecords::AppendPoint;
 using PrimitiveRecords::AppendWord;
 using PrimitiveRecords::SamePoint;
 using PrimitiveRecords::SameRect;
-using ProjectStandIn::CProjectFile;
 
 namespace {
 
@@ -143,8 +140,31 @@ CControlPoint* NewControlPoint(BYTE ioType, int description, bool include = true
     return point;
 }
 
-// Every project has a data file with the box symbol and the generic symbols; components of the
-// project's component list are registered with it.
+// A control point described by the user's own text.
+CControlPoint* NewOtherControlPoint(BYTE ioType, const char* description)
+{
+    CControlPoint* point = NewControlPoint(ioType, ControlPointCode::Other);
+    point->m_Description = description;
+    return point;
+}
+
+// A connector that notes each redraw in a list the test keeps (once per run of redraws): a
+// connector whose end is moved onto a port and tidied is redrawn, so the list tells which
+// connectors a rebuild moved, and in which order.
+class CTracedConnector : public CConnector {
+public:
+    CTracedConnector(CProject* project, std::vector<const CConnector*>& trace) : CConnector(project), m_Trace(trace) {}
+    void Invalidate() override
+    {
+        CConnector::Invalidate();
+        if (m_Trace.empty() || m_Trace.back() != this)
+            m_Trace.push_back(this);
+    }
+    std::vector<const CConnector*>& m_Trace;
+};
+
+// A data file with the box symbol and the generic symbols, and a project at scale 1 for both
+// drawings. The project owns what the tests list in it.
 class ComponentTest : public ::testing::Test {
 protected:
     ComponentTest() : m_DataFile("")
@@ -154,16 +174,33 @@ protected:
         m_DataFile.m_ComponentMasterArray.SetAt(MasterId::GenericSchematic, NewLineMaster(0, 0.5));
         m_DataFile.m_ComponentMasterArray.SetAt(MasterId::GenericFloorPlan, NewLineMaster(1184, 24.0));
         SetEquipmentDataFile(&m_DataFile);
+        m_Project.m_SchematicScale = 1.0;
+        m_Project.m_FloorPlanScale = 1.0;
     }
-    ~ComponentTest() override
+    ~ComponentTest() override { SetEquipmentDataFile(nullptr); }
+
+    // Lists the component at the end of the project's component list.
+    template <class T> T* AddToProject(T* component)
     {
-        SetEquipmentDataFile(nullptr);
-        ProjectStandIn::Forget(m_Project);
+        m_Project.InsertComponent(component, nullptr);
+        return component;
+    }
+    // A listed connector with an end at the component's port (start or end) and the route given,
+    // whose redraws go to m_Trace.
+    CTracedConnector* AddConnector(CComponent* component, int port, bool atStart, std::initializer_list<CPointD> route)
+    {
+        auto* connector = new CTracedConnector(&m_Project, m_Trace);
+        if (atStart)
+            connector->SetEnds(component, port, nullptr, -1);
+        else
+            connector->SetEnds(nullptr, -1, component, port);
+        for (const CPointD& point : route)
+            connector->m_Route.Add(point);
+        m_Project.InsertConnector(connector);
+        return connector;
     }
 
-    ProjectStandIn::Answers& Script() { return ProjectStandIn::For(m_Project); }
-    void AddToProject(const CComponent& component) { Script().components.insert(&component); }
-
+    std::vector<const CConnector*> m_Trace; // connectors redrawn, in order; outlives them
     CProject m_Project;
     CQuorvexDataFile m_DataFile;
 };
@@ -184,36 +221,21 @@ const CDispObjLine& LineAt(const CComponent& component, INT_PTR index)
 
 TEST_F(ComponentTest, RebuildTakesPrimitivesPortsAndAnnotationsFromTheSymbol)
 {
-    Script().schematicScale = 1.5;
-    CTestComponent component(&m_Project);
-    AddToProject(component);
+    m_Project.m_SchematicScale = 1.5;
+    CTestComponent& component = *AddToProject(new CTestComponent(&m_Project));
     component.m_Position = CPointD(10.0, 20.0);
     component.m_SizeFactorX = 2.0;
     component.m_SizeFactorY = 3.0;
-    component.m_ControlPointArray.Add(NewControlPoint(0, 16));
-    component.m_ControlPointArray.Add(NewControlPoint(3, 47));
-    // Connectors at ports 1, 0 and control 0 (their other ends free), and one at port 2, which
-    // the symbol does not show.
-    CConnector fromPort1(&m_Project);
-    fromPort1.SetEnds(&component, 1, nullptr, -1);
-    fromPort1.m_Route.Add(CPointD(15.0, 22.25));
-    fromPort1.m_Route.Add(CPointD(20.0, 22.25));
-    CConnector toPort0(&m_Project);
-    toPort0.SetEnds(nullptr, -1, &component, 0);
-    toPort0.m_Route.Add(CPointD(5.0, 22.25));
-    toPort0.m_Route.Add(CPointD(9.0, 22.25));
-    CConnector toControl0(&m_Project);
-    toControl0.SetEnds(nullptr, -1, &component, Control0);
-    toControl0.m_Route.Add(CPointD(13.0, 15.0));
-    toControl0.m_Route.Add(CPointD(13.0, 19.0));
-    CConnector atPort2(&m_Project);
-    atPort2.SetEnds(&component, 2, nullptr, -1);
-    atPort2.m_Route.Add(CPointD(1.0, 1.0));
-    atPort2.m_Route.Add(CPointD(1.0, 5.0));
-    Script().connectorsAtPort[{&component, 1}] = {&fromPort1};
-    Script().connectorsAtPort[{&component, 0}] = {&toPort0};
-    Script().connectorsAtPort[{&component, Control0}] = {&toControl0};
-    Script().connectorsAtPort[{&component, 2}] = {&atPort2};
+    component.m_ControlPointArray.Add(NewOtherControlPoint(0, "Supply temperature"));
+    component.m_ControlPointArray.Add(NewOtherControlPoint(3, "Pump start"));
+    // Connectors at ports 1, 0, control 0 and control 1 (their other ends free), and one at
+    // port 2, which the symbol does not show.
+    const CConnector* fromPort1 = AddConnector(&component, 1, true, {{15.0, 22.25}, {20.0, 22.25}});
+    const CConnector* toPort0 = AddConnector(&component, 0, false, {{5.0, 22.25}, {9.0, 22.25}});
+    const CConnector* toControl0 = AddConnector(&component, Control0, false, {{13.0, 15.0}, {13.0, 19.0}});
+    const CConnector* toControl1 = AddConnector(&component, Control1, false, {{14.5, 15.0}, {14.5, 19.5}});
+    const CConnector* atPort2 = AddConnector(&component, 2, true, {{1.0, 1.0}, {1.0, 5.0}});
+    m_Trace.clear();
 
     component.RebuildFromMaster(false, true);
 
@@ -260,9 +282,9 @@ TEST_F(ComponentTest, RebuildTakesPrimitivesPortsAndAnnotationsFromTheSymbol)
         EXPECT_EQ(port->m_DisplayData.m_Direction, c.direction);
         EXPECT_NEAR(port->m_DisplayData.m_StubLength, c.stub, 1e-12);
     }
-    // The stand-in texts: I/O type and description code.
-    EXPECT_EQ(component.GetConnectPoint(Control0)->m_Name, CString("io0: desc16"));
-    EXPECT_EQ(component.GetConnectPoint(Control1)->m_Name, CString("io3: desc47"));
+    // Named by the I/O type and the description of their control points.
+    EXPECT_EQ(component.GetConnectPoint(Control0)->m_Name, CString("AI: Supply temperature"));
+    EXPECT_EQ(component.GetConnectPoint(Control1)->m_Name, CString("DO: Pump start"));
 
     // The point with items becomes one annotation at (1 x 3, -0.5 x 4.5); the empty one none.
     ASSERT_EQ(component.m_AnnotationArray.GetSize(), 1);
@@ -275,23 +297,21 @@ TEST_F(ComponentTest, RebuildTakesPrimitivesPortsAndAnnotationsFromTheSymbol)
     EXPECT_EQ(annotation->m_ItemIds[0], 2);
     EXPECT_EQ(annotation->m_ItemIds[1], 96);
 
-    // The connectors of every port shown follow it, asked for in the order of the masters: the
-    // end at the port moves onto it along the end segment, at (10, 20) + the port's offset.
-    std::vector<int> asked;
-    for (const auto& [asker, port] : Script().connectorsAtPortQueries) {
-        EXPECT_EQ(asker, &component);
-        asked.push_back(port);
-    }
-    EXPECT_EQ(asked, (std::vector<int>{1, 0, Control0, Control1}));
-    EXPECT_TRUE(SamePoint(fromPort1.m_Route[0], CPointD(16.0, 22.25)));
-    EXPECT_TRUE(SamePoint(fromPort1.m_Route[1], CPointD(20.0, 22.25)));
-    EXPECT_TRUE(SamePoint(toPort0.m_Route[0], CPointD(5.0, 22.25)));
-    EXPECT_TRUE(SamePoint(toPort0.m_Route[1], CPointD(10.0, 22.25)));
-    EXPECT_TRUE(SamePoint(toControl0.m_Route[0], CPointD(13.0, 15.0)));
-    EXPECT_TRUE(SamePoint(toControl0.m_Route[1], CPointD(13.0, 20.0)));
-    EXPECT_TRUE(SamePoint(atPort2.m_Route[0], CPointD(1.0, 1.0)));
-    EXPECT_TRUE(SamePoint(atPort2.m_Route[1], CPointD(1.0, 5.0)));
-    for (const CConnector* c : {&fromPort1, &toPort0, &toControl0, &atPort2})
+    // The connectors of every port shown follow it, in the order of the masters (1, 0, control
+    // 0, control 1): the end at the port moves onto it along the end segment, at (10, 20) + the
+    // port's offset. The connector at port 2 stays.
+    EXPECT_EQ(m_Trace, (std::vector<const CConnector*>{fromPort1, toPort0, toControl0, toControl1}));
+    EXPECT_TRUE(SamePoint(fromPort1->m_Route[0], CPointD(16.0, 22.25)));
+    EXPECT_TRUE(SamePoint(fromPort1->m_Route[1], CPointD(20.0, 22.25)));
+    EXPECT_TRUE(SamePoint(toPort0->m_Route[0], CPointD(5.0, 22.25)));
+    EXPECT_TRUE(SamePoint(toPort0->m_Route[1], CPointD(10.0, 22.25)));
+    EXPECT_TRUE(SamePoint(toControl0->m_Route[0], CPointD(13.0, 15.0)));
+    EXPECT_TRUE(SamePoint(toControl0->m_Route[1], CPointD(13.0, 20.0)));
+    EXPECT_TRUE(SamePoint(toControl1->m_Route[0], CPointD(14.5, 15.0)));
+    EXPECT_TRUE(SamePoint(toControl1->m_Route[1], CPointD(14.5, 20.0)));
+    EXPECT_TRUE(SamePoint(atPort2->m_Route[0], CPointD(1.0, 1.0)));
+    EXPECT_TRUE(SamePoint(atPort2->m_Route[1], CPointD(1.0, 5.0)));
+    for (const CConnector* c : {fromPort1, toPort0, toControl0, toControl1, atPort2})
         EXPECT_EQ(c->m_Route.GetSize(), 2);
     EXPECT_FALSE(component.m_bRebuildNeeded);
 
@@ -303,15 +323,14 @@ TEST_F(ComponentTest, RebuildTakesPrimitivesPortsAndAnnotationsFromTheSymbol)
     EXPECT_EQ(component.m_DispObjArray.GetSize(), 2);
     EXPECT_EQ(component.m_AnnotationArray.GetSize(), 1);
     EXPECT_EQ(ActivePorts(component).size(), 4u);
-    EXPECT_EQ(Script().connectorsAtPortQueries.size(), 4u); // without connector moves
+    EXPECT_EQ(m_Trace.size(), 4u); // without connector moves
 }
 
 TEST_F(ComponentTest, OrientationTurnsTheSymbolAboutTheInsertionPoint)
 {
     // Quarter turn counter-clockwise: (x, y) -> (y, -x), then X = 3, Y = 4.5 as above.
-    Script().schematicScale = 1.5;
-    CTestComponent component(&m_Project);
-    AddToProject(component);
+    m_Project.m_SchematicScale = 1.5;
+    CTestComponent& component = *AddToProject(new CTestComponent(&m_Project));
     component.m_SizeFactorX = 2.0;
     component.m_SizeFactorY = 3.0;
     component.m_Orientation = OrientOperation::RotateLeft;
@@ -361,8 +380,8 @@ TEST_F(ComponentTest, ExtentFollowsOrientationSizeScalesAndObjectScale)
         // a flat symbol: (0, 0, 3, 0) gains 0.001 above and below, then x 2
         {"flat", 200, 0, 1.0, 1.0, false, 2.0, {0.0, -0.002, 6.0, 0.002}},
     };
-    Script().schematicScale = 1.5;
-    Script().floorPlanScale = 0.25;
+    m_Project.m_SchematicScale = 1.5;
+    m_Project.m_FloorPlanScale = 0.25;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CTestComponent component(&m_Project, c.id);
@@ -411,8 +430,7 @@ TEST_F(ComponentTest, MissingSymbolsFallBackToTheOtherViewThenTheGenericSymbols)
 
 TEST_F(ComponentTest, WithoutAnySymbolTheComponentHasNothingToShow)
 {
-    CTestComponent component(&m_Project, 555);
-    AddToProject(component);
+    CTestComponent& component = *AddToProject(new CTestComponent(&m_Project, 555));
     component.RebuildFromMaster(false, false); // a first symbol, the generic one
     ASSERT_FALSE(component.m_ActivePortArray.IsEmpty() && component.m_DispObjArray.IsEmpty());
 
@@ -426,15 +444,19 @@ TEST_F(ComponentTest, WithoutAnySymbolTheComponentHasNothingToShow)
 
 TEST_F(ComponentTest, ComponentWithoutSymbolIsAPointWithoutStubs)
 {
-    CTestComponent component(&m_Project, MasterId::NoSymbol);
-    AddToProject(component);
+    CTestComponent& component = *AddToProject(new CTestComponent(&m_Project, MasterId::NoSymbol));
+    component.m_Position = CPointD(10.0, 20.0);
+    const CConnector* atPort0 = AddConnector(&component, 0, false, {{5.0, 22.0}, {9.0, 22.0}});
+    m_Trace.clear();
     component.RebuildFromMaster(false, true);
     EXPECT_TRUE(SameRect(component.m_Extent, CRectD(-0.0005, -0.0005, 0.0005, 0.0005)));
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(component.GetConnectPoint(i)->m_DisplayData.m_StubLength, 0.0);
     EXPECT_TRUE(component.m_ActivePortArray.IsEmpty());
     EXPECT_TRUE(component.m_DispObjArray.IsEmpty());
-    EXPECT_TRUE(Script().connectorsAtPortQueries.empty());
+    // No port is shown, so no connector is moved.
+    EXPECT_TRUE(m_Trace.empty());
+    EXPECT_TRUE(SamePoint(atPort0->m_Route[1], CPointD(9.0, 22.0)));
 }
 
 TEST_F(ComponentTest, SymbolBuiltInCodeComesFromTheOutermostHostAndIsDeleted)
@@ -557,18 +579,24 @@ TEST_F(ComponentTest, ControlPortsFollowTheControlPoints)
         BYTE ioType;
         BYTE connectionType;
         BYTE flowRole;
+        const char* description;
+        const char* name;         // the I/O type as the controller sees it
+        const char* deviceName;   // as the device sees it
     };
-    // As seen from the controller: its inputs leave the equipment.
+    // As seen from the controller: its inputs leave the equipment. A point without an I/O type
+    // names its port by the description alone.
     const Case kinds[] = {
-        {0, ConnectionType::WiringAnalog, PortFlowRole::Outlet},  // AI
-        {1, ConnectionType::WiringAnalog, PortFlowRole::Inlet},   // AO
-        {2, ConnectionType::WiringDigital, PortFlowRole::Outlet}, // DI
-        {3, ConnectionType::WiringDigital, PortFlowRole::Inlet},  // DO
-        {255, ConnectionType::Unknown, PortFlowRole::Unknown},
+        {0, ConnectionType::WiringAnalog, PortFlowRole::Outlet, "Zone temperature", "AI: Zone temperature",
+         "AO: Zone temperature"},
+        {1, ConnectionType::WiringAnalog, PortFlowRole::Inlet, "Valve command", "AO: Valve command",
+         "AI: Valve command"},
+        {2, ConnectionType::WiringDigital, PortFlowRole::Outlet, "Fan status", "DI: Fan status", "DO: Fan status"},
+        {3, ConnectionType::WiringDigital, PortFlowRole::Inlet, "Fan start", "DO: Fan start", "DI: Fan start"},
+        {255, ConnectionType::Unknown, PortFlowRole::Unknown, "Spare", ": Spare", ": Spare"},
     };
     CComponent component(&m_Project);
     for (const Case& c : kinds)
-        component.m_ControlPointArray.Add(NewControlPoint(c.ioType, 40));
+        component.m_ControlPointArray.Add(NewOtherControlPoint(c.ioType, c.description));
     component.BuildControlPorts();
     ASSERT_EQ(component.m_ControlConnectPointArray.GetSize(), 5);
     for (INT_PTR i = 0; i < 5; ++i) {
@@ -577,12 +605,19 @@ TEST_F(ComponentTest, ControlPortsFollowTheControlPoints)
         EXPECT_EQ(port.m_CircuitIndex, 0);
         EXPECT_EQ(port.m_ConnectionType, kinds[i].connectionType);
         EXPECT_EQ(port.m_FlowRole, kinds[i].flowRole);
+        EXPECT_EQ(port.m_Name, CString(kinds[i].name));
     }
 
-    // The device-relative option is applied before the names are made.
+    // The device-relative option is applied before the names are made; the kinds stay those
+    // seen from the controller.
     m_Project.m_ControlPointTypesDeviceRelative = true;
     component.BuildControlPorts();
-    EXPECT_EQ(component.m_ControlConnectPointArray[1].m_Name, CString("io1r: desc40"));
+    for (INT_PTR i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const CConnectPoint& port = component.m_ControlConnectPointArray[i];
+        EXPECT_EQ(port.m_Name, CString(kinds[i].deviceName));
+        EXPECT_EQ(port.m_FlowRole, kinds[i].flowRole);
+    }
 
     // Two network ports with an integral controller, whatever the points.
     component.m_bIntegralController = true;
@@ -681,9 +716,8 @@ void FillSample(CComponent& component, CComponent* host)
 
 TEST_F(ComponentTest, CopyTakesTheComponentButNotItsSymbol)
 {
-    CTestComponent host(&m_Project);
-    CTestComponent original(&m_Project);
-    AddToProject(original);
+    CTestComponent& host = *AddToProject(new CTestComponent(&m_Project));
+    CTestComponent& original = *AddToProject(new CTestComponent(&m_Project));
     FillSample(original, &host);
     original.m_TopViewId = BoxId;
     original.m_pHost = nullptr; // rebuilt free, so that it has a symbol of its own
@@ -709,8 +743,7 @@ TEST_F(ComponentTest, CopyTakesTheComponentButNotItsSymbol)
 
     // Assignment over a component with a symbol: the old symbol stays until the next rebuild,
     // which replaces it.
-    CTestComponent target(&m_Project);
-    AddToProject(target);
+    CTestComponent& target = *AddToProject(new CTestComponent(&m_Project));
     target.RebuildFromMaster(false, false);
     target = original;
     EXPECT_FALSE(target.Differs(original));
@@ -784,10 +817,11 @@ void CopyTableWithComponent(const CQuorvexFile& from, CQuorvexFile& to, WORD ver
 
 TEST_F(ComponentTest, RecordRoundTripsAfterTheEquipmentBytes)
 {
-    CComponent host(&m_Project);
-    CComponent original(&m_Project);
+    // The host is object 1 of the project: the second of its component list.
+    AddToProject(new CComponent(&m_Project));
+    CComponent& host = *AddToProject(new CComponent(&m_Project));
+    CComponent& original = *AddToProject(new CComponent(&m_Project));
     FillSample(original, &host);
-    Script().objects = {&host, &original};
 
     CProjectFile out(&m_Project);
     const Bytes bytes = Store(original, out);
@@ -803,7 +837,7 @@ TEST_F(ComponentTest, RecordRoundTripsAfterTheEquipmentBytes)
     AppendDouble(own, 1.5);
     AppendDouble(own, 0.75);
     Append(own, {0x01, 0x01, 0x06, 0x01, 0x00, 0x01, 0x05}); // floor plan .. orientation
-    AppendInt(own, 0);                                       // the host is object 0
+    AppendInt(own, 1);                                       // the host is object 1
     Append(own, {0x01});
     AppendDword(own, 3);
     AppendWord(own, 5);
@@ -1063,15 +1097,15 @@ TEST_F(ComponentTest, Version0OrientationFromRotationAndMirrorBits)
 
 TEST_F(ComponentTest, HostIndexMustNameAnotherComponent)
 {
-    CComponent host(&m_Project);
+    // Objects 0-2 are the components host, loaded and one attached to loaded; object 3 is a
+    // connector, the first object after the component list; there is no object 4.
+    CComponent& host = *AddToProject(new CComponent(&m_Project));
     host.m_ConnectPointArray.SetSize(2);
     host.m_ConnectPointArray[1].SetKind(0, ConnectionType::Air, PortFlowRole::Outlet);
     host.m_ControlConnectPointArray.SetSize(1);
-    CEquipment notAComponent(&m_Project);
-    CComponent loaded(&m_Project);
-    CComponent attachedToLoaded(&m_Project);
-    attachedToLoaded.m_pHost = &loaded;
-    Script().objects = {&host, &notAComponent, &loaded, &attachedToLoaded};
+    CComponent& loaded = *AddToProject(new CComponent(&m_Project));
+    AddToProject(new CComponent(&m_Project, &loaded, 0));
+    m_Project.InsertConnector(new CConnector(&m_Project));
 
     CComponent defaults(nullptr);
     CProjectFile equipmentFile(&m_Project);
@@ -1080,6 +1114,7 @@ TEST_F(ComponentTest, HostIndexMustNameAnotherComponent)
         int index;
         const CComponent* host;
     };
+    // 1 is the component itself, 2 would close a ring of hosts, 3 is not a component.
     const Case cases[] = {{0, &host}, {1, nullptr}, {2, nullptr}, {3, nullptr}, {4, nullptr}, {-7, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
@@ -1169,8 +1204,7 @@ TEST_F(ComponentTest, LoadedComponentRebuildsWhenAskedAboutItsPorts)
     CProjectFile out(&m_Project);
     const Bytes bytes = Store(original, out);
 
-    CTestComponent loaded(&m_Project, 101);
-    AddToProject(loaded);
+    CTestComponent& loaded = *AddToProject(new CTestComponent(&m_Project, 101));
     CProjectFile in(&m_Project);
     for (const CObjectVersion& entry : out.GetVersionTable())
         in.AddObjectVersion(entry.m_Tag, entry.m_Version);
@@ -1187,8 +1221,7 @@ TEST_F(ComponentTest, LoadedComponentRebuildsWhenAskedAboutItsPorts)
 
     // Bounds of a placed component rebuild too: extent (-1, -0.5, 1, 0.5) at (4, 5), and with
     // the ports from x = 4 - 1.5 = 2.5.
-    CTestComponent other(&m_Project, 101);
-    AddToProject(other);
+    CTestComponent& other = *AddToProject(new CTestComponent(&m_Project, 101));
     Load(other, bytes, in);
     CRectD bounds;
     other.GetBoundsWithConnectPoints(bounds);
@@ -1217,11 +1250,13 @@ TEST_F(ComponentTest, OldTopLeftCornerBecomesTheInsertionPoint)
     const Bytes equipment = EquipmentBytes(defaults, equipmentFile);
     const Bytes v2 = equipment + PositionInts(150, 250) + Doubles({1.0, 1.0}) + Raw({0, 0, 0xFF, 0xFF, 0xFF, 0xFF});
 
-    CTestComponent loaded(&m_Project, 101);
-    AddToProject(loaded);
+    CTestComponent& loaded = *AddToProject(new CTestComponent(&m_Project, 101));
     CProjectFile in(&m_Project);
     CopyTableWithComponent(equipmentFile, in, 2);
     Load(loaded, v2, in);
+    // A connector that ends where port 0 stood in the file: 1.5 left of the stored point.
+    const CConnector* atPort0 = AddConnector(&loaded, 0, false, {{-3.0, 2.5}, {0.0, 2.5}});
+    m_Trace.clear();
     EXPECT_TRUE(SamePoint(loaded.m_Position, CPointD(1.5, 2.5)));
     EXPECT_TRUE(loaded.m_bPositionPending);
 
@@ -1231,15 +1266,15 @@ TEST_F(ComponentTest, OldTopLeftCornerBecomesTheInsertionPoint)
     EXPECT_TRUE(SamePoint(loaded.m_Position, CPointD(3.0, 3.0)));
     EXPECT_FALSE(loaded.m_bPositionPending);
     // The connectors were not moved toward a position that was not yet the component's.
-    EXPECT_TRUE(Script().connectorsAtPortQueries.empty());
+    EXPECT_TRUE(m_Trace.empty());
+    EXPECT_TRUE(SamePoint(atPort0->m_Route[1], CPointD(0.0, 2.5)));
     CRectD bounds;
     loaded.GetBoundsWithConnectPoints(bounds);
     EXPECT_TRUE(SamePoint(bounds.TopLeft(), CPointD(1.5, 2.5)));
 
     // Writing a component whose position still waits converts it first, so that the file keeps
     // the component where it was.
-    CTestComponent unconverted(&m_Project, 101);
-    AddToProject(unconverted);
+    CTestComponent& unconverted = *AddToProject(new CTestComponent(&m_Project, 101));
     Load(unconverted, v2, in);
     CProjectFile out(&m_Project);
     const Bytes written = Store(unconverted, out);
@@ -1360,15 +1395,16 @@ TEST_F(ComponentTest, ConstructionTakesTheProjectsInsertionSettings)
 
 TEST_F(ComponentTest, ProjectReachesTheAnnotations)
 {
-    CTestComponent component(&m_Project);
-    AddToProject(component);
+    CTestComponent& component = *AddToProject(new CTestComponent(&m_Project));
     component.RebuildFromMaster(false, false);
     ASSERT_EQ(component.m_AnnotationArray.GetSize(), 1);
     CProject other;
     component.SetProject(&other);
     EXPECT_EQ(component.m_pProject, &other);
     EXPECT_EQ(component.m_AnnotationArray[0]->m_pProject, &other);
-    ProjectStandIn::Forget(other);
+    // Back to the project that lists it, before the other goes.
+    component.SetProject(&m_Project);
+    EXPECT_EQ(component.m_AnnotationArray[0]->m_pProject, &m_Project);
 }
 
 TEST_F(ComponentTest, ControlPointApplicableWhenIntegralAndScheduled)
