@@ -19,31 +19,15 @@ constexpr FactoryFont FactoryFonts[ProjectFont::Count] = {
     {10, true},                                          // floor-plan text
 };
 
-// Factory project flags: connector arrows, primary-secondary tee, relative paths, actual head
-// loss of components and pipes, steam traps ignored for pipe sizing, exhaust entered in the
-// space, drip traps sized, files read/write, terminal fan static pressure, negative latent
-// loads ignored, balancing valves by head loss and pipe size, downstream terminal static
-// pressure.
-constexpr DWORD FactoryProjectFlags =
-    ProjectOption::ShowFlowArrows | ProjectOption::PrimarySecondaryTee | ProjectOption::RelativePaths |
-    ProjectOption::ActualHeadLossComponent | ProjectOption::ActualHeadLossPipe |
-    ProjectOption::SteamIgnoreTrapPressureDrop | ProjectOption::ExhaustInSpace | ProjectOption::SteamSizeDripTraps |
-    ProjectOption::CoordinationReadWrite | ProjectOption::TerminalExternalFanStatic |
-    ProjectOption::IgnoreNegativeLatentLoads | ProjectOption::BalancingValveByPipeSize |
-    ProjectOption::DownstreamTerminalStatic;
-static_assert(FactoryProjectFlags == 0x5F241A06);
-static_assert((FactoryProjectFlags & ~ProjectDefaults::ProjectFlagBits) == 0);
-
 } // namespace
 
 ProjectDefaults::ProjectDefaults()
-    : m_ProjectFlags(FactoryProjectFlags),
-      m_DomesticFlags(DomesticFlagBits)
 {
     for (int i = 0; i < ProjectFont::Count; ++i)
         m_AnnotationFonts[i] = CQuorvexFont("Arial", FactoryFonts[i].m_Points, FactoryFonts[i].m_bBold);
     m_OutsideAir[0] = CPsychrometricData(0.0, CPsychrometricData::GivenRelativeHumidity, 0.10);
     m_OutsideAir[1] = CPsychrometricData(97.0, CPsychrometricData::GivenWetBulb, 62.0);
+    m_CoordinationFlags = 0x7B;
 }
 
 ProjectDefaults& GetProjectDefaults()

@@ -642,8 +642,9 @@ public:
     // file exists in that folder.
     void GetRelatedDocumentsForObjects(CMyObArray<CRelatedDocument>& out, const CProjectDispObjArray& objects);
     // Defined with the document: the path name of the project's document; "" without a
-    // document or for an unsaved one.
-    CString GetDocumentPathName() const;
+    // document or for an unsaved one. Virtual: a project derived for a special purpose may
+    // answer a path of its own.
+    virtual CString GetDocumentPathName() const;
     // Defined with the calculation passes: the barometric pressure and the other site values
     // derived from the site settings.
     void UpdateSiteProperties();

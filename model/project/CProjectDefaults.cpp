@@ -2,19 +2,19 @@
 // stored as the defaults, and the defaults kept in the settings profile from run to run.
 #include "model/project/CProject.h"
 
-#include "model/CSettingsProfile.h"
 #include "data/ProjectDefaults.h"
 #include "model/CControlPoint.h"
+#include "model/CSettingsProfile.h"
 #include "platform/ui/GdiTypes.h"
 
+#include <cstddef>
 #include <cstdlib>
+#include <type_traits>
 #include <vector>
 
 CProject::FirstUseSettingsSheet CProject::s_pShowFirstUseSettingsSheet = nullptr;
 
 namespace {
-
-constexpr const char* Section = "Project";
 
 // The eight coordination flag bits that the defaults hold, "Coordination, Flag Bit 0" to 7.
 constexpr int CoordinationFlagCount = 8;
@@ -22,81 +22,75 @@ constexpr int CoordinationFlagCount = 8;
 // Description types of a new project's own control points.
 constexpr int DefaultControlPointTypes[] = {25, 16, 47};
 
-bool AtLeast(int major, int minor, int wantMajor, int wantMinor)
-{
-    return major > wantMajor || (major == wantMajor && minor >= wantMinor);
-}
-
 // The typed readers of sizes, margins and air pairs take a number prefix of any field; a
 // default must not become 0 because its text was damaged, so the text is checked first. A
 // malformed text clears ok and changes nothing.
-bool CheckNumbers(CSettingsProfile& app, bool store, const char* entry, int count, bool& ok)
+bool CheckNumbers(CSettingsProfile& app, bool store, const char* section, const char* entry, int count, bool& ok)
 {
-    if (store || ParseSettingNumbers(app.GetProfileString(Section, entry, ""), count))
+    if (store || ParseSettingNumbers(app.GetProfileString(section, entry, ""), count))
         return true;
     ok = false;
     return false;
 }
 
 // One flag bit of a word as an integer 1 or 0.
-void ExchangeFlag(CSettingsProfile& app, bool store, const char* entry, DWORD& flags, DWORD bit, bool& ok)
+void ExchangeFlag(CSettingsProfile& app, bool store, const char* section, const char* entry, DWORD& flags, DWORD bit,
+                  bool& ok)
 {
     bool value = (flags & bit) != 0;
     bool found = true;
-    app.ExchangeProfileBool(store, Section, entry, value, found);
+    app.ExchangeProfileBool(store, section, entry, value, found);
     if (!found)
         ok = false;
     else if (!store)
         flags = value ? (flags | bit) : (flags & ~bit);
 }
 
-void ExchangeFlag(CSettingsProfile& app, bool store, const char* entry, BYTE& flag, bool& ok)
+void ExchangeFlag(CSettingsProfile& app, bool store, const char* section, const char* entry, BYTE& flag, bool& ok)
 {
     bool value = flag != 0;
     bool found = true;
-    app.ExchangeProfileBool(store, Section, entry, value, found);
+    app.ExchangeProfileBool(store, section, entry, value, found);
     if (!found)
         ok = false;
     else if (!store)
         flag = value ? 1 : 0;
 }
 
-void ExchangeNumber(CSettingsProfile& app, bool store, const char* entry, double& value, bool& ok)
+void ExchangeSize(CSettingsProfile& app, bool store, const char* section, const char* entry, CSizeD& size, bool& ok)
 {
-    ExchangeSettingNumber(app, store, Section, entry, value, ok);
+    if (CheckNumbers(app, store, section, entry, 2, ok))
+        app.ExchangeProfileSize(store, section, entry, size.cx, size.cy, ok);
 }
 
-void ExchangeSize(CSettingsProfile& app, bool store, const char* entry, CSizeD& size, bool& ok)
+void ExchangeMargins(CSettingsProfile& app, bool store, const char* section, const char* entry, CRectD& margins,
+                     bool& ok)
 {
-    if (CheckNumbers(app, store, entry, 2, ok))
-        app.ExchangeProfileSize(store, Section, entry, size.cx, size.cy, ok);
+    if (CheckNumbers(app, store, section, entry, 4, ok))
+        app.ExchangeProfileRect(store, section, entry, margins.left, margins.top, margins.right, margins.bottom, ok);
 }
 
-void ExchangeMargins(CSettingsProfile& app, bool store, const char* entry, CRectD& margins, bool& ok)
+void ExchangeAirPair(CSettingsProfile& app, bool store, const char* section, const char* entry,
+                     CPsychrometricData (&air)[2], bool& ok)
 {
-    if (CheckNumbers(app, store, entry, 4, ok))
-        app.ExchangeProfileRect(store, Section, entry, margins.left, margins.top, margins.right, margins.bottom, ok);
-}
-
-void ExchangeOutsideAir(CSettingsProfile& app, bool store, CPsychrometricData (&air)[2], bool& ok)
-{
-    if (CheckNumbers(app, store, "Outside Air", 4, ok))
-        app.ExchangeProfileAirState(store, Section, "Outside Air", air[0], air[1],
-                                    ProfileAirPairForm::HeatingRelativeHumidity, ok);
+    if (CheckNumbers(app, store, section, entry, 4, ok))
+        app.ExchangeProfileAirState(store, section, entry, air[0], air[1], ProfileAirPairForm::HeatingRelativeHumidity,
+                                    ok);
 }
 
 // The 72-byte font value; reading also takes the older 64-byte value (the logical font and the
 // colour, the size being |lfHeight| / 100 in).
-void ExchangeFont(CSettingsProfile& app, bool store, const char* entry, CQuorvexFont& font, bool& ok)
+void ExchangeFont(CSettingsProfile& app, bool store, const char* section, const char* entry, CQuorvexFont& font,
+                  bool& ok)
 {
     bool found = true;
-    app.ExchangeProfileFont(store, Section, entry, font, found);
+    app.ExchangeProfileFont(store, section, entry, font, found);
     if (found)
         return;
     if (!store) {
         constexpr std::size_t OldFontSize = LogFontRecordSize + 4;
         std::vector<BYTE> block;
-        if (app.GetProfileBinary(Section, entry, block) && block.size() == OldFontSize) {
+        if (app.GetProfileBinary(section, entry, block) && block.size() == OldFontSize) {
             LOGFONT logFont = font.GetLogFont();
             if (DecodeLogFont(block.data(), logFont, true)) {
                 const BYTE* c = block.data() + LogFontRecordSize;
@@ -113,7 +107,8 @@ void ExchangeFont(CSettingsProfile& app, bool store, const char* entry, CQuorvex
 }
 
 // The hidden annotation types in the profile's form and back.
-void ExchangeHiddenTypes(CSettingsProfile& app, bool store, CAnnotationTypeHiddenArray& types, bool& ok)
+void ExchangeHiddenTypes(CSettingsProfile& app, bool store, const char* section, const char* entry,
+                         CAnnotationTypeHiddenArray& types, bool& ok)
 {
     ProfileHiddenAnnotationKindArray kinds;
     if (store) {
@@ -125,7 +120,7 @@ void ExchangeHiddenTypes(CSettingsProfile& app, bool store, CAnnotationTypeHidde
         }
     }
     bool found = true;
-    app.ExchangeProfileHiddenAnnotationKinds(store, Section, "Annotation Type Hidden", kinds, found);
+    app.ExchangeProfileHiddenAnnotationKinds(store, section, entry, kinds, found);
     if (!found) {
         ok = false;
         return;
@@ -137,6 +132,75 @@ void ExchangeHiddenTypes(CSettingsProfile& app, bool store, CAnnotationTypeHidde
         CAnnotationTypeHidden type(kind.m_Kind);
         type.m_HiddenItemArray.Copy(kind.m_Items);
         types.Add(type);
+    }
+}
+
+// One shared setting of the defaults under the given value name, in its row's form.
+void ExchangeSharedSetting(CSettingsProfile& app, bool store, const SharedSettingField& field, const char* entry,
+                           ProjectSharedSettings& d, bool& ok)
+{
+    const char* section = field.m_Section;
+    switch (field.m_Form) {
+    case SharedSettingForm::None:
+        break;
+    case SharedSettingForm::Flag:
+        ExchangeFlag(app, store, section, entry, SharedSettingValue<BYTE>(field, d), ok);
+        break;
+    case SharedSettingForm::FlagBit:
+        ExchangeFlag(app, store, section, entry, SharedSettingValue<DWORD>(field, d), field.m_Bits, ok);
+        break;
+    case SharedSettingForm::Byte:
+        ExchangeSettingByte(app, store, section, entry, SharedSettingValue<BYTE>(field, d), ok);
+        break;
+    case SharedSettingForm::Word:
+        ExchangeSettingWord(app, store, section, entry, SharedSettingValue<WORD>(field, d), ok);
+        break;
+    case SharedSettingForm::Integer:
+        ExchangeSettingInteger(app, store, section, entry, SharedSettingValue<int>(field, d), ok);
+        break;
+    case SharedSettingForm::Colour:
+        ExchangeSettingColour(app, store, section, entry, SharedSettingValue<DWORD>(field, d), ok);
+        break;
+    case SharedSettingForm::Number:
+        ExchangeSettingNumber(app, store, section, entry, SharedSettingValue<double>(field, d), ok);
+        break;
+    case SharedSettingForm::Text:
+        ExchangeSettingText(app, store, section, entry, SharedSettingValue<CString>(field, d), false, ok);
+        break;
+    case SharedSettingForm::TextOrEmpty:
+        ExchangeSettingText(app, store, section, entry, SharedSettingValue<CString>(field, d), true, ok);
+        break;
+    case SharedSettingForm::Size:
+        ExchangeSize(app, store, section, entry, SharedSettingValue<CSizeD>(field, d), ok);
+        break;
+    case SharedSettingForm::Margins:
+        ExchangeMargins(app, store, section, entry, SharedSettingValue<CRectD>(field, d), ok);
+        break;
+    case SharedSettingForm::VoltPhase:
+        app.ExchangeProfileVoltPhase(store, section, entry, SharedSettingValue<CVoltPhase>(field, d), ok);
+        break;
+    case SharedSettingForm::Font:
+        ExchangeFont(app, store, section, entry, SharedSettingValue<CQuorvexFont>(field, d), ok);
+        break;
+    case SharedSettingForm::AirPair:
+        ExchangeAirPair(app, store, section, entry, SharedSettingValue<CPsychrometricData[2]>(field, d), ok);
+        break;
+    case SharedSettingForm::HiddenTypes:
+        ExchangeHiddenTypes(app, store, section, entry, SharedSettingValue<CAnnotationTypeHiddenArray>(field, d), ok);
+        break;
+    }
+}
+
+// The shared settings of one exchange step that the branch of version major.minor holds, in
+// table order.
+void ExchangeSharedSettings(CSettingsProfile& app, bool store, int major, int minor, SharedSettingGroup group,
+                            ProjectSharedSettings& d, bool& ok)
+{
+    for (const SharedSettingField& field : GetSharedSettingFields()) {
+        if (field.m_Group != group)
+            continue;
+        if (const char* entry = field.EntryFor(major, minor))
+            ExchangeSharedSetting(app, store, field, entry, d, ok);
     }
 }
 
@@ -166,10 +230,6 @@ private:
     bool m_bActive;
 };
 
-// The settings that a project and the global defaults hold under the same names: a new
-// project's set-up and storing a project as the defaults copy the same values, one way or the
-// other. The flags, the coordination flags and the controls' device-relative option differ in
-// form and are copied by the callers.
 // The coordination flag bits 1 to 128 of flags that may move between the project and the
 // global defaults; a bit it may not pass on (the schedules that list a project's own records,
 // or one its allowed mask leaves out) is clear.
@@ -184,104 +244,50 @@ DWORD AllowedCoordinationFlags(const CProject& project, DWORD flags)
     return allowed;
 }
 
-template <typename To, typename From>
-void CopySharedSettings(To& to, const From& from)
+template <typename T>
+void AssignSetting(T& to, const T& from)
 {
-    to.m_bDisplayGridSchematic = from.m_bDisplayGridSchematic;
-    to.m_bDisplayGridFloorPlan = from.m_bDisplayGridFloorPlan;
-    to.m_bSnapGridFloorPlan = from.m_bSnapGridFloorPlan;
-
-    to.m_bInputWeatherData = from.m_bInputWeatherData;
-    to.m_WeatherCountry = from.m_WeatherCountry;
-    to.m_WeatherProvince = from.m_WeatherProvince;
-    to.m_WeatherStation = from.m_WeatherStation;
-    to.m_Latitude = from.m_Latitude;
-    to.m_bLatitudeNorth = from.m_bLatitudeNorth;
-    to.m_Longitude = from.m_Longitude;
-    to.m_bLongitudeEast = from.m_bLongitudeEast;
-    to.m_MeanGroundTemperatureHeating = from.m_MeanGroundTemperatureHeating;
-    to.m_MeanDailyRangeCooling = from.m_MeanDailyRangeCooling;
-    to.m_Altitude = from.m_Altitude;
-
-    for (int i = 0; i < ProjectFont::Count; ++i)
-        to.m_AnnotationFonts[i] = from.m_AnnotationFonts[i];
-    to.m_OutsideAir[0] = from.m_OutsideAir[0];
-    to.m_OutsideAir[1] = from.m_OutsideAir[1];
-
-    to.m_PrinterName = from.m_PrinterName;
-    to.m_PageSize = from.m_PageSize;
-    to.m_PageOrientation = from.m_PageOrientation;
-    to.m_PaperSizeNumber = from.m_PaperSizeNumber;
-    to.m_PageMargins = from.m_PageMargins;
-    to.m_GridMajorSpacing = from.m_GridMajorSpacing;
-    to.m_GridMinorDivisions = from.m_GridMinorDivisions;
-    to.m_FloorPlanScale = from.m_FloorPlanScale;
-
-    to.m_VoltPhaseMotorLarge = from.m_VoltPhaseMotorLarge;
-    to.m_VoltPhaseMotorSmall = from.m_VoltPhaseMotorSmall;
-    to.m_MotorLargeMinimumSize = from.m_MotorLargeMinimumSize;
-    to.m_VoltPhaseEnergyRecoveryAA = from.m_VoltPhaseEnergyRecoveryAA;
-    to.m_VoltPhaseFanCoil = from.m_VoltPhaseFanCoil;
-    to.m_VoltPhaseHeatPumpFA = from.m_VoltPhaseHeatPumpFA;
-    to.m_VoltPhaseTerminalSingleDuctElectricCoil = from.m_VoltPhaseTerminalSingleDuctElectricCoil;
-    to.m_VoltPhaseTerminalFanPowered = from.m_VoltPhaseTerminalFanPowered;
-    to.m_VoltPhaseTerminalFanPoweredElectricCoil = from.m_VoltPhaseTerminalFanPoweredElectricCoil;
-    to.m_VoltPhaseUnitHeater = from.m_VoltPhaseUnitHeater;
-    to.m_HeatingValuePropane = from.m_HeatingValuePropane;
-    to.m_HeatingValueNaturalGas = from.m_HeatingValueNaturalGas;
-    to.m_bShowAnnotationSeasonColors = from.m_bShowAnnotationSeasonColors;
-    to.m_AnnotationColorHeating = from.m_AnnotationColorHeating;
-    to.m_AnnotationColorCooling = from.m_AnnotationColorCooling;
-    to.m_AnnotationColorAll = from.m_AnnotationColorAll;
-    to.m_AnnotationTypeHiddenArray.RemoveAll();
-    for (const CAnnotationTypeHidden& type : from.m_AnnotationTypeHiddenArray)
-        to.m_AnnotationTypeHiddenArray.Add(type);
-
-    to.m_bCoordinationDxfSeparateSheets = from.m_bCoordinationDxfSeparateSheets;
-    for (int i = 0; i < CoordinationOutputCount; ++i) {
-        to.m_CoordinationEnable[i] = from.m_CoordinationEnable[i];
-        to.m_CoordinationFormat[i] = from.m_CoordinationFormat[i];
+    if constexpr (std::is_array_v<T>) {
+        for (std::size_t i = 0; i < std::extent_v<T>; ++i)
+            AssignSetting(to[i], from[i]);
+    } else {
+        to = from;
     }
+}
 
-    to.m_DripTrapWarmUpTime = from.m_DripTrapWarmUpTime;
-    to.m_ArrowMinLength = from.m_ArrowMinLength;
-    to.m_ArrowSpacing = from.m_ArrowSpacing;
-    to.m_bShowWireCount = from.m_bShowWireCount;
-    to.m_WireMarkMinLength = from.m_WireMarkMinLength;
-    to.m_WireMarkSpacing = from.m_WireMarkSpacing;
-    to.m_GuideVerticalStart = from.m_GuideVerticalStart;
-    to.m_GuideHorizontalStart = from.m_GuideHorizontalStart;
-    to.m_GuideHorizontalSpacing = from.m_GuideHorizontalSpacing;
-    to.m_FloorsAbove = from.m_FloorsAbove;
-    to.m_FloorsBelow = from.m_FloorsBelow;
-    to.m_WaterHeaterSystemType = from.m_WaterHeaterSystemType;
-    to.m_SewerSlope = from.m_SewerSlope;
-    to.m_bControlsWiringAsReference = from.m_bControlsWiringAsReference;
-    to.m_bEquipmentIdInControlsReference = from.m_bEquipmentIdInControlsReference;
-    to.m_bCalloutsShowAutomatic = from.m_bCalloutsShowAutomatic;
-    to.m_CalloutMinLength = from.m_CalloutMinLength;
-    to.m_CalloutSpacing = from.m_CalloutSpacing;
-    to.m_GlycolPrefix = from.m_GlycolPrefix;
+// A new project's set-up and storing a project as the defaults copy the shared settings, one
+// way or the other, row by row; project is the project at either end, whose allowed
+// coordination bits decide which of them pass.
+void CopySharedSettings(ProjectSharedSettings& to, const ProjectSharedSettings& from, const CProject& project)
+{
+    for (const SharedSettingField& field : GetSharedSettingFields()) {
+        switch (field.m_Copy) {
+        case SharedSettingCopy::Value:
+            VisitSharedSettingPair(field, to, from, [](auto& x, const auto& y) { AssignSetting(x, y); });
+            break;
+        case SharedSettingCopy::Bits:
+            SharedSettingValue<DWORD>(field, to) = SharedSettingValue<DWORD>(field, from) & field.m_Bits;
+            break;
+        case SharedSettingCopy::CoordinationFlags:
+            SharedSettingValue<DWORD>(field, to) =
+                AllowedCoordinationFlags(project, SharedSettingValue<DWORD>(field, from));
+            break;
+        case SharedSettingCopy::None:
+            break;
+        }
+    }
 }
 
 } // namespace
 
 void CProject::SetUpFromDefaults()
 {
-    const ProjectDefaults& d = GetProjectDefaults();
-
     m_ClassTag = ClassTag::Project;
     m_bBorrowedObjects = 0;
     m_pDocument = nullptr;
 
-    m_OptionFlags = d.m_ProjectFlags & ProjectDefaults::ProjectFlagBits;
-    m_DomesticFlags = d.m_DomesticFlags & ProjectDefaults::DomesticFlagBits;
-    ApplyUnitSettings();
-
-    CopySharedSettings(*this, d);
-    m_ControlPointTypesDeviceRelative = d.m_bControlPointTypesDeviceRelative != 0;
-
-    // What every project starts afresh.
+    // What every project starts afresh; the allowed coordination bits first, since they decide
+    // which of the defaults' coordination bits the project takes.
     m_ProjectName.Empty();
     m_ProjectLocation.Empty();
     m_LoadCalculationMethod = 1;
@@ -295,7 +301,8 @@ void CProject::SetUpFromDefaults()
     m_bLoadHeating = 1;
     m_bLoadCooling = 1;
 
-    m_CoordinationFlags = AllowedCoordinationFlags(*this, d.m_CoordinationFlags);
+    CopySharedSettings(*this, GetProjectDefaults(), *this);
+    ApplyUnitSettings();
 
     SetDefaultIndoorAir();
     SetWeatherLocation(m_bInputWeatherData != 0, m_WeatherCountry, m_WeatherProvince, m_WeatherStation);
@@ -306,7 +313,7 @@ void CProject::SetUpFromDefaults()
     CopyComponentSettingsFromDefaults();
 
     // The pipe tables (materials, size rows, cost lines) are copied from their defaults here
-    // once the pipe and fixture tables exist.
+    // once the pipe and fixture tables exist; their scalars are shared settings.
 
     ResetUndo();
     // The page layout takes its start values here once the printer and pages exist.
@@ -320,14 +327,7 @@ void CProject::SetUpFromDefaults()
 
 void CProject::StoreAsDefaults()
 {
-    ProjectDefaults& d = GetProjectDefaults();
-
-    d.m_ProjectFlags = m_OptionFlags & ProjectDefaults::ProjectFlagBits;
-    d.m_DomesticFlags = m_DomesticFlags & ProjectDefaults::DomesticFlagBits;
-    CopySharedSettings(d, *this);
-    d.m_bControlPointTypesDeviceRelative = m_ControlPointTypesDeviceRelative ? 1 : 0;
-
-    d.m_CoordinationFlags = AllowedCoordinationFlags(*this, m_CoordinationFlags);
+    CopySharedSettings(GetProjectDefaults(), *this, *this);
     // The domestic fixture-unit tables are copied into their defaults here once the pipe and
     // fixture tables exist.
 
@@ -366,141 +366,28 @@ bool CProject::ExchangeDefaultSettings(bool store, int major, int minor)
 
     CSettingsProfile& a = *app;
     ProjectDefaults& d = GetProjectDefaults();
-    const auto atLeast = [major, minor](int wantMajor, int wantMinor) {
-        return AtLeast(major, minor, wantMajor, wantMinor);
-    };
     CUpdateScope update(a, store);
     bool ok = true;
+    const auto exchange = [&](SharedSettingGroup group) {
+        ExchangeSharedSettings(a, store, major, minor, group, d, ok);
+    };
 
     // Fonts, printer and weather names: present or not, they never make the branch incomplete.
-    ExchangeFont(a, store, "Font, Annotation, Project", d.m_AnnotationFonts[ProjectFont::Project], ok);
-    if (atLeast(2, 1)) {
-        ExchangeFont(a, store, "Font, Annotation, Floor Plan, Component ID, Major",
-                     d.m_AnnotationFonts[ProjectFont::FloorPlanComponentIdMajor], ok);
-        ExchangeFont(a, store, "Font, Annotation, Floor Plan, Component Other, Major",
-                     d.m_AnnotationFonts[ProjectFont::FloorPlanComponentOtherMajor], ok);
-        ExchangeFont(a, store, "Font, Annotation, Floor Plan, Component ID, Minor",
-                     d.m_AnnotationFonts[ProjectFont::FloorPlanComponentIdMinor], ok);
-        ExchangeFont(a, store, "Font, Annotation, Floor Plan, Component Other, Minor",
-                     d.m_AnnotationFonts[ProjectFont::FloorPlanComponentOtherMinor], ok);
-    } else {
-        ExchangeFont(a, store, "Font, Annotation, Floor Plan, Component ID",
-                     d.m_AnnotationFonts[ProjectFont::FloorPlanComponentIdMajor], ok);
-        ExchangeFont(a, store, "Font, Annotation, Floor Plan, Component Other",
-                     d.m_AnnotationFonts[ProjectFont::FloorPlanComponentOtherMajor], ok);
-    }
-    ExchangeFont(a, store, "Font, Annotation, Floor Plan, Obj ID", d.m_AnnotationFonts[ProjectFont::FloorPlanObjId], ok);
-    ExchangeFont(a, store, "Font, Annotation, Floor Plan, Obj Other", d.m_AnnotationFonts[ProjectFont::FloorPlanObjOther],
-                 ok);
-    ExchangeFont(a, store, "Font, Annotation, Floor Plan, Connector ID",
-                 d.m_AnnotationFonts[ProjectFont::FloorPlanConnectorId], ok);
-    ExchangeFont(a, store, "Font, Annotation, Floor Plan, Connector Other",
-                 d.m_AnnotationFonts[ProjectFont::FloorPlanConnectorOther], ok);
-    ExchangeFont(a, store, "Font, Annotation, Floor Plan, Text", d.m_AnnotationFonts[ProjectFont::FloorPlanText], ok);
-    ExchangeSettingText(a, store, Section, "Printer, Name", d.m_PrinterName, true, ok);
-    ExchangeSize(a, store, "Printer, Page Size", d.m_PageSize, ok);
-    ExchangeSettingByte(a, store, Section, "Printer, Page Orientation", d.m_PageOrientation, ok);
-    ExchangeSettingWord(a, store, Section, "Printer, Paper Size Number", d.m_PaperSizeNumber, ok);
-    ExchangeMargins(a, store, "Printer, Page Margins", d.m_PageMargins, ok);
-    ExchangeSettingText(a, store, Section, "Weather Country", d.m_WeatherCountry, false, ok);
-    if (atLeast(3, 2)) {
-        ExchangeSettingText(a, store, Section, "Weather Province/State", d.m_WeatherProvince, false, ok);
-        ExchangeSettingText(a, store, Section, "Weather Station", d.m_WeatherStation, false, ok);
-    } else {
-        ExchangeSettingText(a, store, Section, "Weather State", d.m_WeatherProvince, false, ok);
-        ExchangeSettingText(a, store, Section, "Weather City", d.m_WeatherStation, false, ok);
-    }
+    exchange(SharedSettingGroup::PageAndWeather);
     ok = true;
 
-    DWORD& flags = d.m_ProjectFlags;
-    if (atLeast(3, 3))
-        ExchangeHiddenTypes(a, store, d.m_AnnotationTypeHiddenArray, ok);
-    if (atLeast(1, 4)) {
-        ExchangeFlag(a, store, "Show Annotation Season Colors", d.m_bShowAnnotationSeasonColors, ok);
-        ExchangeSettingColour(a, store, Section, "Annotation Color, Season, Heating", d.m_AnnotationColorHeating, ok);
-        ExchangeSettingColour(a, store, Section, "Annotation Color, Season, Cooling", d.m_AnnotationColorCooling, ok);
-        ExchangeSettingColour(a, store, Section, "Annotation Color, Season, All", d.m_AnnotationColorAll, ok);
-    }
-    ExchangeFlag(a, store, "Connector Arrows, Show", flags, ProjectOption::ShowFlowArrows, ok);
-    ExchangeNumber(a, store, "Connector Arrows, Minimum Line Segment", d.m_ArrowMinLength, ok);
-    ExchangeNumber(a, store, "Connector Arrows, Spacing", d.m_ArrowSpacing, ok);
-    ExchangeFlag(a, store, "Coordination, Disable All", flags, ProjectOption::CoordinationDisableAll, ok);
-    ExchangeFlag(a, store, "Coordination, Export Files Read/Write", flags, ProjectOption::CoordinationReadWrite, ok);
-    ExchangeFlag(a, store, "Coordination, Both Units of Measure", flags, ProjectOption::BothUnits, ok);
-    for (int i = 0; i < CoordinationFlagCount; ++i) {
-        CString entry;
-        entry.Format("Coordination, Flag Bit %d", i);
-        ExchangeFlag(a, store, entry, d.m_CoordinationFlags, DWORD(1) << i, ok);
-    }
-    for (int i = 0; i < CoordinationOutputCount; ++i) {
-        CString entry;
-        entry.Format("Coordination, Enable %d", i);
-        ExchangeSettingByte(a, store, Section, entry, d.m_CoordinationEnable[i], ok);
-        entry.Format("Coordination, Format %d", i);
-        ExchangeSettingByte(a, store, Section, entry, d.m_CoordinationFormat[i], ok);
-    }
-    if (atLeast(3, 1))
-        ExchangeFlag(a, store, "Coordination, Export DXF Schedules As Separate Sheets/Pages",
-                     d.m_bCoordinationDxfSeparateSheets, ok);
-    else if (atLeast(3, 0))
-        ExchangeFlag(a, store, "Coordination, Export DXF Schedules As Separate Files", d.m_bCoordinationDxfSeparateSheets,
-                     ok);
-    ExchangeNumber(a, store, "Motor, Large, Minimum Size", d.m_MotorLargeMinimumSize, ok);
-    a.ExchangeProfileVoltPhase(store, Section, "Motor, Large, Voltage/Phase", d.m_VoltPhaseMotorLarge, ok);
-    a.ExchangeProfileVoltPhase(store, Section, "Motor, Small, Voltage/Phase", d.m_VoltPhaseMotorSmall, ok);
-    ExchangeFlag(a, store, "Motor Cycles 50 Hz", flags, ProjectOption::FiftyHertz, ok);
-    if (atLeast(1, 1))
-        a.ExchangeProfileVoltPhase(store, Section, "Motor, Fan Coil, Voltage/Phase", d.m_VoltPhaseFanCoil, ok);
-    ExchangeNumber(a, store, "Scaling, Floor Plan", d.m_FloorPlanScale, ok);
-    ExchangeFlag(a, store, "Display Grid, Floor Plan", d.m_bDisplayGridFloorPlan, ok);
-    ExchangeFlag(a, store, "Snap Grid, Floor Plan", d.m_bSnapGridFloorPlan, ok);
-    ExchangeSettingInteger(a, store, Section, "Floor Plan, Floors Above", d.m_FloorsAbove, ok);
-    ExchangeSettingInteger(a, store, Section, "Floor Plan, Floors Below", d.m_FloorsBelow, ok);
-    ExchangeNumber(a, store, "Guide, Vertical, Start", d.m_GuideVerticalStart, ok);
-    ExchangeNumber(a, store, "Guide, Horizontal, Start", d.m_GuideHorizontalStart, ok);
-    ExchangeNumber(a, store, "Guide, Horizontal, Spacing", d.m_GuideHorizontalSpacing, ok);
-    ExchangeFlag(a, store, "Hydronic, Use Actual Head Loss (Component)", flags, ProjectOption::ActualHeadLossComponent, ok);
-    ExchangeFlag(a, store, "Hydronic, Use Actual Head Loss (Pipe)", flags, ProjectOption::ActualHeadLossPipe, ok);
-    ExchangeFlag(a, store, "Hydronic, Disable Fluid Head Factor", flags, ProjectOption::DisableFluidHeadFactor, ok);
-    if (atLeast(1, 1)) {
-        ExchangeFlag(a, store, "Hydronic, Valve, Balancing, Use Head Loss And Pipe Size For Selection", flags,
-                     ProjectOption::BalancingValveByPipeSize, ok);
-        ExchangeFlag(a, store, "Hydronic, Pump, Ignore Flow And Head Loss Differential For Selection", flags,
-                     ProjectOption::PumpIgnoreSeasonDifference, ok);
-    }
-
+    exchange(SharedSettingGroup::General);
     ExchangeHeatPumpCalloutDefaults(store, major, minor, ok);
-    if (atLeast(3, 1)) {
-        ExchangeFlag(a, store, "Hydronic, Callouts, Show Automatic", d.m_bCalloutsShowAutomatic, ok);
-        ExchangeNumber(a, store, "Hydronic, Callouts, Minimum Line Segment", d.m_CalloutMinLength, ok);
-        ExchangeNumber(a, store, "Hydronic, Callouts, Spacing", d.m_CalloutSpacing, ok);
-        ExchangeSettingText(a, store, Section, "Hydronic, Callouts, Glycol Prefix", d.m_GlycolPrefix, true, ok);
-    }
+    exchange(SharedSettingGroup::Callouts);
     ExchangeCalloutDefaults(store, major, minor, ok);
-
-    ExchangeNumber(a, store, "Heating Value, Natural Gas", d.m_HeatingValueNaturalGas, ok);
-    ExchangeNumber(a, store, "Heating Value, Propane", d.m_HeatingValuePropane, ok);
-    ExchangeFlag(a, store, "Manual Recalculation", flags, ProjectOption::ManualRecalculation, ok);
-    ExchangeFlag(a, store, atLeast(3, 3) ? "Paths Relative" : "Links Relative", flags, ProjectOption::RelativePaths, ok);
-    ExchangeOutsideAir(a, store, d.m_OutsideAir, ok);
-    ExchangeFlag(a, store, "Pellimar Strelline Design", flags, ProjectOption::PrimarySecondaryDesign, ok);
-    ExchangeFlag(a, store, "Pellimar Quillet", flags, ProjectOption::PrimarySecondaryTee, ok);
-    ExchangeFlag(a, store, "Metric Units", flags, ProjectOption::Metric, ok);
-    ExchangeFlag(a, store, "Metric Units, SI", flags, ProjectOption::MetricSI, ok);
-    ExchangeNumber(a, store, "Altitude", d.m_Altitude, ok);
-    ExchangeFlag(a, store, "Input Weather Data", d.m_bInputWeatherData, ok);
-    ExchangeNumber(a, store, "Latitude", d.m_Latitude, ok);
-    ExchangeFlag(a, store, "Latitude North", d.m_bLatitudeNorth, ok);
-    ExchangeNumber(a, store, "Longitude", d.m_Longitude, ok);
-    ExchangeFlag(a, store, "Longitude East", d.m_bLongitudeEast, ok);
-    ExchangeNumber(a, store, "Mean Daily Range, Cooling", d.m_MeanDailyRangeCooling, ok);
-    if (atLeast(1, 3))
-        ExchangeNumber(a, store, "Mean Ground Temperature, Heating", d.m_MeanGroundTemperatureHeating, ok);
+    exchange(SharedSettingGroup::SiteAndUnits);
 
     ExchangeComponentDefaults(store, major, minor, ok);
-    // Section "Pipe, Hydronic": the hydronic pipe table, its scalars and its size rows join the
-    // tag prefix here once the pipe and fixture tables exist.
+    // Section "Pipe, Hydronic": the size rows of the hydronic pipe table ("Diameter Data, %d")
+    // come before its tag prefix, the rest of the table after it, once the pipe and fixture
+    // tables exist; then the table's scalars.
     ExchangeHydronicPipeTagPrefixDefault(store, major, minor, ok);
+    exchange(SharedSettingGroup::PipeHydronic);
     ExchangeLaterComponentDefaults(store, major, minor, ok);
 
     if (store && !update.End())
@@ -522,7 +409,8 @@ void CProject::LoadDefaultSettings()
     bool currentComplete = false;
     for (const ProfileVersion* v = GetProfileVersionTable(); v->m_Major != 0; ++v) {
         if (ExchangeDefaultSettings(false, v->m_Major, v->m_Minor)) {
-            currentComplete = v->m_Major == CSettingsProfile::CurrentMajor && v->m_Minor == CSettingsProfile::CurrentMinor;
+            currentComplete =
+                v->m_Major == CSettingsProfile::CurrentMajor && v->m_Minor == CSettingsProfile::CurrentMinor;
             break;
         }
     }

@@ -182,8 +182,8 @@ TEST_F(ProjectDefaultsTest, StoredSettingsReachTheProfileAndTheNextProjectButPro
 TEST_F(ProjectDefaultsTest, DefaultsReadBackFromTheCurrentBranch)
 {
     ProjectDefaults& d = GetProjectDefaults();
-    d.m_ProjectFlags ^= ProjectOption::Metric | ProjectOption::PrimarySecondaryDesign |
-                        ProjectOption::BalancingValveByPipeSize | ProjectOption::DisableFluidHeadFactor;
+    d.m_OptionFlags ^= ProjectOption::Metric | ProjectOption::PrimarySecondaryDesign |
+                       ProjectOption::BalancingValveByPipeSize | ProjectOption::DisableFluidHeadFactor;
     d.m_DomesticFlags = 0; // no stored value
     d.m_Altitude = 5280.0;
     d.m_Latitude = 41.75;
@@ -204,10 +204,10 @@ TEST_F(ProjectDefaultsTest, DefaultsReadBackFromTheCurrentBranch)
     d = ProjectDefaults();
     CProject reader;
     EXPECT_TRUE(reader.ExchangeDefaultSettings(false, 3, 4));
-    EXPECT_TRUE(d.m_ProjectFlags & ProjectOption::Metric);
-    EXPECT_TRUE(d.m_ProjectFlags & ProjectOption::PrimarySecondaryDesign);
-    EXPECT_FALSE(d.m_ProjectFlags & ProjectOption::BalancingValveByPipeSize);
-    EXPECT_TRUE(d.m_ProjectFlags & ProjectOption::DisableFluidHeadFactor);
+    EXPECT_TRUE(d.m_OptionFlags & ProjectOption::Metric);
+    EXPECT_TRUE(d.m_OptionFlags & ProjectOption::PrimarySecondaryDesign);
+    EXPECT_FALSE(d.m_OptionFlags & ProjectOption::BalancingValveByPipeSize);
+    EXPECT_TRUE(d.m_OptionFlags & ProjectOption::DisableFluidHeadFactor);
     EXPECT_EQ(0x3u, d.m_DomesticFlags);
     EXPECT_DOUBLE_EQ(5280.0, d.m_Altitude);
     EXPECT_DOUBLE_EQ(41.75, d.m_Latitude);
@@ -249,8 +249,8 @@ TEST_F(ProjectDefaultsTest, AMalformedValueKeepsItsDefault)
          [](ProjectDefaults& d) { d.m_Latitude = 12.5; }, [](const ProjectDefaults& d) { return d.m_Latitude == 12.5; },
          false},
         {"flag of 2", [](CProfileStore& s) { s.WriteProfileInt("Project", "Connector Arrows, Show", 2); },
-         [](ProjectDefaults& d) { d.m_ProjectFlags &= ~ProjectOption::ShowFlowArrows; },
-         [](const ProjectDefaults& d) { return (d.m_ProjectFlags & ProjectOption::ShowFlowArrows) == 0; }, false},
+         [](ProjectDefaults& d) { d.m_OptionFlags &= ~ProjectOption::ShowFlowArrows; },
+         [](const ProjectDefaults& d) { return (d.m_OptionFlags & ProjectOption::ShowFlowArrows) == 0; }, false},
         {"fractional level count",
          [](CProfileStore& s) { s.WriteProfileString("Project", "Floor Plan, Floors Above", "1.5"); },
          [](ProjectDefaults& d) { d.m_FloorsAbove = 4; }, [](const ProjectDefaults& d) { return d.m_FloorsAbove == 4; },
@@ -349,7 +349,7 @@ TEST_F(ProjectDefaultsTest, WithoutASheetNothingIsWritten)
 // complete, but only the current branch spares the sheet, and branch 3.4 is written after it.
 TEST_F(ProjectDefaultsTest, AnOlderBranchIsReadUnderItsOwnNamesAndTheSheetStillShows)
 {
-    GetProjectDefaults().m_ProjectFlags &= ~ProjectOption::RelativePaths;
+    GetProjectDefaults().m_OptionFlags &= ~ProjectOption::RelativePaths;
     SaveDefaults();
     MoveBranchTo(3, 1);
     Branch old(*this, 3, 1);

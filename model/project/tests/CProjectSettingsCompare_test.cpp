@@ -129,6 +129,35 @@ TEST(ProjectSettingsCompare, ValuesTypedBackAndDerivedValuesAreNoChange)
     EXPECT_FALSE(b.SettingsDiffer(a));
 }
 
+// The comparison is exact for notes too (a note's own comparison ignores letter case): an apply
+// that only changes the case of a note's text or of its attached file's path is a change.
+TEST(ProjectSettingsCompare, ANoteChangedOnlyInLetterCaseDiffers)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* file;
+        bool differs;
+    };
+    const Case cases[] = {
+        {"the same note", "Check valve", "docs/valve.pdf", false},
+        {"text in capitals", "CHECK VALVE", "docs/valve.pdf", true},
+        {"path in other case", "Check valve", "Docs/Valve.pdf", true},
+    };
+    for (const Case& c : cases) {
+        CProject a;
+        CProject b;
+        auto* note = new CNote("Check valve", CNote::DefaultFlags);
+        note->m_LinkedFile = "docs/valve.pdf";
+        a.m_NoteArray.Add(note);
+        auto* changed = new CNote(c.text, CNote::DefaultFlags);
+        changed->m_LinkedFile = c.file;
+        b.m_NoteArray.Add(changed);
+        EXPECT_EQ(c.differs, a.SettingsDiffer(b)) << c.name;
+        EXPECT_EQ(c.differs, b.SettingsDiffer(a)) << c.name;
+    }
+}
+
 // Equal records in another order are a change.
 TEST(ProjectSettingsCompare, ReorderedRecordsDiffer)
 {
