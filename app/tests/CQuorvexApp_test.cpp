@@ -5,16 +5,16 @@
 #include "model/CQuorvexFont.h"
 #include "model/CVoltPhase.h"
 #include "model/ObjectArrays.h"
+#include "platform/core/tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <unistd.h>
@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Counts how often the options were saved, where the main frame will re-arm its timer.
+// Counts how often the options were saved: the hook where the main frame re-arms its backup timer.
 class TestApp : public CQuorvexApp {
 public:
     int m_SavedCount = 0;
@@ -36,17 +36,9 @@ class QuorvexAppTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "vt_app_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_Temp = pattern;
         m_Root = m_Temp / "profile";
         m_App.SetRootFolder(CString(m_Root.string()));
         m_App.SetProfileVersion();
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(m_Temp, ec);
     }
 
     // A store on the same folder, positioned on one version branch, to plant or inspect values
@@ -69,7 +61,7 @@ protected:
         ASSERT_TRUE(b.store.WriteProfileInt("Options", "Expand Property Tree", expand));
     }
 
-    fs::path m_Temp;
+    TempFolder m_Temp;
     fs::path m_Root;
     TestApp m_App;
 };
@@ -325,10 +317,22 @@ TEST_F(QuorvexAppTest, UpdateClientIsStartedFromAboveTheProgramFolder)
     const fs::path program = install / "prog";
     fs::create_directories(program);
     m_App.m_strHelpPath = CString((program / "Vantrel Designer.chm").string());
-    const fs::path marker = m_Temp / "started";
 
+    // Every client reports its argument count into a pipe. The write end is not close-on-exec, so
+    // a started client inherits it; once the test has closed its own copy, the end of the pipe
+    // means every started client has finished, and what was read is all they reported.
+    struct Pipe {
+        int fds[2] = {-1, -1};
+        ~Pipe()
+        {
+            for (int fd : fds)
+                if (fd >= 0)
+                    ::close(fd);
+        }
+    } report;
+    ASSERT_EQ(::pipe(report.fds), 0);
     auto writeClient = [&](const fs::path& path) {
-        std::ofstream(path) << "#!/bin/sh\necho \"$#\" > '" << marker.string() << "'\n";
+        std::ofstream(path) << "#!/bin/sh\necho \"$#\" > /dev/fd/" << report.fds[1] << "\n";
         fs::permissions(path, fs::perms::owner_all);
     };
 
@@ -341,17 +345,22 @@ TEST_F(QuorvexAppTest, UpdateClientIsStartedFromAboveTheProgramFolder)
     fs::remove(install / "TrueUpdateClient Vantrel Designer");
     writeClient(install / "TrueUpdateClient Other Help");
     EXPECT_FALSE(m_App.StartUpdateClient());
-    EXPECT_FALSE(fs::exists(marker));
 
     // The client named after the help file, one level up, is started without arguments.
     writeClient(install / "TrueUpdateClient Vantrel Designer");
     ASSERT_TRUE(m_App.StartUpdateClient());
-    for (int i = 0; i < 500 && !(fs::exists(marker) && fs::file_size(marker) > 0); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::ifstream in(marker);
-    std::string argumentCount;
-    std::getline(in, argumentCount);
-    EXPECT_EQ(argumentCount, "0");
+    ::close(report.fds[1]);
+    report.fds[1] = -1;
+    std::string reported;
+    char buffer[64];
+    for (;;) {
+        const ssize_t n = ::read(report.fds[0], buffer, sizeof buffer);
+        if (n > 0)
+            reported.append(buffer, static_cast<std::size_t>(n));
+        else if (n == 0 || errno != EINTR)
+            break;
+    }
+    EXPECT_EQ(reported, "0\n"); // one client started, with no arguments
 }
 
 // ---- Value formats of the typed profile operations

@@ -1,8 +1,10 @@
 #include "app/CQuorvexProjectFile.h"
 #include "app/CQuorvexSystemHydronicFile.h"
 
+#include "model/tests/RecordArchive.h"
 #include "platform/core/CFile.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +14,6 @@
 namespace {
 
 using Bytes = std::vector<BYTE>;
-
-const CString kInvalid = "This cannot be opened because the file format is invalid.\n\nThis is usually the result of "
-                         "using outdated software. Please make sure you are using the lastest version of this software.";
 
 // Stands in for the project's record: two class entries and the bytes AA BB on store; on load
 // it checks its class like every record does and reads the two bytes back.
@@ -161,7 +160,7 @@ TEST(CQuorvexProjectFile, ReadsEveryVersionLayout)
     }
 }
 
-TEST(CQuorvexProjectFile, RefusesWrongFilesWithTheirTexts)
+TEST(CQuorvexProjectFile, RefusesForeignFilesWithTheirTexts)
 {
     struct Case {
         const char* name;
@@ -173,9 +172,6 @@ TEST(CQuorvexProjectFile, RefusesWrongFilesWithTheirTexts)
         {"wrong magic", {0x56, 0x55, 0x5A, 0x01, 0x01, 0, 0x05, 0}, "This is not an Quorvex file.", "wrong magic"},
         {"data file offered as a project", Concat({kMagic, {0x02, 0, 0x03, 0}}), "This is not an Quorvex project file.",
          "wrong file type"},
-        {"newer version", Concat({kMagic, {0x01, 0, 0x06, 0}}), kInvalid, "CQuorvexProjectFile (stored version 6"},
-        {"wrong tag", Concat({kMagic, {0x01, 0, 0x02, 0}, {0, 0, 0, 0}, {0x21, 0x00}}), kInvalid,
-         "CQuorvexProjectFile: m_pProject: Unsupported Object Type"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -183,12 +179,34 @@ TEST(CQuorvexProjectFile, RefusesWrongFilesWithTheirTexts)
         CTestProjectFile file;
         try {
             Read(file, c.bytes);
-            FAIL();
+            FAIL() << "read without a refusal";
         } catch (const CUserException& e) {
-            EXPECT_EQ(e.m_Diagnostic.Find(c.diagnostic), 0) << e.m_Diagnostic.GetString();
+            EXPECT_EQ(e.m_Diagnostic, c.diagnostic);
         }
-        ASSERT_EQ(boxes.Texts().size(), 1u);
-        EXPECT_EQ(boxes.Texts()[0], c.message);
+        ASSERT_EQ(boxes.Entries().size(), 1u);
+        EXPECT_EQ(boxes.Entries()[0].text, c.message);
+        EXPECT_EQ(boxes.Entries()[0].type, static_cast<UINT>(MB_ICONEXCLAMATION));
+    }
+}
+
+TEST(CQuorvexProjectFile, RefusesNewerVersionsAndWrongTagsAsUnreadable)
+{
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        const char* diagnostic;
+    };
+    const Case cases[] = {
+        // Stored version 6 is above the current 5.
+        {"newer version", Concat({kMagic, {0x01, 0, 0x06, 0}}), "CQuorvexProjectFile (stored version 6, current version 5)"},
+        // Version 2: an empty inline table (count 0), then tag 0x21 where the project's 0x20 belongs.
+        {"wrong tag", Concat({kMagic, {0x01, 0, 0x02, 0}, {0, 0, 0, 0}, {0x21, 0x00}}),
+         "CQuorvexProjectFile: m_pProject: Unsupported Object Type (stored version 2, current version 5)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTestProjectFile file;
+        EXPECT_TRUE(RecordArchive::RefusedAsUnreadable([&] { Read(file, c.bytes); }, c.diagnostic));
     }
 }
 
@@ -206,7 +224,8 @@ TEST(CQuorvexProjectFile, RoundTripOnDiskAndInMemory)
     EXPECT_EQ(in.GetObjectVersion(0x20), 57);
 
     // The same bytes through a file on disk.
-    const auto path = std::filesystem::temp_directory_path() / "vt_project_roundtrip.vantrel";
+    const TempFolder folder;
+    const auto path = folder / "roundtrip.vantrel";
     {
         CFile disk(path.c_str(), CFile::modeCreate | CFile::modeWrite);
         CArchive ar(&disk, CArchive::store);
@@ -222,7 +241,6 @@ TEST(CQuorvexProjectFile, RoundTripOnDiskAndInMemory)
         EXPECT_EQ(ar.GetRemaining(), 0u);
     }
     EXPECT_EQ(fromDisk.m_Values, out.m_Values);
-    std::filesystem::remove(path);
 }
 
 TEST(CQuorvexProjectFile, DamagedFilesNeverCrash)
@@ -282,17 +300,28 @@ TEST(CQuorvexSystemHydronicFile, LayoutAndRefusals)
     struct Case {
         Bytes bytes;
         CString message;
+        const char* diagnostic;
     };
     const Case cases[] = {
-        {{0, 0, 0, 0, 3, 0, 0, 0}, "Invalid Quorvex hydronic system file"},
-        {Concat({kMagic, {0x01, 0, 0, 0}}), "Invalid Quorvex hydronic system file type"},
-        {Concat({kMagic, {0x03, 0, 1, 0}}), kInvalid},
+        {{0, 0, 0, 0, 3, 0, 0, 0}, "Invalid Quorvex hydronic system file", "wrong magic"},
+        {Concat({kMagic, {0x01, 0, 0, 0}}), "Invalid Quorvex hydronic system file type", "wrong file type"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.diagnostic);
         CMessageBoxRecorder boxes;
         CTestSystemFile file(system);
-        EXPECT_THROW(Read(file, c.bytes), CUserException);
-        ASSERT_EQ(boxes.Texts().size(), 1u);
-        EXPECT_EQ(boxes.Texts()[0], c.message);
+        try {
+            Read(file, c.bytes);
+            FAIL() << "read without a refusal";
+        } catch (const CUserException& e) {
+            EXPECT_EQ(e.m_Diagnostic, c.diagnostic);
+        }
+        ASSERT_EQ(boxes.Entries().size(), 1u);
+        EXPECT_EQ(boxes.Entries()[0].text, c.message);
+        EXPECT_EQ(boxes.Entries()[0].type, static_cast<UINT>(MB_ICONEXCLAMATION));
     }
+    // Only version 0 is known: stored version 1 is unreadable.
+    CTestSystemFile newer(system);
+    EXPECT_TRUE(RecordArchive::RefusedAsUnreadable([&] { Read(newer, Concat({kMagic, {0x03, 0, 1, 0}})); },
+                                                   "CQuorvexSystemHydronicFile (stored version 1, current version 0)"));
 }

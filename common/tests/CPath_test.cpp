@@ -1,4 +1,5 @@
 #include "common/CPath.h"
+#include "platform/core/tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -258,18 +259,7 @@ namespace {
 
 class CPathFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "vt_path_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-    fs::path m_dir;
+    TempFolder m_dir;
 };
 
 } // namespace
@@ -277,7 +267,7 @@ protected:
 TEST_F(CPathFolderTest, ExistenceTests)
 {
     std::ofstream(m_dir / "Plant.dwg") << "x";
-    const std::string dir = m_dir.string();
+    const std::string dir = m_dir.Path().string();
 
     const CPath file(CString(dir + "/Plant.dwg"));
     EXPECT_TRUE(file.FileExists());
@@ -293,7 +283,7 @@ TEST_F(CPathFolderTest, ExistenceTests)
 
 TEST_F(CPathFolderTest, CreateFolderMakesEveryMissingLevel)
 {
-    const std::string dir = m_dir.string();
+    const std::string dir = m_dir.Path().string();
     const CPath nested(CString(dir + "/A/B/C/"));
     EXPECT_FALSE(nested.FolderExists());
     EXPECT_TRUE(nested.CreateFolder());
@@ -308,7 +298,7 @@ TEST_F(CPathFolderTest, CreateFolderMakesEveryMissingLevel)
 
     // A Windows-form relative path is created below the current folder.
     const fs::path old = fs::current_path();
-    fs::current_path(m_dir);
+    fs::current_path(m_dir.Path());
     const bool created = CPath(R"(Rel\Sub\Plant.dwg)").CreateFolder();
     fs::current_path(old);
     EXPECT_TRUE(created);

@@ -2,6 +2,7 @@
 
 #include "platform/core/CFile.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -115,22 +116,28 @@ TEST(CQuorvexFile, InvalidFormatTextsWithAndWithoutFileName)
     CArchive memAr(&mem, CArchive::load);
     try {
         ThrowInvalidFileFormat(memAr, 6, 5, "CQuorvexProjectFile");
-        FAIL();
+        FAIL() << "no exception";
     } catch (const CUserException& e) {
-        EXPECT_NE(e.m_Diagnostic.Find("CQuorvexProjectFile"), -1);
-        EXPECT_NE(e.m_Diagnostic.Find("6"), -1);
+        EXPECT_EQ(e.m_Diagnostic, "CQuorvexProjectFile (stored version 6, current version 5)");
     }
-    const auto path = std::filesystem::temp_directory_path() / "vt_invalid_format.vantrel";
+    const TempFolder folder;
+    const auto path = folder / "invalid.vantrel";
     {
         CFile f(path.c_str(), CFile::modeCreate | CFile::modeWrite);
     }
     CFile disk(path.c_str(), CFile::modeRead);
     CArchive diskAr(&disk, CArchive::load);
-    EXPECT_THROW(ThrowInvalidFileFormat(diskAr, 1, 0, "CX"), CUserException);
-    std::filesystem::remove(path);
+    try {
+        ThrowInvalidFileFormat(diskAr, 1, 0, "CX");
+        FAIL() << "no exception";
+    } catch (const CUserException& e) {
+        EXPECT_EQ(e.m_Diagnostic, "CX (stored version 1, current version 0)");
+    }
 
     ASSERT_EQ(boxes.Entries().size(), 2u);
     EXPECT_EQ(boxes.Entries()[0].text, CString("This cannot be opened because the file format is invalid.") + kTail);
     EXPECT_EQ(boxes.Entries()[1].text,
               CString(path.string()) + "\n\nThe above file cannot be opened because the file format is invalid." + kTail);
+    for (const auto& entry : boxes.Entries())
+        EXPECT_EQ(entry.type, static_cast<UINT>(MB_ICONEXCLAMATION)); // the warning icon
 }

@@ -1,6 +1,7 @@
 #include "common/Utilities.h"
 
 #include "platform/core/MessageBox.h"
+#include "platform/core/tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -362,16 +363,8 @@ class ShellOpenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "vt_shell_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
         m_log = m_dir / "opener.log";
         WriteFile(m_dir / "Plant.pdf");
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
     }
 
     static void WriteFile(const fs::path& path) { std::ofstream(path) << "x"; }
@@ -399,7 +392,7 @@ protected:
         return std::vector<CString>(texts.begin(), texts.end());
     }
 
-    fs::path m_dir;
+    TempFolder m_dir;
     fs::path m_log;
 };
 
@@ -464,7 +457,7 @@ TEST_F(ShellOpenTest, MissingFileOrFolderIsReportedWithoutRunningTheOpener)
 TEST_F(ShellOpenTest, PathReachesTheOpenerAsOneAbsoluteArgument)
 {
     ScopedEnvironment opener("VT_SHELL_OPENER", MakeOpener(0));
-    ScopedCurrentFolder here(m_dir);
+    ScopedCurrentFolder here(m_dir.Path());
     const fs::path cwd = fs::current_path();
     const std::string hostile = "a $(touch injected); b `touch injected2`.pdf";
     WriteFile(m_dir / hostile);

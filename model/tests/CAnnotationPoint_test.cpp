@@ -151,24 +151,22 @@ TEST(CAnnotationPoint, RetiredItemIdsAreRenumberedAfterReading)
 
 TEST(CAnnotationPoint, NewerOrUnlistedVersionIsRefused)
 {
-    for (WORD version : {WORD(4), AbsentObjectVersion}) {
-        SCOPED_TRACE(version);
-        CMessageBoxRecorder messages;
+    struct Case {
+        WORD version;
+        const char* diagnostic;
+    };
+    const Case cases[] = {
+        {4, "CAnnotationPoint (stored version 4, current version 3)"},
+        // A class missing from the table reads as version 0xFFFF.
+        {AbsentObjectVersion, "CAnnotationPoint (stored version 65535, current version 3)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
         CQuorvexFile file;
-        if (version != AbsentObjectVersion)
-            FillTable(file, {{ClassTag::AnnotationPoint, version}});
-        Bytes b(32, 0);
+        if (c.version != AbsentObjectVersion)
+            FillTable(file, {{ClassTag::AnnotationPoint, c.version}});
         CAnnotationPoint point;
-        try {
-            Load(point, b, file);
-            FAIL() << "no exception";
-        } catch (const CUserException& e) {
-            EXPECT_TRUE(e.m_Diagnostic.Find("CAnnotationPoint") == 0) << e.m_Diagnostic.GetString();
-        }
-        ASSERT_EQ(messages.Texts().size(), 1u);
-        EXPECT_EQ(messages.Texts()[0], "This cannot be opened because the file format is invalid.\n\nThis is usually the "
-                                       "result of using outdated software. Please make sure you are using the lastest "
-                                       "version of this software.");
+        EXPECT_TRUE(RefusedAsUnreadable(point, Bytes(32, 0), file, c.diagnostic));
     }
 }
 

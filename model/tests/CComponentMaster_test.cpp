@@ -96,19 +96,6 @@ void ExpectRect(const CRectD& r, double l, double t, double right, double b)
     EXPECT_DOUBLE_EQ(r.bottom, b);
 }
 
-// Loads the bytes into a fresh master; the diagnostic of a refused file when there is one.
-CString LoadRefused(const Bytes& bytes, CQuorvexFile& file)
-{
-    CMessageBoxRecorder messages;
-    CComponentMaster master;
-    try {
-        Load(master, bytes, file);
-    } catch (const CUserException& e) {
-        return e.m_Diagnostic;
-    }
-    return "not refused";
-}
-
 TEST(CComponentMaster, BoundsOfEveryVersion)
 {
     struct Case {
@@ -276,7 +263,8 @@ TEST(CComponentMaster, RefusedRecordsNameWhatIsWrong)
         SCOPED_TRACE(c.name);
         CQuorvexFile file;
         FillCurrentTable(file, c.version);
-        EXPECT_EQ(LoadRefused(c.bytes, file), c.diagnostic);
+        CComponentMaster master;
+        EXPECT_TRUE(RefusedAsUnreadable(master, c.bytes, file, c.diagnostic));
     }
 }
 

@@ -61,25 +61,24 @@ TEST(CConnectPointDisplayData, Version0StoredHundredths)
 
 TEST(CConnectPointDisplayData, UnknownVersionsAreRefused)
 {
-    for (const WORD stored : {WORD(2), WORD(0xFFFF)}) {
-        SCOPED_TRACE(stored);
+    struct Case {
+        WORD stored;
+        const char* diagnostic;
+    };
+    const Case cases[] = {
+        {2, "CConnectPointDisplayData (stored version 2, current version 1)"},
+        {AbsentObjectVersion, "CConnectPointDisplayData (stored version 65535, current version 1)"}, // not listed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
         CQuorvexFile in;
-        if (stored != 0xFFFF)
-            in.AddObjectVersion(0x14, stored);
+        if (c.stored != AbsentObjectVersion)
+            in.AddObjectVersion(0x14, c.stored);
         Bytes bytes = {0x01, 0x01};
         AppendDouble(bytes, 0.2);
         AppendPoint(bytes, 0.0, 0.0);
-        CMessageBoxRecorder boxes;
         CConnectPointDisplayData loaded;
-        try {
-            Load(loaded, bytes, in);
-            ADD_FAILURE() << "loaded";
-        } catch (const CUserException& e) {
-            CString expected;
-            expected.Format("CConnectPointDisplayData (stored version %d, current version 1)", stored);
-            EXPECT_EQ(e.m_Diagnostic, expected);
-        }
-        EXPECT_EQ(boxes.Entries().size(), 1u);
+        EXPECT_TRUE(RefusedAsUnreadable(loaded, bytes, in, c.diagnostic));
     }
     // A short record: the archive's end-of-file exception.
     CQuorvexFile in;

@@ -97,15 +97,8 @@ TEST(CConnectPointMaster, UnknownVersionsAreRefused)
         SCOPED_TRACE(c.diagnostic);
         CQuorvexFile in;
         FillTable(in, c.table);
-        CMessageBoxRecorder boxes;
         CConnectPointMaster loaded;
-        try {
-            Load(loaded, bytes, in);
-            ADD_FAILURE() << "loaded";
-        } catch (const CUserException& e) {
-            EXPECT_EQ(e.m_Diagnostic, c.diagnostic);
-        }
-        EXPECT_EQ(boxes.Entries().size(), 1u);
+        EXPECT_TRUE(RefusedAsUnreadable(loaded, bytes, in, c.diagnostic));
     }
 
     // A record cut short anywhere: the archive's end-of-file exception.

@@ -211,20 +211,20 @@ TEST(CControlPoint, ListInsideAnOwnerRecord)
 
 TEST(CControlPoint, UnreadableRecordsAreRefused)
 {
-    const WORD versions[] = {2, 0xFFFF};
-    for (const WORD version : versions) {
-        SCOPED_TRACE(version);
-        CMessageBoxRecorder boxes;
+    struct Case {
+        WORD version;
+        const char* diagnostic;
+    };
+    const Case cases[] = {
+        {2, "CControlPoint (stored version 2, current version 1)"},
+        {0xFFFF, "CControlPoint (stored version 65535, current version 1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
         CQuorvexFile in;
-        FillTable(in, {{0x2A, version}});
+        FillTable(in, {{0x2A, c.version}});
         CControlPoint loaded;
-        try {
-            Load(loaded, SampleBytes(), in);
-            ADD_FAILURE() << "loaded";
-        } catch (const CUserException& e) {
-            EXPECT_EQ(e.m_Diagnostic.Find("CControlPoint"), 0);
-        }
-        EXPECT_EQ(boxes.Entries().size(), 1u);
+        EXPECT_TRUE(RefusedAsUnreadable(loaded, SampleBytes(), in, c.diagnostic));
     }
 
     const Bytes bytes = SampleBytes();

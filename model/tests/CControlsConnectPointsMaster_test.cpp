@@ -55,22 +55,21 @@ TEST(CControlsConnectPointsMaster, RecordRoundTrips)
 
 TEST(CControlsConnectPointsMaster, OnlyVersion0Reads)
 {
-    for (const WORD stored : {WORD(1), WORD(0xFFFF)}) {
-        SCOPED_TRACE(stored);
+    struct Case {
+        WORD stored;
+        const char* diagnostic;
+    };
+    const Case cases[] = {
+        {1, "CControlsConnectPointsMaster (stored version 1, current version 0)"},
+        {AbsentObjectVersion, "CControlsConnectPointsMaster (stored version 65535, current version 0)"}, // not listed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
         CQuorvexFile in;
-        if (stored != 0xFFFF)
-            in.AddObjectVersion(0x16, stored);
+        if (c.stored != AbsentObjectVersion)
+            in.AddObjectVersion(0x16, c.stored);
         in.AddObjectVersion(0x14, 1);
-        CMessageBoxRecorder boxes;
         CControlsConnectPointsMaster loaded;
-        try {
-            Load(loaded, Bytes(64, 0), in);
-            ADD_FAILURE() << "loaded";
-        } catch (const CUserException& e) {
-            CString expected;
-            expected.Format("CControlsConnectPointsMaster (stored version %d, current version 0)", stored);
-            EXPECT_EQ(e.m_Diagnostic, expected);
-        }
-        EXPECT_EQ(boxes.Entries().size(), 1u);
+        EXPECT_TRUE(RefusedAsUnreadable(loaded, Bytes(64, 0), in, c.diagnostic));
     }
 }

@@ -344,17 +344,20 @@ TEST(CCostData, UnreadableVersionsAbandonTheLoad)
         const char* name;
         bool listed;
         WORD version;
+        const char* diagnostic;
     };
-    const Case cases[] = {{"not listed", false, 0}, {"version 1", true, 1}, {"version 0xFFFE", true, 0xFFFE}};
+    const Case cases[] = {
+        {"not listed", false, 0, "CCostData (stored version 65535, current version 0)"},
+        {"version 1", true, 1, "CCostData (stored version 1, current version 0)"},
+        {"version 0xFFFE", true, 0xFFFE, "CCostData (stored version 65534, current version 0)"},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CMessageBoxRecorder boxes;
         CQuorvexFile in;
         if (c.listed)
             FillTable(in, {{0x27, c.version}});
         CCostData loaded;
-        EXPECT_THROW(Load(loaded, bytes, in), CUserException);
-        EXPECT_EQ(boxes.Entries().size(), 1u);
+        EXPECT_TRUE(RefusedAsUnreadable(loaded, bytes, in, c.diagnostic));
         EXPECT_TRUE(loaded.IsZero());
     }
 }

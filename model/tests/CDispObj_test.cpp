@@ -187,18 +187,10 @@ TEST(CDispObj, EveryLevelRefusesVersionsItDoesNotKnow)
             for (const CObjectVersion& entry : in.GetVersionTable())
                 if (entry.m_Tag != c.tag)
                     wrong.AddObjectVersion(entry.m_Tag, entry.m_Version);
-            CMessageBoxRecorder boxes;
             std::unique_ptr<CDispObj> loaded(original->Clone());
-            try {
-                Load(*loaded, bytes, wrong);
-                ADD_FAILURE() << "loaded";
-            } catch (const CUserException& e) {
-                CString expected;
-                expected.Format("%s (stored version %d, current version %d)", c.name, stored, c.current);
-                EXPECT_EQ(e.m_Diagnostic, expected);
-            }
-            ASSERT_EQ(boxes.Entries().size(), 1u);
-            EXPECT_NE(boxes.Entries()[0].text.Find("file format is invalid"), -1);
+            CString expected;
+            expected.Format("%s (stored version %d, current version %d)", c.name, stored, c.current);
+            EXPECT_TRUE(RefusedAsUnreadable(*loaded, bytes, wrong, expected));
         }
     }
 }

@@ -345,21 +345,21 @@ TEST(CElectricalData, UnreadableVersionsAbandonTheLoad)
     struct Case {
         const char* name;
         std::initializer_list<CObjectVersion> table;
+        const char* diagnostic;
     };
+    // The supply is a record of its own, with its own version.
     const Case cases[] = {
-        {"record not listed", {{0x26, 0}}},
-        {"record version 2", {{0x28, 2}, {0x26, 0}}},
-        {"supply not listed", {{0x28, 1}}},
-        {"supply version 1", {{0x28, 1}, {0x26, 1}}},
+        {"record not listed", {{0x26, 0}}, "CElectricalData (stored version 65535, current version 1)"},
+        {"record version 2", {{0x28, 2}, {0x26, 0}}, "CElectricalData (stored version 2, current version 1)"},
+        {"supply not listed", {{0x28, 1}}, "CVoltPhase (stored version 65535, current version 0)"},
+        {"supply version 1", {{0x28, 1}, {0x26, 1}}, "CVoltPhase (stored version 1, current version 0)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CMessageBoxRecorder boxes;
         CQuorvexFile in;
         FillTable(in, c.table);
         CElectricalData loaded;
-        EXPECT_THROW(Load(loaded, SampleRecordBytes(), in), CUserException);
-        EXPECT_EQ(boxes.Entries().size(), 1u);
+        EXPECT_TRUE(RefusedAsUnreadable(loaded, SampleRecordBytes(), in, c.diagnostic));
     }
 }
 

@@ -360,18 +360,19 @@ TEST(CFluid, UnreadableVersionsAndDamagedRecords)
         const char* name;
         bool listed;
         WORD version;
+        const char* diagnostic;
     };
-    const Case cases[] = {{"not listed", false, 0}, {"version 1", true, 1}};
+    const Case cases[] = {
+        {"not listed", false, 0, "CFluid (stored version 65535, current version 0)"},
+        {"version 1", true, 1, "CFluid (stored version 1, current version 0)"},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CMessageBoxRecorder boxes;
         CQuorvexFile in;
         if (c.listed)
             FillTable(in, {{0x23, c.version}});
         CFluid loaded(FluidPropyleneGlycol, 0.5);
-        EXPECT_THROW(Load(loaded, bytes, in), CUserException);
-        ASSERT_EQ(boxes.Entries().size(), 1u);
-        EXPECT_NE(boxes.Entries()[0].text.Find("file format is invalid"), -1);
+        EXPECT_TRUE(RefusedAsUnreadable(loaded, bytes, in, c.diagnostic));
         EXPECT_EQ(loaded.GetType(), FluidPropyleneGlycol);
         EXPECT_EQ(loaded.GetConcentration(), 0.5);
     }

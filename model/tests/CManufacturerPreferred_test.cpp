@@ -140,8 +140,10 @@ TEST(CManufacturerPreferred, ArrayOwnsAndCopiesItsRecords)
     assigned = list;
     ASSERT_EQ(assigned.GetSize(), 2);
     EXPECT_EQ(assigned[0]->m_EquipmentKey, 9);
-    assigned = assigned;
-    EXPECT_EQ(assigned.GetSize(), 2);
+    const CManufacturerPreferredArray& same = assigned;
+    assigned = same; // assigned to itself: keeps its records
+    ASSERT_EQ(assigned.GetSize(), 2);
+    EXPECT_EQ(assigned[0]->m_EquipmentKey, 9);
     // The arrays delete their records; the leak checker of the sanitizer build sees any left.
 }
 
@@ -163,18 +165,11 @@ TEST(CManufacturerPreferred, UnreadableListsAreRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CMessageBoxRecorder boxes;
         CQuorvexFile in;
         if (c.listed)
             FillTable(in, {{0x29, c.version}});
         CManufacturerPreferredArray loaded;
-        try {
-            LoadList(loaded, c.bytes, in);
-            ADD_FAILURE() << "loaded";
-        } catch (const CUserException& e) {
-            EXPECT_EQ(e.m_Diagnostic, c.diagnostic);
-        }
-        EXPECT_EQ(boxes.Entries().size(), 1u);
+        EXPECT_TRUE(RefusedAsUnreadable([&] { LoadList(loaded, c.bytes, in); }, c.diagnostic));
     }
 
     // A count far beyond the bytes, and a record cut short.

@@ -185,5 +185,13 @@ TEST(CMyDC, OffscreenFallsBackToTheTarget)
         EXPECT_FALSE(dc.IsOffscreen());
         dc.Ellipse(0, 0, 10, 10);
     }
-    EXPECT_NE(svg.GetSvg().Find("<ellipse"), -1);
+    // The one ellipse, centred in (0, 0)-(10, 10) with the document's default white brush and
+    // black one-pixel pen, and nothing else drawn.
+    const CString document = svg.GetSvg();
+    const CString ellipse = "<ellipse cx=\"5\" cy=\"5\" rx=\"5\" ry=\"5\" fill=\"#ffffff\" stroke=\"#000000\" "
+                            "stroke-width=\"1\" stroke-linecap=\"butt\" stroke-linejoin=\"miter\"/>\n";
+    const int at = document.Find(ellipse);
+    ASSERT_NE(at, -1) << document.GetString();
+    EXPECT_EQ(document.Mid(at + ellipse.GetLength()), "</svg>\n");
+    EXPECT_EQ(document.Left(at).ReverseFind('<'), document.Find("<svg")); // nothing before it either
 }

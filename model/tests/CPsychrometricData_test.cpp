@@ -422,18 +422,19 @@ TEST(CPsychrometricData, UnreadableVersionsAndDamagedRecords)
         const char* name;
         bool listed;
         WORD version;
+        const char* diagnostic;
     };
-    const Case cases[] = {{"not listed", false, 0}, {"version 1", true, 1}};
+    const Case cases[] = {
+        {"not listed", false, 0, "CPsychrometricData (stored version 65535, current version 0)"},
+        {"version 1", true, 1, "CPsychrometricData (stored version 1, current version 0)"},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CMessageBoxRecorder boxes;
         CQuorvexFile in;
         if (c.listed)
             FillTable(in, {{0x24, c.version}});
         CPsychrometricData loaded(90, CPsychrometricData::GivenWetBulb, 70);
-        EXPECT_THROW(Load(loaded, bytes, in), CUserException);
-        ASSERT_EQ(boxes.Entries().size(), 1u);
-        EXPECT_NE(boxes.Entries()[0].text.Find("file format is invalid"), -1);
+        EXPECT_TRUE(RefusedAsUnreadable(loaded, bytes, in, c.diagnostic));
         EXPECT_EQ(loaded.GetDryBulb(), 90.0);
         EXPECT_EQ(loaded.GetWetBulb(), 70.0);
     }

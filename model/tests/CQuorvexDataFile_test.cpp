@@ -8,6 +8,7 @@
 #include "platform/core/CFile.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,6 @@
 #include <fstream>
 #include <memory>
 #include <vector>
-
-#include <unistd.h>
 
 #ifndef VT_DATA_FILE
 #error "VT_DATA_FILE names the equipment data file that the build writes"
@@ -139,14 +138,6 @@ double Marker(const CComponentMaster* master)
 
 class CQuorvexDataFileOnDisk : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_Folder = std::filesystem::temp_directory_path() /
-                   ("qvd_test_" + std::to_string(getpid()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_Folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_Folder); }
 
     CString Write(const char* name, const Bytes& bytes) const
     {
@@ -156,7 +147,7 @@ protected:
         return CString(path.string().c_str());
     }
 
-    std::filesystem::path m_Folder;
+    TempFolder m_Folder;
 };
 
 TEST(CQuorvexDataFile, SymbolsArePlacedByTheirOwnIds)
@@ -373,25 +364,18 @@ TEST_F(CQuorvexDataFileOnDisk, FilesThatCannotBeReadGiveTheirMessage)
     }
 }
 
-TEST_F(CQuorvexDataFileOnDisk, RefusalsNameTheFailingPartForDiagnosis)
+// Read from memory the archive has no file name, so the message carries none; the diagnostic names
+// what was refused.
+TEST(CQuorvexDataFile, RefusalsNameTheFailingPartForDiagnosis)
 {
     Bytes badSlotTag = MakeDataFile(3, {Empty()});
-    badSlotTag[20] = 0x11;
-    CMessageBoxRecorder messages;
+    badSlotTag[20] = 0x11; // neither 0 (empty) nor 16 (a symbol)
     CQuorvexDataFile dataFile("data.qvd");
-    try {
-        ReadFromMemory(dataFile, badSlotTag);
-        FAIL() << "no exception";
-    } catch (const CUserException& e) {
-        EXPECT_EQ(e.m_Diagnostic, "CQuorvexDataFile: m_ComponentMasterArray: Unsupported Object Type (stored version 3, "
-                                  "current version 3)");
-    }
-    try {
-        ReadFromMemory(dataFile, MakeDataFile(4, {}));
-        FAIL() << "no exception";
-    } catch (const CUserException& e) {
-        EXPECT_EQ(e.m_Diagnostic, "CQuorvexDataFile (stored version 4, current version 3)");
-    }
+    EXPECT_TRUE(RefusedAsUnreadable([&] { ReadFromMemory(dataFile, badSlotTag); },
+                                    "CQuorvexDataFile: m_ComponentMasterArray: Unsupported Object Type (stored "
+                                    "version 3, current version 3)"));
+    EXPECT_TRUE(RefusedAsUnreadable([&] { ReadFromMemory(dataFile, MakeDataFile(4, {})); },
+                                    "CQuorvexDataFile (stored version 4, current version 3)"));
 }
 
 TEST_F(CQuorvexDataFileOnDisk, MissingFileIsReported)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 using namespace RecordArchive;
 
@@ -264,21 +265,36 @@ TEST(CQuorvexFont, UnreadableRecordsAreRefused)
         const char* name;
         bool listed;
         WORD version;
+        const char* diagnostic;
     };
-    const Case cases[] = {{"not listed", false, 0}, {"version 2", true, 2}, {"version 0xFFFE", true, 0xFFFE}};
+    const Case cases[] = {
+        {"not listed", false, 0, "CQuorvexFont (stored version 65535, current version 1)"},
+        {"version 2", true, 2, "CQuorvexFont (stored version 2, current version 1)"},
+        {"version 0xFFFE", true, 0xFFFE, "CQuorvexFont (stored version 65534, current version 1)"},
+    };
     CQuorvexFile out;
     CQuorvexFont copy(font);
     const Bytes bytes = Store(copy, out);
     for (const Case& c : cases) {
-        CMessageBoxRecorder boxes;
+        SCOPED_TRACE(c.name);
         CQuorvexFile in;
         if (c.listed)
             FillTable(in, {{0x22, c.version}});
         CQuorvexFont loaded("Courier New", 9, false);
-        EXPECT_THROW(Load(loaded, bytes, in), CUserException) << c.name;
-        ASSERT_EQ(boxes.Texts().size(), 1u) << c.name;
-        EXPECT_NE(boxes.Texts()[0].Find("cannot be opened because the file format is invalid"), -1) << c.name;
-        EXPECT_EQ(GetFaceName(loaded.GetLogFont()), "Courier New") << c.name; // untouched
+        EXPECT_TRUE(RefusedAsUnreadable(loaded, bytes, in, c.diagnostic));
+        EXPECT_EQ(GetFaceName(loaded.GetLogFont()), "Courier New"); // untouched
+    }
+    // A size that is no length (the record's first double) is refused the same way.
+    for (const double size : {-1.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(size);
+        Bytes damaged;
+        AppendDouble(damaged, size);
+        damaged.insert(damaged.end(), bytes.begin() + 8, bytes.end());
+        CQuorvexFile in;
+        FillTable(in, {{0x22, 1}});
+        CQuorvexFont loaded("Courier New", 9, false);
+        EXPECT_TRUE(RefusedAsUnreadable(loaded, damaged, in, "CQuorvexFont: size (stored version 1, current version 1)"));
+        EXPECT_DOUBLE_EQ(loaded.GetSize(), 9.0 / 72);
     }
     // A record cut short fails without changing the font either.
     CQuorvexFile in;

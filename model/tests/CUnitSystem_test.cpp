@@ -1,4 +1,5 @@
 #include "model/CUnitSystem.h"
+#include "platform/core/tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@
 #include <filesystem>
 #include <locale.h>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 #include <cstring>
@@ -706,22 +706,12 @@ private:
 // test, so the locales are compiled once per run.
 TEST(LocaleCurrency, ReadsTheLocalesOfTheCLibrary)
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("vt_unit_locales_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    const std::string dir = folder.string();
+    const TempFolder folder;
+    const std::string dir = folder.Path().string();
     const std::string command = "localedef -i ja_JP -f UTF-8 '" + dir + "/ja_JP.UTF-8' >/dev/null 2>&1 & " +
                                 "localedef -i de_DE@euro -f ISO-8859-15 '" + dir +
                                 "/de_DE@euro' >/dev/null 2>&1 & wait";
     [[maybe_unused]] const int rc = std::system(command.c_str());
-    struct RemoveFolder {
-        std::filesystem::path path;
-        ~RemoveFolder()
-        {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    } removeFolder{folder};
     for (const char* name : {"ja_JP.UTF-8", "de_DE@euro"})
         if (!std::filesystem::exists(folder / name))
             GTEST_SKIP() << "localedef or the locale sources are not available";

@@ -118,17 +118,19 @@ TEST(CVoltPhase, UnreadableVersionsAbandonTheLoadBeforeReading)
         const char* name;
         bool listed;
         WORD version;
+        const char* diagnostic;
     };
-    const Case cases[] = {{"not listed", false, 0}, {"version 1", true, 1}};
+    const Case cases[] = {
+        {"not listed", false, 0, "CVoltPhase (stored version 65535, current version 0)"},
+        {"version 1", true, 1, "CVoltPhase (stored version 1, current version 0)"},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CMessageBoxRecorder boxes;
         CQuorvexFile in;
         if (c.listed)
             FillTable(in, {{0x26, c.version}});
         CVoltPhase loaded(24, 1);
-        EXPECT_THROW(Load(loaded, bytes, in), CUserException);
-        EXPECT_EQ(boxes.Entries().size(), 1u); // the invalid-format message
+        EXPECT_TRUE(RefusedAsUnreadable(loaded, bytes, in, c.diagnostic));
         EXPECT_EQ(loaded.m_Volts, 24);
         EXPECT_EQ(loaded.m_Phases, 1);
     }

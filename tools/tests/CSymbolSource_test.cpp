@@ -9,6 +9,7 @@
 #include "model/CDispObjRoundRect.h"
 #include "model/CQuorvexDataFile.h"
 #include "platform/core/MessageBox.h"
+#include "platform/core/tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,6 @@
 #include <string>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -190,8 +190,8 @@ TEST(CSymbolSource, WrittenSymbolsLoadBackFromDisk)
     CSymbolSource source;
     ASSERT_TRUE(source.ReadText("fam.txt", "symbol 0\nrect 0 0 1 1\nend\nsymbol 6435\n"
                                            "annotation 0 0 middle-center 2\nend\n"));
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("symbols_" + std::to_string(getpid()) + ".qvd");
+    const TempFolder folder;
+    const std::filesystem::path path = folder / "symbols.qvd";
     {
         CQuorvexDataFile file(path.string().c_str());
         source.MoveInto(file);
@@ -204,7 +204,6 @@ TEST(CSymbolSource, WrittenSymbolsLoadBackFromDisk)
     CMessageBoxRecorder messages;
     CQuorvexDataFile back(path.string().c_str());
     EXPECT_TRUE(back.Load());
-    std::filesystem::remove(path);
     ASSERT_NE(back.GetMaster(0), nullptr);
     ASSERT_NE(back.GetMaster(6435), nullptr);
     EXPECT_EQ(back.GetMaster(6435)->m_AnnotationPointArray.GetSize(), 1);
@@ -215,16 +214,15 @@ TEST(CSymbolSource, WrittenSymbolsLoadBackFromDisk)
 // and the data file it would have written is not created.
 TEST(CSymbolSource, BuilderStopsOnARefusedSource)
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("qvdbuild_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
+    const TempFolder folder;
     const std::filesystem::path sourcePath = folder / "bad.txt";
     {
         std::ofstream out(sourcePath);
         out << "symbol 1\nline 0 0 1 0\nend\nsymbol 9999\nline 0 0 1 0\nend\n";
     }
     const std::filesystem::path output = folder / "out.qvd";
-    const std::string command = std::string(QVDBUILD_PATH) + " " + output.string() + " " + sourcePath.string() + " 2>&1";
+    const std::string command =
+        "'" + std::string(QVDBUILD_PATH) + "' '" + output.string() + "' '" + sourcePath.string() + "' 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string text;
@@ -236,7 +234,6 @@ TEST(CSymbolSource, BuilderStopsOnARefusedSource)
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(text, sourcePath.string() + ":4: symbol id 9999 is above 6435\n");
     EXPECT_FALSE(std::filesystem::exists(output));
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"
+#include "platform/core/tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -239,7 +240,8 @@ TEST(CArchive, FlushAndSeekKeepLogicalPositions)
 
 TEST(CArchive, FileArchiveRoundTripAndFileName)
 {
-    const auto path = std::filesystem::temp_directory_path() / "vt_archive_roundtrip.bin";
+    const TempFolder folder;
+    const auto path = folder / "roundtrip.bin";
     {
         CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
         CArchive ar(&file, CArchive::store);
@@ -262,7 +264,6 @@ TEST(CArchive, FileArchiveRoundTripAndFileName)
         }
         EXPECT_EQ(ar.GetRemaining(), 0u);
     }
-    std::filesystem::remove(path);
     CFileException error;
     CFile missing;
     EXPECT_FALSE(missing.Open("/nonexistent/dir/file.bin", CFile::modeRead, &error));
@@ -278,7 +279,6 @@ TEST(CArchive, RandomStringsRoundTrip)
         const int n = static_cast<int>(rng() % 400);
         for (int k = 0; k < n; ++k) {
             const char32_t pool[] = {'a', 'Z', ' ', 0xB0, 0xE9, 0x20AC, 0x03A9, 0x6C34, 0x1F600, 0x81};
-            std::string tmp;
             const char32_t cp = pool[rng() % 10];
             if (cp < 0x80)
                 s.push_back(static_cast<char>(cp));

@@ -1,4 +1,5 @@
 #include "platform/core/CProfileStore.h"
+#include "platform/core/tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -42,22 +43,14 @@ class ProfileStoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "vt_profile_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_Temp = pattern;
         m_Root = m_Temp / "store";
         m_Store.SetRootFolder(CString(m_Root.string()));
         m_Store.SetRegistryKey("Quorvex, Inc.");
         m_Store.SetProfileName("Vantrel Designer\\3.4");
     }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::remove_all(m_Temp, ec);
-    }
     fs::path BranchFile() const { return fs::path(m_Store.GetBranchPath().str()); }
 
-    fs::path m_Temp;
+    TempFolder m_Temp;
     fs::path m_Root;
     CProfileStore m_Store;
 };
@@ -93,8 +86,7 @@ TEST_F(ProfileStoreTest, EachValueTypeRoundTrips)
         "back\\slash \\n not an escape",
         "  blanks at both ends  ",
         "key=value; [section] # not a comment",
-        "20 \xC2\xB0"
-        "F and 1.5 m\xC2\xB3/h", // UTF-8 text stays as it was typed
+        "20 \xC2\xB0" "F and 1.5 m\xC2\xB3/h", // UTF-8 text stays as it was typed
         "\x01\x7F control characters",
     };
 
@@ -319,7 +311,7 @@ TEST_F(ProfileStoreTest, OddBranchNamesStayInsideTheFolder)
     // Every branch went to a file of its own in the folder and nowhere else.
     auto names = FolderEntries(m_Root);
     EXPECT_EQ(names.size(), std::size(cases));
-    EXPECT_EQ(FolderEntries(m_Temp), std::vector<std::string>{"store"});
+    EXPECT_EQ(FolderEntries(m_Temp.Path()), std::vector<std::string>{"store"});
     for (const Case& c : cases) {
         m_Store.SetRegistryKey(c.key);
         m_Store.SetProfileName(c.profile);

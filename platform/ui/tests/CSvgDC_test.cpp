@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -412,16 +411,16 @@ TEST(CSvgDC, ClipRectanglesBecomeClipPaths)
     EXPECT_EQ(clipped, 2);
 }
 
-TEST(CSvgDC, SampleDrawingIsWellFormed)
+TEST(CSvgDC, SampleDrawingHoldsWhatWasDrawnInOrder)
 {
-    // A little of everything, written out for a person to open (test temporary folder).
+    // A little of everything on one surface: every call becomes one element, in the order drawn.
     CSvgDC dc(CDeviceCaps::Screen(400, 240));
     dc.FillSolidRect(0, 0, 400, 240, RGB(255, 255, 255));
     CBrush yellow(RGB(255, 255, 0));
     LOGBRUSH navy;
     navy.lbColor = RGB(0, 0, 128);
     CPen thick;
-    thick.CreatePen(static_cast<int>(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT | PS_JOIN_MITER), 6, &navy);
+    ASSERT_TRUE(thick.CreatePen(static_cast<int>(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT | PS_JOIN_MITER), 6, &navy));
     dc.SelectObject(&thick);
     dc.SelectObject(&yellow);
     dc.Rectangle(20, 20, 120, 90);
@@ -429,19 +428,86 @@ TEST(CSvgDC, SampleDrawingIsWellFormed)
     dc.Ellipse(260, 20, 380, 90);
     const DWORD dashes[] = {12, 4, 2, 4};
     CPen dashed;
-    dashed.CreatePen(static_cast<int>(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_FLAT | PS_JOIN_MITER), 2, &navy, 4, dashes);
+    ASSERT_TRUE(dashed.CreatePen(static_cast<int>(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_FLAT | PS_JOIN_MITER), 2,
+                                 &navy, 4, dashes));
     dc.SelectObject(&dashed);
     const CPoint zigzag[] = {{20, 200}, {80, 120}, {140, 200}, {200, 120}};
     dc.Polyline(zigzag, 4);
     dc.Arc(240, 110, 380, 230, 380, 170, 310, 110);
     LOGFONT description = Font("Arial", -18, FW_BOLD);
     CFont font;
-    font.CreateFontIndirect(&description);
+    ASSERT_TRUE(font.CreateFontIndirect(&description));
     dc.SelectObject(&font);
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextAlign(TA_CENTER | TA_TOP);
     dc.TextOut(200, 100, "AHU-1 <supply> & return");
-    const CString svg = dc.GetSvg();
-    EXPECT_NO_THROW(XmlReader(svg.str()).Document());
-    std::ofstream(testing::TempDir() + "vt_svg_sample.svg") << svg.GetString();
+
+    const XmlNode root = Parse(dc);
+    EXPECT_EQ(root.Attr("width"), "400");
+    EXPECT_EQ(root.Attr("height"), "240");
+    std::vector<std::string> names;
+    for (const XmlNode& child : root.children)
+        names.push_back(child.name);
+    ASSERT_EQ(names, (std::vector<std::string>{"rect", "rect", "rect", "ellipse", "polyline", "path", "text"}));
+    const std::vector<XmlNode>& e = root.children;
+
+    // The white background over the whole surface, no outline.
+    EXPECT_EQ(e[0].Attr("x"), "0");
+    EXPECT_EQ(e[0].Attr("y"), "0");
+    EXPECT_EQ(e[0].Attr("width"), "400");
+    EXPECT_EQ(e[0].Attr("height"), "240");
+    EXPECT_EQ(e[0].Attr("fill"), "#ffffff");
+    EXPECT_EQ(e[0].Attr("stroke"), "none");
+
+    // The three filled shapes: yellow, outlined in navy 6 pixels wide with flat ends and mitred
+    // corners. Rectangle (20, 20)-(120, 90): 100 x 70.
+    EXPECT_EQ(e[1].Attr("x"), "20");
+    EXPECT_EQ(e[1].Attr("y"), "20");
+    EXPECT_EQ(e[1].Attr("width"), "100");
+    EXPECT_EQ(e[1].Attr("height"), "70");
+    // Rounded (140, 20)-(240, 90): 100 x 70, corner ellipse 30 x 30, so radii 15.
+    EXPECT_EQ(e[2].Attr("x"), "140");
+    EXPECT_EQ(e[2].Attr("width"), "100");
+    EXPECT_EQ(e[2].Attr("rx"), "15");
+    EXPECT_EQ(e[2].Attr("ry"), "15");
+    // Ellipse in (260, 20)-(380, 90): centre (320, 55), radii 60 and 35.
+    EXPECT_EQ(e[3].Attr("cx"), "320");
+    EXPECT_EQ(e[3].Attr("cy"), "55");
+    EXPECT_EQ(e[3].Attr("rx"), "60");
+    EXPECT_EQ(e[3].Attr("ry"), "35");
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(e[i].name + " " + std::to_string(i));
+        EXPECT_EQ(e[i].Attr("fill"), "#ffff00");
+        EXPECT_EQ(e[i].Attr("stroke"), "#000080");
+        EXPECT_EQ(e[i].Attr("stroke-width"), "6");
+        EXPECT_EQ(e[i].Attr("stroke-linecap"), "butt");
+        EXPECT_EQ(e[i].Attr("stroke-linejoin"), "miter");
+        EXPECT_EQ(e[i].Attr("stroke-dasharray"), "<missing>"); // solid
+    }
+
+    // The zigzag and the arc: unfilled, navy, 2 wide, dashes of 12, 4, 2, 4 logical units.
+    EXPECT_EQ(e[4].Attr("points"), "20,200 80,120 140,200 200,120");
+    // Arc box (240, 110)-(380, 230): centre (310, 170), radii 70 and 60. The radial to (380, 170)
+    // meets it at (380, 170), the one to (310, 110) at (310, 110); counter-clockwise from the
+    // right-hand point to the top is a quarter turn: small arc, sweep 0.
+    EXPECT_EQ(e[5].Attr("d"), "M 380 170 A 70 60 0 0 0 310 110");
+    for (int i = 4; i <= 5; ++i) {
+        SCOPED_TRACE(e[i].name);
+        EXPECT_EQ(e[i].Attr("fill"), "none");
+        EXPECT_EQ(e[i].Attr("stroke"), "#000080");
+        EXPECT_EQ(e[i].Attr("stroke-width"), "2");
+        EXPECT_EQ(e[i].Attr("stroke-dasharray"), "12,4,2,4");
+    }
+
+    // The text, centred on x = 200; top alignment puts the baseline the ascent below y = 100:
+    // 1854 x 18 / 2048 = 16.3 -> 16, so 116. Black, the default text colour; transparent, so no
+    // cell behind it.
+    EXPECT_EQ(e[6].text, "AHU-1 <supply> & return");
+    EXPECT_EQ(e[6].Attr("x"), "200");
+    EXPECT_EQ(e[6].Attr("text-anchor"), "middle");
+    EXPECT_EQ(e[6].Attr("y"), "116");
+    EXPECT_EQ(e[6].Attr("font-family"), "'Arial', 'Liberation Sans', sans-serif");
+    EXPECT_EQ(e[6].Attr("font-size"), "18");
+    EXPECT_EQ(e[6].Attr("font-weight"), "700");
+    EXPECT_EQ(e[6].Attr("fill"), "#000000");
 }
