@@ -16,7 +16,6 @@ constexpr BYTE S1 = 0x01;
 constexpr BYTE S4 = 0x04;
 constexpr BYTE S8 = 0x08;
 constexpr BYTE S16 = 0x10;
-constexpr BYTE S32 = 0x20;
 
 // ---- Key-data flags
 

@@ -294,7 +294,7 @@ TEST_F(ProjectNumbering, RenumberingConnectors)
 
 TEST_F(ProjectNumbering, RenumberingWallsAndFloorPlanObjects)
 {
-    const auto make = [this](auto* obj) {
+    const auto make = [](auto* obj) {
         obj->m_bUseOwnPrefix = true;
         obj->m_Prefix = "W";
         return obj;
