@@ -4,10 +4,8 @@
 #include "model/CAnnotationText.h"
 #include "model/CComponent.h"
 #include "model/CMyDC.h"
-#include "model/project/CProject.h"
-#include "model/tests/EquipmentStandIns.h"
-#include "model/tests/ProjectStandIn.h"
 #include "model/tests/TeeStandIn.h"
+#include "model/tests/TestProject.h"
 #include "platform/ui/CRecordingDC.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +89,14 @@ public:
     std::vector<std::pair<int, int>> m_Requests; // (request code, port)
 };
 
+// A text annotation that keeps the lines its owner formats into it.
+class CRecordingText : public CAnnotationText {
+public:
+    using CAnnotationText::CAnnotationText;
+    void AddTextLine(const CString& line) override { m_Lines.push_back(line); }
+    std::vector<CString> m_Lines;
+};
+
 // A drawn line on the device: where it started and ended.
 struct DeviceLine {
     CPoint from;
@@ -144,27 +150,35 @@ template <class Range> Xy Points(const Range& points)
     return xy;
 }
 
+// The connectors whose crossings count are the project's: a test lists them (made with new; the
+// project deletes them) and takes out those it no longer wants.
 class ConnectorDrawingTest : public ::testing::Test {
 protected:
     ConnectorDrawingTest() : m_Target(CDeviceCaps::Screen(800, 600, 200)), m_DC(&m_Target, 1.0)
     {
-        Script().schematicScale = Scale;
-    }
-    ~ConnectorDrawingTest() override
-    {
-        ProjectStandIn::Forget(m_Project);
-        EquipmentStandIn::AnnotationLines().clear();
+        m_Project.m_SchematicScale = Scale;
     }
 
-    ProjectStandIn::Answers& Script() { return ProjectStandIn::For(m_Project); }
-    // The connectors the project holds; the crossing index is made again from them.
-    void Hold(std::initializer_list<CConnector*> connectors)
+    // Lists the connector in the project.
+    template <class T> T& Hold(T* connector)
     {
-        Script().connectors.assign(connectors.begin(), connectors.end());
-        Script().crossingIndex.Invalidate();
+        m_Project.InsertConnector(connector);
+        return *connector;
+    }
+    // Takes the connector out of the project and deletes it.
+    void Drop(CConnector& connector)
+    {
+        for (INT_PTR i = 0; i < m_Project.m_ConnectorArray.GetSize(); ++i) {
+            if (m_Project.m_ConnectorArray[i] == &connector) {
+                m_Project.RemoveConnectorAt(static_cast<int>(i));
+                delete &connector;
+                return;
+            }
+        }
+        ADD_FAILURE() << "not listed";
     }
 
-    CProject m_Project;
+    CTestProject m_Project;
     CRecordingDC m_Target;
     CMyDC m_DC;
 };
@@ -173,10 +187,9 @@ protected:
 
 TEST_F(ConnectorDrawingTest, CrossingsOneAndAHalfGapsApartShareOneGap)
 {
-    CTestPipe a(&m_Project, {{0.0, 0.0}, {10.0, 0.0}});
-    CTestPipe b(&m_Project, {{4.0, -1.0}, {4.0, 1.0}});
-    CTestPipe c(&m_Project, {{5.5, -1.0}, {5.5, 1.0}}); // 1.5 L after b
-    Hold({&a, &b, &c});
+    CTestPipe& a = Hold(new CTestPipe(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}));
+    Hold(new CTestPipe(&m_Project, {{4.0, -1.0}, {4.0, 1.0}}));
+    Hold(new CTestPipe(&m_Project, {{5.5, -1.0}, {5.5, 1.0}})); // 1.5 L after the first
     a.Draw(m_DC);
     // Crossings 4 and 5.5 are 1.5 <= 2 L apart: one gap from 4 - 1 = 3 to 5.5 + 1 = 6.5.
     EXPECT_EQ(RenderLines(a), (std::vector<RenderLine>{{{0.0, 0.0}, {3.0, 0.0}}, {{6.5, 0.0}, {10.0, 0.0}}}));
@@ -186,10 +199,9 @@ TEST_F(ConnectorDrawingTest, CrossingsOneAndAHalfGapsApartShareOneGap)
 
 TEST_F(ConnectorDrawingTest, CrossingsTwoAndAHalfGapsApartMakeTwoGaps)
 {
-    CTestPipe a(&m_Project, {{0.0, 0.0}, {10.0, 0.0}});
-    CTestPipe b(&m_Project, {{4.0, -1.0}, {4.0, 1.0}});
-    CTestPipe c(&m_Project, {{6.5, 1.0}, {6.5, -1.0}}); // 2.5 L after b
-    Hold({&a, &b, &c});
+    CTestPipe& a = Hold(new CTestPipe(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}));
+    Hold(new CTestPipe(&m_Project, {{4.0, -1.0}, {4.0, 1.0}}));
+    Hold(new CTestPipe(&m_Project, {{6.5, 1.0}, {6.5, -1.0}})); // 2.5 L after the first
     a.Draw(m_DC);
     // 2.5 > 2 L: gaps 3 .. 5 and 5.5 .. 7.5, with a short piece 5 .. 5.5 between them.
     EXPECT_EQ(RenderLines(a), (std::vector<RenderLine>{{{0.0, 0.0}, {3.0, 0.0}},
@@ -201,9 +213,8 @@ TEST_F(ConnectorDrawingTest, CrossingsTwoAndAHalfGapsApartMakeTwoGaps)
 
 TEST_F(ConnectorDrawingTest, VerticalSegmentIsNeverInterrupted)
 {
-    CTestPipe a(&m_Project, {{0.0, 0.0}, {10.0, 0.0}});
-    CTestPipe b(&m_Project, {{4.0, -1.0}, {4.0, 1.0}});
-    Hold({&a, &b});
+    Hold(new CTestPipe(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}));
+    CTestPipe& b = Hold(new CTestPipe(&m_Project, {{4.0, -1.0}, {4.0, 1.0}}));
     b.Draw(m_DC);
     EXPECT_EQ(RenderLines(b), (std::vector<RenderLine>{{{4.0, -1.0}, {4.0, 1.0}}}));
     EXPECT_EQ(Lines(m_Target), (std::vector<DeviceLine>{{{800, -200}, {800, 200}}}));
@@ -211,16 +222,17 @@ TEST_F(ConnectorDrawingTest, VerticalSegmentIsNeverInterrupted)
 
 TEST_F(ConnectorDrawingTest, CrossingNearerThanItsGapToTheEndMakesNoGap)
 {
-    CTestPipe a(&m_Project, {{0.0, 0.0}, {10.0, 0.0}});
-    CTestPipe nearStart(&m_Project, {{0.5, -1.0}, {0.5, 1.0}}); // 0.5 < L from the start
-    CTestPipe nearEnd(&m_Project, {{9.2, -1.0}, {9.2, 1.0}});   // 0.8 < L from the end
-    CTestPipe atGap(&m_Project, {{1.0, -1.0}, {1.0, 1.0}});     // exactly L: a gap 0 .. 2
-    Hold({&a, &nearStart, &nearEnd});
+    CTestPipe& a = Hold(new CTestPipe(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}));
+    CTestPipe& nearStart = Hold(new CTestPipe(&m_Project, {{0.5, -1.0}, {0.5, 1.0}})); // 0.5 < L from the start
+    CTestPipe& nearEnd = Hold(new CTestPipe(&m_Project, {{9.2, -1.0}, {9.2, 1.0}}));   // 0.8 < L from the end
     a.BuildRenderData();
     EXPECT_EQ(RenderLines(a), (std::vector<RenderLine>{{{0.0, 0.0}, {10.0, 0.0}}}));
 
-    // A crossing exactly L from the start makes a gap that reaches the start: no piece before it.
-    Hold({&a, &atGap});
+    // A crossing exactly L from the start makes a gap 0 .. 2 that reaches the start: no piece
+    // before it.
+    Drop(nearStart);
+    Drop(nearEnd);
+    Hold(new CTestPipe(&m_Project, {{1.0, -1.0}, {1.0, 1.0}}));
     a.BuildRenderData();
     EXPECT_EQ(RenderLines(a), (std::vector<RenderLine>{{{2.0, 0.0}, {10.0, 0.0}}}));
 }
@@ -230,37 +242,42 @@ TEST_F(ConnectorDrawingTest, GapDistanceIsTheCrossingConnectorsOwn)
     // A floor-plan connector at floor-plan scale 0.5: w0 = 1.0 x 0.5, L = 2. Crossing 1.5 from
     // the end of a's segment: nearer than its L, so no gap; a schematic crossing (L = 1) at the
     // same place makes one.
-    Script().floorPlanScale = 0.5;
+    m_Project.m_FloorPlanScale = 0.5;
     CTerminalComponent floorPlanEnd(&m_Project, "FP");
     floorPlanEnd.m_bFloorPlan = true;
-    CTestPipe a(&m_Project, {{0.0, 0.0}, {10.0, 0.0}});
-    CTestPipe floorPlan(&m_Project, {{8.5, -1.0}, {8.5, 1.0}});
-    floorPlan.m_pStartComponent = &floorPlanEnd;
-    EXPECT_DOUBLE_EQ(floorPlan.GetCrossingGap(), 2.0);
-    CTestPipe schematic(&m_Project, {{8.5, -1.0}, {8.5, 1.0}});
-    EXPECT_DOUBLE_EQ(schematic.GetCrossingGap(), 1.0);
+    CTestPipe& a = Hold(new CTestPipe(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}));
+    auto* floorPlan = new CTestPipe(&m_Project, {{8.5, -1.0}, {8.5, 1.0}});
+    floorPlan->SetEnds(&floorPlanEnd, 0, nullptr, -1);
+    Hold(floorPlan);
+    EXPECT_DOUBLE_EQ(floorPlan->GetCrossingGap(), 2.0);
 
     CPointDArray withCrossings;
-    Hold({&a, &floorPlan});
     a.GetRouteWithCrossings(withCrossings);
     EXPECT_EQ(Points(withCrossings), (Xy{{0.0, 0.0}, {10.0, 0.0}}));
-    Hold({&a, &schematic});
+    Drop(*floorPlan);
+    CTestPipe& schematic = Hold(new CTestPipe(&m_Project, {{8.5, -1.0}, {8.5, 1.0}}));
+    EXPECT_DOUBLE_EQ(schematic.GetCrossingGap(), 1.0);
     a.GetRouteWithCrossings(withCrossings);
     EXPECT_EQ(Points(withCrossings), (Xy{{0.0, 0.0}, {8.5, 0.0}, {10.0, 0.0}}));
 }
 
 TEST_F(ConnectorDrawingTest, RouteWithCrossingsInsertsAPointAtEveryCrossingInRouteOrder)
 {
-    CTestPipe a(&m_Project, {{0.0, 0.0}, {10.0, 0.0}, {10.0, 5.0}});
-    CTestPipe b(&m_Project, {{4.0, -1.0}, {4.0, 1.0}});
-    CTestPipe c(&m_Project, {{5.5, -1.0}, {5.5, 1.0}});
-    CTestPipe e(&m_Project, {{11.0, 2.0}, {9.0, 2.0}}); // crosses a's vertical leg at y = 2
-    Hold({&a, &b, &c, &e});
+    CTestPipe& a = Hold(new CTestPipe(&m_Project, {{0.0, 0.0}, {10.0, 0.0}, {10.0, 5.0}}));
+    Hold(new CTestPipe(&m_Project, {{4.0, -1.0}, {4.0, 1.0}}));
+    CTestPipe& c = Hold(new CTestPipe(&m_Project, {{5.5, -1.0}, {5.5, 1.0}}));
+    Hold(new CTestPipe(&m_Project, {{11.0, 2.0}, {9.0, 2.0}})); // crosses a's vertical leg at y = 2
     CPointDArray out;
     a.GetRouteWithCrossings(out);
     EXPECT_EQ(Points(out), (Xy{{0.0, 0.0}, {4.0, 0.0}, {5.5, 0.0}, {10.0, 0.0}, {10.0, 2.0}, {10.0, 5.0}}));
-    // The crossing index was made once for every question of the drawing.
-    EXPECT_EQ(Script().crossingIndexBuilds, 1);
+
+    // The crossings come from the project's index of the routes: a route changed directly (c
+    // moved to x = 7) counts once the project is told.
+    c.m_Route[0].x = 7.0;
+    c.m_Route[1].x = 7.0;
+    m_Project.InvalidateCrossings();
+    a.GetRouteWithCrossings(out);
+    EXPECT_EQ(Points(out), (Xy{{0.0, 0.0}, {4.0, 0.0}, {7.0, 0.0}, {10.0, 0.0}, {10.0, 2.0}, {10.0, 5.0}}));
 
     // Without a project the route is copied as it is.
     CTestPipe alone(nullptr, {{0.0, 0.0}, {10.0, 0.0}});
@@ -272,9 +289,8 @@ TEST_F(ConnectorDrawingTest, RouteWithCrossingsInsertsAPointAtEveryCrossingInRou
 
 TEST_F(ConnectorDrawingTest, DoubleLineOutlinesMeetAtCornersAndEndFlush)
 {
-    CTestPipe duct(&m_Project, {{0.0, 0.0}, {4.0, 0.0}, {4.0, 3.0}});
+    CTestPipe& duct = Hold(new CTestPipe(&m_Project, {{0.0, 0.0}, {4.0, 0.0}, {4.0, 3.0}}));
     duct.m_bSingleLine = 0;
-    Hold({&duct});
     duct.Draw(m_DC);
     // Right, then down. Top outline (y - 0.25) is outside the turn: it runs on to x = 4.25 and
     // meets the right outline (x + 0.25), which starts back at y = -0.25. The inner ones stop
@@ -293,10 +309,9 @@ TEST_F(ConnectorDrawingTest, DoubleLineOutlinesMeetAtCornersAndEndFlush)
 
 TEST_F(ConnectorDrawingTest, DoubleLineGapsAdjustOnlyAtTheSegmentsOwnEnds)
 {
-    CTestPipe duct(&m_Project, {{0.0, 0.0}, {10.0, 0.0}, {10.0, 3.0}});
+    CTestPipe& duct = Hold(new CTestPipe(&m_Project, {{0.0, 0.0}, {10.0, 0.0}, {10.0, 3.0}}));
     duct.m_bSingleLine = 0;
-    CTestPipe b(&m_Project, {{4.0, -1.0}, {4.0, 1.0}});
-    Hold({&duct, &b});
+    Hold(new CTestPipe(&m_Project, {{4.0, -1.0}, {4.0, 1.0}}));
     duct.BuildRenderData();
     // Gap 3 .. 5 in both outlines; only the piece that reaches the corner at x = 10 is adjusted.
     EXPECT_EQ(RenderLines(duct), (std::vector<RenderLine>{{{0.0, -0.25}, {3.0, -0.25}},
@@ -315,21 +330,22 @@ protected:
     {
         // Floors 10 apart, the highest (3) from y = 0: y 5 is on floor 3, y 25 on floor 1.
         m_Project.m_FloorSpacing = 10.0;
-        Script().highestFloor = 3;
-        Script().floorPlanScale = 0.01; // w0 = 0.01, L = 0.04
+        m_Project.m_FloorOrigin = 0.0;
+        m_Project.m_FloorsAbove = 3;
+        m_Project.m_FloorsBelow = 0;
+        m_Project.m_FloorPlanScale = 0.01; // w0 = 0.01, L = 0.04
         m_Project.m_OptionFlags |= ProjectOption::ShowFlowArrows;
         m_Project.m_ArrowSpacing = 0.0;
         m_Host.m_bFloorPlan = true;
-        m_Pipe.m_pStartComponent = &m_Host;
+        m_Pipe.SetEnds(&m_Host, 0, nullptr, -1);
         m_Pipe.m_ComputedFlow[0] = 1;
-        Hold({&m_Pipe, &m_Crossing});
     }
 
     CTerminalComponent m_Host{&m_Project, "H-1"};
     // Down two floors at x = 1, then along floor 1.
-    CTestPipe m_Pipe{&m_Project, {{1.0, 5.0}, {1.0, 25.0}, {4.0, 25.0}}};
+    CTestPipe& m_Pipe = Hold(new CTestPipe(&m_Project, {{1.0, 5.0}, {1.0, 25.0}, {4.0, 25.0}}));
     // A schematic run across the riser at y = 20 (its L = 1 fits): the riser takes no crossing.
-    CTestPipe m_Crossing{&m_Project, {{0.0, 20.0}, {2.0, 20.0}}};
+    CTestPipe& m_Crossing = Hold(new CTestPipe(&m_Project, {{0.0, 20.0}, {2.0, 20.0}}));
 };
 
 TEST_F(RiserTest, RiserIsMarkedAtEveryFloorAndDrawnDottedOnScreen)
@@ -388,7 +404,6 @@ protected:
         m_Project.m_OptionFlags |= ProjectOption::ShowFlowArrows;
         m_Project.m_ArrowMinLength = 0.25; // raised to 2 f = 0.75
         m_Project.m_ArrowSpacing = 4.0;
-        Hold({&m_Pipe});
     }
     // The strokes drawn after the one line of the pipe.
     std::vector<DeviceLine> Arrows()
@@ -400,7 +415,7 @@ protected:
         return lines;
     }
 
-    CTestPipe m_Pipe{&m_Project, {{0.0, 0.0}, {10.0, 0.0}}};
+    CTestPipe& m_Pipe = Hold(new CTestPipe(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}));
 };
 
 TEST_F(FlowArrowTest, SeasonsThatDisagreeShowNoArrows)
@@ -444,8 +459,7 @@ TEST_F(FlowArrowTest, PiecesBetweenCrossingsEachTakeTheirOwnArrows)
     // Lmin = 0.75 and has none.
     m_Project.m_ArrowSpacing = 0.0;
     m_Pipe.m_Route.Add(CPointD(10.0, 0.5));
-    CTestPipe b(&m_Project, {{4.0, -1.0}, {4.0, 1.0}});
-    Hold({&m_Pipe, &b});
+    Hold(new CTestPipe(&m_Project, {{4.0, -1.0}, {4.0, 1.0}}));
     m_Pipe.m_ComputedFlow[0] = 1;
     m_Pipe.m_ComputedFlow[1] = 1;
     m_Pipe.BuildRenderData();
@@ -481,8 +495,7 @@ protected:
 
 TEST_F(WireMarkTest, ThreeWiresShowThreeSlashesPerMark)
 {
-    CTestWire wire(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}, 3);
-    Hold({&wire});
+    CTestWire& wire = Hold(new CTestWire(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}, 3));
     wire.Draw(m_DC);
     ASSERT_EQ(wire.m_WireIndicators.GetSize(), 1);
     // The mark at 5; ticks every 2c = 0.5 from 5 - (3 div 2) x 0.5 = 4.5: at 4.5, 5, 5.5, each a
@@ -495,8 +508,7 @@ TEST_F(WireMarkTest, ThreeWiresShowThreeSlashesPerMark)
 
 TEST_F(WireMarkTest, OneWireShowsNoMarks)
 {
-    CTestWire wire(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}, 1);
-    Hold({&wire});
+    CTestWire& wire = Hold(new CTestWire(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}, 1));
     wire.Draw(m_DC);
     EXPECT_TRUE(wire.m_WireIndicators.IsEmpty());
     EXPECT_EQ(Lines(m_Target).size(), 1u);
@@ -506,9 +518,8 @@ TEST_F(WireMarkTest, TwoWiresSitEitherSideOfTheMarkOnEveryPiece)
 {
     // Crossed at x = 4: pieces 0 .. 4 and 4 .. 10 of the route with crossings, marks at 2 and
     // 7. Two wires: ticks from p - 0.5 + c = p - 0.25, then p + 0.25.
-    CTestWire wire(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}, 2);
-    CTestPipe b(&m_Project, {{4.0, -1.0}, {4.0, 1.0}});
-    Hold({&wire, &b});
+    CTestWire& wire = Hold(new CTestWire(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}, 2));
+    Hold(new CTestPipe(&m_Project, {{4.0, -1.0}, {4.0, 1.0}}));
     wire.BuildRenderData();
     ASSERT_EQ(wire.m_WireIndicators.GetSize(), 2);
     const auto tickX = [&](int mark, int tick) {
@@ -534,10 +545,9 @@ TEST_F(WireMarkTest, TwoWiresSitEitherSideOfTheMarkOnEveryPiece)
 
 TEST_F(WireMarkTest, DoubleLineTicksStandOutsideTheOutlines)
 {
-    CTestWire wire(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}, 1);
-    wire.m_Wires = 3;
-    wire.m_bSingleLine = 0;
-    Hold({&wire});
+    auto* wire3 = new CTestWire(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}, 3);
+    wire3->m_bSingleLine = 0;
+    CTestWire& wire = Hold(wire3);
     wire.BuildRenderData();
     ASSERT_EQ(wire.m_WireIndicators.GetSize(), 1);
     const CPointDArray& t = wire.m_WireIndicators[0]->m_TickLines;
@@ -630,15 +640,15 @@ TEST_F(ConnectorDrawingTest, ViewportCopyShowsTheLinkedConnectorsState)
 
 TEST_F(ConnectorDrawingTest, PenCarriesTheMappedColourStyleAndWidth)
 {
-    CTestPipe pipe(&m_Project, {{0.0, 0.0}, {1.0, 0.0}});
-    pipe.m_FlowDirection[0] = 3; // 0x80FF80
-    Script().greyScheme = true;   // grey (0x80 + 0xFF + 0x80) / 3 = 0xAA
-    Hold({&pipe});
+    CTestPipe& pipe = Hold(new CTestPipe(&m_Project, {{0.0, 0.0}, {1.0, 0.0}}));
+    pipe.m_FlowDirection[0] = 3; // 0x80FF80: red 0x80, green 0xFF, blue 0x80
+    // The greys scheme: 0.299 x 128 + 0.587 x 255 + 0.114 x 128 = 202.549, rounded 203 = 0xCB.
+    m_Project.m_ColourScheme = 1;
     pipe.Draw(m_DC);
     const std::vector<CDCRecord> lines = m_Target.GetRecords(DCCall::LineTo);
     ASSERT_EQ(lines.size(), 1u);
     const EXTLOGPEN& pen = lines[0].m_State.m_Pen;
-    EXPECT_EQ(pen.elpColor, 0xAAAAAAu);
+    EXPECT_EQ(pen.elpColor, 0xCBCBCBu);
     EXPECT_EQ(pen.elpWidth, 4u); // 0.02 x 200
     // Both computed flows unknown: style 2, dashes and gaps of 0.03 = 6 px.
     EXPECT_EQ(pen.elpStyleEntry, (std::vector<DWORD>{6, 6}));
@@ -725,16 +735,16 @@ protected:
         m_Finish.PlacePort(0, CPointD(5.0, 2.0), PortDirection::Bottom);
         m_Wire.SetEnds(&m_Start, 1, &m_Finish, 0);
         m_Wire.m_bEndLabelsOnly = true;
-        Script().networkReach[{&m_Start, 1}] = {{&m_Controller, 7}, {&m_Valve, 3}};
-        Script().networkReach[{&m_Finish, 0}] = {{&m_Valve, 2}};
-        Hold({&m_Wire});
+        // What the connection network reaches from each end.
+        m_Project.m_NetworkReach[{&m_Start, 1}] = {{&m_Controller, 7}, {&m_Valve, 3}};
+        m_Project.m_NetworkReach[{&m_Finish, 0}] = {{&m_Valve, 2}};
     }
 
     CTerminalComponent m_Start{&m_Project, "S-1"};
     CTerminalComponent m_Finish{&m_Project, "F-1"};
     CTerminalComponent m_Controller{&m_Project, "C-1", "AI"};
     CTerminalComponent m_Valve{&m_Project, "V-1"};
-    CTestWire m_Wire{&m_Project, {{1.0, 1.0}, {3.0, 1.0}, {3.0, 2.0}, {5.0, 2.0}}, 3};
+    CTestWire& m_Wire = Hold(new CTestWire(&m_Project, {{1.0, 1.0}, {3.0, 1.0}, {3.0, 2.0}, {5.0, 2.0}}, 3));
 };
 
 TEST_F(EndLabelTest, LabelsOnlyConnectorDrawsOnlyItsLabelsAndIsNotHit)
@@ -755,7 +765,7 @@ TEST_F(EndLabelTest, LabelsOnlyConnectorDrawsOnlyItsLabelsAndIsNotHit)
     EXPECT_TRUE(start->m_Offset.IsEqual(CPointD(0.995, 1.0), 1e-12));
     ASSERT_EQ(start->m_ItemIds.GetSize(), 1);
     EXPECT_EQ(start->m_ItemIds[0], 614);
-    EXPECT_EQ(start->m_pConnector, &m_Wire);
+    EXPECT_EQ(start->m_pOwner, &m_Wire);
     ASSERT_EQ(m_Wire.m_EndLabelComponents[0].GetSize(), 2);
     EXPECT_EQ(m_Wire.m_EndLabelComponents[0][0], &m_Controller);
     EXPECT_EQ(m_Wire.m_EndLabelPorts[0][0], 7);
@@ -795,13 +805,13 @@ TEST_F(EndLabelTest, LabelIsKeptReplacedInPlaceOrDeleted)
     EXPECT_TRUE(finish->m_Offset.IsEqual(CPointD(5.005, 2.0), 1e-12));
 
     // Nothing reached from the finish any more: its label goes, the start's stays.
-    Script().networkReach.erase({&m_Finish, 0});
+    m_Project.m_NetworkReach.erase({&m_Finish, 0});
     m_Wire.UpdateEndLabels();
     EXPECT_EQ(m_Wire.m_pEndLabel[1], nullptr);
     EXPECT_NE(m_Wire.m_pEndLabel[0], nullptr);
 
     // A free end: no labels at all.
-    m_Wire.m_pEndComponent = nullptr;
+    m_Wire.SetEnds(&m_Start, 1, nullptr, -1);
     m_Wire.UpdateEndLabels();
     EXPECT_EQ(m_Wire.m_pEndLabel[0], nullptr);
 }
@@ -809,26 +819,24 @@ TEST_F(EndLabelTest, LabelIsKeptReplacedInPlaceOrDeleted)
 TEST_F(EndLabelTest, LabelAtATeeListsNothingAndIsDeleted)
 {
     CTeeStandIn tee(&m_Project);
-    m_Wire.m_pEndComponent = &tee;
-    // Even a scripted reach from the tee is not asked for.
-    Script().networkReach[{&tee, 0}] = {{&m_Valve, 2}};
+    m_Wire.SetEnds(&m_Start, 1, &tee, 0);
+    // Even a reach from the tee in the network's answers is not asked for.
+    m_Project.m_NetworkReach[{&tee, 0}] = {{&m_Valve, 2}};
     m_Wire.UpdateEndLabels();
     EXPECT_EQ(m_Wire.m_pEndLabel[1], nullptr);
     EXPECT_TRUE(m_Wire.m_EndLabelComponents[1].IsEmpty());
     EXPECT_TRUE(m_Wire.m_EndLabelPorts[1].IsEmpty());
     EXPECT_NE(m_Wire.m_pEndLabel[0], nullptr);
-    EXPECT_EQ(Script().networkQueries, (std::vector<std::pair<const CComponent*, int>>{{&m_Start, 1}}));
+    EXPECT_EQ(m_Project.m_NetworkQueries, (std::vector<std::pair<const CComponent*, int>>{{&m_Start, 1}}));
 }
 
 TEST_F(EndLabelTest, LabelTextsNameTerminalsAndTags)
 {
     m_Wire.UpdateEndLabels();
     const auto lines = [&](WORD item) {
-        CAnnotationText text(&m_Project);
+        CRecordingText text(&m_Project);
         m_Wire.FormatAnnotationItem(item, &text);
-        std::vector<CString> result = EquipmentStandIn::AnnotationLines()[&text];
-        EquipmentStandIn::AnnotationLines().erase(&text);
-        return result;
+        return text.m_Lines;
     };
     // Start end: the controller names its terminal "AI-7", the valve nothing; tags C-1, V-1.
     EXPECT_EQ(lines(614), (std::vector<CString>{"AI-7"}));

@@ -4,24 +4,25 @@
 #include "model/CComponent.h"
 #include "model/CComponentMaster.h"
 #include "model/CFloorPlanDetail.h"
-#include "model/project/CProject.h"
 #include "model/ConnectionTypes.h"
 #include "model/OrientGeometry.h"
-#include "model/tests/AnnotationStandIns.h"
-#include "model/tests/FloorPlanDetailStandIn.h"
+#include "model/project/CUndoItems.h"
+#include "model/project/tests/ProjectTestKit.h"
 #include "model/tests/ConnectorRoutes.h"
 #include "model/tests/PrimitiveRecords.h"
-#include "model/tests/ProjectStandIn.h"
+#include "model/tests/TestProject.h"
 #include "platform/core/Exceptions.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <ostream>
 #include <vector>
 
 using ConnectorRoutes::RouteIs;
 using ConnectorRoutes::SetRoute;
 using PrimitiveRecords::SamePoint;
+using ProjectTestKit::TestDocument;
 
 namespace {
 
@@ -50,6 +51,65 @@ public:
     WORD GetMasterId(const CComponent*) const override { return MasterId::NoSymbol; }
 };
 
+// A floor-plan detail that notes each connection it is asked to move, and moves nothing.
+class CRecordingDetail : public CFloorPlanDetail {
+public:
+    struct ConnectionMove {
+        const CComponent* component;
+        int port;
+        CSizeD offset; // drawing units
+    };
+
+    using CFloorPlanDetail::CFloorPlanDetail;
+    void MoveConnectionBy(CComponent* component, int port, const CSizeD& offset) override
+    {
+        m_Moves.push_back({component, port, offset});
+    }
+
+    std::vector<ConnectionMove> m_Moves; // in order
+};
+
+// What an annotation was asked to do.
+struct AnnotationCall {
+    enum Kind { Reanchor, Rescale, RecalcTextExtent, Orientation } kind;
+    const CAnnotation* annotation;
+    double sx = 0.0;    // Rescale
+    double sy = 0.0;    // Rescale
+    BYTE operation = 0; // Orientation
+};
+
+// A connector annotation that notes, in one list shared by a test's annotations, each placement
+// request it receives, and changes nothing.
+class CRecordingAnnotation : public CAnnotationConnector {
+public:
+    CRecordingAnnotation(CProject* project, std::vector<AnnotationCall>& calls, CEquipment* connector = nullptr,
+                         const CPointD& offset = CPointD(0.0, 0.0))
+        : CAnnotationConnector(project, offset, 0, nullptr, connector, CMyArray<WORD, WORD>()), m_pCalls(&calls)
+    {
+    }
+    void ReanchorOnOwner() override { m_pCalls->push_back({AnnotationCall::Reanchor, this}); }
+    void Rescale(double sx, double sy) override { m_pCalls->push_back({AnnotationCall::Rescale, this, sx, sy}); }
+    void RecalcTextExtent() override { m_pCalls->push_back({AnnotationCall::RecalcTextExtent, this}); }
+    void ApplyOrientation(BYTE operation) override
+    {
+        m_pCalls->push_back({AnnotationCall::Orientation, this, 0.0, 0.0, operation});
+    }
+
+    std::vector<AnnotationCall>* m_pCalls;
+};
+
+// An undo item recorded for a component.
+struct ComponentUndo {
+    enum Kind { Move, Modify } kind;
+    const CComponent* component;
+    friend bool operator==(const ComponentUndo&, const ComponentUndo&) = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const ComponentUndo& undo)
+{
+    return os << (undo.kind == ComponentUndo::Move ? "move of " : "modify of ") << undo.component;
+}
+
 // Gives the component's port the position (drawing units) and the direction it is drawn with.
 void PlacePort(CComponent& component, int port, const CPointD& at, BYTE direction)
 {
@@ -61,32 +121,64 @@ void PlacePort(CComponent& component, int port, const CPointD& at, BYTE directio
     display.m_StubLength = 0.0;
 }
 
+// The project of a document, so that it records undo; both drawing scales 1, so that the
+// tolerance E is 0.125 on either drawing. Objects the tests list are made with new: the project
+// deletes them.
 class RouteTest : public ::testing::Test {
 protected:
-    RouteTest()
+    RouteTest() : m_Project(TestDocument())
     {
-        AnnotationStandIn::Calls().clear();
-        FloorPlanDetailStandIn::ConnectionMoves().clear();
-    }
-    ~RouteTest() override
-    {
-        ProjectStandIn::Forget(m_Project);
-        AnnotationStandIn::Calls().clear();
-        FloorPlanDetailStandIn::ConnectionMoves().clear();
+        m_Project.m_SchematicScale = 1.0;
+        m_Project.m_FloorPlanScale = 1.0;
     }
 
-    ProjectStandIn::Answers& Script() { return ProjectStandIn::For(m_Project); }
     // Floors 100 drawing units apart: y 0 to 100 is floor 3 (the highest), 100 to 200 floor 2,
     // 200 to 300 floor 1, 300 to 400 floor 0; nothing below floor 0.
     void StackFloors()
     {
         m_Project.m_FloorSpacing = 100.0;
-        Script().floorOrigin = 0.0;
-        Script().highestFloor = 3;
-        Script().floorsBelow = 0;
+        m_Project.m_FloorOrigin = 0.0;
+        m_Project.m_FloorsAbove = 3;
+        m_Project.m_FloorsBelow = 0;
+    }
+    CConnector* ListConnector(CConnector* connector)
+    {
+        m_Project.InsertConnector(connector);
+        return connector;
+    }
+    // Every item of the undo stack of the given class, oldest first.
+    template <class Item> std::vector<const Item*> UndoItems() const
+    {
+        std::vector<const Item*> items;
+        for (INT_PTR l = 0; l < m_Project.m_UndoLevelArray.GetSize(); ++l) {
+            const CUndoLevel* level = m_Project.m_UndoLevelArray.GetAt(l);
+            for (int i = 0; i < level->GetSize(); ++i) {
+                if (level->GetItem(i)->IsKindOf(Item::RuntimeClassInfo()))
+                    items.push_back(static_cast<const Item*>(level->GetItem(i)));
+            }
+        }
+        return items;
+    }
+    // The component move and modify items of the undo stack, oldest first.
+    std::vector<ComponentUndo> ComponentUndos() const
+    {
+        std::vector<ComponentUndo> undos;
+        for (INT_PTR l = 0; l < m_Project.m_UndoLevelArray.GetSize(); ++l) {
+            const CUndoLevel* level = m_Project.m_UndoLevelArray.GetAt(l);
+            for (int i = 0; i < level->GetSize(); ++i) {
+                const CUndoItem* item = level->GetItem(i);
+                if (item->IsKindOf(RUNTIME_CLASS(CUndoComponentMove)))
+                    undos.push_back({ComponentUndo::Move, static_cast<const CUndoComponentMove*>(item)->GetComponent()});
+                else if (item->IsKindOf(RUNTIME_CLASS(CUndoComponentModify)))
+                    undos.push_back(
+                        {ComponentUndo::Modify, static_cast<const CUndoComponentModify*>(item)->GetComponent()});
+            }
+        }
+        return undos;
     }
 
-    CProject m_Project;
+    std::vector<AnnotationCall> m_AnnotationCalls; // of the recording annotations, in order
+    CTestProject m_Project;
 };
 
 // ---- Orientation of segments
@@ -206,16 +298,14 @@ TEST_F(RouteTest, MovingTheStartOfTwoPointsBringsAnAutomaticTeeAtTheFinishAlong)
     connector.MoveStartTo(CPointD(1.0, 2.0));
     EXPECT_TRUE(RouteIs(connector, {{1, 2}, {5, 2}}));
     EXPECT_TRUE(SamePoint(tee.m_Position, CPointD(5.0, 2.0)));
-    ASSERT_EQ(Script().componentUndos.size(), 1u);
-    EXPECT_EQ(Script().componentUndos[0].kind, ProjectStandIn::ComponentUndo::Move);
-    EXPECT_EQ(Script().componentUndos[0].component, &tee);
-    EXPECT_EQ(Script().reroutes, (std::vector<std::pair<const CComponent*, bool>>{{&tee, false}}));
+    EXPECT_EQ(ComponentUndos(), (std::vector<ComponentUndo>{{ComponentUndo::Move, &tee}}));
+    EXPECT_EQ(m_Project.m_Reroutes, (std::vector<std::pair<const CComponent*, bool>>{{&tee, false}}));
 
     // A change below 1e-6 moves nothing else.
-    Script().reroutes.clear();
+    m_Project.m_Reroutes.clear();
     connector.MoveStartTo(CPointD(1.0, 2.0000005));
     EXPECT_TRUE(SamePoint(tee.m_Position, CPointD(5.0, 2.0)));
-    EXPECT_TRUE(Script().reroutes.empty());
+    EXPECT_TRUE(m_Project.m_Reroutes.empty());
 
     // A plain component at the finish stays where it is.
     CRouteComponent fixed(&m_Project);
@@ -223,51 +313,61 @@ TEST_F(RouteTest, MovingTheStartOfTwoPointsBringsAnAutomaticTeeAtTheFinishAlong)
     CConnector other(&m_Project);
     other.SetEnds(nullptr, -1, &fixed, 0);
     SetRoute(other, {{0, 0}, {5, 0}});
-    Script().reroutes.clear();
+    m_Project.m_Reroutes.clear();
     other.MoveStartTo(CPointD(1.0, 2.0));
     EXPECT_TRUE(SamePoint(fixed.m_Position, CPointD(0.0, 0.0)));
-    EXPECT_TRUE(Script().reroutes.empty());
+    EXPECT_TRUE(m_Project.m_Reroutes.empty());
 }
 
 TEST_F(RouteTest, FloorPlanDetailsMoveTheirConnectionOntoTheRoute)
 {
-    // A component placed in a detail: the detail moves the connection by (0, 2).
-    CFloorPlanDetail detail(&m_Project, 0, 96.0, 96.0);
+    // A component placed in a detail (an accessory of kind 13 of it): the detail moves the
+    // connection by (0, 2).
+    CRecordingDetail detail(&m_Project, false, 96.0, 96.0);
     CRouteComponent placed(&m_Project);
     PlacePort(placed, 1, CPointD(5.0, 0.0), PortDirection::None);
-    Script().floorPlanDetailHost[&placed] = &detail;
+    placed.m_pHost = &detail;
+    placed.m_Configuration = 13;
     CConnector connector(&m_Project);
     connector.SetEnds(nullptr, -1, &placed, 1);
     SetRoute(connector, {{0, 0}, {5, 0}});
 
     connector.MoveStartTo(CPointD(1.0, 2.0));
 
-    const auto& moves = FloorPlanDetailStandIn::ConnectionMoves();
+    const auto& moves = detail.m_Moves;
     ASSERT_EQ(moves.size(), 1u);
-    EXPECT_EQ(moves[0].detail, &detail);
     EXPECT_EQ(moves[0].component, &placed);
     EXPECT_EQ(moves[0].port, 1);
     EXPECT_TRUE(SamePoint(CPointD(moves[0].offset), CPointD(0.0, 2.0)));
     // The detail's state was recorded, then the component's connectors re-routed.
-    ASSERT_EQ(Script().componentUndos.size(), 1u);
-    EXPECT_EQ(Script().componentUndos[0].kind, ProjectStandIn::ComponentUndo::Modify);
-    EXPECT_EQ(Script().componentUndos[0].component, &detail);
-    EXPECT_EQ(Script().reroutes, (std::vector<std::pair<const CComponent*, bool>>{{&placed, false}}));
+    EXPECT_EQ(ComponentUndos(), (std::vector<ComponentUndo>{{ComponentUndo::Modify, &detail}}));
+    EXPECT_EQ(m_Project.m_Reroutes, (std::vector<std::pair<const CComponent*, bool>>{{&placed, false}}));
+
+    // A component that has the detail for its host but is not placed in it (kind 0) moves no
+    // connection.
+    CRouteComponent loose(&m_Project);
+    PlacePort(loose, 1, CPointD(5.0, 0.0), PortDirection::None);
+    loose.m_pHost = &detail;
+    loose.m_Configuration = 0;
+    CConnector toLoose(&m_Project);
+    toLoose.SetEnds(nullptr, -1, &loose, 1);
+    SetRoute(toLoose, {{0, 0}, {5, 0}});
+    toLoose.MoveStartTo(CPointD(1.0, 2.0));
+    EXPECT_EQ(moves.size(), 1u);
 
     // The detail itself at the start: FitToPorts with moveHosts lets it follow the route first.
-    FloorPlanDetailStandIn::ConnectionMoves().clear();
+    detail.m_Moves.clear();
     PlacePort(detail, 0, CPointD(0.0, 0.0), PortDirection::None);
     CConnector fromDetail(&m_Project);
     fromDetail.SetEnds(&detail, 0, nullptr, -1);
     SetRoute(fromDetail, {{0, 3}, {0, 8}});
     fromDetail.FitToPorts(true);
     ASSERT_EQ(moves.size(), 1u);
-    EXPECT_EQ(moves[0].detail, &detail);
     EXPECT_EQ(moves[0].component, &detail);
     EXPECT_TRUE(SamePoint(CPointD(moves[0].offset), CPointD(0.0, 3.0)));
 
     // Without moveHosts the detail stays and the route goes to the port.
-    FloorPlanDetailStandIn::ConnectionMoves().clear();
+    detail.m_Moves.clear();
     fromDetail.FitToPorts(false);
     EXPECT_TRUE(moves.empty());
     EXPECT_TRUE(RouteIs(fromDetail, {{0, 0}, {0, 8}}));
@@ -331,13 +431,13 @@ TEST_F(RouteTest, RouteFromAPortFacingDownToAPortFacingLeftBecomesAnL)
     PlacePort(a, 0, CPointD(0.0, 0.0), PortDirection::Bottom);
     PlacePort(b, 0, CPointD(5.0, 3.0), PortDirection::Left);
     CConnector connector(&m_Project, &a, 0); // (0, 0), (0, 0.02)
-    Script().modifiedCalls = 0;
+    m_Project.m_bBackupPending = 0;
 
     connector.SetEnd(&b, 0, false);
 
-    // The corner lies at (start x, finish y).
+    // The corner lies at (start x, finish y); the project is marked modified.
     EXPECT_TRUE(RouteIs(connector, {{0, 0}, {0, 3}, {5, 3}}));
-    EXPECT_GT(Script().modifiedCalls, 0);
+    EXPECT_EQ(m_Project.m_bBackupPending, 1);
 
     // Horizontally: from a port facing right to one facing up, the corner at (finish x, start y).
     CRouteComponent c(&m_Project);
@@ -417,7 +517,7 @@ TEST_F(RouteTest, PortsFacingEachOtherGetAZRouteWithItsJogWhereTheViewAsks)
     }
 
     // The offset follows the schematic scale: 4 x 0.02 x 2 = 0.16.
-    Script().schematicScale = 2.0;
+    m_Project.m_SchematicScale = 2.0;
     CRouteComponent a(&m_Project);
     CRouteComponent b(&m_Project);
     PlacePort(a, 0, CPointD(0, 0), PortDirection::Right);
@@ -551,7 +651,7 @@ TEST_F(RouteTest, TidyMovesAMovableEndComponentAcrossTheJog)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Script().reroutes.clear();
+        m_Project.m_Reroutes.clear();
         CRouteComponent plain(&m_Project);
         CRouteTee tee(&m_Project);
         CRouteComponent& finish = c.finishTee ? tee : plain;
@@ -566,7 +666,7 @@ TEST_F(RouteTest, TidyMovesAMovableEndComponentAcrossTheJog)
         EXPECT_TRUE(RouteIs(connector, c.after));
         EXPECT_TRUE(SamePoint(finish.m_Position, c.finishPosition));
         const bool moves = c.finishTee || c.finishMoved;
-        EXPECT_EQ(Script().reroutes.size(), moves ? 1u : 0u);
+        EXPECT_EQ(m_Project.m_Reroutes.size(), moves ? 1u : 0u);
         EXPECT_EQ(finish.m_Updates, 1);
     }
 
@@ -578,11 +678,11 @@ TEST_F(RouteTest, TidyMovesAMovableEndComponentAcrossTheJog)
     CConnector connector(&m_Project);
     connector.SetEnds(&a, 0, &b, 0);
     SetRoute(connector, {{0, 0}, {0, 5}, {0.1, 5}, {0.1, 10}});
-    Script().reroutes.clear();
+    m_Project.m_Reroutes.clear();
     connector.TidyRoute(&a);
     EXPECT_TRUE(RouteIs(connector, {{0.1, 0}, {0.1, 10}}));
     EXPECT_TRUE(SamePoint(a.m_Position, CPointD(0.1, 0.0)));
-    EXPECT_EQ(Script().reroutes, (std::vector<std::pair<const CComponent*, bool>>{{&a, false}}));
+    EXPECT_EQ(m_Project.m_Reroutes, (std::vector<std::pair<const CComponent*, bool>>{{&a, false}}));
 
     // Neither end may move and the finish is attached: the jog stays.
     SetRoute(connector, {{0.1, 0}, {0.1, 5}, {0.2, 5}, {0.2, 10}});
@@ -644,13 +744,14 @@ TEST_F(RouteTest, DraggingASegmentAtAFixedPortKeepsAQuarterLegThere)
     CConnector connector(&m_Project);
     connector.SetEnds(&a, 0, nullptr, -1);
     SetRoute(connector, {{0, 0}, {0, 8}, {6, 8}});
-    Script().modifiedCalls = 0;
+    m_Project.m_bBackupPending = 0;
 
     // Two copies of the port point move 8 / 4 = 2 down it; the dragged segment is now number 3.
+    // The project is marked modified.
     const int held = connector.MoveHandle(1, CPointD(2.0, 4.0));
     EXPECT_EQ(held, 3);
     EXPECT_TRUE(RouteIs(connector, {{0, 0}, {0, 2}, {2, 2}, {2, 8}, {6, 8}}));
-    EXPECT_EQ(Script().modifiedCalls, 1);
+    EXPECT_EQ(m_Project.m_bBackupPending, 1);
 
     // At a fixed finish: two copies of the last point, 8 / 4 = 2 back up; the grip stays 2.
     CRouteComponent b(&m_Project);
@@ -691,9 +792,8 @@ TEST_F(RouteTest, DraggingTheFirstSegmentMovesAFreeEndOrAnAutomaticTeeWithIt)
     EXPECT_TRUE(RouteIs(fromTee, {{2, 0}, {2, 8}, {6, 8}}));
     // The tee follows by (2, 0), its move recorded, and its connectors are re-routed.
     EXPECT_TRUE(SamePoint(tee.m_Position, CPointD(2.0, 0.0)));
-    ASSERT_EQ(Script().componentUndos.size(), 1u);
-    EXPECT_EQ(Script().componentUndos[0].component, &tee);
-    EXPECT_EQ(Script().reroutes, (std::vector<std::pair<const CComponent*, bool>>{{&tee, false}}));
+    EXPECT_EQ(ComponentUndos(), (std::vector<ComponentUndo>{{ComponentUndo::Move, &tee}}));
+    EXPECT_EQ(m_Project.m_Reroutes, (std::vector<std::pair<const CComponent*, bool>>{{&tee, false}}));
 }
 
 TEST_F(RouteTest, ATeeHeldByARiserOfAnotherConnectorDoesNotFollow)
@@ -702,13 +802,12 @@ TEST_F(RouteTest, ATeeHeldByARiserOfAnotherConnectorDoesNotFollow)
     CRouteTee tee(&m_Project, true);
     PlacePort(tee, 0, CPointD(0, 50), PortDirection::None);
     PlacePort(tee, 1, CPointD(0, 50), PortDirection::None);
-    CConnector mine(&m_Project);
+    // Both connectors of the tee are the project's.
+    CConnector& mine = *ListConnector(new CConnector(&m_Project));
     mine.SetEnds(&tee, 0, nullptr, -1);
     SetRoute(mine, {{0, 50}, {30, 50}});
-    CConnector other(&m_Project);
+    CConnector& other = *ListConnector(new CConnector(&m_Project));
     other.SetEnds(&tee, 1, nullptr, -1);
-    Script().connectorsAtPort[{&tee, 0}] = {&mine};
-    Script().connectorsAtPort[{&tee, 1}] = {&other};
 
     SetRoute(other, {{0, 50}, {0, 80}}); // same floor
     EXPECT_TRUE(mine.StartEndFollows());
@@ -846,12 +945,12 @@ TEST_F(RouteTest, PointsAddedWhileDrawingFixAVertexUnlessNearThePreviousOne)
 {
     CConnector connector(&m_Project);
     SetRoute(connector, {{0, 0}, {0, 5}});
-    Script().modifiedCalls = 0;
-    // A click at the moving end fixes it; the new last point then follows the mouse at right
-    // angles to the last segment.
+    m_Project.m_bBackupPending = 0;
+    // A click at the moving end fixes it, marking the project modified; the new last point then
+    // follows the mouse at right angles to the last segment.
     connector.AddPoint(CPointD(0, 5));
     EXPECT_TRUE(RouteIs(connector, {{0, 0}, {0, 5}, {0, 5}}));
-    EXPECT_EQ(Script().modifiedCalls, 1);
+    EXPECT_EQ(m_Project.m_bBackupPending, 1);
     connector.MoveEndTo(CPointD(4, 6));
     EXPECT_TRUE(RouteIs(connector, {{0, 0}, {0, 6}, {4, 6}}));
 
@@ -934,7 +1033,7 @@ TEST_F(RouteTest, TrimmingForASplitLeavesAStubTowardTheInsertedPort)
 
 TEST_F(RouteTest, TransformsMoveEveryPoint)
 {
-    CConnector connector(&m_Project);
+    CConnector& connector = *ListConnector(new CConnector(&m_Project));
     SetRoute(connector, {{1, 2}, {1, 6}, {5, 6}});
     connector.MoveBy(CPointD(2, -1));
     EXPECT_TRUE(RouteIs(connector, {{3, 1}, {3, 5}, {7, 5}}));
@@ -943,46 +1042,53 @@ TEST_F(RouteTest, TransformsMoveEveryPoint)
     EXPECT_TRUE(RouteIs(connector, {{5, 1}, {5, 9}, {13, 9}}));
 
     // Mirrored left-right in the box (0, 0, 20, 10): x -> 0 + 20 - x.
-    CAnnotationConnector attached(&m_Project);
-    Script().attachedAnnotations[&connector] = {&attached};
+    // Its annotation in the project turns with it; the connector's state is recorded for undo.
+    auto* attached = new CRecordingAnnotation(&m_Project, m_AnnotationCalls, &connector);
+    m_Project.InsertAnnotation(attached);
+    m_AnnotationCalls.clear();
     connector.ChangeOrientation(OrientOperation::MirrorLeftRight, CRectD(0, 0, 20, 10));
     EXPECT_TRUE(RouteIs(connector, {{15, 1}, {15, 9}, {7, 9}}));
-    EXPECT_EQ(Script().connectorUndos, (std::vector<CConnector*>{&connector}));
-    const auto& calls = AnnotationStandIn::Calls();
+    const std::vector<const CUndoConnectorModify*> undos = UndoItems<CUndoConnectorModify>();
+    ASSERT_EQ(undos.size(), 1u);
+    EXPECT_EQ(undos[0]->GetConnector(), &connector);
+    EXPECT_TRUE(RouteIs(*undos[0]->GetSnapshot(), {{5, 1}, {5, 9}, {13, 9}}));
+    const auto& calls = m_AnnotationCalls;
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].kind, AnnotationStandIn::Call::Orientation);
-    EXPECT_EQ(calls[0].annotation, &attached);
+    EXPECT_EQ(calls[0].kind, AnnotationCall::Orientation);
+    EXPECT_EQ(calls[0].annotation, attached);
     EXPECT_EQ(calls[0].operation, OrientOperation::MirrorLeftRight);
-    Script().attachedAnnotations.clear();
 }
 
 TEST_F(RouteTest, RescaleMovesTheLabelsOfASchematicConnectorOnly)
 {
     CConnector schematic(&m_Project);
     SetRoute(schematic, {{1, 2}, {3, 2}});
-    schematic.m_pEndLabel[1] = new CAnnotationConnector(&m_Project);
-    schematic.m_Callouts.Add(new CAnnotationConnector(&m_Project));
+    schematic.m_pEndLabel[1] = new CRecordingAnnotation(&m_Project, m_AnnotationCalls);
+    schematic.m_Callouts.Add(new CRecordingAnnotation(&m_Project, m_AnnotationCalls));
     schematic.Rescale(2.0, 0.5);
     EXPECT_TRUE(RouteIs(schematic, {{2, 1}, {6, 1}}));
-    const auto& calls = AnnotationStandIn::Calls();
+    const auto& calls = m_AnnotationCalls;
     ASSERT_EQ(calls.size(), 4u);
-    EXPECT_EQ(calls[0].kind, AnnotationStandIn::Call::Rescale);
+    EXPECT_EQ(calls[0].kind, AnnotationCall::Rescale);
     EXPECT_EQ(calls[0].annotation, schematic.m_pEndLabel[1]);
     EXPECT_EQ(calls[0].sx, 2.0);
     EXPECT_EQ(calls[0].sy, 0.5);
-    EXPECT_EQ(calls[1].kind, AnnotationStandIn::Call::RecalcTextExtent);
+    EXPECT_EQ(calls[1].kind, AnnotationCall::RecalcTextExtent);
+    EXPECT_EQ(calls[1].annotation, schematic.m_pEndLabel[1]);
+    EXPECT_EQ(calls[2].kind, AnnotationCall::Rescale);
     EXPECT_EQ(calls[2].annotation, schematic.m_Callouts[0]);
-    EXPECT_EQ(calls[3].kind, AnnotationStandIn::Call::RecalcTextExtent);
+    EXPECT_EQ(calls[3].kind, AnnotationCall::RecalcTextExtent);
+    EXPECT_EQ(calls[3].annotation, schematic.m_Callouts[0]);
 
-    AnnotationStandIn::Calls().clear();
+    m_AnnotationCalls.clear();
     CRouteComponent plan(&m_Project, true);
     CConnector floorPlan(&m_Project);
     floorPlan.SetEnds(&plan, 0, nullptr, -1);
     SetRoute(floorPlan, {{1, 2}, {3, 2}});
-    floorPlan.m_Callouts.Add(new CAnnotationConnector(&m_Project));
+    floorPlan.m_Callouts.Add(new CRecordingAnnotation(&m_Project, m_AnnotationCalls));
     floorPlan.Rescale(2.0, 0.5);
     EXPECT_TRUE(RouteIs(floorPlan, {{2, 1}, {6, 1}}));
-    EXPECT_TRUE(AnnotationStandIn::Calls().empty());
+    EXPECT_TRUE(m_AnnotationCalls.empty());
 }
 
 TEST_F(RouteTest, ReverseRunsTheRouteTheOtherWay)
@@ -1010,18 +1116,25 @@ TEST_F(RouteTest, ReverseRunsTheRouteTheOtherWay)
 
 TEST_F(RouteTest, EditsLetTheAttachedAnnotationsFindTheirPlaceAgain)
 {
-    CConnector connector(&m_Project);
-    CAnnotationConnector first(&m_Project);
-    CAnnotationConnector second(&m_Project);
-    Script().attachedAnnotations[&connector] = {&first, &second};
+    // Two annotations of the connector in the project (set apart, or the project would take the
+    // second for a copy of the first), and one of another connector.
+    CConnector& connector = *ListConnector(new CConnector(&m_Project));
+    CConnector& other = *ListConnector(new CConnector(&m_Project));
+    auto* first = new CRecordingAnnotation(&m_Project, m_AnnotationCalls, &connector, CPointD(1, 0));
+    auto* elsewhere = new CRecordingAnnotation(&m_Project, m_AnnotationCalls, &other, CPointD(1, 0));
+    auto* second = new CRecordingAnnotation(&m_Project, m_AnnotationCalls, &connector, CPointD(2, 0));
+    for (CAnnotation* annotation : {first, elsewhere, second})
+        m_Project.InsertAnnotation(annotation);
+    ASSERT_EQ(m_Project.m_AnnotationArray.GetSize(), 3);
+    m_AnnotationCalls.clear();
     SetRoute(connector, {{0, 0}, {0, 5}});
     connector.InsertPoint(1, CPointD(0, 2));
-    const auto& calls = AnnotationStandIn::Calls();
+    const auto& calls = m_AnnotationCalls;
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].kind, AnnotationStandIn::Call::Reanchor);
-    EXPECT_EQ(calls[0].annotation, &first);
-    EXPECT_EQ(calls[1].annotation, &second);
-    Script().attachedAnnotations.clear();
+    EXPECT_EQ(calls[0].kind, AnnotationCall::Reanchor);
+    EXPECT_EQ(calls[0].annotation, first);
+    EXPECT_EQ(calls[1].kind, AnnotationCall::Reanchor);
+    EXPECT_EQ(calls[1].annotation, second);
 }
 
 // ---- Queries

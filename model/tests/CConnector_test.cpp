@@ -3,13 +3,13 @@
 #include "model/CAnnotationConnector.h"
 #include "model/CAnnotationText.h"
 #include "model/CComponent.h"
-#include "model/project/CProject.h"
 #include "model/CSelectProjectDispObjInfo.h"
 #include "model/ConnectionTypes.h"
-#include "model/tests/EquipmentStandIns.h"
+#include "model/project/CUndoItems.h"
+#include "model/project/tests/ProjectTestKit.h"
 #include "model/tests/PrimitiveRecords.h"
-#include "model/tests/ProjectStandIn.h"
 #include "model/tests/RecordArchive.h"
+#include "model/tests/TestProject.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/MessageBox.h"
 
@@ -27,7 +27,7 @@ using PrimitiveRecords::AppendInt;
 using PrimitiveRecords::AppendPoint;
 using PrimitiveRecords::SamePoint;
 using PrimitiveRecords::SameRect;
-using ProjectStandIn::CProjectFile;
+using ProjectTestKit::TestDocument;
 
 namespace {
 
@@ -76,14 +76,55 @@ public:
     double GetLineWidth() const override { return 0.03; }
 };
 
+// A file being read or written for the project, as the project file is.
+class CProjectFile : public CQuorvexFile {
+public:
+    explicit CProjectFile(CProject* project) : m_pProject(project) {}
+    CProject* GetProject() const override { return m_pProject; }
+    CProject* m_pProject;
+};
+
+// A text annotation that keeps the lines its owner formats into it.
+class CRecordingText : public CAnnotationText {
+public:
+    using CAnnotationText::CAnnotationText;
+    void AddTextLine(const CString& line) override { m_Lines.push_back(line); }
+    std::vector<CString> m_Lines;
+};
+
+// The project of a document, so that it records undo. Objects the tests list are made with new:
+// the project deletes them.
 class ConnectorTest : public ::testing::Test {
 protected:
-    ~ConnectorTest() override { ProjectStandIn::Forget(m_Project); }
+    ConnectorTest() : m_Project(TestDocument()) {}
 
-    ProjectStandIn::Answers& Script() { return ProjectStandIn::For(m_Project); }
-    const std::vector<CProjectDispObj*>& Redrawn() { return Script().viewportInvalidations; }
+    // Every object the project redrew, in order.
+    std::vector<CProjectDispObj*>& Redrawn() { return m_Project.m_ViewportInvalidations; }
+    // The connector modify items of the undo stack, oldest first.
+    std::vector<const CUndoConnectorModify*> ConnectorUndos() const
+    {
+        std::vector<const CUndoConnectorModify*> items;
+        for (INT_PTR l = 0; l < m_Project.m_UndoLevelArray.GetSize(); ++l) {
+            const CUndoLevel* level = m_Project.m_UndoLevelArray.GetAt(l);
+            for (int i = 0; i < level->GetSize(); ++i) {
+                if (level->GetItem(i)->IsKindOf(RUNTIME_CLASS(CUndoConnectorModify)))
+                    items.push_back(static_cast<const CUndoConnectorModify*>(level->GetItem(i)));
+            }
+        }
+        return items;
+    }
+    template <class T> T* ListComponent(T* component)
+    {
+        m_Project.InsertComponent(component, nullptr);
+        return component;
+    }
+    template <class T> T* ListConnector(T* connector)
+    {
+        m_Project.InsertConnector(connector);
+        return connector;
+    }
 
-    CProject m_Project;
+    CTestProject m_Project;
 };
 
 // Every field the record and the copy carry, each with its own value.
@@ -192,7 +233,7 @@ TEST_F(ConnectorTest, RouteBegunAtAPortStepsAlongThePortDirection)
         component.m_Position = CPointD(3.0, 3.0); // the bounds must not matter
         component.m_TestBounds = CRectD(3.0, 3.0, 4.0, 100.0);
         PlacePort(component, 1, CPointD(4.0, 4.0), c.direction);
-        Script().viewportInvalidations.clear();
+        Redrawn().clear();
 
         CConnector connector(&m_Project, &component, 1);
         ExpectRoute(connector, {{4.0, 4.0}, c.second});
@@ -421,7 +462,7 @@ TEST_F(ConnectorTest, SettingAnEndRedrawsTheComponentAndRefitsTheRoute)
 
     // A free end: no component to redraw; the route stays, its last leg (2) being longer than
     // E = 0.125.
-    Script().viewportInvalidations.clear();
+    Redrawn().clear();
     c.SetEnd(nullptr, -1, true);
     EXPECT_EQ(c.m_pEndComponent, nullptr);
     EXPECT_EQ(c.m_nEndPort, -1);
@@ -436,7 +477,7 @@ TEST_F(ConnectorTest, SettingAnEndWithTidyLetsTheNewEndComponentTakeUpAShortJog)
     // finish component is the moved one, so it may move across to take up the jog.
     for (const bool tidy : {false, true}) {
         SCOPED_TRACE(tidy);
-        Script().reroutes.clear();
+        m_Project.m_Reroutes.clear();
         CTestComponent b(&m_Project);
         b.m_Position = CPointD(0.0, 6.0);
         PlacePort(b, 0, CPointD(0.1, 5.0), PortDirection::Top);
@@ -449,14 +490,14 @@ TEST_F(ConnectorTest, SettingAnEndWithTidyLetsTheNewEndComponentTakeUpAShortJog)
         if (!tidy) {
             ExpectRoute(c, {{0.0, 0.0}, {0.0, 2.0}, {0.1, 2.0}, {0.1, 5.0}});
             EXPECT_TRUE(SamePoint(b.m_Position, CPointD(0.0, 6.0)));
-            EXPECT_TRUE(Script().reroutes.empty());
+            EXPECT_TRUE(m_Project.m_Reroutes.empty());
             continue;
         }
         // The jog goes; the finish takes the x of the leg before it (0), and the component moves
         // by (0 - 0.1, 0) and has its connectors re-routed without tidying.
         ExpectRoute(c, {{0.0, 0.0}, {0.0, 5.0}});
         EXPECT_TRUE(SamePoint(b.m_Position, CPointD(-0.1, 6.0)));
-        EXPECT_EQ(Script().reroutes, (std::vector<std::pair<const CComponent*, bool>>{{&b, false}}));
+        EXPECT_EQ(m_Project.m_Reroutes, (std::vector<std::pair<const CComponent*, bool>>{{&b, false}}));
     }
 }
 
@@ -488,37 +529,36 @@ TEST_F(ConnectorTest, ReattachEndRecordsUndoThenMovesTheEndAtTheOldComponent)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        Script().connectorUndos.clear();
+        m_Project.ResetUndo();
         CConnector c(&m_Project);
         c.SetEnds(k.start, 0, k.end, 1);
         c.m_Route.Add(CPointD(0.0, 0.0));
         c.m_Route.Add(CPointD(10.0, 0.0));
-        // The state kept for undo is the one before the change.
-        bool undoSawOldEnds = false;
-        Script().onConnectorUndo = [&](CConnector* recorded) {
-            undoSawOldEnds = recorded->IsStartAt(k.start, 0) && recorded->IsEndAt(k.end, 1) &&
-                             recorded->m_Route.GetSize() == 2;
-        };
 
         c.ReattachEnd(&oldOne, &newOne, 5);
 
-        EXPECT_EQ(Script().connectorUndos, (std::vector<CConnector*>{&c}));
-        EXPECT_TRUE(undoSawOldEnds);
+        // One undo item for the connector, keeping its state from before the change.
+        const std::vector<const CUndoConnectorModify*> undos = ConnectorUndos();
+        ASSERT_EQ(undos.size(), 1u);
+        EXPECT_EQ(undos[0]->GetConnector(), &c);
+        const CConnector* kept = undos[0]->GetSnapshot();
+        EXPECT_TRUE(kept->IsStartAt(k.start, 0));
+        EXPECT_TRUE(kept->IsEndAt(k.end, 1));
+        ExpectRoute(*kept, {{0.0, 0.0}, {10.0, 0.0}});
         EXPECT_TRUE(c.IsStartAt(k.startMoves ? &newOne : k.start, k.startMoves ? 5 : 0));
         EXPECT_TRUE(c.IsEndAt(k.endMoves ? &newOne : k.end, k.endMoves ? 5 : 1));
         EXPECT_EQ(RoutePoints(c).size(), k.route.size());
         for (std::size_t i = 0; i < k.route.size() && i < RoutePoints(c).size(); ++i)
             EXPECT_TRUE(SamePoint(RoutePoints(c)[i], k.route[i])) << "point " << i;
-        Script().onConnectorUndo = nullptr;
     }
 
     // Without a project there is no undo list to record in.
+    m_Project.ResetUndo();
     CConnector loose(nullptr);
     loose.SetEnds(&oldOne, 0, nullptr, -1);
-    Script().connectorUndos.clear();
     loose.ReattachEnd(&oldOne, &newOne, 2);
     EXPECT_TRUE(loose.IsStartAt(&newOne, 2));
-    EXPECT_TRUE(Script().connectorUndos.empty());
+    EXPECT_TRUE(ConnectorUndos().empty());
 }
 
 TEST_F(ConnectorTest, LinkTakesTheSingleLineByteOfTheLinkedConnector)
@@ -563,7 +603,7 @@ TEST_F(ConnectorTest, ComputedFlowCombinesTheCodesAtBothEnds)
             CConnector c(&m_Project);
             c.m_ComputedFlow[0] = 9;
             c.m_ComputedFlow[1] = 9;
-            Script().viewportInvalidations.clear();
+            Redrawn().clear();
             c.SetComputedFlow(1, a, b);
             EXPECT_EQ(c.m_ComputedFlow[1], expected[a][b]);
             EXPECT_EQ(c.m_ComputedFlow[0], 9); // the other season is left alone
@@ -580,7 +620,7 @@ TEST_F(ConnectorTest, ComputedFlowCombinesTheCodesAtBothEnds)
         CConnector c(&m_Project);
         c.m_ComputedFlow[0] = 2;
         c.m_ComputedFlow[1] = 3;
-        Script().viewportInvalidations.clear();
+        Redrawn().clear();
         c.SetComputedFlow(k.season, k.a, k.b);
         EXPECT_EQ(c.m_ComputedFlow[0], 2);
         EXPECT_EQ(c.m_ComputedFlow[1], 3);
@@ -690,7 +730,7 @@ TEST_F(ConnectorTest, BeingEditedWhenTheActiveViewIsDrawingIt)
     CConnector drawn(&m_Project);
     CConnector other(&m_Project);
     EXPECT_FALSE(drawn.IsBeingEdited());
-    Script().connectingInActiveView = &drawn;
+    m_Project.m_ConnectingInActiveView = &drawn;
     EXPECT_TRUE(drawn.IsBeingEdited());
     EXPECT_FALSE(other.IsBeingEdited());
     CConnector loose(nullptr);
@@ -795,8 +835,8 @@ TEST_F(ConnectorTest, LineWidthOfAFloorPlanConnectorFollowsTheScales)
     CTestComponent plan(&m_Project);
     plan.m_bFloorPlan = true;
     CTestComponent schematic(&m_Project);
-    Script().floorPlanScale = 2.5;
-    Script().schematicScale = 4.0; // not used: schematic connectors are 0.01 wide
+    m_Project.m_FloorPlanScale = 2.5;
+    m_Project.m_SchematicScale = 4.0; // not used: schematic connectors are 0.01 wide
     struct Case {
         const char* name;
         CComponent* start;
@@ -837,30 +877,40 @@ TEST_F(ConnectorTest, BoundsAreThoseOfTheRoute)
 
 TEST_F(ConnectorTest, RedrawTakesAttachedAnnotationsLabelsAndCalloutsFirst)
 {
-    CConnector c(&m_Project);
-    CAnnotationConnector attached1(&m_Project);
-    CAnnotationConnector attached2(&m_Project);
-    Script().attachedAnnotations[&c] = {&attached1, &attached2};
+    CConnector* c = ListConnector(new CConnector(&m_Project));
+    // Two annotations of the project attached to the connector (set apart, or the project
+    // would take the second for a copy of the first), and one attached to another.
+    const CMyArray<WORD, WORD> noItems;
+    auto* attached1 = new CAnnotationConnector(&m_Project, CPointD(1.0, 0.0), 0, nullptr, c, noItems);
+    auto* attached2 = new CAnnotationConnector(&m_Project, CPointD(2.0, 0.0), 0, nullptr, c, noItems);
+    CConnector* other = ListConnector(new CConnector(&m_Project));
+    auto* elsewhere = new CAnnotationConnector(&m_Project, CPointD(1.0, 0.0), 0, nullptr, other, noItems);
+    for (CAnnotation* annotation : {attached1, elsewhere, attached2})
+        m_Project.InsertAnnotation(annotation);
+    ASSERT_EQ(m_Project.m_AnnotationArray.GetSize(), 3);
     auto* finishLabel = new CAnnotationConnector(&m_Project);
     auto* callout = new CAnnotationConnector(&m_Project);
-    c.m_pEndLabel[1] = finishLabel;
-    c.m_Callouts.Add(callout);
+    c->m_pEndLabel[1] = finishLabel;
+    c->m_Callouts.Add(callout);
 
-    c.Invalidate();
-    EXPECT_EQ(Redrawn(), (std::vector<CProjectDispObj*>{&attached1, &attached2, finishLabel, callout, &c}));
+    Redrawn().clear();
+    c->Invalidate();
+    EXPECT_EQ(Redrawn(), (std::vector<CProjectDispObj*>{attached1, attached2, finishLabel, callout, c}));
 
     // Nothing at all while redraws are suppressed.
-    Script().viewportInvalidations.clear();
+    Redrawn().clear();
+    m_Project.m_bBackupPending = 0;
     ++RedrawSuppressCount;
-    c.Invalidate();
-    c.MarkChanged();
+    c->Invalidate();
+    c->MarkChanged();
     --RedrawSuppressCount;
     EXPECT_TRUE(Redrawn().empty());
-    EXPECT_EQ(Script().modifiedCalls, 1); // the change is still marked
+    EXPECT_EQ(m_Project.m_bBackupPending, 1); // the change is still marked
 
     // MarkChanged marks the project modified and redraws.
-    c.MarkChanged();
-    EXPECT_EQ(Script().modifiedCalls, 2);
+    m_Project.m_bBackupPending = 0;
+    c->MarkChanged();
+    EXPECT_EQ(m_Project.m_bBackupPending, 1);
     EXPECT_EQ(Redrawn().size(), 5u);
 }
 
@@ -877,12 +927,22 @@ TEST_F(ConnectorTest, ProjectReachesTheLabelsAndCallouts)
     EXPECT_EQ(c.m_Callouts[1]->m_pProject, &m_Project);
 }
 
-TEST_F(ConnectorTest, RecordUndoKeepsTheConnectorWithTheProject)
+TEST_F(ConnectorTest, RecordUndoKeepsTheConnectorsPresentStateWithTheProject)
 {
     CConnector c(&m_Project);
+    c.m_Route.Add(CPointD(1.0, 2.0));
     c.RecordUndo();
+    c.m_Route.Add(CPointD(1.0, 5.0));
+    m_Project.RequestNewUndoStep();
     c.RecordUndo();
-    EXPECT_EQ(Script().connectorUndos, (std::vector<CConnector*>{&c, &c}));
+
+    // One item per step, each with the route as it was when recorded.
+    const std::vector<const CUndoConnectorModify*> undos = ConnectorUndos();
+    ASSERT_EQ(undos.size(), 2u);
+    EXPECT_EQ(undos[0]->GetConnector(), &c);
+    EXPECT_EQ(undos[1]->GetConnector(), &c);
+    ExpectRoute(*undos[0]->GetSnapshot(), {{1.0, 2.0}});
+    ExpectRoute(*undos[1]->GetSnapshot(), {{1.0, 2.0}, {1.0, 5.0}});
 }
 
 TEST_F(ConnectorTest, EndLabelItemsGoToTheEndLabelsAndTheRestToTheEquipment)
@@ -890,18 +950,16 @@ TEST_F(ConnectorTest, EndLabelItemsGoToTheEndLabelsAndTheRestToTheEquipment)
     CConnector c(&m_Project);
     c.m_bUseOwnTag = true;
     c.m_Tag = "HWS-7";
-    CAnnotationText annotation(&m_Project);
-    CAnnotationText* text = &annotation;
-    c.FormatAnnotationItem(2, text); // the tag
-    c.FormatAnnotationItem(613, text);
-    c.FormatAnnotationItem(618, text);
-    EXPECT_EQ(EquipmentStandIn::AnnotationLines()[text], (std::vector<CString>{CString("HWS-7")}));
+    CRecordingText text(&m_Project);
+    c.FormatAnnotationItem(2, &text); // the tag
+    c.FormatAnnotationItem(613, &text);
+    c.FormatAnnotationItem(618, &text);
+    EXPECT_EQ(text.m_Lines, (std::vector<CString>{CString("HWS-7")}));
     // 614-617 are the end-label texts, which the connector drawing writes: with nothing listed
     // at either end, one line of no tags each (the equipment would write none).
     for (const WORD item : {WORD{614}, WORD{617}})
-        c.FormatAnnotationItem(item, text);
-    EXPECT_EQ(EquipmentStandIn::AnnotationLines()[text], (std::vector<CString>{CString("HWS-7"), CString(), CString()}));
-    EquipmentStandIn::AnnotationLines().erase(text);
+        c.FormatAnnotationItem(item, &text);
+    EXPECT_EQ(text.m_Lines, (std::vector<CString>{CString("HWS-7"), CString(), CString()}));
 }
 
 // ---- Record
@@ -947,21 +1005,23 @@ Bytes Raw(std::initializer_list<BYTE> values)
 
 TEST_F(ConnectorTest, RecordRoundTripsWithAFreeFinishEnd)
 {
-    CTestComponent start(&m_Project);
-    CEquipment other(&m_Project);
-    CTestHydronicPipe linked(&m_Project);
-    linked.m_bSingleLine = 0;
-    CConnector original(&m_Project);
-    FillSample(original, &start, nullptr, &linked);
-    original.m_nEndPort = -1;
-    original.m_bSingleLine = 0;
-    Script().objects = {&start, &other, &linked, &original};
+    // Objects 0 and 1 are components, 2 and 3 connectors.
+    CTestComponent* start = ListComponent(new CTestComponent(&m_Project));
+    ListComponent(new CTestComponent(&m_Project));
+    CTestHydronicPipe* linked = ListConnector(new CTestHydronicPipe(&m_Project));
+    linked->m_bSingleLine = 0;
+    auto* original = new CConnector(&m_Project);
+    FillSample(*original, start, nullptr, linked);
+    original->m_nEndPort = -1;
+    original->m_bSingleLine = 0;
+    ListConnector(original);
+    ASSERT_EQ(m_Project.GetObjectIndex(original), 3);
 
     CProjectFile out(&m_Project);
-    const Bytes bytes = Store(original, out);
+    const Bytes bytes = Store(*original, out);
     EXPECT_EQ(out.GetObjectVersion(0x210), 5);
     CProjectFile equipmentFile(&m_Project);
-    const Bytes equipment = EquipmentBytes(original, equipmentFile);
+    const Bytes equipment = EquipmentBytes(*original, equipmentFile);
 
     // The equipment's bytes, then the connector part of version 5, by hand.
     ASSERT_GT(bytes.size(), equipment.size());
@@ -980,15 +1040,15 @@ TEST_F(ConnectorTest, RecordRoundTripsWithAFreeFinishEnd)
     CProjectFile in(&m_Project);
     CopyTableWithConnector(equipmentFile, in, 5);
     EXPECT_EQ(Load(loaded, bytes, in), 0u);
-    EXPECT_FALSE(loaded.IsDifferent(original));
-    EXPECT_EQ(loaded.m_pStartComponent, &start);
+    EXPECT_FALSE(loaded.IsDifferent(*original));
+    EXPECT_EQ(loaded.m_pStartComponent, start);
     EXPECT_EQ(loaded.m_nStartPort, 2);
     EXPECT_EQ(loaded.m_pEndComponent, nullptr);
     EXPECT_EQ(loaded.m_nEndPort, -1);
-    EXPECT_EQ(loaded.m_pLinkedConnector, &linked);
+    EXPECT_EQ(loaded.m_pLinkedConnector, linked);
     EXPECT_EQ(loaded.m_bSingleLine, 0); // taken from the linked pipe
     EXPECT_EQ(loaded.m_Quantity, 3u);
-    EXPECT_EQ(start.m_Remapped, (std::vector<int>{2}));
+    EXPECT_EQ(start->m_Remapped, (std::vector<int>{2}));
     // Not stored: rebuilt by the calculation and the classes.
     EXPECT_EQ(loaded.m_ComputedFlow[0], 0);
     EXPECT_EQ(loaded.m_bPlainColour, 0);
@@ -996,7 +1056,7 @@ TEST_F(ConnectorTest, RecordRoundTripsWithAFreeFinishEnd)
 
     // Without a project nothing can be named: every index is -1.
     CConnector loose(nullptr);
-    FillSample(loose, &start, nullptr, &linked);
+    FillSample(loose, start, nullptr, linked);
     CProjectFile looseFile(nullptr);
     const Bytes looseBytes = Store(loose, looseFile);
     const Bytes looseEquipment = EquipmentBytes(loose, looseFile);
@@ -1050,10 +1110,10 @@ std::vector<OldVersionCase> OldVersionCases()
 
 TEST_F(ConnectorTest, EveryOlderVersionConverts)
 {
-    CTestComponent start(&m_Project, 4);
-    CTestComponent end(&m_Project, 4);
-    CConnector linked(&m_Project);
-    Script().objects = {&start, &end, &linked};
+    // Objects 0 and 1 are components, 2 a connector.
+    CTestComponent* start = ListComponent(new CTestComponent(&m_Project, 4));
+    CTestComponent* end = ListComponent(new CTestComponent(&m_Project, 4));
+    ListConnector(new CConnector(&m_Project));
     CConnector defaults(nullptr);
     CProjectFile equipmentFile(&m_Project);
     const Bytes equipment = EquipmentBytes(defaults, equipmentFile);
@@ -1063,8 +1123,8 @@ TEST_F(ConnectorTest, EveryOlderVersionConverts)
         CopyTableWithConnector(equipmentFile, in, c.version);
         CConnector loaded(nullptr);
         EXPECT_EQ(Load(loaded, equipment + Ints({0, 1, 3, 0}) + c.own, in), 0u);
-        EXPECT_EQ(loaded.m_pStartComponent, &start);
-        EXPECT_EQ(loaded.m_pEndComponent, &end);
+        EXPECT_EQ(loaded.m_pStartComponent, start);
+        EXPECT_EQ(loaded.m_pEndComponent, end);
         EXPECT_EQ(loaded.m_nStartPort, 3);
         EXPECT_EQ(loaded.m_nEndPort, 0);
         EXPECT_EQ(loaded.m_bCustomColour, c.customColour);
@@ -1083,12 +1143,13 @@ TEST_F(ConnectorTest, EveryOlderVersionConverts)
 
 TEST_F(ConnectorTest, PortsOfOldComponentFilesAreRemappedThroughTheOutermostHost)
 {
-    // The host has 2 process ports; the finish end is at an accessory of the host.
-    CTestComponent host(&m_Project, 2);
-    CTestComponent accessory(&m_Project, 2);
-    accessory.m_pHost = &host;
-    CTestComponent start(&m_Project, 2);
-    Script().objects = {&start, &accessory};
+    // The host has 2 process ports; the finish end is at an accessory of the host. Objects: the
+    // host 0, the start 1, the accessory 2.
+    CTestComponent* host = ListComponent(new CTestComponent(&m_Project, 2));
+    CTestComponent* start = ListComponent(new CTestComponent(&m_Project, 2));
+    auto* accessory = new CTestComponent(&m_Project, 2);
+    accessory->m_pHost = host;
+    ListComponent(accessory);
     CConnector defaults(nullptr);
     CProjectFile equipmentFile(&m_Project);
     const Bytes equipment = EquipmentBytes(defaults, equipmentFile);
@@ -1107,33 +1168,36 @@ TEST_F(ConnectorTest, PortsOfOldComponentFilesAreRemappedThroughTheOutermostHost
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        host.m_Remapped.clear();
-        accessory.m_Remapped.clear();
-        start.m_Remapped.clear();
+        host->m_Remapped.clear();
+        accessory->m_Remapped.clear();
+        start->m_Remapped.clear();
         CProjectFile in(&m_Project);
         CopyTableWithConnector(equipmentFile, in, 5, k.componentVersion);
         CConnector loaded(&m_Project);
         Load(loaded,
-             equipment + Ints({0, 1, k.startPort, k.endPort}) + Raw({0, 0, 0, 0, 0, 0, 0, 0}) + Ints({0}) + Raw({0}) +
+             equipment + Ints({1, 2, k.startPort, k.endPort}) + Raw({0, 0, 0, 0, 0, 0, 0, 0}) + Ints({0}) + Raw({0}) +
                  Ints({-1}),
              in);
         EXPECT_EQ(loaded.m_nStartPort, k.startExpected);
         EXPECT_EQ(loaded.m_nEndPort, k.endExpected);
-        EXPECT_EQ(start.m_Remapped, k.startPort == -1 ? std::vector<int>{} : std::vector<int>{k.startPort});
-        EXPECT_EQ(host.m_Remapped, (std::vector<int>{k.endPort}));
-        EXPECT_TRUE(accessory.m_Remapped.empty());
+        EXPECT_EQ(start->m_Remapped, k.startPort == -1 ? std::vector<int>{} : std::vector<int>{k.startPort});
+        EXPECT_EQ(host->m_Remapped, (std::vector<int>{k.endPort}));
+        EXPECT_TRUE(accessory->m_Remapped.empty());
     }
 }
 
 TEST_F(ConnectorTest, IndexesMustNameObjectsOfTheRightClass)
 {
-    CTestComponent component(&m_Project);
-    CEquipment equipment(&m_Project);
-    CConnector connector(&m_Project);
-    CConnector loaded(&m_Project);
-    CConnector linkedToLoaded(&m_Project);
-    linkedToLoaded.m_pLinkedConnector = &loaded;
-    Script().objects = {&component, &equipment, &connector, &loaded, &linkedToLoaded};
+    // Objects: a component 0, connectors 1 to 3, an annotation 4.
+    CTestComponent* component = ListComponent(new CTestComponent(&m_Project));
+    CConnector* connector = ListConnector(new CConnector(&m_Project));
+    CConnector* loaded = ListConnector(new CConnector(&m_Project));
+    auto* linkedToLoaded = new CConnector(&m_Project);
+    linkedToLoaded->m_pLinkedConnector = loaded;
+    ListConnector(linkedToLoaded);
+    auto* annotation = new CAnnotationText(&m_Project);
+    m_Project.InsertAnnotation(annotation);
+    ASSERT_EQ(m_Project.GetObjectIndex(annotation), 4);
     CConnector defaults(nullptr);
     CProjectFile equipmentFile(&m_Project);
     const Bytes equipmentPart = EquipmentBytes(defaults, equipmentFile);
@@ -1143,34 +1207,34 @@ TEST_F(ConnectorTest, IndexesMustNameObjectsOfTheRightClass)
         const CConnector* link; // as the link
     };
     const Case cases[] = {
-        {0, &component, nullptr}, // a component is no connector
-        {1, nullptr, nullptr},    // equipment is neither
-        {2, nullptr, &connector}, // a connector is no component
-        {3, nullptr, nullptr},    // itself: a link to itself would never end
-        {4, nullptr, nullptr},    // a connector linked to it: a ring
-        {5, nullptr, nullptr},    // past the lists
-        {-1, nullptr, nullptr},   {-7, nullptr, nullptr},
+        {0, component, nullptr}, // a component is no connector
+        {1, nullptr, connector}, // a connector is no component
+        {2, nullptr, nullptr},   // itself: a link to itself would never end
+        {3, nullptr, nullptr},   // a connector linked to it: a ring
+        {4, nullptr, nullptr},   // an annotation is neither
+        {5, nullptr, nullptr},   // past the lists
+        {-1, nullptr, nullptr},  {-7, nullptr, nullptr},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.index);
         CProjectFile in(&m_Project);
         CopyTableWithConnector(equipmentFile, in, 5);
-        loaded.m_pStartComponent = &component;
-        loaded.m_pLinkedConnector = &connector;
-        loaded.m_bSingleLine = 1;
-        connector.m_bSingleLine = 0;
-        Load(loaded,
+        loaded->SetEnds(component, 0, nullptr, -1);
+        loaded->SetLinkedConnector(connector);
+        loaded->m_bSingleLine = 1;
+        connector->m_bSingleLine = 0;
+        Load(*loaded,
              equipmentPart + Ints({k.index, k.index, 4, 5}) + Raw({0, 0, 0, 0, 0, 0, 0, 0}) + Ints({0}) + Raw({1}) +
                  Ints({k.index}),
              in);
-        EXPECT_EQ(loaded.m_pStartComponent, k.end);
-        EXPECT_EQ(loaded.m_pEndComponent, k.end);
+        EXPECT_EQ(loaded->m_pStartComponent, k.end);
+        EXPECT_EQ(loaded->m_pEndComponent, k.end);
         // The ports are read whatever became of the ends.
-        EXPECT_EQ(loaded.m_nStartPort, 4);
-        EXPECT_EQ(loaded.m_nEndPort, 5);
-        EXPECT_EQ(loaded.m_pLinkedConnector, k.link);
-        EXPECT_EQ(loaded.m_bSingleLine, k.link ? 0 : 1);
-        EXPECT_TRUE(loaded.m_bViewportCopy);
+        EXPECT_EQ(loaded->m_nStartPort, 4);
+        EXPECT_EQ(loaded->m_nEndPort, 5);
+        EXPECT_EQ(loaded->m_pLinkedConnector, k.link);
+        EXPECT_EQ(loaded->m_bSingleLine, k.link ? 0 : 1);
+        EXPECT_TRUE(loaded->m_bViewportCopy);
     }
 }
 
