@@ -76,14 +76,6 @@ public:
     double GetLineWidth() const override { return 0.03; }
 };
 
-// A file being read or written for the project, as the project file is.
-class CProjectFile : public CQuorvexFile {
-public:
-    explicit CProjectFile(CProject* project) : m_pProject(project) {}
-    CProject* GetProject() const override { return m_pProject; }
-    CProject* m_pProject;
-};
-
 // A text annotation that keeps the lines its owner formats into it.
 class CRecordingText : public CAnnotationText {
 public:
