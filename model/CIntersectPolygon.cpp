@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -13,8 +15,10 @@ using CVertex = CIntersectPolygon::CPolygon::CVertex;
 // Intersections closer than this (in drawing units, and as edge fractions) are one point.
 constexpr double ClipTolerance = 1e-6;
 
-// The ray of the point-in-polygon test starts this far to the left.
-constexpr double RayStartX = -1e9;
+// The ray of the point-in-polygon test starts this far left of the outline's box. Near, so
+// that the crossings it computes keep the precision of the outline's own coordinates: from far
+// away a crossing 1e-7 off the point would read as the point itself.
+constexpr double RayMargin = 1.0;
 
 // Bounds the work on outlines whose coordinates leave the ray test without a way forward
 // (steps below the spacing of doubles, NaN): such a test answers "outside" instead of running
@@ -198,8 +202,11 @@ bool CPolygon::IsInside(const CPointD& point) const
     if (!first)
         return false;
     const CRectD bounds = GetBoundingRect();
+    // Outside the box, or on its edge (where only the boundary can be): not inside.
+    if (!(bounds.left < point.x && point.x < bounds.right && bounds.top < point.y && point.y < bounds.bottom))
+        return false;
 
-    CPointD far(RayStartX, point.y);
+    CPointD far(bounds.left - RayMargin, point.y);
     double step = 10.0;
     CIntersectionArray list;
     for (int moves = 0; moves <= MaxRayMoves; ++moves) {
@@ -518,106 +525,400 @@ int CIntersectPolygon::Orientation(const CPointD& A, const CPointD& B, const CPo
     return v > 0.0 ? 1 : (v < 0.0 ? -1 : 0);
 }
 
+
 // ---- Polygon intersection
+//
+// The overlap is found by classifying pieces of edges rather than by tracing labelled
+// crossings. First the two outlines are made to agree wherever they come closer than a small
+// tolerance: vertices that nearly meet become one point, a vertex that nearly lies on the
+// other outline's edge is put into that edge, and edges that cross are split at the crossing.
+// After that, two pieces of edge that run together have the same end points exactly. Then each
+// piece of edge belongs to the overlap's outline when it lies inside the other outline; a
+// piece that both outlines share counts once when they run the same way round and not at all
+// when they run opposite ways (the two lie on either side of it). The kept pieces form closed
+// loops, which are joined up into the result. The overlap of two simple outlines has no holes,
+// so every loop runs the positive way round.
+//
+// Every decision looks at one piece and the other outline only, so shared edges, extra
+// vertices on edges, vertices touching edges or vertices, and coordinates a rounding step
+// apart all give the same result, whichever outline comes first.
 
 namespace {
 
-// Whether the walk came to x along the run that ends at x: from x's link itself, or from the
-// run's inner records (intersections of type 0) that lie between the two.
-bool CameAlongRun(const CVertex* x, const CVertex* previous, int count)
+using Ring = std::vector<CPointD>;
+using Piece = std::pair<CPointD, CPointD>; // from, to
+
+// Points closer than this fraction of the largest coordinate (taken as at least 1 drawing
+// unit) are one point: far above the rounding of a few sums of coordinates, far below what a
+// drawing shows.
+constexpr double RelativeTolerance = 1e-9;
+
+// Bounds the rounds of making the outlines agree; two or three suffice but for tangles of
+// points about the tolerance apart, which stop here with a result off by about their size.
+constexpr int MaxRefineRounds = 8;
+
+bool Same(const CPointD& a, const CPointD& b) { return a.x == b.x && a.y == b.y; }
+
+// One measure of nearness for every decision, so that no two of them disagree about a point.
+bool Near(const CPointD& a, const CPointD& b, double tolerance)
 {
-    if (previous->m_Link == x)
-        return true;
-    const bool forward = previous == x->m_Prev;
-    const CVertex* c = previous;
-    for (int i = 0; i < count && c->m_IsIntersection && c->m_Type == 0; ++i) {
-        c = forward ? c->m_Prev : c->m_Next;
-        if (c == x->m_Link)
-            return true;
-    }
-    return false;
+    return std::hypot(a.x - b.x, a.y - b.y) < tolerance;
 }
 
-// One trace from start through both labelled polygons. States: 1 forward along the current
-// polygon, 2 backward, 3 and 4 at a crossing, switching to the other polygon. Appends the
-// points to out; false when the walk did not come back to its start within the step limit.
-bool Trace(CVertex* start, CPolygon& out, int maxSteps)
+// A fixed order of points (by x, then y), so that choices between points do not depend on
+// which outline they came from.
+bool Before(const CPointD& a, const CPointD& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); }
+
+bool PieceBefore(const Piece& a, const Piece& b)
 {
-    int state = 3;
-    CVertex* previous = start;
-    CVertex* x = start;
-    for (int steps = 0; steps < maxSteps; ++steps) {
-        const bool forward = state == 1;
-        if (x->m_Type != 0) {
-            if (state == 1 || state == 2) {
-                const int s = state;
-                switch (x->m_Type) {
-                case 1:
-                case 2:
-                    if (x->m_Type == s && x->m_Link && CameAlongRun(x, previous, maxSteps))
-                        state = s;
-                    else
-                        state = forward ? 3 : 4;
-                    x->m_Type = 0;
-                    break;
-                case 3:
-                    state = x->m_Crossing ? (forward ? 4 : 3) : (forward ? 3 : 4);
-                    x->m_Type = forward ? 2 : 1;
-                    break;
-                case 4:
-                    state = x->m_Crossing ? (forward ? 4 : 3) : (forward ? 3 : 4);
-                    x->m_Type = forward ? 1 : 2;
-                    break;
-                default:
-                    break;
-                }
-            } else {
-                const int s = state;
-                switch (x->m_Type) {
-                case 1:
-                    state = 1;
-                    x->m_Type = 0;
-                    break;
-                case 2:
-                    state = 2;
-                    x->m_Type = 0;
-                    break;
-                case 3:
-                    state = x->m_Crossing ? s : (s == 3 ? 4 : 3);
-                    x->m_Type = 0;
-                    break;
-                case 4:
-                    state = s == 3 ? 2 : 1;
-                    x->m_Type = s == 3 ? 1 : 2;
-                    break;
-                default:
+    if (!Same(a.first, b.first))
+        return Before(a.first, b.first);
+    return Before(a.second, b.second);
+}
+
+// Twice the signed area of the triangle o, a, b: positive when the turn o -> a -> b is the same
+// way as a positive outline's.
+double Cross(const CPointD& o, const CPointD& a, const CPointD& b)
+{
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+double TwiceSignedArea(const Ring& ring)
+{
+    double sum = 0.0;
+    for (size_t i = 1; i + 1 < ring.size(); ++i)
+        sum += Cross(ring[0], ring[i], ring[i + 1]);
+    return sum;
+}
+
+// Where the projection of p falls on ab (0 at a, 1 at b).
+double Along(const CPointD& p, const CPointD& a, const CPointD& b)
+{
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double length2 = dx * dx + dy * dy;
+    return length2 == 0.0 ? 0.0 : ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2;
+}
+
+double DistanceToSegment(const CPointD& p, const CPointD& a, const CPointD& b)
+{
+    const double t = std::clamp(Along(p, a, b), 0.0, 1.0);
+    return std::hypot(p.x - (a.x + (b.x - a.x) * t), p.y - (a.y + (b.y - a.y) * t));
+}
+
+// Drops every point equal to the one before it (within the tolerance; exactly when it is 0),
+// the last one also against the first.
+void DropRepeats(Ring& ring, double tolerance)
+{
+    const auto equal = [tolerance](const CPointD& a, const CPointD& b) {
+        return Same(a, b) || Near(a, b, tolerance);
+    };
+    Ring out;
+    for (const CPointD& p : ring) {
+        if (out.empty() || !equal(p, out.back()))
+            out.push_back(p);
+    }
+    while (out.size() > 1 && equal(out.back(), out.front()))
+        out.pop_back();
+    ring.swap(out);
+}
+
+// The vertex records' points, without repeats and turned to positive orientation; empty when
+// the outline encloses nothing.
+Ring RingOf(const CPolygon& polygon, double tolerance)
+{
+    Ring ring;
+    const CVertex* v = polygon.GetHead();
+    for (int i = 0; i < polygon.GetCount(); ++i, v = v->m_Next) {
+        if (v->m_IsVertex)
+            ring.push_back(v->m_Point);
+    }
+    DropRepeats(ring, tolerance);
+    const double area = ring.size() < 3 ? 0.0 : TwiceSignedArea(ring);
+    if (!(area != 0.0)) // also NaN
+        ring.clear();
+    else if (area < 0.0)
+        std::reverse(ring.begin(), ring.end());
+    return ring;
+}
+
+double LargestCoordinate(const CPolygon& polygon)
+{
+    double largest = 0.0;
+    const CVertex* v = polygon.GetHead();
+    for (int i = 0; i < polygon.GetCount(); ++i, v = v->m_Next)
+        largest = std::max({largest, std::fabs(v->m_Point.x), std::fabs(v->m_Point.y)});
+    return largest;
+}
+
+// A vertex of q within the tolerance of a vertex of p: both take the one of the two points
+// that comes first in the fixed order, so that the choice does not depend on which outline is
+// which.
+void MergeNearVertices(Ring& p, Ring& q, double tolerance)
+{
+    for (CPointD& b : q) {
+        CPointD* nearest = nullptr;
+        double nearestDistance = 0.0;
+        for (CPointD& a : p) {
+            if (!Near(a, b, tolerance))
+                continue;
+            const double d = a.Distance(b);
+            if (!nearest || d < nearestDistance) {
+                nearest = &a;
+                nearestDistance = d;
+            }
+        }
+        if (nearest) {
+            const CPointD kept = Before(*nearest, b) ? *nearest : b;
+            *nearest = kept;
+            b = kept;
+        }
+    }
+}
+
+// A point to be put into the edge from ring[edge] to the next point, at t along it.
+struct Insertion {
+    size_t edge;
+    double t;
+    CPointD point;
+};
+
+void Insert(Ring& ring, std::vector<Insertion>& insertions)
+{
+    if (insertions.empty())
+        return;
+    std::sort(insertions.begin(), insertions.end(), [](const Insertion& a, const Insertion& b) {
+        if (a.edge != b.edge)
+            return a.edge < b.edge;
+        if (a.t != b.t)
+            return a.t < b.t;
+        return Before(a.point, b.point);
+    });
+    Ring out;
+    auto it = insertions.begin();
+    for (size_t i = 0; i < ring.size(); ++i) {
+        out.push_back(ring[i]);
+        const CPointD& next = ring[(i + 1) % ring.size()];
+        for (; it != insertions.end() && it->edge == i; ++it) {
+            if (!Same(it->point, out.back()) && !Same(it->point, next))
+                out.push_back(it->point);
+        }
+    }
+    ring.swap(out);
+    insertions.clear();
+}
+
+// Every vertex of other that lies within the tolerance of an edge of ring, between its ends,
+// and is not a vertex of ring already.
+void AddVerticesOnEdges(const Ring& ring, const Ring& other, double tolerance, std::vector<Insertion>& insertions)
+{
+    Ring own = ring;
+    std::sort(own.begin(), own.end(), Before);
+    for (size_t i = 0; i < ring.size(); ++i) {
+        const CPointD& a = ring[i];
+        const CPointD& b = ring[(i + 1) % ring.size()];
+        for (const CPointD& p : other) {
+            if (std::binary_search(own.begin(), own.end(), p, Before))
+                continue;
+            const double t = Along(p, a, b);
+            if (0.0 < t && t < 1.0 && DistanceToSegment(p, a, b) < tolerance)
+                insertions.push_back({i, t, p});
+        }
+    }
+}
+
+// The crossing of ab and cd, worked the same way whichever segment comes first and whichever
+// way round each is given, so that both outlines receive the very same point.
+CPointD CrossingPoint(CPointD a, CPointD b, CPointD c, CPointD d)
+{
+    if (Before(b, a))
+        std::swap(a, b);
+    if (Before(d, c))
+        std::swap(c, d);
+    if (PieceBefore({c, d}, {a, b})) {
+        std::swap(a, c);
+        std::swap(b, d);
+    }
+    const double da = Cross(c, d, a);
+    const double db = Cross(c, d, b);
+    const double t = da / (da - db);
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+
+bool StrictlyApart(double u, double v) { return (u > 0.0 && v < 0.0) || (u < 0.0 && v > 0.0); }
+
+// Edges of p and q that cross in their interiors. The crossing is put into both edges; one
+// that falls within the tolerance of an end of either edge is that end instead, put into the
+// other edge where the crossing is, so that it keeps its order among the other crossings.
+void AddCrossings(const Ring& p, const Ring& q, double tolerance, std::vector<Insertion>& intoP,
+                  std::vector<Insertion>& intoQ)
+{
+    for (size_t i = 0; i < p.size(); ++i) {
+        const CPointD& a1 = p[i];
+        const CPointD& a2 = p[(i + 1) % p.size()];
+        for (size_t j = 0; j < q.size(); ++j) {
+            const CPointD& b1 = q[j];
+            const CPointD& b2 = q[(j + 1) % q.size()];
+            if (Same(a1, b1) || Same(a1, b2) || Same(a2, b1) || Same(a2, b2))
+                continue;
+            if (!StrictlyApart(Cross(a1, a2, b1), Cross(a1, a2, b2)) ||
+                !StrictlyApart(Cross(b1, b2, a1), Cross(b1, b2, a2)))
+                continue;
+            const CPointD x = CrossingPoint(a1, a2, b1, b2);
+            const double alongP = Along(x, a1, a2);
+            const double alongQ = Along(x, b1, b2);
+            bool atAnEnd = false;
+            for (const CPointD* end : {&a1, &a2}) {
+                if (Near(x, *end, tolerance)) {
+                    intoQ.push_back({j, alongQ, *end});
+                    atAnEnd = true;
                     break;
                 }
             }
-        }
-        CVertex* next = nullptr;
-        if (state == 1) {
-            out.AddPoint(x->m_Point);
-            next = x->m_Next;
-        } else if (state == 2) {
-            out.AddPoint(x->m_Point);
-            next = x->m_Prev;
-        } else {
-            next = x->m_Neighbour;
-        }
-        if (!next)
-            return false;
-        previous = x;
-        x = next;
-        if (x == start) {
-            // The start is used up: a start that touched from inside kept a type for a second
-            // visit, which the closed walk has made, and would otherwise start the same
-            // polygon again.
-            start->m_Type = 0;
-            return true;
+            for (const CPointD* end : {&b1, &b2}) {
+                if (Near(x, *end, tolerance)) {
+                    intoP.push_back({i, alongP, *end});
+                    atAnEnd = true;
+                    break;
+                }
+            }
+            if (!atAnEnd) {
+                intoP.push_back({i, alongP, x});
+                intoQ.push_back({j, alongQ, x});
+            }
         }
     }
-    return false;
+}
+
+std::vector<Piece> SortedPieces(const Ring& ring)
+{
+    std::vector<Piece> pieces;
+    for (size_t i = 0; i < ring.size(); ++i)
+        pieces.emplace_back(ring[i], ring[(i + 1) % ring.size()]);
+    std::sort(pieces.begin(), pieces.end(), PieceBefore);
+    return pieces;
+}
+
+bool HasPiece(const std::vector<Piece>& sorted, const CPointD& from, const CPointD& to)
+{
+    return std::binary_search(sorted.begin(), sorted.end(), Piece(from, to), PieceBefore);
+}
+
+// Even-odd test with half-open edges; only asked of points away from the boundary.
+bool InsideRing(const Ring& ring, const CPointD& p)
+{
+    bool inside = false;
+    for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+        const CPointD& a = ring[j];
+        const CPointD& b = ring[i];
+        if ((a.y > p.y) != (b.y > p.y)) {
+            const double x = a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y);
+            if (p.x < x)
+                inside = !inside;
+        }
+    }
+    return inside;
+}
+
+// The directed pieces of the overlap's outline, in the fixed order; empty when the outlines
+// do not overlap.
+std::vector<Piece> OverlapOutline(const CPolygon& a, const CPolygon& b)
+{
+    const double tolerance = RelativeTolerance * std::max({1.0, LargestCoordinate(a), LargestCoordinate(b)});
+    Ring p = RingOf(a, tolerance);
+    Ring q = RingOf(b, tolerance);
+    if (p.empty() || q.empty())
+        return {};
+
+    // Each step can bring a vertex within the tolerance of an edge that has just been bent
+    // through another point, so the steps repeat until nothing changes. Then two pieces either
+    // coincide or stay apart by about the tolerance, except at a shared end, and the test of a
+    // piece's mid-point cannot be misled by rounding.
+    for (int round = 0; round < MaxRefineRounds; ++round) {
+        MergeNearVertices(p, q, tolerance);
+        DropRepeats(p, 0.0);
+        DropRepeats(q, 0.0);
+        if (p.size() < 3 || q.size() < 3)
+            return {};
+        std::vector<Insertion> intoP;
+        std::vector<Insertion> intoQ;
+        AddVerticesOnEdges(p, q, tolerance, intoP);
+        AddVerticesOnEdges(q, p, tolerance, intoQ);
+        if (intoP.empty() && intoQ.empty())
+            AddCrossings(p, q, tolerance, intoP, intoQ);
+        if (intoP.empty() && intoQ.empty())
+            break;
+        Insert(p, intoP);
+        Insert(q, intoQ);
+    }
+
+    const std::vector<Piece> piecesP = SortedPieces(p);
+    const std::vector<Piece> piecesQ = SortedPieces(q);
+    std::vector<Piece> kept;
+    for (const Piece& e : piecesP) {
+        if (HasPiece(piecesQ, e.first, e.second))
+            kept.push_back(e); // shared, the same way round: once, from p
+        else if (!HasPiece(piecesQ, e.second, e.first) && InsideRing(q, e.first.MidPoint(e.second)))
+            kept.push_back(e);
+    }
+    for (const Piece& e : piecesQ) {
+        if (!HasPiece(piecesP, e.first, e.second) && !HasPiece(piecesP, e.second, e.first) &&
+            InsideRing(p, e.first.MidPoint(e.second)))
+            kept.push_back(e);
+    }
+    std::sort(kept.begin(), kept.end(), PieceBefore);
+    return kept;
+}
+
+// Which way the outline turns from the direction in to the direction out: the angle in
+// (-pi, pi], larger to the inside of a positive outline.
+double Turn(const CSizeD& in, const CSizeD& out)
+{
+    return std::atan2(in.cx * out.cy - in.cy * out.cx, in.cx * out.cx + in.cy * out.cy);
+}
+
+// Joins the pieces into closed outlines. Where several pieces leave one point (two parts of
+// the overlap meeting in a vertex), the walk takes the sharpest turn to the inside, which
+// keeps each part an outline of its own.
+void JoinPieces(const std::vector<Piece>& pieces, CIntersectPolygon::CPolygonArray& result)
+{
+    std::vector<bool> used(pieces.size(), false);
+    for (size_t first = 0; first < pieces.size(); ++first) {
+        if (used[first])
+            continue;
+        auto* polygon = new CPolygon;
+        size_t k = first;
+        for (;;) {
+            used[k] = true;
+            polygon->AddPoint(pieces[k].first);
+            const CPointD& at = pieces[k].second;
+            if (Same(at, pieces[first].first))
+                break;
+            // The pieces are sorted by their first point: those leaving at are one run.
+            auto run = std::lower_bound(pieces.begin(), pieces.end(), Piece(at, at),
+                                        [](const Piece& e, const Piece& key) { return Before(e.first, key.first); });
+            const CSizeD in = at - pieces[k].first;
+            size_t next = pieces.size();
+            double nextTurn = 0.0;
+            for (; run != pieces.end() && Same(run->first, at); ++run) {
+                const size_t c = static_cast<size_t>(run - pieces.begin());
+                if (used[c])
+                    continue;
+                const double turn = Turn(in, run->second - at);
+                if (next == pieces.size() || turn > nextTurn) {
+                    next = c;
+                    nextTurn = turn;
+                }
+            }
+            if (next == pieces.size())
+                break; // only in a tangle the refinement gave up on: the outline closes here
+            k = next;
+        }
+        if (polygon->GetCount() >= 3)
+            result.Add(polygon);
+        else
+            delete polygon;
+    }
 }
 
 } // namespace
@@ -625,80 +926,23 @@ bool Trace(CVertex* start, CPolygon& out, int maxSteps)
 void CIntersectPolygon::Intersect(const CPolygon& a, const CPolygon& b, CPolygonArray& result)
 {
     result.RemoveAll();
-    CPolygon A(a);
-    CPolygon B(b);
-    if (!A.GetHead() || !B.GetHead())
-        return;
-    A.Orient();
-    B.Orient();
-
-    const CRectD boxA = A.GetBoundingRect();
-    const CRectD boxB = B.GetBoundingRect();
-    if (boxB.right < boxA.left || boxB.left > boxA.right || boxB.bottom < boxA.top || boxB.top > boxA.bottom)
-        return;
-
-    if (A.IsSame(B)) {
-        result.Add(new CPolygon(A));
-        return;
-    }
-    if (A.Contains(B)) {
-        result.Add(new CPolygon(B));
-        return;
-    }
-    if (B.Contains(A)) {
-        result.Add(new CPolygon(A));
-        return;
-    }
-
-    CPolygon::CIntersectionArray list;
-    CVertex* v = A.GetHead();
-    do {
-        CVertex* vNext = CPolygon::NextVertex(v);
-        CVertex* s = B.GetHead();
-        do {
-            CVertex* sNext = CPolygon::NextVertex(s);
-            IntersectEdges(v->m_Point, vNext->m_Point, s->m_Point, sNext->m_Point, &list);
-            for (const CPolygon::CIntersection& hit : list) {
-                auto* f = new CVertex(hit.m_Point, hit.m_AlphaA);
-                auto* h = new CVertex(hit.m_Point, hit.m_AlphaB);
-                f->m_Neighbour = h;
-                h->m_Neighbour = f;
-                A.InsertIntersection(f, v, vNext);
-                B.InsertIntersection(h, s, sNext);
-            }
-            s = sNext;
-        } while (s != B.GetHead());
-        v = vNext;
-    } while (v != A.GetHead());
-
-    A.Classify(B);
-    B.Classify(A);
-
-    // A sound walk passes each record a few times at most; a longer one is going round in
-    // circles. Every trace uses up its start (type 0 stays 0), so tracing ends.
-    const int maxSteps = 4 * (A.GetCount() + B.GetCount()) + 8;
-    while (CVertex* start = A.FindStart()) {
-        auto* polygon = new CPolygon;
-        result.Add(polygon);
-        if (!Trace(start, *polygon, maxSteps)) {
-            // A walk that cannot close has no meaning as an outline: drop it and stop tracing.
-            result.RemoveAt(result.GetUpperBound());
-            delete polygon;
-            break;
-        }
-    }
+    JoinPieces(OverlapOutline(a, b), result);
 }
 
 double CIntersectPolygon::GetIntersectionArea(const CPointDArray& a, const CPointDArray& b)
 {
     if (a.IsEmpty() || b.IsEmpty())
         return 0.0;
-    const CPolygon pa(a);
-    const CPolygon pb(b);
-    CPolygonArray result;
-    Intersect(pa, pb, result);
-    double area = 0.0;
-    for (const CPolygon* polygon : result)
-        area += polygon->GetArea();
-    return area;
+    // The area of the outlines that Intersect gives, summed straight from their pieces: where
+    // the outlines meet at a tangle of points closer than the tolerance and a loop fails to
+    // close, the sum is still out by no more than the tangle's own size. Measured from one of
+    // the points, so that large coordinates do not swamp it.
+    const std::vector<Piece> pieces = OverlapOutline(CPolygon(a), CPolygon(b));
+    if (pieces.empty())
+        return 0.0;
+    const CPointD origin = pieces.front().first;
+    double twice = 0.0;
+    for (const Piece& e : pieces)
+        twice += Cross(origin, e.first, e.second);
+    return std::max(0.0, twice / 2.0);
 }

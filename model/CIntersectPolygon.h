@@ -2,10 +2,14 @@
 // ordered along the first segment, edge intersections with their edge parameters, and the
 // intersection of two simple polygons with the area of their overlap.
 //
-// The polygon intersection inserts the crossings of the two outlines into both vertex lists,
-// labels every crossing by the sides of the other outline that its two edges lie on, and then
-// traces the result by walking along one outline and switching to the other at the crossings.
-// All working lists live only for one call.
+// The polygon intersection splits both outlines where they cross or touch (making points that
+// lie within a rounding tolerance of each other one point), keeps each piece of edge that lies
+// inside the other outline, keeps a piece both share once when they run the same way round,
+// and joins the kept pieces into outlines. All working lists live only for one call.
+//
+// The vertex records' labelling (Classify, FindStart, the type, link and crossing fields) is
+// the labelling of crossings for a walk along both outlines; the intersection itself does not
+// use it.
 #pragma once
 
 #include "model/CMyArray.h"
@@ -70,7 +74,8 @@ public:
         void Orient();
         // The same points in the same cyclic order, from any starting record.
         bool IsSame(const CPolygon& other) const;
-        // Strictly inside: a point on an edge or on a vertex is outside.
+        // Strictly inside: a point on an edge or on a vertex is outside. The test ray starts just
+        // left of the bounding rectangle.
         bool IsInside(const CPointD& point) const;
         // Every record of other is inside and no edges of the two meet (touching counts).
         bool Contains(const CPolygon& other) const;
@@ -120,7 +125,9 @@ public:
     // point, or both ends of a collinear overlap.
     static bool IntersectEdges(const CPointD& p1, const CPointD& p2, const CPointD& q1, const CPointD& q2,
                                CPolygon::CIntersectionArray* list = nullptr);
-    // The intersection of a and b as zero or more polygons; result is emptied first.
+    // The intersection of a and b as zero or more positively oriented polygons, one per part of
+    // the overlap; result is emptied first. Outlines that only touch (at a vertex or along an
+    // edge) give none.
     static void Intersect(const CPolygon& a, const CPolygon& b, CPolygonArray& result);
     // Area of the overlap of two closed outlines, in the square of their units.
     static double GetIntersectionArea(const CPointDArray& a, const CPointDArray& b);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -326,6 +329,11 @@ TEST(CIntersectPolygonPolygon, IsInside)
         // The ray passes through the vertex (0, 5) on its way.
         {"level with two vertices, inside", diamond, {5, 5}, true},
         {"level with two vertices, outside", diamond, {12, 5}, false},
+        // Close to a wall: the crossing 5e-8 away must not read as the point itself.
+        {"5e-8 inside the left wall", square, {5e-8, 5}, true},
+        {"5e-8 inside the right wall", square, {10 - 5e-8, 5}, true},
+        {"5e-8 outside the right wall", square, {10 + 5e-8, 5}, false},
+        {"5e-8 inside a slanted wall", diamond, {2.5 + 5e-8, 2.5}, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CPolygon(c.outline).IsInside(c.point), c.inside) << c.name;
@@ -467,15 +475,17 @@ TEST(CIntersectPolygon, IntersectGivesTheOverlapPolygons)
     ASSERT_EQ(result.GetSize(), 1);
     EXPECT_EQ(Sorted(PointsOf(*result[0])), (std::vector<std::pair<double, double>>{{2, 2}, {2, 4}, {4, 2}, {4, 4}}));
 
-    // Sharing an edge: one polygon of the two shared corners.
+    // Outlines that only touch, along an edge or at a corner, overlap in no area: no polygon.
     CIntersectPolygon::Intersect(CPolygon(Box(0, 0, 2, 2)), CPolygon(Box(2, 0, 4, 2)), result);
-    ASSERT_EQ(result.GetSize(), 1);
-    EXPECT_EQ(Sorted(PointsOf(*result[0])), (std::vector<std::pair<double, double>>{{2, 0}, {2, 2}}));
-
-    // Touching at a corner: one polygon with no points.
+    EXPECT_EQ(result.GetSize(), 0);
     CIntersectPolygon::Intersect(CPolygon(Box(0, 0, 1, 1)), CPolygon(Box(1, 1, 2, 2)), result);
+    EXPECT_EQ(result.GetSize(), 0);
+
+    // Identical outlines, the second listed clockwise from another corner: one polygon of the
+    // four corners.
+    CIntersectPolygon::Intersect(CPolygon(Box(0, 0, 3, 3)), CPolygon(Reversed(Box(3, 3, 0, 0))), result);
     ASSERT_EQ(result.GetSize(), 1);
-    EXPECT_EQ(result[0]->GetCount(), 0);
+    EXPECT_EQ(Sorted(PointsOf(*result[0])), (std::vector<std::pair<double, double>>{{0, 0}, {0, 3}, {3, 0}, {3, 3}}));
 
     // Boxes apart: no polygon; the previous result has been emptied.
     CIntersectPolygon::Intersect(CPolygon(Box(0, 0, 1, 1)), CPolygon(Box(3, 3, 4, 4)), result);
@@ -553,5 +563,408 @@ TEST(CIntersectPolygon, OverlapAreasAlongSharedBoundaries)
                 }
             }
         }
+    }
+}
+
+// ---- Overlap against an independent clipping method
+//
+// The reference cuts the second outline into triangles (ear clipping) and clips the first
+// outline against each triangle (Sutherland-Hodgman, which needs only a convex clip outline
+// and keeps the area right even for a concave subject); the overlap is the sum of the clipped
+// areas. It shares nothing with the code under test.
+
+namespace {
+
+using Outline = std::vector<CPointD>;
+
+double Cross(const CPointD& o, const CPointD& a, const CPointD& b)
+{
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+double SignedArea(const Outline& p)
+{
+    double sum = 0.0;
+    for (size_t i = 0; i < p.size(); ++i)
+        sum += p[i].x * p[(i + 1) % p.size()].y - p[i].y * p[(i + 1) % p.size()].x;
+    return sum / 2.0;
+}
+
+Outline Positive(Outline p)
+{
+    if (SignedArea(p) < 0.0)
+        std::reverse(p.begin(), p.end());
+    return p;
+}
+
+// Sutherland-Hodgman: subject clipped by a positively oriented convex outline.
+Outline ClipByConvex(Outline subject, const Outline& clip)
+{
+    for (size_t i = 0; i < clip.size() && !subject.empty(); ++i) {
+        const CPointD& c1 = clip[i];
+        const CPointD& c2 = clip[(i + 1) % clip.size()];
+        Outline out;
+        for (size_t k = 0; k < subject.size(); ++k) {
+            const CPointD& p = subject[k];
+            const CPointD& q = subject[(k + 1) % subject.size()];
+            const double dp = Cross(c1, c2, p);
+            const double dq = Cross(c1, c2, q);
+            if (dp >= 0.0)
+                out.push_back(p);
+            if ((dp >= 0.0) != (dq >= 0.0)) {
+                const double t = dp / (dp - dq);
+                out.push_back({p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t});
+            }
+        }
+        subject.swap(out);
+    }
+    return subject;
+}
+
+// Ear clipping of a simple outline into positively oriented triangles.
+std::vector<Outline> Triangles(Outline p)
+{
+    p = Positive(p);
+    std::vector<Outline> triangles;
+    const auto dropStraight = [&p] {
+        for (size_t i = 0; p.size() > 3 && i < p.size();) {
+            if (Cross(p[(i + p.size() - 1) % p.size()], p[i], p[(i + 1) % p.size()]) == 0.0)
+                p.erase(p.begin() + static_cast<std::ptrdiff_t>(i));
+            else
+                ++i;
+        }
+    };
+    dropStraight();
+    while (p.size() > 3) {
+        bool cut = false;
+        for (size_t i = 0; i < p.size() && !cut; ++i) {
+            const size_t a = (i + p.size() - 1) % p.size();
+            const size_t c = (i + 1) % p.size();
+            if (Cross(p[a], p[i], p[c]) <= 0.0)
+                continue;
+            bool empty = true;
+            for (size_t k = 0; k < p.size() && empty; ++k) {
+                if (k != a && k != i && k != c)
+                    empty = !(Cross(p[a], p[i], p[k]) >= 0.0 && Cross(p[i], p[c], p[k]) >= 0.0 &&
+                              Cross(p[c], p[a], p[k]) >= 0.0);
+            }
+            if (!empty)
+                continue;
+            triangles.push_back({p[a], p[i], p[c]});
+            p.erase(p.begin() + static_cast<std::ptrdiff_t>(i));
+            cut = true;
+        }
+        if (!cut)
+            return {}; // not simple: no triangles, and the caller's check fails loudly
+        dropStraight();
+    }
+    triangles.push_back(p);
+    return triangles;
+}
+
+double ReferenceOverlap(const Outline& a, const Outline& b)
+{
+    double area = 0.0;
+    for (const Outline& triangle : Triangles(b))
+        area += std::fabs(SignedArea(ClipByConvex(a, triangle)));
+    return area;
+}
+
+CPointDArray ArrayOf(const Outline& outline)
+{
+    CPointDArray points;
+    for (const CPointD& p : outline)
+        points.Add(p);
+    return points;
+}
+
+Outline OutlineOf(const CPointDArray& points) { return Outline(points.begin(), points.end()); }
+
+// Exact on integer coordinates.
+bool OnSegment(const CPointD& a, const CPointD& b, const CPointD& p)
+{
+    return Cross(a, b, p) == 0.0 && std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) &&
+           std::min(a.y, b.y) <= p.y && p.y <= std::max(a.y, b.y);
+}
+
+bool SegmentsMeet(const CPointD& a, const CPointD& b, const CPointD& c, const CPointD& d)
+{
+    const double d1 = Cross(a, b, c), d2 = Cross(a, b, d), d3 = Cross(c, d, a), d4 = Cross(c, d, b);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+        return true;
+    return OnSegment(a, b, c) || OnSegment(a, b, d) || OnSegment(c, d, a) || OnSegment(c, d, b);
+}
+
+// No repeated points, no straight or doubled-back corners, no two edges meeting except
+// neighbours at their shared corner.
+bool IsSimple(const Outline& p)
+{
+    const size_t n = p.size();
+    if (n < 3)
+        return false;
+    for (size_t i = 0; i < n; ++i) {
+        if (Cross(p[(i + n - 1) % n], p[i], p[(i + 1) % n]) == 0.0)
+            return false;
+        for (size_t j = i + 1; j < n; ++j) {
+            if (!(p[i] != p[j]))
+                return false;
+            if (j == i + 1 || (i == 0 && j == n - 1))
+                continue;
+            if (SegmentsMeet(p[i], p[(i + 1) % n], p[j], p[(j + 1) % n]))
+                return false;
+        }
+    }
+    return true;
+}
+
+// A random simple outline on the integer grid 0..6, its corners in order of angle round a
+// centre off the grid, with every angular gap under half a turn, so the centre sees the whole
+// inside (scaling about it gives an outline inside this one). A small grid makes shared
+// corners, corners on edges and edges along edges common.
+struct Star {
+    Outline points;
+    CPointD centre;
+};
+
+Star RandomStar(std::mt19937& rng)
+{
+    std::uniform_int_distribution<int> coordinate(0, 6);
+    std::uniform_int_distribution<int> count(3, 8);
+    constexpr double pi = 3.14159265358979323846;
+    for (;;) {
+        Star star;
+        star.centre = CPointD(2.3 + coordinate(rng) * 0.3, 2.1 + coordinate(rng) * 0.3);
+        std::vector<std::pair<double, CPointD>> byAngle;
+        for (int n = count(rng), i = 0; i < n; ++i) {
+            const CPointD p(coordinate(rng), coordinate(rng));
+            byAngle.emplace_back(std::atan2(p.y - star.centre.y, p.x - star.centre.x), p);
+        }
+        std::sort(byAngle.begin(), byAngle.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
+        bool wide = false;
+        for (size_t i = 0; i < byAngle.size(); ++i) {
+            const double next = i + 1 < byAngle.size() ? byAngle[i + 1].first : byAngle[0].first + 2 * pi;
+            wide = wide || next - byAngle[i].first >= pi;
+            star.points.push_back(byAngle[i].second);
+        }
+        if (!wide && IsSimple(star.points))
+            return star;
+    }
+}
+
+// Both orders, each also with the first outline listed the other way round.
+void ExpectOverlap(const CPointDArray& a, const CPointDArray& b, double expected, double tolerance,
+                   const std::string& name)
+{
+    const double ab = CIntersectPolygon::GetIntersectionArea(a, b);
+    const double ba = CIntersectPolygon::GetIntersectionArea(b, a);
+    EXPECT_NEAR(ab, expected, tolerance) << name;
+    EXPECT_NEAR(ba, expected, tolerance) << name << " (other order)";
+    EXPECT_NEAR(ab, ba, 1e-9) << name << " (symmetry)";
+    EXPECT_NEAR(CIntersectPolygon::GetIntersectionArea(Reversed(a), b), expected, tolerance) << name << " (a reversed)";
+}
+
+std::string Describe(const Outline& a, const Outline& b)
+{
+    std::string text = "A:";
+    for (const CPointD& p : a)
+        text += " (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+    text += " B:";
+    for (const CPointD& p : b)
+        text += " (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+    return text;
+}
+
+} // namespace
+
+// Outlines that coincide without sharing every vertex, outlines just inside others, and
+// outlines that touch at one vertex while they overlap elsewhere. Each figure is worked by
+// hand; the reference method must agree with it too.
+TEST(CIntersectPolygon, OverlapOfCoincidentNestedAndTouchingOutlines)
+{
+    struct Case {
+        const char* name;
+        CPointDArray a, b;
+        double area;
+    };
+    CPointDArray roundTrip; // each y through +1500.3 and -1500.3, as a level offset does
+    const CPointDArray room = Box(12.7, 33.1, 250.3, 180.9);
+    for (CPointD p : room) {
+        p.y += 1500.3;
+        p.y -= 1500.3;
+        roundTrip.Add(p);
+    }
+    CPointDArray roomWithExtraCorner = Points({{12.7, 33.1}, {131.5, 33.1}, {250.3, 33.1}, {250.3, 180.9}, {12.7, 180.9}});
+    for (CPointD& p : roomWithExtraCorner) {
+        p.x += 1500.3;
+        p.x -= 1500.3;
+    }
+    const Case cases[] = {
+        // The same square, once with (5, 0) on its first edge: 10 x 10.
+        {"extra vertex on an edge", Box(0, 0, 10, 10), Points({{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}}), 100},
+        {"extra vertex on every edge, other start", Box(0, 0, 10, 10),
+         Points({{10, 5}, {10, 10}, {5, 10}, {0, 10}, {0, 5}, {0, 0}, {5, 0}, {10, 0}}), 100},
+        // (10, 0) moved out to (10 + 1e-9, 0): the second holds all of the first, 100.
+        {"corner moved out by 1e-9", Box(0, 0, 10, 10), Points({{0, 0}, {10 + 1e-9, 0}, {10, 10}, {0, 10}}), 100},
+        // Moved in to (10 - 1e-9, 0): the second loses a sliver 1e-9 wide at the bottom
+        // narrowing to 0 at (10, 10): 100 - 1e-9 x 10 / 2.
+        {"corner moved in by 1e-9", Box(0, 0, 10, 10), Points({{0, 0}, {10 - 1e-9, 0}, {10, 10}, {0, 10}}), 100 - 5e-9},
+        // A room in inches, (250.3 - 12.7) x (180.9 - 33.1) = 237.6 x 147.8 = 35,117.28, against
+        // itself after rounding through a level offset, and with an extra corner on its first
+        // wall after rounding through an offset in x.
+        {"room through a level offset and back", room, roundTrip, 35117.28},
+        {"room with an extra corner, rounded", roundTrip, roomWithExtraCorner, 35117.28},
+        // x from 5e-8 to 5, y from 2 to 4: (5 - 5e-8) x 2 = 9.9999999.
+        {"inside, 5e-8 from the left wall", Box(0, 0, 10, 10), Box(5e-8, 2, 5, 4), 9.9999999},
+        // (10 - 2 x 5e-8)^2 = 100 - 2e-6 + 1e-14.
+        {"inside, 5e-8 from every wall", Box(0, 0, 10, 10), Box(5e-8, 5e-8, 10 - 5e-8, 10 - 5e-8), 99.999998},
+        // The notch tip (2, 2) lies on the box's top edge y = 2. For x 1-2 the overlap runs from
+        // y 2 to 4 - x, for x 2-3 from 2 to x: two triangles of 1/2.
+        {"notch tip on an edge", Points({{0, 0}, {4, 0}, {4, 4}, {2, 2}, {0, 4}}), Box(1, 2, 3, 5), 1},
+        // A triangle and a dart sharing the corner (3, 0). At height y (0-1) the triangle spans
+        // x 3 - 3y to 3 - y; the dart spans y/4 to y and 3 - 2y to 3 - y/2. Right lobe: 3 - 2y
+        // to 3 - y, length y, area 1/2. Left lobe: from max(3 - 3y, y/4) to y, for y from 3/4:
+        // integral 3/4..12/13 of (4y - 3) = 81/1352, plus integral 12/13..1 of 3y/4 = 75/1352;
+        // total 1/2 + 156/1352 = 8/13.
+        {"shared corner, two lobes", Points({{3, 0}, {0, 1}, {2, 1}}), Points({{0, 0}, {1, 4}, {3, 0}, {1, 1}}), 8.0 / 13.0},
+        // Two squares 4 x 4, each notched to the centre (2, 2), one from the right and one from
+        // the left (notches of 2 x 2 / 2 = 2): the overlap is the square less both notches,
+        // 16 - 4, in two parts that meet at the centre.
+        {"notch tips meet", Points({{0, 0}, {4, 0}, {4, 1}, {2, 2}, {4, 3}, {4, 4}, {0, 4}}),
+         Points({{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 3}, {2, 2}, {0, 1}}), 12},
+    };
+    for (const Case& c : cases) {
+        ExpectOverlap(c.a, c.b, c.area, 1e-6, c.name);
+        EXPECT_NEAR(ReferenceOverlap(OutlineOf(c.a), OutlineOf(c.b)), c.area, 1e-6) << c.name << " (reference)";
+    }
+}
+
+TEST(CIntersectPolygon, IntersectKeepsPartsThatMeetAtAVertexApart)
+{
+    // The notched squares above: below the notches (0, 0), (4, 0), (4, 1), (2, 2), (0, 1) and
+    // above them (0, 3), (2, 2), (4, 3), (4, 4), (0, 4), 6 each; in either order.
+    const CPointDArray a = Points({{0, 0}, {4, 0}, {4, 1}, {2, 2}, {4, 3}, {4, 4}, {0, 4}});
+    const CPointDArray b = Points({{0, 0}, {4, 0}, {4, 4}, {0, 4}, {0, 3}, {2, 2}, {0, 1}});
+    for (int order = 0; order < 2; ++order) {
+        CIntersectPolygon::CPolygonArray result;
+        CIntersectPolygon::Intersect(CPolygon(order ? b : a), CPolygon(order ? a : b), result);
+        ASSERT_EQ(result.GetSize(), 2) << order;
+        std::vector<std::vector<std::pair<double, double>>> pieces;
+        for (const CPolygon* p : result)
+            pieces.push_back(Sorted(PointsOf(*p)));
+        std::sort(pieces.begin(), pieces.end());
+        EXPECT_EQ(pieces[0], (std::vector<std::pair<double, double>>{{0, 0}, {0, 1}, {2, 2}, {4, 0}, {4, 1}})) << order;
+        EXPECT_EQ(pieces[1], (std::vector<std::pair<double, double>>{{0, 3}, {0, 4}, {2, 2}, {4, 3}, {4, 4}})) << order;
+    }
+}
+
+// Random outlines on a small grid, where shared corners, corners on edges and edges along
+// edges are common; the result is checked in both orders and for its outlines' orientation.
+TEST(CIntersectPolygon, OverlapAgreesWithTheReferenceOnRandomOutlines)
+{
+    std::mt19937 rng(20240611);
+    for (int trial = 0; trial < 1500; ++trial) {
+        const Outline a = RandomStar(rng).points;
+        const Outline b = RandomStar(rng).points;
+        const double expected = ReferenceOverlap(a, b);
+        ExpectOverlap(ArrayOf(a), ArrayOf(b), expected, 1e-9, Describe(a, b));
+
+        // The outlines Intersect gives run the positive way round and hold the whole overlap.
+        CIntersectPolygon::CPolygonArray result;
+        CIntersectPolygon::Intersect(CPolygon(ArrayOf(a)), CPolygon(ArrayOf(Positive(b))), result);
+        double total = 0.0;
+        for (const CPolygon* polygon : result) {
+            Outline points;
+            const CVertex* v = polygon->GetHead();
+            for (int i = 0; i < polygon->GetCount(); ++i, v = v->m_Next)
+                points.push_back(v->m_Point);
+            EXPECT_GT(SignedArea(points), 0.0) << Describe(a, b);
+            total += SignedArea(points);
+        }
+        EXPECT_NEAR(total, expected, 1e-9) << Describe(a, b);
+        if (HasFailure())
+            break;
+    }
+}
+
+// The same random outlines after what drawings and files do to coordinates: extra corners on
+// straight edges, corners moved by 1e-9, rounding through a level offset and back. None of
+// these changes the overlap by more than 1e-9 x the outlines' perimeters (under 1e-7 here),
+// so the reference works on the outlines as they were. Also each outline against its own
+// changed copy, where the overlap is its own area.
+TEST(CIntersectPolygon, OverlapSurvivesExtraCornersTinyMovesAndRounding)
+{
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> nudge(-1, 1);
+    const auto extraCorners = [](const Outline& p) {
+        Outline out; // a corner half way along every edge, another a third of the way along
+        for (size_t i = 0; i < p.size(); ++i) {
+            const CPointD& s = p[i];
+            const CPointD& e = p[(i + 1) % p.size()];
+            out.push_back(s);
+            out.push_back({s.x + (e.x - s.x) / 3.0, s.y + (e.y - s.y) / 3.0});
+            out.push_back({(s.x + e.x) / 2.0, (s.y + e.y) / 2.0});
+        }
+        return out;
+    };
+    const auto moved = [&](const Outline& p) {
+        Outline out = p;
+        for (CPointD& q : out) {
+            q.x += 1e-9 * nudge(rng);
+            q.y += 1e-9 * nudge(rng);
+        }
+        return out;
+    };
+    const auto roundTrip = [](const Outline& p) {
+        Outline out = p;
+        for (CPointD& q : out) {
+            q.y += 1500.3;
+            q.y -= 1500.3;
+            q.x += 1500.3;
+            q.x -= 1500.3;
+        }
+        return out;
+    };
+    for (int trial = 0; trial < 500; ++trial) {
+        const Outline a = RandomStar(rng).points;
+        const Outline b = RandomStar(rng).points;
+        const double expected = ReferenceOverlap(a, b);
+        const double ownArea = std::fabs(SignedArea(a));
+        const std::pair<const char*, Outline> variants[] = {
+            {"extra corners", extraCorners(b)},
+            {"moved by 1e-9", moved(b)},
+            {"rounded through 1500.3", roundTrip(b)},
+            {"all three", roundTrip(moved(extraCorners(b)))},
+        };
+        for (const auto& [name, changed] : variants)
+            ExpectOverlap(ArrayOf(a), ArrayOf(changed), expected, 1e-6, std::string(name) + ", " + Describe(a, b));
+        const std::pair<const char*, Outline> copies[] = {
+            {"own copy with extra corners", extraCorners(a)},
+            {"own copy moved by 1e-9", moved(a)},
+            {"own copy rounded", roundTrip(a)},
+            {"own copy, all three, other way round", Positive(roundTrip(moved(extraCorners(a))))},
+        };
+        for (const auto& [name, changed] : copies)
+            ExpectOverlap(ArrayOf(a), ArrayOf(changed), ownArea, 1e-6, std::string(name) + ", " + Describe(a, a));
+        if (HasFailure())
+            break;
+    }
+}
+
+// An outline scaled towards a point that sees all of its inside lies inside it, within
+// (1 - s) x 6 of its walls: about 6e-8 for s = 1 - 1e-8. The overlap is the inner outline's
+// area, s^2 times the outer one's.
+TEST(CIntersectPolygon, OverlapOfAnOutlineJustInsideAnother)
+{
+    std::mt19937 rng(99);
+    constexpr double s = 1.0 - 1e-8;
+    for (int trial = 0; trial < 300; ++trial) {
+        const Star star = RandomStar(rng);
+        Outline inner;
+        for (const CPointD& p : star.points)
+            inner.push_back({star.centre.x + (p.x - star.centre.x) * s, star.centre.y + (p.y - star.centre.y) * s});
+        const double expected = std::fabs(SignedArea(star.points)) * s * s;
+        ExpectOverlap(ArrayOf(star.points), ArrayOf(inner), expected, 1e-6, Describe(star.points, inner));
+        if (HasFailure())
+            break;
     }
 }
