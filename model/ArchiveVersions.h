@@ -27,6 +27,12 @@ constexpr WORD Fluid = 0;             // 0: BYTE type, double concentration
 constexpr WORD PsychrometricData = 0; // 0: BYTE given bits, one double per given property
 constexpr WORD QuorvexFont = 1;       // 0: height field in hundredths of an inch; 1: size as a double
 constexpr WORD AnnotationTypeHidden = 0; // 0: WORD type id, 32-bit item count, WORD items
+constexpr WORD RelatedDocument = 0;      // 0: equipment as global object indexes, kind, four texts
+constexpr WORD RelatedDocumentPreferredFormat = 0; // 0: BYTE kind, BYTE format
+constexpr WORD ASHRAECLTDDataWall = 0;   // 0: type, U, R, construction mass (older walls held them inline)
+constexpr WORD ASHRAECLTDDataRoom = 0;   // 0: the 19 room inputs (older rooms held them inline)
+constexpr WORD ASHRAE62DataSpace = 0;    // 0: occupancy, rates, distribution and multiple-zone inputs
+constexpr WORD ASHRAE170DataSpace = 0;   // 0: space function, outdoor and total air changes
 
 // Drawing primitives of symbols (0: geometry as 32-bit integers in hundredths).
 constexpr WORD DispObj = 2;          // 1: colour codes, width byte in hundredths; 2: width as a double
@@ -48,6 +54,26 @@ constexpr WORD ProjectDispObj = 3; // 1: coordination word; 2: own tag and notes
 constexpr WORD Equipment = 10;     // 2: report bits; 3: cost lines; 4: tag, notes to the base; 5: quantity; 6: selected maker; 7: control points; 8: preferred maker; 9: no redundant flag; 10: Revit id
 constexpr WORD Component = 9;      // 1: orientation code; 2: no mirror byte; 3: position as doubles; 4: insertion point; 5: option bytes; 6: control ports apart; 7: top view; 8: floor-plan byte; 9: own hidden items
 constexpr WORD Connector = 5;      // 1: one flow byte; 2: a flow byte per season; 3: route as doubles; 4: colour and solid line; 5: viewport copy and link
+constexpr WORD TransferAir = 0;    // 0: ends as global object indexes, a text for an end without space, airflow pair
+constexpr WORD ProjectShape = 0;   // 0: on-top flag, line colour and width, filled flag, fill colour
+constexpr WORD ControlsViewport = 0;            // 0: no own fields
+constexpr WORD ControlsViewportSource = 0;      // 0: region as four doubles
+constexpr WORD ControlsViewportDestination = 0; // 0: position, source and mirrors as global object indexes
+
+// Components of the families whose classes the project's lists hold.
+constexpr WORD Space = 12;             // 1: people per season, other-item names per season; 2: names once; 3: methods and airflow inputs; 4: minimum supply dry bulb; 5: exhaust; 6: supply SHR; 7: loads, primary air; 8: supply air changes; 9: transfer; 10: space type; 11: ASHRAE 62.1 inputs inline; 12: ASHRAE 62.1 and 170 records
+constexpr WORD Plenum = 1;             // 1: sizing flags byte
+constexpr WORD VariableSpeedDrive = 1; // 1: disconnect-by byte; the retired supply record dropped
+constexpr WORD FloorPlanDetail = 0;    // 0: view, scale, pair counts, sizes, pair names, port placements
+
+// Floor-plan elements.
+constexpr WORD FloorPlanObj = 0;  // 0: no own fields
+constexpr WORD FloorPlanWall = 5; // 1: CLTD R-value; 2: floor level; 3: virtual flag; 4: construction mass as stored; 5: load records of their own
+constexpr WORD FloorPlanRoom = 9; // 1: roof R-value; 2: floor level; 3: legacy fields dropped; 4: linked equipment; 5: walls keep their own level; 6: name; 7: floor and under-slab inputs; 8: roof construction as stored; 9: load records of their own
+
+// Linked load files.
+constexpr WORD LinkedFile = 0; // 0: path, marked 64-bit time, records
+constexpr WORD LinkedData = 0; // 0: active flag, component as a global object index
 
 // Annotations (0: positions as 32-bit integers in hundredths, one annotation code for the items).
 constexpr WORD Annotation = 2;             // 1: flag byte and own font; 2: offset as doubles

@@ -2,7 +2,6 @@
 
 #include "common/CQuorvexFile.h"
 #include "model/ArchiveVersions.h"
-#include "model/project/CProject.h"
 #include "model/OldGeometry.h"
 #include "platform/core/CArchive.h"
 
@@ -161,19 +160,6 @@ bool CAnnotation::ItemIdsDiffer(const CMyArray<WORD, WORD>& a, const CMyArray<WO
             return true;
     }
     return false;
-}
-
-int CAnnotation::GetStoredOwnerIndex(const CProjectDispObj* owner) const
-{
-    return owner && m_pProject ? m_pProject->GetObjectIndex(owner) : -1;
-}
-
-CProjectDispObj* CAnnotation::FindStoredOwner(int index) const
-{
-    // A damaged file may hold any number here; only indexes into the lists are looked up.
-    if (index < 0 || !m_pProject)
-        return nullptr;
-    return m_pProject->GetObjectByIndex(index);
 }
 
 void CAnnotation::ReanchorOnOwner() {}

@@ -4,7 +4,7 @@
 // owner. It is a display object of its own, selected, moved, undone and stored like the others.
 //
 // Five classes derive from it: project, free-text, component, connector and floor-plan object
-// annotations. The texts (text blocks and their size) are derived data, rebuilt from the owner
+// annotations, the last three through CAnnotationOwned. The texts (text blocks and their size) are derived data, rebuilt from the owner
 // and never stored or copied; files keep only the placement, the own font and the item ids.
 #pragma once
 
@@ -144,9 +144,4 @@ protected:
     static void WriteItemIds(CArchive& ar, const CMyArray<WORD, WORD>& ids);
     // Count and each id in order.
     static bool ItemIdsDiffer(const CMyArray<WORD, WORD>& a, const CMyArray<WORD, WORD>& b);
-    // The stored index of an owner: its global object index in the project, -1 for none.
-    int GetStoredOwnerIndex(const CProjectDispObj* owner) const;
-    // The object a stored owner index names in the project being read; null for an index that
-    // names no object (negative, past the lists, or no project).
-    CProjectDispObj* FindStoredOwner(int index) const;
 };

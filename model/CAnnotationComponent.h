@@ -4,16 +4,15 @@
 // may also place them in the project's annotation list. They always use the project's category
 // fonts, never an own font.
 //
-// The component is held through its equipment base and recognised by its class tag, so the
-// annotation does not depend on the component classes.
+// The component is recognised by its class tag, so the annotation does not depend on the
+// component classes.
 #pragma once
 
-#include "model/CAnnotation.h"
-#include "model/CMyArray.h"
+#include "model/CAnnotationOwned.h"
 
 class CEquipment;
 
-class CAnnotationComponent : public CAnnotation {
+class CAnnotationComponent : public CAnnotationOwned {
     DECLARE_DYNAMIC(CAnnotationComponent)
 
 public:
@@ -22,12 +21,6 @@ public:
     // The annotation of a component at an offset from its insertion point; the ids are copied.
     CAnnotationComponent(CProject* project, const CPointD& offset, BYTE anchor, CEquipment* component,
                          const CMyArray<WORD, WORD>& itemIds);
-    // The annotation part, owner and items; then the texts are rebuilt.
-    CAnnotationComponent(const CAnnotationComponent& other);
-    CAnnotationComponent& operator=(const CAnnotationComponent& other);
-
-    // The annotation part, the owner or the item list (count, then each id in order).
-    bool Differs(const CAnnotation& other) const override;
 
     using CAnnotation::Serialize;
     // The annotation record, the owner's global object index (-1 for none) and the item list.
@@ -35,15 +28,7 @@ public:
     // Version 1 held a BYTE list; version 0 one annotation code, expanded by the owner (no items
     // without one).
     void Serialize(CArchive& ar, CQuorvexFile* file) override;
-    // "ANN-" and the component's tag prefix.
-    void GetDefaultTagPrefix(CString& out) const override;
-    // "Annotation, " and the component's type name.
-    void GetTypeName(CString& out) const override;
 
     CAnnotationComponent* Clone() const override;
     CAnnotation* Assign(const CAnnotation* source) override;
-    void RebuildTexts() override;
-
-    CEquipment* m_pComponent = nullptr; // the component described; not owned; may be null
-    CMyArray<WORD, WORD> m_ItemIds;     // annotation item ids in display order
 };

@@ -2,17 +2,16 @@
 // of its route. It remembers the segment (its two vertices) and where along it, as fractions in
 // x and y, its reference point lies, so that it slides with the route when the route changes.
 //
-// The connector is held through its equipment base and recognised by its class tag, so the
-// annotation does not depend on the connector classes.
+// The connector is recognised by its class tag, so the annotation does not depend on the
+// connector classes.
 #pragma once
 
-#include "model/CAnnotation.h"
-#include "model/CMyArray.h"
+#include "model/CAnnotationOwned.h"
 #include "model/GeometryD.h"
 
 class CEquipment;
 
-class CAnnotationConnector : public CAnnotation {
+class CAnnotationConnector : public CAnnotationOwned {
     DECLARE_DYNAMIC(CAnnotationConnector)
 
 public:
@@ -21,13 +20,11 @@ public:
     // The ids are copied; a non-null font becomes the own font; no segment is chosen yet.
     CAnnotationConnector(CProject* project, const CPointD& offset, BYTE anchor, const CQuorvexFont* font,
                          CEquipment* connector, const CMyArray<WORD, WORD>& itemIds);
-    // The annotation part, owner, items, segment, fractions and working indexes; then the
-    // texts are rebuilt.
-    CAnnotationConnector(const CAnnotationConnector& other);
-    CAnnotationConnector& operator=(const CAnnotationConnector& other);
+    // Copies and assignments take the owned-annotation part, then the segment, the fractions
+    // and the working indexes.
 
-    // The annotation part, the owner, the segment points, the fractions (exactly) or the item
-    // list. The working indexes do not count.
+    // The owned-annotation part, the segment points or the fractions (exactly) differ. The
+    // working indexes do not count.
     bool Differs(const CAnnotation& other) const override;
 
     using CAnnotation::Serialize;
@@ -37,21 +34,14 @@ public:
     // annotation code, expanded by the owner (no items without one); version 0 stored the
     // vertices as 32-bit hundredths.
     void Serialize(CArchive& ar, CQuorvexFile* file) override;
-    // "ANN-" and the connector's tag prefix.
-    void GetDefaultTagPrefix(CString& out) const override;
-    // "Annotation, " and the connector's type name.
-    void GetTypeName(CString& out) const override;
 
     CAnnotationConnector* Clone() const override;
     CAnnotation* Assign(const CAnnotation* source) override;
-    void RebuildTexts() override;
 
-    CEquipment* m_pConnector = nullptr;  // the connector described; not owned; may be null
-    CMyArray<WORD, WORD> m_ItemIds;      // annotation item ids in display order
-    CPointD m_SegmentStart{0.0, 0.0};    // inches: first route vertex of the segment
-    CPointD m_SegmentEnd{0.0, 0.0};      // inches: second route vertex of the segment
-    double m_FractionX = 0.0;            // ratio: reference x between the vertices, 0 start, 1 end
-    double m_FractionY = 0.0;            // ratio: reference y between the vertices
+    CPointD m_SegmentStart{0.0, 0.0}; // inches: first route vertex of the segment
+    CPointD m_SegmentEnd{0.0, 0.0};   // inches: second route vertex of the segment
+    double m_FractionX = 0.0;         // ratio: reference x between the vertices, 0 start, 1 end
+    double m_FractionY = 0.0;         // ratio: reference y between the vertices
     // Working data, not stored.
     int m_RouteVertexCount = 0; // vertices of the route when the segment was chosen
     int m_SegmentIndex = 0;     // route index of m_SegmentStart

@@ -648,38 +648,6 @@ void CComponent::SetProject(CProject* project)
     ApplyDeviceRelativePointTypes();
 }
 
-void CComponent::GetTagPrefix(CString& out) const
-{
-    if (m_pHost)
-        m_pHost->GetTagPrefix(out);
-    else
-        CEquipment::GetTagPrefix(out);
-}
-
-void CComponent::GetDefaultTagPrefix(CString& out) const
-{
-    if (m_pHost)
-        m_pHost->GetDefaultTagPrefix(out);
-    else
-        CEquipment::GetDefaultTagPrefix(out);
-}
-
-void CComponent::GetTypeName(CString& out) const
-{
-    if (m_pHost)
-        m_pHost->GetTypeName(out);
-    else
-        CEquipment::GetTypeName(out);
-}
-
-void CComponent::GetTypeDescription(CString& out) const
-{
-    if (m_pHost)
-        m_pHost->GetTypeDescription(out);
-    else
-        CEquipment::GetTypeDescription(out);
-}
-
 void CComponent::GetBounds(CRectD& out) const
 {
     if (IsUnplaced()) {
@@ -702,20 +670,6 @@ void CComponent::Recalculate()
         m_pHost->Recalculate();
 }
 
-void CComponent::AddToSelectList(CSelectProjectDispObjInfoArray& list)
-{
-    if (m_pHost)
-        m_pHost->AddToSelectList(list);
-    else
-        CEquipment::AddToSelectList(list);
-}
-
-void CComponent::AddToEquipmentList(CEquipmentArray& list)
-{
-    if (!m_pHost)
-        CEquipment::AddToEquipmentList(list);
-}
-
 void CComponent::FormatAnnotationItem(WORD item, CAnnotationText* text)
 {
     if (m_pHost)
@@ -727,6 +681,11 @@ void CComponent::FormatAnnotationItem(WORD item, CAnnotationText* text)
 bool CComponent::CanHaveControlPoints() const
 {
     return m_pHost ? m_pHost->CanHaveControlPoints() : CEquipment::CanHaveControlPoints();
+}
+
+CEquipment* CComponent::GetForwardTarget() const
+{
+    return m_pHost;
 }
 
 // ---- Component operations

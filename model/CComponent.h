@@ -63,6 +63,43 @@ COLORREF GetDomesticServiceColour(BYTE service);
 // Colours of the drain-waste-vent services (drainage green, vents purple; others black).
 COLORREF GetDWVServiceColour(BYTE service);
 
+// What decides an air device's colour under colour code 3.
+enum class AirStreamColourBy : BYTE {
+    None,      // not an air device: green
+    AirStream, // an air-stream code: dampers, fans, airflow control valves, diffusers, registers, grilles
+    HoodKind,  // the kind byte of a hood, louvre or areaway
+    StackKind, // the kind byte of a stack
+};
+
+// The pairs of circuit usages that colour codes show, each answered by the class that has it.
+// The first code of each group shows the pair, the next two its first and its second usage.
+enum class ColourUsagePair : BYTE {
+    Coil,              // codes 4-6: a coil's circuit 1 and circuit 2
+    FanCoilFirstCoil,  // codes 7-9: the first coil of a fan coil or fan-coil group
+    FanCoilSecondCoil, // codes 10-12: its second coil
+    HeatPump,          // codes 14-16: a fluid-to-air heat pump or its group
+    ImposedLoad,       // codes 20-22
+    FanCoilSupply,     // codes 44-46: the supply of a fan coil or fan-coil group
+    BeamCoil,          // codes 47-49: an active chilled beam's coil
+    BeamSecondCircuit, // codes 50-52
+    BeamThirdCircuit,  // codes 53-55
+};
+
+// How a component answers for one of those pairs.
+enum class ColourUsageAnswer : BYTE {
+    NotOfClass, // the component has no such pair: the codes take the palette's colours
+    Missing,    // a unit without that coil or circuit: the codes draw nothing
+    Present,    // the two usage bytes are given
+};
+
+// What the project's ventilation calculation reports for a space of a multiple-zone ASHRAE 62
+// system, as colour code 61 shows it.
+enum class VentilationReport : BYTE {
+    None,
+    NeedsMoreAirflow, // in either season
+    CriticalSpace,    // the space governs its system in either season
+};
+
 // The components that the find-unconnected-components tool shows (not owned). A component in
 // it draws its ports without a connector in orange at twice the width. The tool fills and
 // empties it on the user-interface thread.
@@ -393,17 +430,14 @@ public:
 
     // ---- Display-object and equipment operations this class answers. An attached component
     // answers the naming, class, calculation, selection-list, annotation and control-point
-    // questions through its host.
+    // questions through its host: its host is its forward target (CEquipment answers the naming
+    // and selection-list ones and lists only the host in schedules), the others are here.
 
     using CEquipment::Serialize;
     // Writes version 9. Reads versions 0-9 (see the definition for what each stored).
     void Serialize(CArchive& ar, CQuorvexFile* file) override;
     // Stores the project and hands it to every annotation.
     void SetProject(CProject* project) override;
-    void GetTagPrefix(CString& out) const override;
-    void GetDefaultTagPrefix(CString& out) const override;
-    void GetTypeName(CString& out) const override;
-    void GetTypeDescription(CString& out) const override;
     void GetTag(CString& out, int unit = -1) const override;
     // Unplaced: (0, 0, 0, 0); otherwise, after a rebuild, the extent at the position.
     void GetBounds(CRectD& out) const override;
@@ -419,10 +453,7 @@ public:
     // The display bounds without annotations overlap r.
     bool IntersectsRect(const CRectD& r) const override;
     void Recalculate() override;
-    void AddToSelectList(CSelectProjectDispObjInfoArray& list) override;
     using CProjectDispObj::GetColourForCode;
-    // An attached component adds nothing: schedules list its host.
-    void AddToEquipmentList(CEquipmentArray& list) override;
     void FormatAnnotationItem(WORD item, CAnnotationText* text) override;
     bool CanHaveControlPoints() const override;
 
@@ -528,7 +559,11 @@ public:
     virtual void ApplyManufacturerPreferences(const CManufacturerPreferredArray& preferred);
     // Base: the point is integral and included on the schedule.
     virtual bool IsControlPointApplicable(const CComponent* component, const CControlPoint* point) const;
-    // The colour of a drawing colour code for a symbol. Defined with the component drawing.
+    // The colour of a drawing colour code for a symbol, read from the state of the outermost
+    // host (the component itself when it is free), so that an accessory shows its unit's state;
+    // NoDrawColour leaves the primitive out. Codes without a rule of their own, and codes whose
+    // rule belongs to a class the outermost host is not, take the display object's palette colour.
+    // Defined with the component drawing.
     virtual COLORREF GetColourForCode(BYTE code, WORD masterId) const;
     // A symbol built in code for the component drawn; the caller owns it. Base: null.
     virtual CComponentMaster* BuildDynamicMaster(CComponent* drawn);
@@ -557,6 +592,8 @@ public:
     CAnnotationComponentArray m_AnnotationArray;   // owned
 
 protected:
+    // The host.
+    CEquipment* GetForwardTarget() const override;
     // The colour-code rule for a pair of circuit usages (a, b) resolved under code n: when b is
     // set and differs from a, green (0x00FF00) with a set, else the colour of code n + 2;
     // otherwise the colour of code n + 1.
@@ -564,7 +601,21 @@ protected:
     // The colour-code rule for a filter efficiency code: 0 the colour of code 2, 1-20 (MERV) a
     // yellow that darkens as the rating falls, 21 dark grey, 22 light grey, above 22 the base
     // colour of code 13.
-    COLORREF GetFilterEfficiencyColour(BYTE efficiency) const;
+    COLORREF GetFilterEfficiencyColour(BYTE efficiency, WORD masterId) const;
+
+    // The state that the colour codes read, asked of the outermost host. The base answers as a
+    // component of no such class; the classes that have the state answer it.
+    // Colour code 3: what decides the air device's colour, with the byte (air stream or kind)
+    // in value. Base: AirStreamColourBy::None.
+    virtual AirStreamColourBy GetAirStreamColourSource(BYTE& value) const;
+    // The usage pair's two bytes. Base: ColourUsageAnswer::NotOfClass.
+    virtual ColourUsageAnswer GetColourUsagePair(ColourUsagePair pair, BYTE& first, BYTE& second) const;
+    // Colour code 13: a filter's efficiency code (0 none, 1-20 MERV, 21, 22 and above). Base:
+    // false, not a filter.
+    virtual bool GetFilterEfficiencyCode(BYTE& efficiency) const;
+    // Colour code 61: what the project's ventilation systems report for a space. Base:
+    // VentilationReport::None.
+    virtual VentilationReport GetVentilationReport() const;
 
     // Moves the end of every connector attached at the port to the port's present position and
     // lets the connector tidy its route around this component. Defined with the connectors.

@@ -5,6 +5,7 @@
 #include "model/CAnnotationComponent.h"
 #include "model/CDispObj.h"
 #include "model/CMyDC.h"
+#include "model/CSpace.h"
 #include "model/project/CProject.h"
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CPen.h"
@@ -14,14 +15,87 @@
 
 namespace {
 
-constexpr COLORREF BothCircuitsColour = 0x00FF00;   // a pair of different usages; a non-air device's stream
+constexpr COLORREF BothCircuitsColour = 0x00FF00;    // a pair of different usages; a non-air device's stream
 constexpr COLORREF UnconnectedPortColour = 0x0080FF; // RGB(255, 128, 0)
 constexpr double SchematicPortWidth = 0.01;          // inches
 constexpr double DisplayMargin = 0.05;               // inches, times the object scale
 constexpr double HighlightMargin = 0.1;              // inches
-constexpr BYTE FirstPortColourCode = 24;             // codes 24-43: ports 0-19
-constexpr BYTE LastPortColourCode = 43;
 constexpr BYTE FirstUnmarkedConnectionType = 252;    // connection types with no port mark
+constexpr BYTE AirStreamColourCode = 3;
+constexpr BYTE FilterColourCode = 13;
+constexpr BYTE FirstPortColourCode = 24; // codes 24-43: ports 0-19
+constexpr BYTE LastPortColourCode = 43;
+constexpr BYTE SpaceColourCode = 61;
+constexpr BYTE VentilationMethodASHRAE62 = 6; // CSpace::m_VentilationMethod
+constexpr BYTE VentilationMethodASHRAE170 = 7;
+
+// The groups of three codes that show a usage pair: the pair, its first usage, its second.
+struct UsageCodes {
+    BYTE m_First;
+    ColourUsagePair m_Pair;
+};
+constexpr UsageCodes UsageCodeGroups[] = {
+    {4, ColourUsagePair::Coil},      {7, ColourUsagePair::FanCoilFirstCoil},   {10, ColourUsagePair::FanCoilSecondCoil},
+    {14, ColourUsagePair::HeatPump}, {20, ColourUsagePair::ImposedLoad},       {44, ColourUsagePair::FanCoilSupply},
+    {47, ColourUsagePair::BeamCoil}, {50, ColourUsagePair::BeamSecondCircuit}, {53, ColourUsagePair::BeamThirdCircuit},
+};
+
+// Colour code 3 of an air device.
+COLORREF AirDeviceColour(AirStreamColourBy by, BYTE value, const CComponent& drawn, WORD masterId)
+{
+    switch (by) {
+    case AirStreamColourBy::None:
+        break;
+    case AirStreamColourBy::AirStream:
+        return GetAirStreamColour(value, false);
+    case AirStreamColourBy::HoodKind:
+        switch (value) {
+        case 1:
+            return GetAirStreamColour(1, false); // outside air
+        case 2:
+            return GetAirStreamColour(5, false); // relief air
+        case 3:
+        case 4:
+            return 0x0000FF;
+        case 5:
+            return GetAirStreamColour(6, false); // exhaust air
+        default:
+            return drawn.GetColourForCode(2, masterId);
+        }
+    case AirStreamColourBy::StackKind:
+        switch (value) {
+        case 1:
+            return GetAirStreamColour(5, false); // relief air
+        case 2:
+            return GetAirStreamColour(6, false); // exhaust air
+        default:
+            return drawn.GetColourForCode(2, masterId);
+        }
+    }
+    return BothCircuitsColour; // not an air device
+}
+
+// Colour code 61 of a space: its ventilation state under ASHRAE 62, one colour under ASHRAE 170,
+// else whether it is shown from the top.
+COLORREF SpaceColour(const CSpace& space, VentilationReport report)
+{
+    switch (space.m_VentilationMethod) {
+    case VentilationMethodASHRAE62:
+        switch (report) {
+        case VentilationReport::NeedsMoreAirflow:
+            return 0x0000FF;
+        case VentilationReport::CriticalSpace:
+            return 0x00C800;
+        case VentilationReport::None:
+            break;
+        }
+        return 0x80FF80;
+    case VentilationMethodASHRAE170:
+        return 0xFFBE8C;
+    default:
+        return space.m_bTopView ? 0xFFFFFF : 0xC0C0C0;
+    }
+}
 
 } // namespace
 
@@ -186,8 +260,7 @@ void CComponent::Draw(CMyDC& dc)
     }
 
     const CComponentArray& highlighted = GetUnconnectedHighlightList();
-    const bool inHighlightList =
-        std::find(highlighted.begin(), highlighted.end(), this) != highlighted.end();
+    const bool inHighlightList = std::find(highlighted.begin(), highlighted.end(), this) != highlighted.end();
     CPortMarkerFrame frame;
     frame.m_Position = m_Position;
     frame.m_SizeFactorX = m_SizeFactorX;
@@ -259,16 +332,45 @@ COLORREF CComponent::GetPortColour(int port) const
     return GetConnectPointColour(port);
 }
 
-COLORREF CComponent::GetColourForCode(BYTE code, WORD /*masterId*/) const
+COLORREF CComponent::GetColourForCode(BYTE code, WORD masterId) const
 {
-    // The rows that belong to the classes of the families (air devices, coils, fan coils,
-    // filters, heat pumps, imposed loads, chilled beams, spaces) are answered by those classes;
-    // here only what every component shares.
-    if (code == 3)
-        return BothCircuitsColour; // not an air device
+    // An accessory shows the state of the unit it belongs to.
+    const CComponent* target = GetOutermostHost();
+
+    if (code == AirStreamColourCode) {
+        BYTE value = 0;
+        const AirStreamColourBy by = target->GetAirStreamColourSource(value);
+        return AirDeviceColour(by, value, *this, masterId);
+    }
     if (code >= FirstPortColourCode && code <= LastPortColourCode)
-        return GetPortColour(code - FirstPortColourCode);
-    return CProjectDispObj::GetColourForCode(code);
+        return target->GetPortColour(code - FirstPortColourCode);
+    if (code == FilterColourCode) {
+        BYTE efficiency = 0;
+        if (target->GetFilterEfficiencyCode(efficiency))
+            return GetFilterEfficiencyColour(efficiency, masterId);
+        return GetColourForCode(static_cast<int>(code));
+    }
+    if (code == SpaceColourCode && target->IsKindOf(RUNTIME_CLASS(CSpace)))
+        return SpaceColour(static_cast<const CSpace&>(*target), target->GetVentilationReport());
+
+    for (const UsageCodes& group : UsageCodeGroups) {
+        if (code < group.m_First || code > group.m_First + 2)
+            continue;
+        BYTE first = 0;
+        BYTE second = 0;
+        switch (target->GetColourUsagePair(group.m_Pair, first, second)) {
+        case ColourUsageAnswer::NotOfClass:
+            break;
+        case ColourUsageAnswer::Missing:
+            return NoDrawColour;
+        case ColourUsageAnswer::Present:
+            if (code == group.m_First)
+                return GetUsagePairColour(first, second, group.m_First, masterId);
+            return GetUsageColour(code == group.m_First + 1 ? first : second);
+        }
+        break;
+    }
+    return GetColourForCode(static_cast<int>(code));
 }
 
 COLORREF CComponent::GetUsagePairColour(BYTE a, BYTE b, BYTE n, WORD masterId) const
@@ -278,10 +380,10 @@ COLORREF CComponent::GetUsagePairColour(BYTE a, BYTE b, BYTE n, WORD masterId) c
     return GetColourForCode(static_cast<BYTE>(n + 1), masterId);
 }
 
-COLORREF CComponent::GetFilterEfficiencyColour(BYTE efficiency) const
+COLORREF CComponent::GetFilterEfficiencyColour(BYTE efficiency, WORD masterId) const
 {
     if (efficiency == 0)
-        return CProjectDispObj::GetColourForCode(2);
+        return GetColourForCode(2, masterId);
     if (efficiency <= 20) {
         // MERV 20 is pure yellow; each step down darkens it by 64/20, truncated.
         const int darkening = (20 - efficiency) * 64 / 20;
@@ -292,5 +394,31 @@ COLORREF CComponent::GetFilterEfficiencyColour(BYTE efficiency) const
         return 0x404040;
     if (efficiency == 22)
         return 0xC4C4C4;
-    return CProjectDispObj::GetColourForCode(13);
+    return GetColourForCode(static_cast<int>(FilterColourCode));
+}
+
+// ---- The state the colour codes read: none in the base
+
+AirStreamColourBy CComponent::GetAirStreamColourSource(BYTE& value) const
+{
+    value = 0;
+    return AirStreamColourBy::None;
+}
+
+ColourUsageAnswer CComponent::GetColourUsagePair(ColourUsagePair /*pair*/, BYTE& first, BYTE& second) const
+{
+    first = 0;
+    second = 0;
+    return ColourUsageAnswer::NotOfClass;
+}
+
+bool CComponent::GetFilterEfficiencyCode(BYTE& efficiency) const
+{
+    efficiency = 0;
+    return false;
+}
+
+VentilationReport CComponent::GetVentilationReport() const
+{
+    return VentilationReport::None;
 }

@@ -112,7 +112,7 @@ void CComponent::CreateVariableSpeedDrive(const BYTE* driveType, int motor, CObA
     m_pProject->GetContainedComponents(contained, this);
     bool found = false;
     for (CComponent* component : contained) {
-        if (IsVariableSpeedDrive(component) && static_cast<CVariableSpeedDrive*>(component)->GetMotorIndex() == motor) {
+        if (IsVariableSpeedDrive(component) && static_cast<CVariableSpeedDrive*>(component)->m_HostMotor == motor) {
             component->CreateAttachedComponents(toAdd, partners);
             found = true;
         }
@@ -121,8 +121,7 @@ void CComponent::CreateVariableSpeedDrive(const BYTE* driveType, int motor, CObA
         return;
 
     auto drive = std::make_unique<CVariableSpeedDrive>(m_pProject);
-    drive->SetHost(this);
-    drive->SetMotorIndex(motor);
+    drive->SetHost(m_pProject, this, motor);
     drive->SetFloorPlan(m_bFloorPlan);
     auto connection = std::make_unique<CPhysicalConnection>(m_pProject, this, drive.get());
     CVariableSpeedDrive* added = drive.get();
@@ -141,7 +140,7 @@ void CComponent::LinkVariableSpeedDrives()
     m_pProject->GetContainedComponents(contained, this);
     for (CComponent* component : contained) {
         if (IsVariableSpeedDrive(component))
-            static_cast<CVariableSpeedDrive*>(component)->SetHost(this);
+            static_cast<CVariableSpeedDrive*>(component)->m_Host = this;
     }
 }
 

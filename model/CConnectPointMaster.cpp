@@ -8,7 +8,8 @@ IMPLEMENT_DYNAMIC(CConnectPointMaster, CObject)
 
 namespace {
 
-// Stub lengths of the two size bits of a version-0 master, in drawing units.
+// Stub lengths of the two size bits of a version-0 master, in symbol units: the old sizes 20,
+// 15, 10 and 5 were hundredths.
 constexpr double OldStubLength[4] = {0.20, 0.15, 0.10, 0.05};
 
 } // namespace
@@ -27,8 +28,11 @@ void CConnectPointMaster::Serialize(CArchive& ar, CQuorvexFile* file)
         ThrowInvalidFileFormat(ar, version, ArchiveVersion::ConnectPointMaster, "CConnectPointMaster");
     if (version == 0) {
         // One word: port index in bits 12-15, stub size in bits 26-27, direction in bits
-        // 28-31; then the offset. Lengths and offset were hundredths like every other old
-        // geometry, so they come out in drawing units here.
+        // 28-31; then the offset. That format kept lengths and the offset in hundredths, like
+        // the outline and bounds of the symbol that holds the master, which are read divided by
+        // 100. Taken as they stand, the port would lie a hundred times farther from the symbol's
+        // origin than the outline it belongs to, with a stub a hundred times too long, and no
+        // later step scales them; so they are converted here like the rest of the symbol.
         DWORD packed = 0;
         ar >> packed;
         m_PortIndex = static_cast<int>((packed >> 12) & 0xF);

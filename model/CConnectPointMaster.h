@@ -15,7 +15,7 @@ public:
 
     using CObject::Serialize;
     // Current version 1. Version 0 packed index, direction and stub size into one word and
-    // stored the offset in hundredths; both are read in drawing units.
+    // stored the offset in hundredths; stub length and offset are read in symbol units.
     virtual void Serialize(CArchive& ar, CQuorvexFile* file);
 
     WORD m_ClassTag = ClassTag::ConnectPointMaster;

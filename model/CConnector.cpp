@@ -384,38 +384,6 @@ void CConnector::SetProject(CProject* project)
         callout->SetProject(project);
 }
 
-void CConnector::GetTagPrefix(CString& out) const
-{
-    if (m_pLinkedConnector)
-        m_pLinkedConnector->GetTagPrefix(out);
-    else
-        CEquipment::GetTagPrefix(out);
-}
-
-void CConnector::GetDefaultTagPrefix(CString& out) const
-{
-    if (m_pLinkedConnector)
-        m_pLinkedConnector->GetDefaultTagPrefix(out);
-    else
-        CEquipment::GetDefaultTagPrefix(out);
-}
-
-void CConnector::GetTypeName(CString& out) const
-{
-    if (m_pLinkedConnector)
-        m_pLinkedConnector->GetTypeName(out);
-    else
-        CEquipment::GetTypeName(out);
-}
-
-void CConnector::GetTypeDescription(CString& out) const
-{
-    if (m_pLinkedConnector)
-        m_pLinkedConnector->GetTypeDescription(out);
-    else
-        CEquipment::GetTypeDescription(out);
-}
-
 void CConnector::GetBounds(CRectD& out) const
 {
     out = m_Route.GetBoundingRect();
@@ -446,26 +414,17 @@ void CConnector::RecordUndo()
         m_pProject->AddConnectorModifyUndo(this);
 }
 
-void CConnector::AddToSelectList(CSelectProjectDispObjInfoArray& list)
-{
-    if (m_pLinkedConnector)
-        m_pLinkedConnector->AddToSelectList(list);
-    else
-        CEquipment::AddToSelectList(list);
-}
-
-void CConnector::AddToEquipmentList(CEquipmentArray& list)
-{
-    if (!m_pLinkedConnector)
-        CEquipment::AddToEquipmentList(list);
-}
-
 void CConnector::FormatAnnotationItem(WORD item, CAnnotationText* text)
 {
     if (item >= FirstEndLabelItem && item <= LastEndLabelItem)
         FormatEndLabelItem(item, text);
     else
         CEquipment::FormatAnnotationItem(item, text);
+}
+
+CEquipment* CConnector::GetForwardTarget() const
+{
+    return m_pLinkedConnector;
 }
 
 // ---- Connector operations

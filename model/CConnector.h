@@ -277,18 +277,15 @@ public:
     void RecalcLabelExtents();
 
     // ---- Display-object and equipment operations this class answers. "Forwards" means that a
-    // linked copy answers with the linked connector's answer.
+    // linked copy answers with the linked connector's answer. The linked connector is the
+    // forward target: CEquipment forwards the naming and selection-list questions and lists
+    // only the linked connector in schedules.
 
     using CEquipment::Serialize;
     // Writes version 5. Reads versions 0-5 (see the definition for what each stored).
     void Serialize(CArchive& ar, CQuorvexFile* file) override;
     // Stores the project and hands it to the end labels and callouts.
     void SetProject(CProject* project) override;
-    // Forward.
-    void GetTagPrefix(CString& out) const override;
-    void GetDefaultTagPrefix(CString& out) const override;
-    void GetTypeName(CString& out) const override;
-    void GetTypeDescription(CString& out) const override;
     // Grips. Defined with the connector routes.
     int GetHandleCount() const override;
     void GetHandlePosition(CPointD& out, int grip) const override;
@@ -311,10 +308,6 @@ public:
     void Invalidate() override;
     // Records the present state (a clone) with the project's undo list.
     void RecordUndo() override;
-    // Forwards.
-    void AddToSelectList(CSelectProjectDispObjInfoArray& list) override;
-    // Adds the connector unless it is a linked copy.
-    void AddToEquipmentList(CEquipmentArray& list) override;
     // Items 614-617 are the end-label texts; the others are the equipment's.
     void FormatAnnotationItem(WORD item, CAnnotationText* text) override;
 
@@ -388,6 +381,8 @@ public:
     CMyArray<int, int> m_EndLabelPorts[2];                     // per end: their port indexes
 
 protected:
+    // The linked connector.
+    CEquipment* GetForwardTarget() const override;
     // The line of an end-label item 614-617. Defined with the connector drawing.
     void FormatEndLabelItem(WORD item, CAnnotationText* text);
 

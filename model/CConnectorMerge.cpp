@@ -135,9 +135,12 @@ bool CConnector::MergeWith(CConnector* other, CComponent* between)
         Reverse();
         reversed = true;
     }
-    // Where this connector's flow direction was Automatic it takes the other's, as the other's
-    // points now run in this route: their order was turned when the other joined with the same
-    // kind of end (start to start, finish to finish), and again if this route was reversed.
+    // Where this connector's flow direction was Automatic it takes the other's. A code of 1 or 2
+    // names a direction along the route's own order, so copied as it stands it would turn the
+    // flow the user set on the other pipe round wherever the other's points now run backwards:
+    // their order was turned when the two joined with the same kind of end (start to start,
+    // finish to finish), and again if this route was reversed. The code is turned with them,
+    // as reversing a route turns its own codes, so the flow keeps its way along the pipe.
     const bool otherTurned = (join == Join::StartStart || join == Join::FinishFinish) != reversed;
     for (int s = 0; s < 2; ++s) {
         if (m_FlowDirection[s] == FlowDirection::Automatic && other->m_FlowDirection[s] != FlowDirection::Automatic)

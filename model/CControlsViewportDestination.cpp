@@ -1,5 +1,94 @@
 #include "model/CControlsViewportDestination.h"
 
+#include "common/CQuorvexFile.h"
+#include "model/ArchiveVersions.h"
+#include "model/CComponent.h"
+#include "model/CConnector.h"
+#include "model/CControlsViewportSource.h"
+#include "model/project/CProject.h"
+#include "platform/core/CArchive.h"
+
+#include <cmath>
+
 IMPLEMENT_DYNAMIC(CControlsViewportDestination, CControlsViewport)
 
-CControlsViewportDestination::CControlsViewportDestination(CProject* project) : CControlsViewport(project) {}
+CControlsViewportDestination::CControlsViewportDestination(CProject* project) : CControlsViewport(project)
+{
+    m_ClassTag = ClassTag::ControlsViewportDestination;
+}
+
+CControlsViewportDestination::CControlsViewportDestination(CProject* project, const CPointD& at,
+                                                           CControlsViewportSource* source)
+    : CControlsViewportDestination(project)
+{
+    m_Position = at;
+    m_Source = source;
+    if (source) {
+        // The source's bounds are its region, normalised.
+        m_Size = CSizeD(std::fabs(source->m_Rect.Width()), std::fabs(source->m_Rect.Height()));
+    }
+}
+
+CControlsViewportDestination::CControlsViewportDestination(const CControlsViewportDestination& other)
+    : CControlsViewport(other), m_Position(other.m_Position), m_Source(other.m_Source), m_Size(other.m_Size)
+{
+}
+
+namespace {
+
+template <class TArray>
+void StoreIndexes(CArchive& ar, const CProject* project, const TArray& objects)
+{
+    ar << static_cast<DWORD>(objects.GetSize());
+    for (const CProjectDispObj* obj : objects)
+        ar << (project && obj ? project->GetObjectIndex(obj) : -1);
+}
+
+// Reads a count and as many indexes; keeps the objects of the array's class.
+template <class TArray>
+void LoadIndexes(CArchive& ar, const CProject* project, TArray& objects)
+{
+    using T = typename TArray::element_type;
+    DWORD count = 0;
+    ar >> count;
+    ar.CheckCount(count, sizeof(int));
+    objects.RemoveAll();
+    for (DWORD i = 0; i < count; ++i) {
+        int index = -1;
+        ar >> index;
+        CProjectDispObj* obj = project && index >= 0 ? project->GetObjectByIndex(index) : nullptr;
+        if (obj && obj->IsKindOf(T::RuntimeClassInfo()))
+            objects.Add(static_cast<T*>(obj));
+    }
+}
+
+} // namespace
+
+void CControlsViewportDestination::Serialize(CArchive& ar, CQuorvexFile* file)
+{
+    CControlsViewport::Serialize(ar, file);
+    if (ar.IsStoring()) {
+        file->AddObjectVersion(ClassTag::ControlsViewportDestination, ArchiveVersion::ControlsViewportDestination);
+        ar << m_Position;
+        ar << (m_pProject && m_Source ? m_pProject->GetObjectIndex(m_Source) : -1);
+        StoreIndexes(ar, m_pProject, m_MirrorComponents);
+        StoreIndexes(ar, m_pProject, m_MirrorConnectors);
+        return;
+    }
+    const WORD version = file->GetObjectVersion(ClassTag::ControlsViewportDestination);
+    if (version != ArchiveVersion::ControlsViewportDestination)
+        ThrowInvalidFileFormat(ar, version, ArchiveVersion::ControlsViewportDestination,
+                               "CControlsViewportDestination");
+    ar >> m_Position;
+    int sourceIndex = -1;
+    ar >> sourceIndex;
+    const CProject* project = file->GetProject();
+    CProjectDispObj* source = project && sourceIndex >= 0 ? project->GetObjectByIndex(sourceIndex) : nullptr;
+    m_Source = nullptr;
+    if (source && source->IsKindOf(RUNTIME_CLASS(CControlsViewportSource))) {
+        m_Source = static_cast<CControlsViewportSource*>(source);
+        m_Source->m_Destination = this;
+    }
+    LoadIndexes(ar, project, m_MirrorComponents);
+    LoadIndexes(ar, project, m_MirrorConnectors);
+}

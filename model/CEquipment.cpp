@@ -294,6 +294,49 @@ int CEquipment::GetQuantity() const
     return static_cast<int>(m_Quantity);
 }
 
+// Each asks the target, whose own override answers (it may forward again), or else the
+// display-object base by a qualified call: an unqualified one would come back here.
+
+void CEquipment::GetTagPrefix(CString& out) const
+{
+    if (const CEquipment* target = GetForwardTarget())
+        target->GetTagPrefix(out);
+    else
+        CProjectDispObj::GetTagPrefix(out);
+}
+
+void CEquipment::GetDefaultTagPrefix(CString& out) const
+{
+    if (const CEquipment* target = GetForwardTarget())
+        target->GetDefaultTagPrefix(out);
+    else
+        CProjectDispObj::GetDefaultTagPrefix(out);
+}
+
+void CEquipment::GetTypeName(CString& out) const
+{
+    if (const CEquipment* target = GetForwardTarget())
+        target->GetTypeName(out);
+    else
+        CProjectDispObj::GetTypeName(out);
+}
+
+void CEquipment::GetTypeDescription(CString& out) const
+{
+    if (const CEquipment* target = GetForwardTarget())
+        target->GetTypeDescription(out);
+    else
+        CProjectDispObj::GetTypeDescription(out);
+}
+
+void CEquipment::AddToSelectList(CSelectProjectDispObjInfoArray& list)
+{
+    if (CEquipment* target = GetForwardTarget())
+        target->AddToSelectList(list);
+    else
+        CProjectDispObj::AddToSelectList(list);
+}
+
 // ---- Virtual operations
 
 int CEquipment::HandleValueRequest(CUpdateInfo*)
@@ -303,7 +346,8 @@ int CEquipment::HandleValueRequest(CUpdateInfo*)
 
 void CEquipment::AddToEquipmentList(CEquipmentArray& list)
 {
-    list.Add(this);
+    if (!GetForwardTarget())
+        list.Add(this);
 }
 
 void CEquipment::ExpandAnnotationCode(CMyArray<WORD, WORD>& items, BYTE)
@@ -430,6 +474,11 @@ void CEquipment::ResetControlPoints() {}
 int CEquipment::GetStandardControlPoints(CMyArray<int, int>&) const
 {
     return 0;
+}
+
+CEquipment* CEquipment::GetForwardTarget() const
+{
+    return nullptr;
 }
 
 // ---- Project shortcuts

@@ -107,12 +107,18 @@ public:
     // The line an annotation item of this base writes; false for items it does not write.
     bool GetAnnotationItemLine(WORD item, CString& line) const;
 
-    // ---- Display-object operations this class answers.
+    // ---- Display-object operations this class answers. An object with a forward target
+    // (GetForwardTarget) answers the naming and selection-list questions as its target does.
 
     using CProjectDispObj::Serialize;
     // Writes the shortcut file when the object asks for one and the archive has a file path.
     void Serialize(CArchive& ar, CQuorvexFile* file) override;
     int GetQuantity() const override;
+    void GetTagPrefix(CString& out) const override;
+    void GetDefaultTagPrefix(CString& out) const override;
+    void GetTypeName(CString& out) const override;
+    void GetTypeDescription(CString& out) const override;
+    void AddToSelectList(CSelectProjectDispObjInfoArray& list) override;
 
     // ---- Virtual operations added by equipment, in contract order. Code that holds a
     // CEquipment* calls the operations that components and connectors add only after testing
@@ -121,7 +127,8 @@ public:
     // Answers a value request addressed to the object; non-zero when an answer changed.
     // Base: answers nothing.
     virtual int HandleValueRequest(CUpdateInfo* request);
-    // Appends the equipment items the object stands for. Base: the object itself.
+    // Appends the equipment items the object stands for. Base: the object itself; nothing for
+    // an object with a forward target, which stands for it.
     virtual void AddToEquipmentList(CEquipmentArray& list);
     // Appends the item ids an annotation code of old files stands for. Base: item 2 (the tag).
     virtual void ExpandAnnotationCode(CMyArray<WORD, WORD>& items, BYTE code);
@@ -168,6 +175,11 @@ public:
     CCostDataArray m_CostDataArray;              // further cost lines; owned
     CControlPointArray m_ControlPointArray;      // owned
     int m_SelectionError = SelectionError::None; // not stored
+
+protected:
+    // The object that answers for this one (an attached component's host, a linked connector
+    // copy's original); null when the object answers for itself. Base: null.
+    virtual CEquipment* GetForwardTarget() const;
 };
 
 // ---- Project shortcuts: empty files beside a project whose names ask the program to open the

@@ -1,10 +1,49 @@
 #include "model/CFloorPlanRoom.h"
 
+#include "common/CQuorvexFile.h"
+#include "model/ArchiveVersions.h"
 #include "model/CComponent.h"
+#include "model/project/CProject.h"
+#include "platform/core/CArchive.h"
+
+#include <cmath>
 
 IMPLEMENT_DYNAMIC(CFloorPlanRoom, CFloorPlanObj)
 
-CFloorPlanRoom::CFloorPlanRoom(CProject* project) : CFloorPlanObj(project) {}
+CFloorPlanRoom::CFloorPlanRoom(CProject* project) : CFloorPlanObj(project)
+{
+    m_ClassTag = ClassTag::FloorPlanRoom;
+    if (project) {
+        m_RoomAir[0] = project->m_IndoorAir[0];
+        m_RoomAir[1] = project->m_IndoorAir[1];
+    }
+}
+
+CFloorPlanRoom::CFloorPlanRoom(const CFloorPlanRoom& other) : CFloorPlanObj(other)
+{
+    *this = other;
+}
+
+CFloorPlanRoom& CFloorPlanRoom::operator=(const CFloorPlanRoom& other)
+{
+    if (this == &other)
+        return *this;
+    CFloorPlanObj::operator=(other);
+    m_bCalculateLoad = other.m_bCalculateLoad;
+    m_Name = other.m_Name;
+    m_RoomAir[0] = other.m_RoomAir[0];
+    m_RoomAir[1] = other.m_RoomAir[1];
+    m_Level = other.m_Level;
+    m_WallArray.Copy(other.m_WallArray);
+    m_LinkedEquipment.Copy(other.m_LinkedEquipment);
+    m_CLTDData = other.m_CLTDData;
+    m_Outline.Copy(other.m_Outline);
+    m_EquipmentInRoom.Copy(other.m_EquipmentInRoom);
+    m_HeatingLoad = other.m_HeatingLoad;
+    m_CoolingLoad = other.m_CoolingLoad;
+    m_SensibleCoolingLoad = other.m_SensibleCoolingLoad;
+    return *this;
+}
 
 void CFloorPlanRoom::SetWalls(const CFloorPlanWallArray& walls)
 {
@@ -23,6 +62,7 @@ bool CFloorPlanRoom::HasWall(const CFloorPlanWall* wall) const
 }
 
 namespace {
+
 bool RemoveEvery(CComponentArray& list, const CComponent* component)
 {
     bool removed = false;
@@ -34,6 +74,47 @@ bool RemoveEvery(CComponentArray& list, const CComponent* component)
     }
     return removed;
 }
+
+// 1 / x, and 0 for a value within 1e-5 of 0.
+double Reciprocal(double x)
+{
+    return std::fabs(x) < 1e-5 ? 0.0 : 1.0 / x;
+}
+
+template <class TArray>
+void StoreIndexes(CArchive& ar, const CProject* project, const TArray& objects)
+{
+    ar << static_cast<DWORD>(objects.GetSize());
+    for (const CProjectDispObj* obj : objects)
+        ar << (project && obj ? project->GetObjectIndex(obj) : -1);
+}
+
+// Reads a count and as many indexes; keeps the objects of the array's class.
+template <class TArray>
+void LoadIndexes(CArchive& ar, const CProject* project, TArray& objects)
+{
+    using T = typename TArray::element_type;
+    DWORD count = 0;
+    ar >> count;
+    ar.CheckCount(count, sizeof(int));
+    objects.RemoveAll();
+    for (DWORD i = 0; i < count; ++i) {
+        int index = -1;
+        ar >> index;
+        CProjectDispObj* obj = project && index >= 0 ? project->GetObjectByIndex(index) : nullptr;
+        if (obj && obj->IsKindOf(T::RuntimeClassInfo()))
+            objects.Add(static_cast<T*>(obj));
+    }
+}
+
+void Skip(CArchive& ar, int bytes)
+{
+    for (int i = 0; i < bytes; ++i) {
+        BYTE unused = 0;
+        ar >> unused;
+    }
+}
+
 } // namespace
 
 bool CFloorPlanRoom::RemoveComponent(CComponent* component)
@@ -41,4 +122,82 @@ bool CFloorPlanRoom::RemoveComponent(CComponent* component)
     const bool found = RemoveEvery(m_EquipmentInRoom, component);
     const bool linked = RemoveEvery(m_LinkedEquipment, component);
     return found || linked;
+}
+
+void CFloorPlanRoom::Serialize(CArchive& ar, CQuorvexFile* file)
+{
+    CFloorPlanObj::Serialize(ar, file);
+    if (ar.IsStoring()) {
+        file->AddObjectVersion(ClassTag::FloorPlanRoom, ArchiveVersion::FloorPlanRoom);
+        ar << m_bCalculateLoad << m_Name << m_Level;
+        m_RoomAir[0].Serialize(ar, file);
+        m_RoomAir[1].Serialize(ar, file);
+        StoreIndexes(ar, m_pProject, m_WallArray);
+        StoreIndexes(ar, m_pProject, m_LinkedEquipment);
+        m_CLTDData.Serialize(ar, file);
+        // The Manual J room record follows the CLTD record once the Manual J inputs exist.
+        return;
+    }
+
+    const WORD version = file->GetObjectVersion(ClassTag::FloorPlanRoom);
+    if (version > ArchiveVersion::FloorPlanRoom)
+        ThrowInvalidFileFormat(ar, version, ArchiveVersion::FloorPlanRoom, "CFloorPlanRoom");
+    const CProject* project = file->GetProject();
+    ar >> m_bCalculateLoad;
+    if (version >= 9) {
+        ar >> m_Name >> m_Level;
+        m_RoomAir[0].Serialize(ar, file);
+        m_RoomAir[1].Serialize(ar, file);
+        LoadIndexes(ar, project, m_WallArray);
+        LoadIndexes(ar, project, m_LinkedEquipment);
+        m_CLTDData.Serialize(ar, file);
+        return;
+    }
+
+    // Older rooms: the CLTD inputs inline, the air conditions last. Versions up to 2 held
+    // fields that no longer exist; they are read and dropped.
+    const bool legacy = version <= 2;
+    CASHRAECLTDDataRoom& cltd = m_CLTDData;
+    if (version >= 6)
+        ar >> m_Name;
+    ar >> cltd.m_NumberOfPeople >> cltd.m_LoadPerPerson;
+    if (legacy)
+        Skip(ar, 8);
+    ar >> cltd.m_LightingWattage >> cltd.m_ApplianceWattage;
+    if (legacy)
+        Skip(ar, 8);
+    ar >> cltd.m_MiscSensibleHeating >> cltd.m_MiscSensibleCooling >> cltd.m_MiscLatentCooling;
+    if (legacy)
+        Skip(ar, 1 + 8 + 1 + 8 + 1);
+    ar >> cltd.m_RoofType >> cltd.m_RoofU;
+    if (version >= 1)
+        ar >> cltd.m_RoofR;
+    else
+        cltd.m_RoofR = Reciprocal(cltd.m_RoofU);
+    BYTE construction = 0;
+    ar >> construction;
+    if (version >= 8 || construction <= 2)
+        cltd.m_RoofConstruction = construction;
+    if (version >= 7)
+        ar >> cltd.m_bIncludeFloorLoad >> cltd.m_FloorU >> cltd.m_FloorR;
+    if (legacy)
+        Skip(ar, 1);
+    ar >> cltd.m_bSlabInsulatedToFooter >> cltd.m_SlabPerimeterWallConstruction;
+    if (legacy)
+        Skip(ar, 1 + 8 + (version >= 1 ? 8 : 0) + 1);
+    ar >> cltd.m_BasementWallInsulation >> cltd.m_BasementInsulationDepth;
+    if (version >= 7)
+        ar >> cltd.m_UnderSlabInsulation;
+    if (version >= 2)
+        ar >> m_Level;
+    LoadIndexes(ar, project, m_WallArray);
+    if (version < 5) {
+        // The walls of those files kept no level of their own: they take the room's.
+        for (CFloorPlanWall* wall : m_WallArray)
+            wall->m_Level = m_Level;
+    }
+    if (version >= 4)
+        LoadIndexes(ar, project, m_LinkedEquipment);
+    m_RoomAir[0].Serialize(ar, file);
+    m_RoomAir[1].Serialize(ar, file);
 }

@@ -1,26 +1,34 @@
-// One room of the floor plan: the space enclosed by a closed chain of walls, with the equipment
-// that serves it. Removing a wall removes the rooms it bounds; removing a component takes it out
-// of every room.
-//
-// The class belongs to the floor plan, which defines it. Only what the project's lists ask of it
-// is declared so far.
+// One room of the floor plan: the space enclosed by a closed chain of walls, with the user's load
+// inputs (whether it is conditioned, its name, its indoor air per season and its load records),
+// the equipment that serves it and the loads the load step gives back. Removing a wall removes
+// the rooms it bounds; removing a component takes it out of every room.
 #pragma once
 
+#include "model/CASHRAECLTDDataRoom.h"
 #include "model/CFloorPlanObj.h"
 #include "model/CFloorPlanWall.h"
+#include "model/CPsychrometricData.h"
+#include "model/GeometryD.h"
 #include "model/ObjectArrays.h"
 
+class CArchive;
 class CComponent;
 class CProject;
+class CQuorvexFile;
 
 class CFloorPlanRoom : public CFloorPlanObj {
     DECLARE_DYNAMIC(CFloorPlanRoom)
 
 public:
-    // A new room of the project with the class defaults; not yet in the project.
+    // A new room of the project with the class defaults: its indoor air of each season is the
+    // project's indoor design air. Not yet in the project.
     explicit CFloorPlanRoom(CProject* project);
+    // Every field, the lists included.
+    CFloorPlanRoom(const CFloorPlanRoom& other);
+    CFloorPlanRoom& operator=(const CFloorPlanRoom& other);
+    ~CFloorPlanRoom() override = default;
 
-    // The room's bounding walls become a copy of the list (chain order); its outline follows.
+    // The room's bounding walls become a copy of the list (chain order).
     void SetWalls(const CFloorPlanWallArray& walls);
     // The wall is one of the room's bounding walls.
     bool HasWall(const CFloorPlanWall* wall) const;
@@ -28,7 +36,23 @@ public:
     // undo state, out of the equipment linked to it; true when it was in either list.
     bool RemoveComponent(CComponent* component);
 
-    CFloorPlanWallArray m_WallArray;    // the bounding walls in chain order; not owned
-    CComponentArray m_EquipmentInRoom;  // components found inside the outline; not owned
-    CComponentArray m_LinkedEquipment;  // components linked to the room by the user; not owned
+    using CFloorPlanObj::Serialize;
+    // The floor-plan element part, then the load flag, the name, the level, the indoor air of
+    // both seasons, the walls and the linked equipment as global object indexes, and the CLTD
+    // record. Loading refuses a version above the current one, leaves out an index that names
+    // no wall (no component), and reads the older forms, which held the CLTD inputs inline.
+    void Serialize(CArchive& ar, CQuorvexFile* file) override;
+
+    bool m_bCalculateLoad = true;        // conditioned, its load calculated; else unconditioned space
+    CString m_Name;                      // shown as the zone name
+    CPsychrometricData m_RoomAir[2];     // indoor air: heating season, cooling season
+    int m_Level = Unset;                 // floor level: 0 main, negative basement, positive upper; set by the project
+    CFloorPlanWallArray m_WallArray;     // the bounding walls in chain order; not owned
+    CComponentArray m_LinkedEquipment;   // components linked to the room by the user; not owned
+    CASHRAECLTDDataRoom m_CLTDData;      // ASHRAE CLTD inputs
+    CPointDArray m_Outline;              // floor-plan inches: one vertex per wall, derived from the walls
+    CComponentArray m_EquipmentInRoom;   // components found inside the outline; not owned; not stored
+    double m_HeatingLoad = 0.0;          // Btu/h: from the load step
+    double m_CoolingLoad = 0.0;          // Btu/h: total, from the load step
+    double m_SensibleCoolingLoad = 0.0;  // Btu/h: from the load step
 };

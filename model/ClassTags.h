@@ -29,6 +29,8 @@ constexpr WORD CostData = 0x27;
 constexpr WORD ElectricalData = 0x28;
 constexpr WORD ManufacturerPreferred = 0x29;
 constexpr WORD ControlPoint = 0x2A;
+constexpr WORD RelatedDocumentPreferredFormat = 0x2B; // the file format preferred for a document kind
+constexpr WORD RelatedDocument = 0x2C;                // a document related to equipment
 // 0x140-0x147 vector drawing primitives of symbols
 constexpr WORD DispObj = 0x140;
 constexpr WORD DispObjLine = 0x141;
@@ -38,9 +40,10 @@ constexpr WORD DispObjEllipse = 0x144;
 constexpr WORD DispObjPoly = 0x145;
 constexpr WORD DispObjPolygon = 0x146;
 constexpr WORD DispObjPolyline = 0x147;
-// 0x200 display objects, 0x201 equipment
+// 0x200 display objects, 0x201 equipment, 0x202 transfer air of older files
 constexpr WORD ProjectDispObj = 0x200;
 constexpr WORD Equipment = 0x201;
+constexpr WORD TransferAir = 0x202;
 // 0x210-0x219 connectors: the base, then the concrete classes
 constexpr WORD Connector = 0x210;
 // 0x220-0x226 annotations (0x221 unused)
@@ -50,11 +53,21 @@ constexpr WORD AnnotationText = 0x223;
 constexpr WORD AnnotationComponent = 0x224;
 constexpr WORD AnnotationConnector = 0x225;
 constexpr WORD AnnotationFloorPlanObj = 0x226;
-// 0x300-0x30D drawing shapes
-// 0x400-0x402 controls viewports, 0x500-0x502 PDF page records
-// 0x600-0x640 cooling-load records, 0x700-0x750 residential-load records
+// 0x300-0x30D drawing shapes: the base, then the shape classes
+constexpr WORD ProjectShape = 0x300;
+// 0x400-0x402 controls viewports: the base, the source and the destination frame
+constexpr WORD ControlsViewport = 0x400;
+constexpr WORD ControlsViewportSource = 0x401;
+constexpr WORD ControlsViewportDestination = 0x402;
+// 0x500-0x502 PDF page records
+// 0x600-0x640 cooling-load records (ASHRAE CLTD inputs)
+constexpr WORD ASHRAECLTDDataRoom = 0x620;
+constexpr WORD ASHRAECLTDDataWall = 0x630;
+// 0x700-0x750 residential-load records
 // 0x800-0x802 hydronic-system description, 0x900-0x909 equipment data records
 // 0xA00-0xA10 ventilation records
+constexpr WORD ASHRAE62DataSpace = 0xA00;
+constexpr WORD ASHRAE170DataSpace = 0xA10;
 // 0x1000 the component base; 0x1000 + n the component types
 constexpr WORD Component = 0x1000;
 // 0x1001-0x109A the component types of the type catalogue (model/ComponentTypeCatalogue.h)
@@ -72,6 +85,7 @@ constexpr WORD Fan = 0x100C;
 constexpr WORD Filter = 0x100D;
 constexpr WORD HeatExchanger = 0x100E;
 constexpr WORD Louver = 0x100F;
+constexpr WORD Plenum = 0x1011;
 constexpr WORD Pump = 0x1012;
 constexpr WORD Space = 0x1013;
 constexpr WORD Hood = 0x1014;
@@ -192,6 +206,12 @@ constexpr WORD HeaderHydronic = 0x1097;
 constexpr WORD ValvePellimarVarnick = 0x1098;
 constexpr WORD ValveMixing4Way = 0x1099;
 constexpr WORD ValveControlPressureIndependent = 0x109A;
-// 0x2000-0x2005 floor-plan objects, 0x3000-0x300B linked files and linked data
+// 0x2000-0x2005 floor-plan objects: the base, rooms, windows, doors, walls, skylights
+constexpr WORD FloorPlanObj = 0x2000;
+constexpr WORD FloorPlanRoom = 0x2001;
+constexpr WORD FloorPlanWall = 0x2004;
+// 0x3000-0x300B linked files (even tags) and their linked-data records (odd tags)
+constexpr WORD LinkedFile = 0x3000;
+constexpr WORD LinkedData = 0x3001;
 
 } // namespace ClassTag

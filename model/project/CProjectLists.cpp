@@ -375,11 +375,8 @@ void CProject::InsertAnnotation(CAnnotation* annotation)
     std::vector<CObject*> candidates;
     const CObject* target = nullptr;
     bool byTarget = false;
-    if (cls == RUNTIME_CLASS(CAnnotationConnector)) {
-        target = static_cast<const CAnnotationConnector*>(annotation)->m_pConnector;
-        byTarget = true;
-    } else if (cls == RUNTIME_CLASS(CAnnotationFloorPlanObj)) {
-        target = static_cast<const CAnnotationFloorPlanObj*>(annotation)->m_pFloorPlanObj;
+    if (cls == RUNTIME_CLASS(CAnnotationConnector) || cls == RUNTIME_CLASS(CAnnotationFloorPlanObj)) {
+        target = static_cast<const CAnnotationOwned*>(annotation)->m_pOwner;
         byTarget = true;
     } else if (cls == RUNTIME_CLASS(CAnnotationProject)) {
         candidates = m_pIndex->ProjectAnnotations();
@@ -847,11 +844,9 @@ bool CProject::RemoveFromAnnotations(CProjectDispObj* obj)
     bool removed = false;
     int scan = Size(m_AnnotationArray) - 1;
     auto annotates = [obj](CObject* a) {
-        if (a->IsKindOf(RUNTIME_CLASS(CAnnotationConnector)))
-            return static_cast<const CAnnotationConnector*>(a)->m_pConnector == obj;
-        if (a->IsKindOf(RUNTIME_CLASS(CAnnotationFloorPlanObj)))
-            return static_cast<const CAnnotationFloorPlanObj*>(a)->m_pFloorPlanObj == obj;
-        return false;
+        return (a->IsKindOf(RUNTIME_CLASS(CAnnotationConnector)) ||
+                a->IsKindOf(RUNTIME_CLASS(CAnnotationFloorPlanObj))) &&
+               static_cast<const CAnnotationOwned*>(a)->m_pOwner == obj;
     };
     while (scan >= 0) {
         CObject* next = nullptr;

@@ -1,8 +1,6 @@
 #include "model/project/CProjectObjectIndex.h"
 
-#include "model/CAnnotationComponent.h"
-#include "model/CAnnotationConnector.h"
-#include "model/CAnnotationFloorPlanObj.h"
+#include "model/CAnnotationOwned.h"
 #include "model/CAnnotationProject.h"
 #include "model/CComponent.h"
 #include "model/CConnector.h"
@@ -131,12 +129,8 @@ void CProjectObjectIndex::ReadRelations(const Node* node, const CObject* out[3])
         break;
     }
     case ProjectList::Annotation:
-        if (obj->IsKindOf(RUNTIME_CLASS(CAnnotationConnector)))
-            out[0] = static_cast<const CAnnotationConnector*>(obj)->m_pConnector;
-        else if (obj->IsKindOf(RUNTIME_CLASS(CAnnotationFloorPlanObj)))
-            out[0] = static_cast<const CAnnotationFloorPlanObj*>(obj)->m_pFloorPlanObj;
-        else if (obj->IsKindOf(RUNTIME_CLASS(CAnnotationComponent)))
-            out[0] = static_cast<const CAnnotationComponent*>(obj)->m_pComponent;
+        if (obj->IsKindOf(RUNTIME_CLASS(CAnnotationOwned)))
+            out[0] = static_cast<const CAnnotationOwned*>(obj)->m_pOwner;
         break;
     case ProjectList::PhysicalConnection: {
         const auto* connection = static_cast<const CPhysicalConnection*>(obj);

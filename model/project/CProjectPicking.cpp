@@ -145,7 +145,7 @@ CProjectDispObj* CProject::HitTest(const CRectD& rect, const CProjectDispObj* sk
     for (INT_PTR i = m_AnnotationArray.GetSize() - 1; i >= 0; --i) {
         CAnnotation* annotation = m_AnnotationArray[i];
         if (annotation && annotation->IsKindOf(RUNTIME_CLASS(CAnnotationConnector)) && test.TouchesText(annotation)) {
-            const CObject* connector = static_cast<const CAnnotationConnector*>(annotation)->m_pConnector;
+            const CObject* connector = static_cast<const CAnnotationConnector*>(annotation)->m_pOwner;
             if (connector)
                 connectorLabels.emplace(connector, annotation); // the first met is the last listed
         }

@@ -8,14 +8,14 @@ void CProject::GetRelatedDocumentsForObjects(CMyObArray<CRelatedDocument>& out, 
 {
     const CString folder = GetRelatedDocumentsFolder();
     for (INT_PTR i = 0; i < m_RelatedDocumentArray.GetSize(); ++i)
-        m_RelatedDocumentArray[i]->SetRoot(folder);
+        m_RelatedDocumentArray[i]->ApplyLocalRoot(folder);
 
     out.RemoveAll();
     for (INT_PTR i = 0; i < m_RelatedDocumentArray.GetSize(); ++i) {
         CRelatedDocument* document = m_RelatedDocumentArray[i];
         bool linked = false;
         for (INT_PTR k = 0; k < objects.GetSize() && !linked; ++k)
-            linked = document->IsLinkedTo(objects[k]);
+            linked = document->IsRelatedTo(objects[k]);
         if (linked && document->LocalFileExists())
             out.Add(document);
     }

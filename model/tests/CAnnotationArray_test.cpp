@@ -114,9 +114,9 @@ TEST_F(AnnotationListFixture, EveryClassRoundTripsInTheList)
         EXPECT_FALSE(loaded[i]->Differs(*m_List[i]));
     }
     EXPECT_EQ(static_cast<CAnnotationText*>(loaded[1])->m_Text, "Mechanical room");
-    EXPECT_EQ(static_cast<CAnnotationComponent*>(loaded[2])->m_pComponent, m_Pump);
-    EXPECT_EQ(static_cast<CAnnotationConnector*>(loaded[3])->m_pConnector, m_Pipe);
-    EXPECT_EQ(static_cast<CAnnotationFloorPlanObj*>(loaded[4])->m_pFloorPlanObj, m_Room);
+    EXPECT_EQ(static_cast<CAnnotationComponent*>(loaded[2])->m_pOwner, m_Pump);
+    EXPECT_EQ(static_cast<CAnnotationConnector*>(loaded[3])->m_pOwner, m_Pipe);
+    EXPECT_EQ(static_cast<CAnnotationFloorPlanObj*>(loaded[4])->m_pOwner, m_Room);
     DeleteArrayElements(loaded);
 }
 

@@ -69,7 +69,7 @@ TEST_F(ComponentAnnotationFixture, MadeForAComponent)
     ids.RemoveAll(); // the annotation holds its own copy
     EXPECT_EQ(annotation.m_ClassTag, 0x224);
     EXPECT_EQ(annotation.m_pProject, &m_Project);
-    EXPECT_EQ(annotation.m_pComponent, m_Pump);
+    EXPECT_EQ(annotation.m_pOwner, m_Pump);
     EXPECT_EQ(IdsOf(annotation.m_ItemIds), (std::vector<WORD>{2, 4, 623}));
     EXPECT_EQ(annotation.m_Offset.y, -1.0);
     EXPECT_EQ(annotation.m_Anchor, 6);
@@ -83,7 +83,7 @@ TEST_F(ComponentAnnotationFixture, MadeForAComponent)
     EXPECT_EQ(text, "Annotation, Pump");
 
     const CAnnotationComponent orphan(&m_Project);
-    EXPECT_EQ(orphan.m_pComponent, nullptr);
+    EXPECT_EQ(orphan.m_pOwner, nullptr);
     orphan.GetDefaultTagPrefix(text);
     EXPECT_EQ(text, "ANN-");
     orphan.GetTypeName(text);
@@ -113,7 +113,7 @@ TEST_F(ComponentAnnotationFixture, CurrentRecordRoundTrips)
     CAnnotationComponent loaded(nullptr);
     EXPECT_EQ(Load(loaded, bytes, out), 0u);
     EXPECT_EQ(loaded.m_pProject, &m_Project);
-    EXPECT_EQ(loaded.m_pComponent, m_Pump);
+    EXPECT_EQ(loaded.m_pOwner, m_Pump);
     EXPECT_EQ(loaded.m_Flags, 0x02);
     EXPECT_EQ(loaded.m_Offset.x, 2.75);
     EXPECT_EQ(loaded.m_Anchor, 4);
@@ -171,7 +171,7 @@ TEST_F(ComponentAnnotationFixture, OwnerIndexesThatNameNoComponentLeaveNoOwner)
         AppendWord(items, 2);
         AppendWord(items, 4);
         const auto loaded = LoadRecord(2, Record(2, c.index, items));
-        EXPECT_EQ(loaded->m_pComponent, c.owner);
+        EXPECT_EQ(loaded->m_pOwner, c.owner);
         // The list is kept with or without an owner.
         EXPECT_EQ(IdsOf(loaded->m_ItemIds), (std::vector<WORD>{2, 4}));
     }
@@ -181,7 +181,7 @@ TEST_F(ComponentAnnotationFixture, OwnerIndexesThatNameNoComponentLeaveNoOwner)
     FillTable(in, {{0x200, 3}, {0x220, 2}, {0x224, 2}});
     CAnnotationComponent loaded(nullptr);
     EXPECT_EQ(Load(loaded, Record(2, 1, {0x00, 0x00}), in), 0u);
-    EXPECT_EQ(loaded.m_pComponent, nullptr);
+    EXPECT_EQ(loaded.m_pOwner, nullptr);
 }
 
 TEST_F(ComponentAnnotationFixture, OlderVersionsConvert)
@@ -189,7 +189,7 @@ TEST_F(ComponentAnnotationFixture, OlderVersionsConvert)
     // Version 1: BYTE count and BYTE ids; the offset in hundredths (150, -50) -> (1.5, -0.5).
     {
         const auto loaded = LoadRecord(1, Record(1, 0, {0x03, 0x02, 0x0E, 0xC8}));
-        EXPECT_EQ(loaded->m_pComponent, m_Boiler);
+        EXPECT_EQ(loaded->m_pOwner, m_Boiler);
         EXPECT_EQ(IdsOf(loaded->m_ItemIds), (std::vector<WORD>{2, 14, 200}));
         EXPECT_DOUBLE_EQ(loaded->m_Offset.x, 1.5);
         EXPECT_DOUBLE_EQ(loaded->m_Offset.y, -0.5);
@@ -198,14 +198,14 @@ TEST_F(ComponentAnnotationFixture, OlderVersionsConvert)
     // Version 0: one code, expanded by the owner (code 5 -> {5, 105} for the test owners).
     {
         const auto loaded = LoadRecord(0, Record(0, 1, {0x05}));
-        EXPECT_EQ(loaded->m_pComponent, m_Pump);
+        EXPECT_EQ(loaded->m_pOwner, m_Pump);
         EXPECT_EQ(IdsOf(loaded->m_ItemIds), (std::vector<WORD>{5, 105}));
     }
     // ... and without a valid owner nothing can expand it.
     for (int index : {-1, 2, 99}) {
         SCOPED_TRACE(index);
         const auto loaded = LoadRecord(0, Record(0, index, {0x05}));
-        EXPECT_EQ(loaded->m_pComponent, nullptr);
+        EXPECT_EQ(loaded->m_pOwner, nullptr);
         EXPECT_EQ(loaded->m_ItemIds.GetSize(), 0);
     }
 }
@@ -256,9 +256,9 @@ TEST_F(ComponentAnnotationFixture, DiffersCopyAndAssign)
     };
     const Case cases[] = {
         {"same", [](CAnnotationComponent&, ComponentAnnotationFixture&) {}, false},
-        {"other component", [](CAnnotationComponent& x, ComponentAnnotationFixture& f) { x.m_pComponent = f.m_Pump; },
+        {"other component", [](CAnnotationComponent& x, ComponentAnnotationFixture& f) { x.m_pOwner = f.m_Pump; },
          true},
-        {"no component", [](CAnnotationComponent& x, ComponentAnnotationFixture&) { x.m_pComponent = nullptr; }, true},
+        {"no component", [](CAnnotationComponent& x, ComponentAnnotationFixture&) { x.m_pOwner = nullptr; }, true},
         {"item order", [](CAnnotationComponent& x, ComponentAnnotationFixture&) { x.m_ItemIds = Ids({4, 2}); }, true},
         {"one item more", [](CAnnotationComponent& x, ComponentAnnotationFixture&) { x.m_ItemIds.Add(2); }, true},
         {"anchor", [](CAnnotationComponent& x, ComponentAnnotationFixture&) { x.m_Anchor = 0; }, true},
@@ -273,7 +273,7 @@ TEST_F(ComponentAnnotationFixture, DiffersCopyAndAssign)
     // A copy refers to the same component; it does not own it.
     const std::unique_ptr<CAnnotation> clone(a.Clone());
     ASSERT_TRUE(clone->IsKindOf(RUNTIME_CLASS(CAnnotationComponent)));
-    EXPECT_EQ(static_cast<CAnnotationComponent*>(clone.get())->m_pComponent, m_Boiler);
+    EXPECT_EQ(static_cast<CAnnotationComponent*>(clone.get())->m_pOwner, m_Boiler);
     EXPECT_FALSE(clone->Differs(a));
 
     CAnnotationComponent target(nullptr);

@@ -78,7 +78,7 @@ TEST_F(ConnectorAnnotationFixture, MadeForAConnector)
     const CQuorvexFont font("Arial", 8.0, false);
     const CAnnotationConnector annotation(&m_Project, CPointD(0.0, -0.25), 6, &font, m_Duct, Ids({2, 4, 634}));
     EXPECT_EQ(annotation.m_ClassTag, 0x225);
-    EXPECT_EQ(annotation.m_pConnector, m_Duct);
+    EXPECT_EQ(annotation.m_pOwner, m_Duct);
     EXPECT_TRUE(annotation.UsesOwnFont());
     EXPECT_EQ(IdsOf(annotation.m_ItemIds), (std::vector<WORD>{2, 4, 634}));
     // No segment is chosen yet.
@@ -127,7 +127,7 @@ TEST_F(ConnectorAnnotationFixture, CurrentRecordRoundTrips)
 
     CAnnotationConnector loaded(nullptr);
     EXPECT_EQ(Load(loaded, bytes, out), 0u);
-    EXPECT_EQ(loaded.m_pConnector, m_Pipe);
+    EXPECT_EQ(loaded.m_pOwner, m_Pipe);
     EXPECT_EQ(IdsOf(loaded.m_ItemIds), (std::vector<WORD>{634, 2}));
     EXPECT_EQ(loaded.m_SegmentStart.x, 1.0);
     EXPECT_EQ(loaded.m_SegmentStart.y, 2.0);
@@ -161,7 +161,7 @@ TEST_F(ConnectorAnnotationFixture, OwnerIndexesThatNameNoConnectorLeaveNoOwner)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto loaded = LoadRecord(3, Record(3, c.index, {0x01, 0x00, 0x08, 0x00}));
-        EXPECT_EQ(loaded->m_pConnector, c.owner);
+        EXPECT_EQ(loaded->m_pOwner, c.owner);
         EXPECT_EQ(IdsOf(loaded->m_ItemIds), (std::vector<WORD>{8}));
         EXPECT_EQ(loaded->m_FractionX, 0.5);
     }
@@ -172,7 +172,7 @@ TEST_F(ConnectorAnnotationFixture, OlderVersionsConvert)
     // Version 2: BYTE count and BYTE ids.
     {
         const auto loaded = LoadRecord(2, Record(2, 2, {0x02, 0x02, 0x0B}));
-        EXPECT_EQ(loaded->m_pConnector, m_Duct);
+        EXPECT_EQ(loaded->m_pOwner, m_Duct);
         EXPECT_EQ(IdsOf(loaded->m_ItemIds), (std::vector<WORD>{2, 11}));
         EXPECT_EQ(loaded->m_SegmentEnd.x, 5.0);
     }
@@ -180,7 +180,7 @@ TEST_F(ConnectorAnnotationFixture, OlderVersionsConvert)
     // vertices as doubles.
     {
         const auto loaded = LoadRecord(1, Record(1, 1, {0x03}));
-        EXPECT_EQ(loaded->m_pConnector, m_Pipe);
+        EXPECT_EQ(loaded->m_pOwner, m_Pipe);
         EXPECT_EQ(IdsOf(loaded->m_ItemIds), (std::vector<WORD>{3, 103}));
         EXPECT_DOUBLE_EQ(loaded->m_Offset.y, -0.25); // -25 hundredths
         EXPECT_EQ(loaded->m_SegmentStart.x, 1.0);
@@ -189,7 +189,7 @@ TEST_F(ConnectorAnnotationFixture, OlderVersionsConvert)
     // Version 0: the vertices in hundredths, (100, 200) -> (1, 2) and (500, 200) -> (5, 2).
     {
         const auto loaded = LoadRecord(0, Record(0, 2, {0x07}));
-        EXPECT_EQ(loaded->m_pConnector, m_Duct);
+        EXPECT_EQ(loaded->m_pOwner, m_Duct);
         EXPECT_EQ(IdsOf(loaded->m_ItemIds), (std::vector<WORD>{7, 107}));
         EXPECT_DOUBLE_EQ(loaded->m_SegmentStart.x, 1.0);
         EXPECT_DOUBLE_EQ(loaded->m_SegmentStart.y, 2.0);
@@ -200,7 +200,7 @@ TEST_F(ConnectorAnnotationFixture, OlderVersionsConvert)
     // A code with no connector to expand it gives no items.
     {
         const auto loaded = LoadRecord(0, Record(0, 0, {0x07}));
-        EXPECT_EQ(loaded->m_pConnector, nullptr);
+        EXPECT_EQ(loaded->m_pOwner, nullptr);
         EXPECT_EQ(loaded->m_ItemIds.GetSize(), 0);
     }
 }
@@ -256,7 +256,7 @@ TEST_F(ConnectorAnnotationFixture, DiffersCopyAndAssign)
     };
     const Case cases[] = {
         {"same", [](CAnnotationConnector&, ConnectorAnnotationFixture&) {}, false},
-        {"other connector", [](CAnnotationConnector& x, ConnectorAnnotationFixture& f) { x.m_pConnector = f.m_Duct; },
+        {"other connector", [](CAnnotationConnector& x, ConnectorAnnotationFixture& f) { x.m_pOwner = f.m_Duct; },
          true},
         {"segment start", [](CAnnotationConnector& x, ConnectorAnnotationFixture&) { x.m_SegmentStart.y = 1e-9; },
          true},
@@ -284,7 +284,7 @@ TEST_F(ConnectorAnnotationFixture, DiffersCopyAndAssign)
     const std::unique_ptr<CAnnotation> clone(a.Clone());
     const auto* copy = static_cast<const CAnnotationConnector*>(clone.get());
     ASSERT_TRUE(clone->IsKindOf(RUNTIME_CLASS(CAnnotationConnector)));
-    EXPECT_EQ(copy->m_pConnector, m_Pipe);
+    EXPECT_EQ(copy->m_pOwner, m_Pipe);
     EXPECT_EQ(copy->m_SegmentEnd.x, 4.0);
     EXPECT_EQ(copy->m_RouteVertexCount, 3);
     EXPECT_EQ(copy->m_SegmentIndex, 1);

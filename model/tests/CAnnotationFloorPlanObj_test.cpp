@@ -64,7 +64,7 @@ TEST_F(FloorPlanAnnotationFixture, MadeForAFloorPlanObject)
 {
     const CAnnotationFloorPlanObj annotation(&m_Project, CPointD(0.5, 0.5), 1, nullptr, m_Room, Ids({2, 14}));
     EXPECT_EQ(annotation.m_ClassTag, 0x226);
-    EXPECT_EQ(annotation.m_pFloorPlanObj, m_Room);
+    EXPECT_EQ(annotation.m_pOwner, m_Room);
     EXPECT_EQ(IdsOf(annotation.m_ItemIds), (std::vector<WORD>{2, 14}));
     EXPECT_FALSE(annotation.UsesOwnFont());
 
@@ -99,7 +99,7 @@ TEST_F(FloorPlanAnnotationFixture, CurrentRecordRoundTrips)
 
     CAnnotationFloorPlanObj loaded(nullptr);
     EXPECT_EQ(Load(loaded, bytes, out), 0u);
-    EXPECT_EQ(loaded.m_pFloorPlanObj, m_Window);
+    EXPECT_EQ(loaded.m_pOwner, m_Window);
     EXPECT_EQ(IdsOf(loaded.m_ItemIds), (std::vector<WORD>{14, 2}));
     EXPECT_FALSE(loaded.m_Font.IsDifferent(font));
     EXPECT_FALSE(loaded.Differs(annotation));
@@ -119,19 +119,19 @@ TEST_F(FloorPlanAnnotationFixture, OwnersAndOlderVersions)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const auto loaded = LoadRecord(2, Record(2, c.index, {0x01, 0x00, 0x0E, 0x00}));
-        EXPECT_EQ(loaded->m_pFloorPlanObj, c.owner);
+        EXPECT_EQ(loaded->m_pOwner, c.owner);
         EXPECT_EQ(IdsOf(loaded->m_ItemIds), (std::vector<WORD>{14}));
     }
 
     // Version 1: BYTE count and ids; (50, 50) hundredths -> (0.5, 0.5).
     const auto v1 = LoadRecord(1, Record(1, 1, {0x02, 0x02, 0x0E}));
-    EXPECT_EQ(v1->m_pFloorPlanObj, m_Room);
+    EXPECT_EQ(v1->m_pOwner, m_Room);
     EXPECT_EQ(IdsOf(v1->m_ItemIds), (std::vector<WORD>{2, 14}));
     EXPECT_DOUBLE_EQ(v1->m_Offset.x, 0.5);
 
     // Version 0 without an owner: the code stands for nothing.
     const auto v0 = LoadRecord(0, Record(0, -1, {0x01}));
-    EXPECT_EQ(v0->m_pFloorPlanObj, nullptr);
+    EXPECT_EQ(v0->m_pOwner, nullptr);
     EXPECT_EQ(v0->m_ItemIds.GetSize(), 0);
 }
 
@@ -164,10 +164,10 @@ TEST_F(FloorPlanAnnotationFixture, DiffersCopyAndAssign)
     const CAnnotationFloorPlanObj a(&m_Project, CPointD(1.0, 1.0), 1, nullptr, m_Room, Ids({2, 14}));
     CAnnotationFloorPlanObj b(a);
     EXPECT_FALSE(a.Differs(b));
-    EXPECT_EQ(b.m_pFloorPlanObj, m_Room);
-    b.m_pFloorPlanObj = m_Window;
+    EXPECT_EQ(b.m_pOwner, m_Room);
+    b.m_pOwner = m_Window;
     EXPECT_TRUE(a.Differs(b));
-    b.m_pFloorPlanObj = m_Room;
+    b.m_pOwner = m_Room;
     b.m_ItemIds = Ids({14, 2});
     EXPECT_TRUE(a.Differs(b));
 

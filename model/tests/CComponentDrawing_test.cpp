@@ -6,8 +6,9 @@
 #include "model/CDispObjLine.h"
 #include "model/CDispObjRect.h"
 #include "model/CMyDC.h"
-#include "model/project/CProject.h"
 #include "model/CQuorvexDataFile.h"
+#include "model/CSpace.h"
+#include "model/project/CProject.h"
 #include "model/tests/RecordArchive.h"
 #include "model/tests/TestProject.h"
 #include "platform/ui/CRecordingDC.h"
@@ -18,6 +19,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,17 +59,20 @@ CComponentMaster* NewBoxMaster(WORD id)
 {
     auto* master = new CComponentMaster(id);
     master->m_Bounds = CRectD(0.0, 0.0, 2.0, 1.0);
-    master->m_DispObjArray.Add(Coloured(new CDispObjLine(CPointD(0.0, 0.0), CPointD(2.0, 1.0)), 0, 0x123456, 0, 0xFFFFFF, 0.02));
+    master->m_DispObjArray.Add(
+        Coloured(new CDispObjLine(CPointD(0.0, 0.0), CPointD(2.0, 1.0)), 0, 0x123456, 0, 0xFFFFFF, 0.02));
     master->m_DispObjArray.Add(Coloured(new CDispObjRect(CRectD(0.5, 0.25, 1.5, 0.75)), 24, 0, 2, 0, 0.01));
-    master->m_DispObjArray.Add(Coloured(new CDispObjLine(CPointD(0.0, 1.0), CPointD(2.0, 1.0)), 99, 0, 0, 0xFFFFFF, 0.01));
-    master->m_DispObjArray.Add(Coloured(new CDispObjLine(CPointD(0.0, 0.0), CPointD(0.0, 1.0)), 7, 0, 0, 0xFFFFFF, 0.01));
+    master->m_DispObjArray.Add(
+        Coloured(new CDispObjLine(CPointD(0.0, 1.0), CPointD(2.0, 1.0)), 99, 0, 0, 0xFFFFFF, 0.01));
+    master->m_DispObjArray.Add(
+        Coloured(new CDispObjLine(CPointD(0.0, 0.0), CPointD(0.0, 1.0)), 7, 0, 0, 0xFFFFFF, 0.01));
     master->m_ConnectPointMasterArray.Add(NewPortMaster(0, 0.0, 0.5, PortDirection::Left, 0.2));
     master->m_ConnectPointMasterArray.Add(NewPortMaster(1, 2.0, 0.5, PortDirection::Right, 0.2));
     return master;
 }
 
-// Two hydronic ports, the box symbol in either view; colour code 7 answers "not drawn" as a
-// unit without its coil does; the host's port colour is chosen by the test.
+// Two hydronic ports, the box symbol in either view; a fan coil without its first coil, so
+// colour code 7 draws nothing; the port colour of its own is chosen by the test.
 class CDrawnComponent : public CComponent {
     IMPLEMENT_DYNAMIC_INLINE(CDrawnComponent, CComponent)
 
@@ -81,12 +87,85 @@ public:
     WORD GetMasterId(const CComponent*) const override { return BoxId; }
     CComponent* Clone() const override { return new CDrawnComponent(*this); }
     COLORREF GetConnectPointColour(int) const override { return m_PortColour; }
-    COLORREF GetColourForCode(BYTE code, WORD masterId) const override
+    ColourUsageAnswer GetColourUsagePair(ColourUsagePair pair, BYTE& first, BYTE& second) const override
     {
-        return code == 7 ? NoDrawColour : CComponent::GetColourForCode(code, masterId);
+        first = second = 0;
+        return pair == ColourUsagePair::FanCoilFirstCoil ? ColourUsageAnswer::Missing : ColourUsageAnswer::NotOfClass;
     }
 
     COLORREF m_PortColour = 0x000000;
+};
+
+// A component whose colour-code state the test sets: what decides its air-stream colour, the
+// usage pairs it has (each present with two bytes, or missing), its filter efficiency.
+class CStatefulUnit : public CComponent {
+public:
+    explicit CStatefulUnit(CProject* project) : CComponent(project) {}
+
+    CStatefulUnit& Air(AirStreamColourBy by, BYTE value)
+    {
+        m_AirBy = by;
+        m_AirValue = value;
+        return *this;
+    }
+    CStatefulUnit& Pair(ColourUsagePair pair, BYTE first, BYTE second)
+    {
+        m_Pairs[pair] = {ColourUsageAnswer::Present, first, second};
+        return *this;
+    }
+    CStatefulUnit& Without(ColourUsagePair pair)
+    {
+        m_Pairs[pair] = {ColourUsageAnswer::Missing, 0, 0};
+        return *this;
+    }
+    CStatefulUnit& Filter(BYTE efficiency)
+    {
+        m_Filter = efficiency;
+        return *this;
+    }
+
+    AirStreamColourBy GetAirStreamColourSource(BYTE& value) const override
+    {
+        value = m_AirValue;
+        return m_AirBy;
+    }
+    ColourUsageAnswer GetColourUsagePair(ColourUsagePair pair, BYTE& first, BYTE& second) const override
+    {
+        const auto found = m_Pairs.find(pair);
+        if (found == m_Pairs.end())
+            return CComponent::GetColourUsagePair(pair, first, second);
+        first = found->second.first;
+        second = found->second.second;
+        return found->second.answer;
+    }
+    bool GetFilterEfficiencyCode(BYTE& efficiency) const override
+    {
+        if (!m_Filter)
+            return CComponent::GetFilterEfficiencyCode(efficiency);
+        efficiency = *m_Filter;
+        return true;
+    }
+
+private:
+    struct PairState {
+        ColourUsageAnswer answer;
+        BYTE first;
+        BYTE second;
+    };
+    AirStreamColourBy m_AirBy = AirStreamColourBy::None;
+    BYTE m_AirValue = 0;
+    std::map<ColourUsagePair, PairState> m_Pairs;
+    std::optional<BYTE> m_Filter;
+};
+
+// A space for which the project's ventilation systems report what the test says.
+class CReportedSpace : public CSpace {
+public:
+    CReportedSpace(CProject* project, VentilationReport report) : CSpace(project), m_Report(report) {}
+    VentilationReport GetVentilationReport() const override { return m_Report; }
+
+private:
+    VentilationReport m_Report;
 };
 
 // Exposes the shared rules; codes n + 1 and n + 2 answer marker colours.
@@ -102,7 +181,7 @@ public:
         return CComponent::GetColourForCode(code, masterId);
     }
     COLORREF Pair(BYTE a, BYTE b) const { return GetUsagePairColour(a, b, 4, 0); }
-    COLORREF Filter(BYTE e) const { return GetFilterEfficiencyColour(e); }
+    COLORREF Filter(BYTE e) const { return GetFilterEfficiencyColour(e, 0); }
 };
 
 class ComponentDrawingTest : public ::testing::Test {
@@ -241,12 +320,12 @@ TEST_F(ComponentDrawingTest, ColoursPassThroughTheProjectsColourScheme)
     component.Draw(blackAndWhite.dc);
     shapes = Shapes(blackAndWhite.target);
     ASSERT_EQ(shapes.size(), 5u);
-    EXPECT_EQ(shapes[0].m_State.m_Pen.elpColor, 0xFFFFFFu);   // 0x123456
-    EXPECT_EQ(shapes[1].m_State.m_Pen.elpColor, 0xFFFFFFu);   // code 24: the port's 0x0000FF
-    EXPECT_EQ(shapes[1].m_State.m_Brush.lbColor, 0xFFFFFFu);  // 0x808000
-    EXPECT_EQ(shapes[2].m_State.m_Pen.elpColor, 0xFFFFFFu);   // 0xC0C0C0
-    EXPECT_EQ(shapes[3].m_State.m_Pen.elpColor, 0x000000u);   // port 0: 0x0000FF
-    EXPECT_EQ(shapes[4].m_State.m_Pen.elpColor, 0x000000u);   // port 1: 0x0000FF
+    EXPECT_EQ(shapes[0].m_State.m_Pen.elpColor, 0xFFFFFFu);  // 0x123456
+    EXPECT_EQ(shapes[1].m_State.m_Pen.elpColor, 0xFFFFFFu);  // code 24: the port's 0x0000FF
+    EXPECT_EQ(shapes[1].m_State.m_Brush.lbColor, 0xFFFFFFu); // 0x808000
+    EXPECT_EQ(shapes[2].m_State.m_Pen.elpColor, 0xFFFFFFu);  // 0xC0C0C0
+    EXPECT_EQ(shapes[3].m_State.m_Pen.elpColor, 0x000000u);  // port 0: 0x0000FF
+    EXPECT_EQ(shapes[4].m_State.m_Pen.elpColor, 0x000000u);  // port 1: 0x0000FF
 
     // Colour: unchanged.
     m_Project.m_ColourScheme = 0;
@@ -443,6 +522,216 @@ TEST_F(ComponentDrawingTest, FilterEfficiencyColours)
     EXPECT_EQ(probe.Filter(23), 0xC0C0C0u); // the palette's code 13
 }
 
+// Palette colours used below: code 2 0x808000; codes 4-22, 44-55 and 61 have none of their own
+// (0xC0C0C0); code 56 0x327FCD.
+TEST_F(ComponentDrawingTest, ColourCodesShowTheStateOfTheClassThatOwnsThem)
+{
+    using Setup = void (*)(CStatefulUnit&);
+    struct Case {
+        const char* why;
+        Setup setup;
+        BYTE code;
+        COLORREF colour;
+    } const cases[] = {
+        // Code 3: air devices.
+        {"damper on relief air (stream 5)", [](CStatefulUnit& u) { u.Air(AirStreamColourBy::AirStream, 5); }, 3,
+         0x00FFFF},
+        {"fan on supply air (stream 2)", [](CStatefulUnit& u) { u.Air(AirStreamColourBy::AirStream, 2); }, 3, 0x800080},
+        {"device with no stream", [](CStatefulUnit& u) { u.Air(AirStreamColourBy::AirStream, 0); }, 3, 0x000000},
+        {"hood kind 1: outside air", [](CStatefulUnit& u) { u.Air(AirStreamColourBy::HoodKind, 1); }, 3, 0xFF0000},
+        {"hood kind 2: relief air", [](CStatefulUnit& u) { u.Air(AirStreamColourBy::HoodKind, 2); }, 3, 0x00FFFF},
+        {"hood kind 3", [](CStatefulUnit& u) { u.Air(AirStreamColourBy::HoodKind, 3); }, 3, 0x0000FF},
+        {"hood kind 4", [](CStatefulUnit& u) { u.Air(AirStreamColourBy::HoodKind, 4); }, 3, 0x0000FF},
+        {"hood kind 5: exhaust air", [](CStatefulUnit& u) { u.Air(AirStreamColourBy::HoodKind, 5); }, 3, 0x008000},
+        {"hood kind 6: code 2", [](CStatefulUnit& u) { u.Air(AirStreamColourBy::HoodKind, 6); }, 3, 0x808000},
+        {"stack kind 1: relief air", [](CStatefulUnit& u) { u.Air(AirStreamColourBy::StackKind, 1); }, 3, 0x00FFFF},
+        {"stack kind 2: exhaust air", [](CStatefulUnit& u) { u.Air(AirStreamColourBy::StackKind, 2); }, 3, 0x008000},
+        {"stack kind 3: code 2", [](CStatefulUnit& u) { u.Air(AirStreamColourBy::StackKind, 3); }, 3, 0x808000},
+        {"not an air device", [](CStatefulUnit&) {}, 3, 0x00FF00},
+
+        // Codes 4-6: a coil. Pair (a, b) -> 4: b set and not a: green with a set, else code 6;
+        // otherwise code 5.
+        {"coil heating + cooling", [](CStatefulUnit& u) { u.Pair(ColourUsagePair::Coil, 1, 2); }, 4, 0x00FF00},
+        {"coil circuit 1 heating", [](CStatefulUnit& u) { u.Pair(ColourUsagePair::Coil, 1, 2); }, 5, 0x0000FF},
+        {"coil circuit 2 cooling", [](CStatefulUnit& u) { u.Pair(ColourUsagePair::Coil, 1, 2); }, 6, 0xFF0000},
+        {"coil only circuit 1 (1, 0): code 5", [](CStatefulUnit& u) { u.Pair(ColourUsagePair::Coil, 1, 0); }, 4,
+         0x0000FF},
+        {"coil (0, 1): code 6, heating", [](CStatefulUnit& u) { u.Pair(ColourUsagePair::Coil, 0, 1); }, 4, 0x0000FF},
+        {"coil (2, 2): code 5, cooling", [](CStatefulUnit& u) { u.Pair(ColourUsagePair::Coil, 2, 2); }, 4, 0xFF0000},
+        {"coil (0, 0): code 5, usage none", [](CStatefulUnit& u) { u.Pair(ColourUsagePair::Coil, 0, 0); }, 4, 0xFFFFFF},
+        {"a coil has no fan-coil codes", [](CStatefulUnit& u) { u.Pair(ColourUsagePair::Coil, 1, 2); }, 7, 0xC0C0C0},
+        {"a coil has no filter code", [](CStatefulUnit& u) { u.Pair(ColourUsagePair::Coil, 1, 2); }, 13, 0xC0C0C0},
+        {"not a coil", [](CStatefulUnit&) {}, 4, 0xC0C0C0},
+
+        // Codes 7-12 and 44-46: a fan coil.
+        {"fan coil without its first coil: 7", [](CStatefulUnit& u) { u.Without(ColourUsagePair::FanCoilFirstCoil); },
+         7, NoDrawColour},
+        {"fan coil without its first coil: 8", [](CStatefulUnit& u) { u.Without(ColourUsagePair::FanCoilFirstCoil); },
+         8, NoDrawColour},
+        {"fan coil without its first coil: 9", [](CStatefulUnit& u) { u.Without(ColourUsagePair::FanCoilFirstCoil); },
+         9, NoDrawColour},
+        {"fan coil first coil (5, 0): code 8, heating delivery",
+         [](CStatefulUnit& u) { u.Pair(ColourUsagePair::FanCoilFirstCoil, 5, 0); }, 7, 0x0000C0},
+        {"fan coil second coil (5, 6): both",
+         [](CStatefulUnit& u) { u.Pair(ColourUsagePair::FanCoilSecondCoil, 5, 6); }, 10, 0x00FF00},
+        {"fan coil second coil first byte: heating delivery",
+         [](CStatefulUnit& u) { u.Pair(ColourUsagePair::FanCoilSecondCoil, 5, 6); }, 11, 0x0000C0},
+        {"fan coil second coil second byte: cooling delivery",
+         [](CStatefulUnit& u) { u.Pair(ColourUsagePair::FanCoilSecondCoil, 5, 6); }, 12, 0xC00000},
+        {"fan coil without its second coil: 12",
+         [](CStatefulUnit& u) { u.Without(ColourUsagePair::FanCoilSecondCoil); }, 12, NoDrawColour},
+        {"fan coil supply (3, 0): code 45, heating recovery",
+         [](CStatefulUnit& u) { u.Pair(ColourUsagePair::FanCoilSupply, 3, 0); }, 44, 0xC00080},
+        {"fan coil supply second byte: none", [](CStatefulUnit& u) { u.Pair(ColourUsagePair::FanCoilSupply, 3, 0); },
+         46, 0xFFFFFF},
+
+        // Code 13: a filter. MERV e: t = (20 - e) x 64 / 20 truncated, kk = 255 - t, 0x0000kkkk.
+        {"filter MERV 20: t 0, kk 255", [](CStatefulUnit& u) { u.Filter(20); }, 13, 0x00FFFF},
+        {"filter MERV 8: t 38 (38.4), kk 217", [](CStatefulUnit& u) { u.Filter(8); }, 13, 0x00D9D9},
+        {"filter MERV 1: t 60 (60.8), kk 195", [](CStatefulUnit& u) { u.Filter(1); }, 13, 0x00C3C3},
+        {"filter without efficiency: code 2", [](CStatefulUnit& u) { u.Filter(0); }, 13, 0x808000},
+        {"filter efficiency 21", [](CStatefulUnit& u) { u.Filter(21); }, 13, 0x404040},
+        {"filter efficiency 22", [](CStatefulUnit& u) { u.Filter(22); }, 13, 0xC4C4C4},
+        {"filter efficiency 23: the palette", [](CStatefulUnit& u) { u.Filter(23); }, 13, 0xC0C0C0},
+        {"not a filter", [](CStatefulUnit&) {}, 13, 0xC0C0C0},
+
+        // Codes 14-16: a fluid-to-air heat pump; 17-19 belong to nobody.
+        {"heat pump (7, 10): both", [](CStatefulUnit& u) { u.Pair(ColourUsagePair::HeatPump, 7, 10); }, 14, 0x00FF00},
+        {"heat pump first byte: reheat", [](CStatefulUnit& u) { u.Pair(ColourUsagePair::HeatPump, 7, 10); }, 15,
+         0x8080FF},
+        {"heat pump second byte: pass-through", [](CStatefulUnit& u) { u.Pair(ColourUsagePair::HeatPump, 7, 10); }, 16,
+         0x808080},
+        {"code 17 is nobody's", [](CStatefulUnit& u) { u.Pair(ColourUsagePair::HeatPump, 7, 10); }, 17, 0xC0C0C0},
+
+        // Codes 20-22: an imposed load.
+        {"imposed load (0, 9): code 22, cooling recovery/delivery",
+         [](CStatefulUnit& u) { u.Pair(ColourUsagePair::ImposedLoad, 0, 9); }, 20, 0x8000C0},
+        {"imposed load first byte: none", [](CStatefulUnit& u) { u.Pair(ColourUsagePair::ImposedLoad, 0, 9); }, 21,
+         0xFFFFFF},
+
+        // Codes 47-55: an active chilled beam; 56 is the palette's again.
+        {"beam coil (4, 4): code 48, cooling recovery",
+         [](CStatefulUnit& u) { u.Pair(ColourUsagePair::BeamCoil, 4, 4); }, 47, 0x8000C0},
+        {"beam without a second circuit: 50", [](CStatefulUnit& u) { u.Without(ColourUsagePair::BeamSecondCircuit); },
+         50, NoDrawColour},
+        {"beam without a second circuit: 51", [](CStatefulUnit& u) { u.Without(ColourUsagePair::BeamSecondCircuit); },
+         51, NoDrawColour},
+        {"beam third circuit (11, 8): both", [](CStatefulUnit& u) { u.Pair(ColourUsagePair::BeamThirdCircuit, 11, 8); },
+         53, 0x00FF00},
+        {"beam third circuit first byte: flash delivery",
+         [](CStatefulUnit& u) { u.Pair(ColourUsagePair::BeamThirdCircuit, 11, 8); }, 54, 0x0000C0},
+        {"beam third circuit second byte: heating recovery/delivery",
+         [](CStatefulUnit& u) { u.Pair(ColourUsagePair::BeamThirdCircuit, 11, 8); }, 55, 0xC00080},
+        {"beam without a third circuit: 55", [](CStatefulUnit& u) { u.Without(ColourUsagePair::BeamThirdCircuit); }, 55,
+         NoDrawColour},
+        {"code 56 is the palette's", [](CStatefulUnit& u) { u.Pair(ColourUsagePair::BeamThirdCircuit, 11, 8); }, 56,
+         0x327FCD},
+    };
+    for (const Case& c : cases) {
+        CStatefulUnit unit(&m_Project);
+        c.setup(unit);
+        EXPECT_EQ(unit.GetColourForCode(c.code, BoxId), c.colour) << static_cast<int>(c.code) << " " << c.why;
+    }
+}
+
+TEST_F(ComponentDrawingTest, SpaceColourShowsItsVentilation)
+{
+    struct Case {
+        const char* why;
+        BYTE method;
+        VentilationReport report;
+        bool topView;
+        COLORREF colour;
+    } const cases[] = {
+        {"ASHRAE 62, nothing reported", 6, VentilationReport::None, false, 0x80FF80},
+        {"ASHRAE 62, needs more airflow", 6, VentilationReport::NeedsMoreAirflow, false, 0x0000FF},
+        {"ASHRAE 62, governs its system", 6, VentilationReport::CriticalSpace, true, 0x00C800},
+        {"ASHRAE 170", 7, VentilationReport::NeedsMoreAirflow, false, 0xFFBE8C},
+        {"other method, top view", 5, VentilationReport::None, true, 0xFFFFFF},
+        {"other method, side view", 5, VentilationReport::NeedsMoreAirflow, false, 0xC0C0C0},
+    };
+    for (const Case& c : cases) {
+        CReportedSpace space(&m_Project, c.report);
+        space.m_VentilationMethod = c.method;
+        space.SetTopView(c.topView);
+        EXPECT_EQ(space.GetColourForCode(61, BoxId), c.colour) << c.why;
+    }
+
+    // Without ventilation systems nothing is reported.
+    CSpace plain(&m_Project);
+    plain.m_VentilationMethod = 6;
+    EXPECT_EQ(plain.GetColourForCode(61, BoxId), 0x80FF80u);
+    // A space is no air device and no coil.
+    EXPECT_EQ(plain.GetColourForCode(3, BoxId), 0x00FF00u);
+    EXPECT_EQ(plain.GetColourForCode(4, BoxId), 0xC0C0C0u);
+}
+
+TEST_F(ComponentDrawingTest, AccessoryTakesItsColoursFromItsOutermostHost)
+{
+    // outer <- middle <- accessory; each of a different state.
+    CStatefulUnit outer(&m_Project);
+    outer.Pair(ColourUsagePair::Coil, 1, 0).Air(AirStreamColourBy::HoodKind, 4).Filter(8);
+    CStatefulUnit middle(&m_Project);
+    middle.Pair(ColourUsagePair::Coil, 1, 2).Air(AirStreamColourBy::AirStream, 6).Filter(21);
+    middle.AttachToHost(&outer);
+    CStatefulUnit accessory(&m_Project);
+    accessory.Pair(ColourUsagePair::Coil, 2, 2).Air(AirStreamColourBy::HoodKind, 1).Without(ColourUsagePair::BeamCoil);
+    accessory.AttachToHost(&middle);
+
+    struct Case {
+        BYTE code;
+        COLORREF colour;
+        const char* why;
+    } const cases[] = {
+        {4, 0x0000FF, "outer (1, 0): code 5, heating; middle would be green, its own cooling"},
+        {6, 0xFFFFFF, "outer's circuit 2: none"},
+        {3, 0x0000FF, "outer's hood kind 4; middle exhaust 0x008000, its own outside 0xFF0000"},
+        {13, 0x00D9D9, "outer's MERV 8; middle 0x404040"},
+        {47, 0xC0C0C0, "outer is no beam: the palette, not its own 'missing'"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(accessory.GetColourForCode(c.code, BoxId), c.colour) << static_cast<int>(c.code) << " " << c.why;
+
+    // A space attached to a component that is no space does not colour itself as one; an
+    // accessory of a space does.
+    CStatefulUnit plainHost(&m_Project);
+    CSpace attachedSpace(&m_Project);
+    attachedSpace.m_VentilationMethod = 7;
+    attachedSpace.AttachToHost(&plainHost);
+    EXPECT_EQ(attachedSpace.GetColourForCode(61, BoxId), 0xC0C0C0u);
+    CSpace space(&m_Project);
+    space.m_VentilationMethod = 7;
+    CStatefulUnit onSpace(&m_Project);
+    onSpace.AttachToHost(&space);
+    EXPECT_EQ(onSpace.GetColourForCode(61, BoxId), 0xFFBE8Cu);
+}
+
+TEST_F(ComponentDrawingTest, AccessoryDrawsItsHostsSymbolInItsHostsState)
+{
+    // The host is a fan coil without its first coil, so the code-7 line is left out; port 0's
+    // one connector is drawn in the user's colour, which code 24 takes from the host.
+    CDrawnComponent& host = Listed();
+    host.m_PortColour = 0x0000AA;
+    CConnector& connector = ConnectAt(host, 0);
+    connector.m_bCustomColour = true;
+    connector.m_CustomColour = 0x00AA00;
+    CComponent accessory(&m_Project, &host, 5);
+    accessory.m_Position = CPointD(1.0, 1.0);
+    Drawing drawing;
+    accessory.Draw(drawing.dc);
+
+    const std::vector<CDCRecord> shapes = Shapes(drawing.target);
+    // Diagonal, rectangle, bottom line; the vertical code-7 line (0,0)-(0,1) at (1,1), which would
+    // run from (96,96) to (96,192), is not among them.
+    ASSERT_GE(shapes.size(), 3u);
+    EXPECT_EQ(shapes[1].m_Call, DCCall::Rectangle);
+    EXPECT_EQ(shapes[1].m_State.m_Pen.elpColor, 0x00AA00u); // the host's port 0 connector
+    for (const CDCRecord& r : shapes)
+        EXPECT_FALSE(r.m_State.m_Position == CPoint(96, 96) && r.m_Points[0] == CPoint(96, 192));
+    // By its own state the accessory, no fan coil, would draw that line in the palette's grey.
+    EXPECT_EQ(CComponent(&m_Project).GetColourForCode(7, BoxId), 0xC0C0C0u);
+}
+
 TEST(ComponentPalettes, AirStreamsUsagesAndServices)
 {
     EXPECT_EQ(GetAirStreamColour(1, false), 0xFF0000u);
@@ -492,9 +781,8 @@ TEST_F(ComponentDrawingTest, GenericSymbolWritesAWellFormedPicture)
 
     // The picture goes into a folder of this test's own, removed however the test ends.
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("vt_component_drawing_" + std::to_string(::getpid()) + "_" +
-         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::temp_directory_path() / ("vt_component_drawing_" + std::to_string(::getpid()) + "_" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder);
     struct RemoveFolder {
         std::filesystem::path path;

@@ -366,7 +366,7 @@ TEST_F(TagsTest, UpdateAnnotationsRebuildsWhenNeededThenRefreshesTheTexts)
     EXPECT_EQ(component.m_Builds, builds + 1);
     ASSERT_EQ(component.m_AnnotationArray.GetSize(), 1);
     CAnnotationComponent* annotation = component.m_AnnotationArray[0];
-    EXPECT_EQ(annotation->m_pComponent, &component);
+    EXPECT_EQ(annotation->m_pOwner, &component);
 
     // Without a rebuild the same annotation drops its old texts.
     annotation->m_TextDataArray.Add(new CAnnotation::CTextData);
@@ -403,7 +403,7 @@ TEST_F(TagsTest, RecalcAnnotationExtentsRebuildsFirstThenAsksEveryAnnotation)
     EXPECT_EQ(component.m_Builds, builds + 1);
     EXPECT_EQ(log, (std::vector<std::string>{"first deleted", "second deleted"}));
     ASSERT_EQ(component.m_AnnotationArray.GetSize(), 1);
-    EXPECT_EQ(component.m_AnnotationArray[0]->m_pComponent, &component);
+    EXPECT_EQ(component.m_AnnotationArray[0]->m_pOwner, &component);
 }
 
 TEST_F(TagsTest, ResizeRebuildsAndUpdatesEveryContainerAbove)

@@ -291,7 +291,7 @@ TEST_F(ComponentTest, RebuildTakesPrimitivesPortsAndAnnotationsFromTheSymbol)
     const CAnnotationComponent* annotation = component.m_AnnotationArray[0];
     EXPECT_TRUE(SamePoint(annotation->m_Offset, CPointD(3.0, -2.25)));
     EXPECT_EQ(annotation->m_Anchor, AnnotationAnchor::BottomCenter);
-    EXPECT_EQ(annotation->m_pComponent, &component);
+    EXPECT_EQ(annotation->m_pOwner, &component);
     EXPECT_EQ(annotation->m_pProject, &m_Project);
     ASSERT_EQ(annotation->m_ItemIds.GetSize(), 2);
     EXPECT_EQ(annotation->m_ItemIds[0], 2);

@@ -1,5 +1,7 @@
 #include "model/CConnectPointMaster.h"
 
+#include "model/CComponentMaster.h"
+#include "model/CDispObjLine.h"
 #include "model/tests/PrimitiveRecords.h"
 #include "platform/core/MessageBox.h"
 
@@ -47,9 +49,9 @@ TEST(CConnectPointMaster, CurrentRecordRoundTrips)
 }
 
 // Version 0 packed the port index (bits 12-15), the stub size (bits 26-27) and the direction
-// (bits 28-31) into one word. Its stub sizes 20, 15, 10, 5 and its offset were hundredths of a
-// drawing unit like all old geometry, so they are read as drawing units.
-TEST(CConnectPointMaster, Version0MastersAreReadInDrawingUnits)
+// (bits 28-31) into one word. Its stub sizes 20, 15, 10, 5 and its offset were hundredths like
+// all old geometry, so they are read in symbol units.
+TEST(CConnectPointMaster, Version0MastersAreReadInSymbolUnits)
 {
     struct Case {
         DWORD sizeBits;
@@ -76,6 +78,50 @@ TEST(CConnectPointMaster, Version0MastersAreReadInDrawingUnits)
         // (250, -100) hundredths -> (2.5, -1.0)
         EXPECT_TRUE(SamePoint(loaded.m_DisplayData.m_Offset, CPointD(2.5, -1.0)));
     }
+}
+
+// A whole symbol of that age: its bounds, its outline and its port were all kept in hundredths.
+// The port must land where the outline puts it, at the end of the line that leads to it, with a
+// stub of the usual 0.2 beside a symbol 2.5 wide, not 100 times farther out.
+TEST(CConnectPointMaster, Version0PortSitsOnItsVersion0Symbol)
+{
+    Bytes bytes;
+    AppendWord(bytes, 40);  // master id
+    AppendInt(bytes, 250);  // bounds 250 x 100 hundredths -> 2.5 x 1.0
+    AppendInt(bytes, 100);
+    AppendDword(bytes, 1);  // one primitive
+    AppendWord(bytes, 0x141); // a line: pen colour, width byte 1, brush colour, two points
+    AppendDword(bytes, 0);
+    Append(bytes, {1});
+    AppendDword(bytes, 0);
+    AppendInt(bytes, 0);
+    AppendInt(bytes, 50);
+    AppendInt(bytes, 250);
+    AppendInt(bytes, 50);
+    AppendDword(bytes, 1); // one port master
+    AppendWord(bytes, 0x12);
+    AppendDword(bytes, (1u << 12) | (0u << 26) | (2u << 28)); // port 1, stub size 0, right
+    AppendInt(bytes, 250);
+    AppendInt(bytes, 50);
+    AppendDword(bytes, 0); // no annotation points
+    CQuorvexFile in;
+    FillTable(in, {{0x10, 0}, {0x140, 0}, {0x141, 0}, {0x12, 0}});
+    CComponentMaster symbol;
+    EXPECT_EQ(Load(symbol, bytes, in), 0u);
+
+    // Bounds (0, 0, 2.5, 1.0); the line (0, 0.5) to (2.5, 0.5) ends on the right edge.
+    EXPECT_TRUE(SameRect(symbol.m_Bounds, CRectD(0.0, 0.0, 2.5, 1.0)));
+    ASSERT_EQ(symbol.m_DispObjArray.GetSize(), 1);
+    const auto* line = dynamic_cast<const CDispObjLine*>(symbol.m_DispObjArray[0]);
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(SamePoint(line->m_End, CPointD(2.5, 0.5)));
+    ASSERT_EQ(symbol.m_ConnectPointMasterArray.GetSize(), 1);
+    const CConnectPointMaster& port = *symbol.m_ConnectPointMasterArray[0];
+    EXPECT_EQ(port.m_PortIndex, 1);
+    EXPECT_EQ(port.m_DisplayData.m_Direction, 2);
+    // (250, 50) hundredths -> (2.5, 0.5): the line's end; size 0 = 20 hundredths -> 0.2.
+    EXPECT_TRUE(SamePoint(port.m_DisplayData.m_Offset, line->m_End));
+    EXPECT_DOUBLE_EQ(port.m_DisplayData.m_StubLength, 0.2);
 }
 
 TEST(CConnectPointMaster, UnknownVersionsAreRefused)

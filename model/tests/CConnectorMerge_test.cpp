@@ -194,21 +194,26 @@ TEST_F(MergeTest, AutomaticFlowDirectionsTakeTheOthersAsItNowRuns)
         bool tStartAtC;
         bool oStartAtC;
         bool oFarEndFree;
+        bool tFarEndFree;
         BYTE t[2];
         BYTE o[2];
         BYTE merged[2];
     };
     const Case cases[] = {
         // O keeps its own order in front of T: its codes hold as they are. T keeps its own 2.
-        {"start-finish", true, false, false, {0, 2}, {1, 3}, {1, 2}},
+        {"start-finish", true, false, false, false, {0, 2}, {1, 3}, {1, 2}},
         // O start at C, 1 = flowing from C to A; in T (A ... C ... B) that is finish to start.
-        {"start-start", true, true, false, {0, 0}, {1, 4}, {2, 4}},
+        {"start-start", true, true, false, false, {0, 0}, {1, 4}, {2, 4}},
         // O finish at C, 2 = flowing from C to A; in T (B ... C ... A) start to finish.
-        {"finish-finish", false, false, false, {0, 3}, {2, 1}, {1, 3}},
-        {"finish-start", false, true, false, {0, 0}, {2, 0}, {2, 0}},
+        {"finish-finish", false, false, false, false, {0, 3}, {2, 1}, {1, 3}},
+        {"finish-start", false, true, false, false, {0, 0}, {2, 0}, {2, 0}},
         // O's far end free: T (C to B) is turned to run from B; O's 1, from C to its free end,
         // runs start to finish in it, and T's own 2 (B to C) became 1 with it.
-        {"start-start, then reversed", true, true, true, {0, 2}, {1, 0}, {1, 1}},
+        {"start-start, then reversed", true, true, true, false, {0, 2}, {1, 0}, {1, 1}},
+        // T's own start free: T (free ... C) takes O (C ... A) in its order, then is turned to
+        // run from A (A ... C ... free). O's 1, from C to A, is finish to start there: 2. T's own
+        // 1 (free to C) became 2 with it.
+        {"finish-start, then reversed", false, true, false, true, {1, 0}, {0, 1}, {2, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,7 +224,7 @@ TEST_F(MergeTest, AutomaticFlowDirectionsTakeTheOthersAsItNowRuns)
             t = AddConnector(m_C, 1, m_B, 0);
             SetRoute(*t, {{11, 0}, {20, 0}});
         } else {
-            t = AddConnector(m_B, 0, m_C, 1);
+            t = AddConnector(c.tFarEndFree ? nullptr : m_B, c.tFarEndFree ? -1 : 0, m_C, 1);
             SetRoute(*t, {{20, 0}, {11, 0}});
         }
         CConnector* o = nullptr;

@@ -212,13 +212,13 @@ TEST_F(ListsTest, AnAnnotationEqualToAListedOneIsDeletedAndNotListed)
     CConnector* p = AddConnector(a, a);
     CConnector* q = AddConnector(a, a);
     auto* onP = Make<CAnnotationConnector>(&m_Project);
-    onP->m_pConnector = p;
+    onP->m_pOwner = p;
     m_Project.InsertAnnotation(onP);
     auto* onQ = Make<CAnnotationConnector>(&m_Project);
-    onQ->m_pConnector = q;
+    onQ->m_pOwner = q;
     m_Project.InsertAnnotation(onQ);
     auto* againOnP = new CAnnotationConnector(&m_Project);
-    againOnP->m_pConnector = p;
+    againOnP->m_pOwner = p;
     m_Project.InsertAnnotation(againOnP);
     EXPECT_EQ(std::vector<CObject*>({first, other, onP, onQ}), Elements(m_Project.m_AnnotationArray));
 
@@ -272,10 +272,10 @@ TEST_F(ListsTest, AComponentTakesItsAccessoriesConnectorsAndTheirAnnotations)
     CConnector* pipe = AddConnector(pump, tank);
     CConnector* pipe2 = AddConnector(tank, tank);
     auto* label = Make<CAnnotationConnector>(&m_Project);
-    label->m_pConnector = pipe;
+    label->m_pOwner = pipe;
     m_Project.InsertAnnotation(label);
     auto* mark = Make<CAnnotationFloorPlanObj>(&m_Project);
-    mark->m_pFloorPlanObj = pump;
+    mark->m_pOwner = pump;
     m_Project.InsertAnnotation(mark);
     auto* note = Make<CAnnotationText>(&m_Project);
     m_Project.InsertAnnotation(note);
@@ -496,7 +496,7 @@ TEST_F(UndoListsTest, InsertsRecordTheIndexTheObjectWentTo)
     m_Project.RequestNewUndoStep();
     CConnector* pipe = AddConnector(a, detail);
     auto* label = new CAnnotationConnector(&m_Project);
-    label->m_pConnector = pipe;
+    label->m_pOwner = pipe;
     m_Project.InsertAnnotation(label);
     auto* holds = new CPhysicalConnection(&m_Project, detail, a);
     m_Project.InsertPhysicalConnection(holds);
@@ -518,7 +518,7 @@ TEST_F(UndoListsTest, TheCascadeRecordsEachRemovalWithItsIndexAtThatMoment)
     CComponent* tank = AddComponent();
     CConnector* pipe = AddConnector(pump, tank);
     auto* label = new CAnnotationConnector(&m_Project);
-    label->m_pConnector = pipe;
+    label->m_pOwner = pipe;
     m_Project.InsertAnnotation(label);
     auto* holds = new CPhysicalConnection(&m_Project, space, pump);
     m_Project.InsertPhysicalConnection(holds);
@@ -766,7 +766,7 @@ TEST_F(CascadeTest, RemovingAWallRemovesEveryRoomThatListsItWithWhatTheyHold)
     CFloorPlanRoom* r2 = AddRoom({w2});
     CFloorPlanRoom* r3 = AddRoom({w0});
     auto* label = new CAnnotationFloorPlanObj(&m_Project);
-    label->m_pFloorPlanObj = r0;
+    label->m_pOwner = r0;
     m_Project.InsertAnnotation(label);
     auto* door = new CFloorPlanObj(&m_Project);
     m_Project.InsertFloorPlanObj(door, nullptr);

@@ -320,11 +320,11 @@ TEST_F(LookupTest, AttachedAnnotationsInListOrder)
     CConnector* pipe = AddConnector(a, 0, b, 0);
     CConnector* other = AddConnector(a, 1, b, 1);
     auto* first = new CAnnotationConnector(&m_Project);
-    first->m_pConnector = pipe;
+    first->m_pOwner = pipe;
     auto* elsewhere = new CAnnotationConnector(&m_Project);
-    elsewhere->m_pConnector = other;
+    elsewhere->m_pOwner = other;
     auto* second = new CAnnotationFloorPlanObj(&m_Project);
-    second->m_pFloorPlanObj = pipe;
+    second->m_pOwner = pipe;
     m_Project.InsertAnnotation(first);
     m_Project.InsertAnnotation(elsewhere);
     m_Project.InsertAnnotation(second);

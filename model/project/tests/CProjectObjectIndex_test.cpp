@@ -62,11 +62,11 @@ std::vector<CObject*> ScanConnectorsAtPort(const CProject& p, const CComponent* 
 CProjectDispObj* AnnotatedBy(const CObject* a)
 {
     if (a->IsKindOf(RUNTIME_CLASS(CAnnotationConnector)))
-        return static_cast<const CAnnotationConnector*>(a)->m_pConnector;
+        return static_cast<const CAnnotationConnector*>(a)->m_pOwner;
     if (a->IsKindOf(RUNTIME_CLASS(CAnnotationFloorPlanObj)))
-        return static_cast<const CAnnotationFloorPlanObj*>(a)->m_pFloorPlanObj;
+        return static_cast<const CAnnotationFloorPlanObj*>(a)->m_pOwner;
     if (a->IsKindOf(RUNTIME_CLASS(CAnnotationComponent)))
-        return static_cast<const CAnnotationComponent*>(a)->m_pComponent;
+        return static_cast<const CAnnotationComponent*>(a)->m_pOwner;
     return nullptr;
 }
 
@@ -260,19 +260,19 @@ public:
         switch (Pick(4)) {
         case 0: {
             auto* on = new CAnnotationConnector(&m_Project);
-            on->m_pConnector = Chance(50) ? static_cast<CEquipment*>(Any(m_Connectors)) : Any(m_Components);
+            on->m_pOwner = Chance(50) ? static_cast<CEquipment*>(Any(m_Connectors)) : Any(m_Components);
             a = on;
             break;
         }
         case 1: {
             auto* on = new CAnnotationFloorPlanObj(&m_Project);
-            on->m_pFloorPlanObj = AnyObject();
+            on->m_pOwner = AnyObject();
             a = on;
             break;
         }
         case 2: {
             auto* on = new CAnnotationComponent(&m_Project);
-            on->m_pComponent = Any(m_Components);
+            on->m_pOwner = Any(m_Components);
             a = on;
             break;
         }
@@ -361,9 +361,9 @@ public:
             if (!a)
                 return;
             if (auto* on = DYNAMIC_DOWNCAST(CAnnotationFloorPlanObj, a))
-                on->m_pFloorPlanObj = AnyObject();
+                on->m_pOwner = AnyObject();
             else if (auto* on = DYNAMIC_DOWNCAST(CAnnotationConnector, a))
-                on->m_pConnector = Any(m_Components);
+                on->m_pOwner = Any(m_Components);
             m_Project.NoteRelationsChanged(a);
             break;
         }

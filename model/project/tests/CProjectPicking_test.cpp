@@ -110,7 +110,7 @@ protected:
     CBoxAnnotation<CAnnotationConnector>* AddConnectorLabel(CConnector* connector, const CRectD& box)
     {
         auto* label = new CBoxAnnotation<CAnnotationConnector>(&project, box);
-        label->m_pConnector = connector;
+        label->m_pOwner = connector;
         project.InsertAnnotation(label);
         return label;
     }
@@ -180,7 +180,7 @@ TEST_F(ProjectPicking, AComponentIsPickedThroughItsOwnAnnotation)
     CComponent* under = AddComponent(Here);
     CComponent* labelled = AddComponent(Elsewhere); // later in the list, away from the point
     auto* own = new CBoxAnnotation<CAnnotationComponent>(&project, Here);
-    own->m_pComponent = labelled;
+    own->m_pOwner = labelled;
     labelled->m_AnnotationArray.Add(own); // the component owns it
 
     EXPECT_EQ(labelled, project.HitTestPoint(HerePoint));

@@ -587,13 +587,13 @@ TEST_F(UndoItemsTest, AnnotationModifyAssignsTheSnapshotBackAndKeepsTheOther)
 
     CUndoAnnotationModify item(label);
     label->m_Anchor = 5;
-    label->m_pConnector = k2;
+    label->m_pOwner = k2;
     item.Undo(&m_Project);
     EXPECT_EQ(3, label->m_Anchor);
-    EXPECT_EQ(k1, label->m_pConnector);
+    EXPECT_EQ(k1, label->m_pOwner);
     const auto* snapshot = static_cast<const CAnnotationConnector*>(item.GetSnapshot());
     EXPECT_EQ(5, snapshot->m_Anchor);
-    EXPECT_EQ(k2, snapshot->m_pConnector);
+    EXPECT_EQ(k2, snapshot->m_pOwner);
     // The look-ups see k1 annotated again: removing k1 takes the label with it.
     CAnnotationArray attached;
     m_Project.GetAttachedAnnotations(k1, attached);

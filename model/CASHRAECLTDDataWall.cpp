@@ -1,0 +1,40 @@
+#include "model/CASHRAECLTDDataWall.h"
+
+#include "common/CQuorvexFile.h"
+#include "model/ArchiveVersions.h"
+#include "platform/core/CArchive.h"
+
+CASHRAECLTDDataWall::CASHRAECLTDDataWall(CFloorPlanWall* wall) : m_pWall(wall) {}
+
+CASHRAECLTDDataWall::CASHRAECLTDDataWall(const CASHRAECLTDDataWall& other) : m_pWall(nullptr)
+{
+    *this = other;
+}
+
+CASHRAECLTDDataWall& CASHRAECLTDDataWall::operator=(const CASHRAECLTDDataWall& other)
+{
+    m_WallType = other.m_WallType;
+    m_U = other.m_U;
+    m_R = other.m_R;
+    m_ConstructionMass = other.m_ConstructionMass;
+    return *this;
+}
+
+bool CASHRAECLTDDataWall::operator==(const CASHRAECLTDDataWall& other) const
+{
+    return m_WallType == other.m_WallType && m_U == other.m_U && m_R == other.m_R &&
+           m_ConstructionMass == other.m_ConstructionMass;
+}
+
+void CASHRAECLTDDataWall::Serialize(CArchive& ar, CQuorvexFile* file)
+{
+    if (ar.IsStoring()) {
+        file->AddObjectVersion(m_ClassTag, ArchiveVersion::ASHRAECLTDDataWall);
+        ar << m_WallType << m_U << m_R << m_ConstructionMass;
+        return;
+    }
+    const WORD version = file->GetObjectVersion(m_ClassTag);
+    if (version != ArchiveVersion::ASHRAECLTDDataWall)
+        ThrowInvalidFileFormat(ar, version, ArchiveVersion::ASHRAECLTDDataWall, "CASHRAECLTDDataWall");
+    ar >> m_WallType >> m_U >> m_R >> m_ConstructionMass;
+}

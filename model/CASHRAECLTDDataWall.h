@@ -1,0 +1,37 @@
+// The ASHRAE CLTD inputs of one floor-plan wall: its wall type and the U-value and R-value of its
+// construction, with the construction's mass code. The wall embeds the record by value; the
+// record knows its wall but never stores or compares that link.
+#pragma once
+
+#include "model/ClassTags.h"
+#include "platform/core/Types.h"
+
+class CArchive;
+class CFloorPlanWall;
+class CQuorvexFile;
+
+class CASHRAECLTDDataWall {
+public:
+    static constexpr WORD m_ClassTag = ClassTag::ASHRAECLTDDataWall;
+
+    // The defaults of wall type 6 for the wall.
+    explicit CASHRAECLTDDataWall(CFloorPlanWall* wall = nullptr);
+    // Every field but the wall link: a copy keeps the wall given to its constructor.
+    CASHRAECLTDDataWall(const CASHRAECLTDDataWall& other);
+    CASHRAECLTDDataWall& operator=(const CASHRAECLTDDataWall& other);
+    virtual ~CASHRAECLTDDataWall() = default;
+
+    // Every field compared exactly; the wall link is not compared.
+    bool operator==(const CASHRAECLTDDataWall& other) const;
+    bool operator!=(const CASHRAECLTDDataWall& other) const { return !(*this == other); }
+
+    // The record version, then type, U-value, R-value and construction mass. Loading refuses any
+    // version but the current one.
+    virtual void Serialize(CArchive& ar, CQuorvexFile* file);
+
+    BYTE m_WallType = 6;          // wall type code; 201 the interior partition
+    double m_U = 0.066;           // Btu/h·ft²·°F (quantity 3900)
+    double m_R = 1.0 / 0.066;     // h·ft²·°F/Btu (quantity 4200)
+    BYTE m_ConstructionMass = 1;  // mass code of the construction ("Construction type:")
+    CFloorPlanWall* m_pWall;      // the owning wall; not owned; not stored
+};

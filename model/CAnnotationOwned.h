@@ -1,0 +1,60 @@
+// An annotation that describes one object of the project, its owner: the owner's items, listed
+// by annotation item id, beside the owner. Component, connector and floor-plan object
+// annotations derive from it; each places itself its own way, recognises its own kind of owner
+// and keeps its own record, of which the owner and the item list are a part.
+//
+// The owner is held through its display-object base, so the annotations do not depend on the
+// owners' classes.
+#pragma once
+
+#include "model/CAnnotation.h"
+#include "model/CMyArray.h"
+
+class CAnnotationOwned : public CAnnotation {
+    DECLARE_DYNAMIC(CAnnotationOwned)
+
+public:
+    // The annotation part, owner and items; then the texts are rebuilt.
+    CAnnotationOwned(const CAnnotationOwned& other);
+    // The annotation part, then the owner (the project is told that the relation changed) and
+    // the items; then the texts are rebuilt.
+    CAnnotationOwned& operator=(const CAnnotationOwned& other);
+
+    // An annotation of another class, or the annotation part, the owner or the item list
+    // (count, then each id in order) differs.
+    bool Differs(const CAnnotation& other) const override;
+    // "ANN-" and the owner's tag prefix.
+    void GetDefaultTagPrefix(CString& out) const override;
+    // "Annotation, " and the owner's type name.
+    void GetTypeName(CString& out) const override;
+    // The texts come from the owner and the items alone, so they are rebuilt here whenever
+    // either is set, the constructors included; no derived class answers otherwise.
+    void RebuildTexts() final;
+
+    // The objects an annotation class describes: class tags from first to last and, for
+    // equipment, only objects of an equipment class, which also expand the single annotation
+    // code of old records into items.
+    struct OwnerKind {
+        WORD m_FirstTag;
+        WORD m_LastTag;
+        bool m_Equipment;
+    };
+
+    CProjectDispObj* m_pOwner = nullptr; // the object described; not owned; may be null
+    CMyArray<WORD, WORD> m_ItemIds;      // annotation item ids in display order
+
+protected:
+    // No owner, no items.
+    CAnnotationOwned(CProject* project, WORD classTag);
+    // The ids are copied; a non-null font becomes the own font.
+    CAnnotationOwned(CProject* project, WORD classTag, const CPointD& offset, BYTE anchor, const CQuorvexFont* font,
+                     CProjectDispObj* owner, const CMyArray<WORD, WORD>& itemIds);
+
+    // The owner's global object index (-1 for none) and the item list.
+    void StoreOwnerAndItems(CArchive& ar) const;
+    // Reads them from a record of the given version, keeping the owner only when the index
+    // names an object of the kind in the project being read. WORD ids from version wordIds on,
+    // BYTE ids in the version before; older versions held one annotation code instead, which
+    // an equipment owner expands (no items otherwise).
+    void LoadOwnerAndItems(CArchive& ar, WORD version, WORD wordIds, const OwnerKind& kind);
+};

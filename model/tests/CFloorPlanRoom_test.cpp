@@ -1,0 +1,378 @@
+#include "model/CFloorPlanRoom.h"
+
+#include "model/CASHRAECLTDDataRoom.h"
+#include "model/CComponent.h"
+#include "model/CConnector.h"
+#include "model/CFloorPlanWall.h"
+#include "model/project/CProject.h"
+#include "model/tests/ProjectRecords.h"
+#include "model/tests/RecordArchive.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace RecordArchive;
+using namespace ProjectRecords;
+
+namespace {
+
+// A project of two components (objects 0, 1), a connector (2) and two walls (3, 4).
+class RoomTest : public ::testing::Test {
+protected:
+    RoomTest()
+    {
+        m_Project.m_IndoorAir[0] = CPsychrometricData(70.0, CPsychrometricData::GivenRelativeHumidity, 0.3);
+        m_Project.m_IndoorAir[1] = CPsychrometricData(75.0, CPsychrometricData::GivenRelativeHumidity, 0.5);
+        for (CComponent*& component : m_Components) {
+            component = new CComponent(&m_Project);
+            m_Project.InsertComponent(component, nullptr);
+        }
+        m_Project.InsertConnector(new CConnector(&m_Project));
+        for (CFloorPlanWall*& wall : m_Walls) {
+            wall = new CFloorPlanWall(&m_Project);
+            m_Project.InsertFloorPlanWall(wall, nullptr);
+        }
+    }
+
+    static std::vector<const CObject*> WallsOf(const CFloorPlanRoom& room)
+    {
+        return std::vector<const CObject*>(room.m_WallArray.begin(), room.m_WallArray.end());
+    }
+    static std::vector<const CObject*> LinkedOf(const CFloorPlanRoom& room)
+    {
+        return std::vector<const CObject*>(room.m_LinkedEquipment.begin(), room.m_LinkedEquipment.end());
+    }
+
+    Bytes AirBytes(CPsychrometricData air)
+    {
+        CQuorvexFile file;
+        return Store(air, file);
+    }
+
+    CProject m_Project;
+    CComponent* m_Components[2] = {};
+    CFloorPlanWall* m_Walls[2] = {};
+};
+
+// Every field of the CLTD room record a value of its own.
+void FillCLTD(CASHRAECLTDDataRoom& r)
+{
+    r.m_NumberOfPeople = 3.0;
+    r.m_LoadPerPerson = 230.0;
+    r.m_LightingWattage = 400.0;
+    r.m_ApplianceWattage = 1200.0;
+    r.m_MiscSensibleHeating = 11.0;
+    r.m_MiscSensibleCooling = 12.0;
+    r.m_MiscLatentCooling = 13.0;
+    r.m_RoofType = 7;
+    r.m_RoofU = 0.05;
+    r.m_RoofR = 20.0;
+    r.m_RoofConstruction = 2;
+    r.m_bIncludeFloorLoad = true;
+    r.m_FloorU = 0.1;
+    r.m_FloorR = 10.0;
+    r.m_bSlabInsulatedToFooter = true;
+    r.m_SlabPerimeterWallConstruction = 4;
+    r.m_BasementWallInsulation = 5;
+    r.m_BasementInsulationDepth = 2.5;
+    r.m_UnderSlabInsulation = 6;
+}
+
+} // namespace
+
+TEST_F(RoomTest, NewRoomsAreConditionedWithTheProjectsIndoorAir)
+{
+    const CFloorPlanRoom room(&m_Project);
+    EXPECT_EQ(room.m_ClassTag, 0x2001);
+    EXPECT_TRUE(room.m_bCalculateLoad);
+    EXPECT_TRUE(room.m_Name.IsEmpty());
+    EXPECT_FALSE(room.m_RoomAir[0] != m_Project.m_IndoorAir[0]);
+    EXPECT_FALSE(room.m_RoomAir[1] != m_Project.m_IndoorAir[1]);
+    EXPECT_TRUE(room.m_RoomAir[0] != room.m_RoomAir[1]);
+    EXPECT_EQ(room.m_Level, -999999);
+    EXPECT_EQ(room.m_WallArray.GetSize(), 0);
+    EXPECT_EQ(room.m_LinkedEquipment.GetSize(), 0);
+    EXPECT_EQ(room.m_Outline.GetSize(), 0);
+    EXPECT_EQ(room.m_EquipmentInRoom.GetSize(), 0);
+    EXPECT_EQ(room.m_HeatingLoad, 0.0);
+    EXPECT_EQ(room.m_CoolingLoad, 0.0);
+    EXPECT_EQ(room.m_SensibleCoolingLoad, 0.0);
+
+    // The CLTD room record: roof type 3 with its U-value 0.041 and construction 0, floor U 1/13.
+    const CASHRAECLTDDataRoom& r = room.m_CLTDData;
+    EXPECT_EQ(r.m_NumberOfPeople, 0.0);
+    EXPECT_EQ(r.m_LoadPerPerson, 250.0);
+    EXPECT_EQ(r.m_LightingWattage, 0.0);
+    EXPECT_EQ(r.m_RoofType, 3);
+    EXPECT_EQ(r.m_RoofU, 0.041);
+    EXPECT_DOUBLE_EQ(r.m_RoofR, 24.390243902439025);
+    EXPECT_EQ(r.m_RoofConstruction, 0);
+    EXPECT_FALSE(r.m_bIncludeFloorLoad);
+    EXPECT_DOUBLE_EQ(r.m_FloorU, 0.076923076923076927);
+    EXPECT_EQ(r.m_FloorR, 13.0);
+    EXPECT_FALSE(r.m_bSlabInsulatedToFooter);
+    EXPECT_EQ(r.m_SlabPerimeterWallConstruction, 2);
+    EXPECT_EQ(r.m_BasementWallInsulation, 0);
+    EXPECT_EQ(r.m_BasementInsulationDepth, 0.0);
+    EXPECT_EQ(r.m_UnderSlabInsulation, 0);
+
+    // Without a project the air states are cleared.
+    const CFloorPlanRoom alone(nullptr);
+    EXPECT_FALSE(alone.m_RoomAir[0] != CPsychrometricData());
+}
+
+TEST_F(RoomTest, CopiesTakeEveryFieldAndList)
+{
+    CFloorPlanRoom original(&m_Project);
+    original.m_bCalculateLoad = false;
+    original.m_Name = "Office";
+    original.m_Level = 1;
+    original.m_WallArray.Add(m_Walls[1]);
+    original.m_LinkedEquipment.Add(m_Components[0]);
+    original.m_EquipmentInRoom.Add(m_Components[1]);
+    original.m_Outline.Add(CPointD(1.0, 2.0));
+    FillCLTD(original.m_CLTDData);
+    original.m_HeatingLoad = 1000.0;
+    original.m_CoolingLoad = 2000.0;
+    original.m_SensibleCoolingLoad = 1500.0;
+
+    const CFloorPlanRoom copy(original);
+    EXPECT_FALSE(copy.m_bCalculateLoad);
+    EXPECT_EQ(copy.m_Name, "Office");
+    EXPECT_EQ(copy.m_Level, 1);
+    EXPECT_EQ(WallsOf(copy), (std::vector<const CObject*>{m_Walls[1]}));
+    EXPECT_EQ(LinkedOf(copy), (std::vector<const CObject*>{m_Components[0]}));
+    EXPECT_EQ(copy.m_EquipmentInRoom.GetSize(), 1);
+    EXPECT_EQ(copy.m_Outline.GetSize(), 1);
+    EXPECT_EQ(copy.m_CLTDData, original.m_CLTDData);
+    EXPECT_EQ(copy.m_HeatingLoad, 1000.0);
+    EXPECT_EQ(copy.m_CoolingLoad, 2000.0);
+    EXPECT_EQ(copy.m_SensibleCoolingLoad, 1500.0);
+}
+
+TEST_F(RoomTest, Version9RecordRoundTrips)
+{
+    auto* room = new CFloorPlanRoom(&m_Project);
+    room->m_bCalculateLoad = false;
+    room->m_Name = "Lab";
+    room->m_Level = -2;
+    room->m_RoomAir[0] = CPsychrometricData(65.0, CPsychrometricData::GivenWetBulb, 55.0);
+    room->m_RoomAir[1] = CPsychrometricData(78.0, CPsychrometricData::GivenRelativeHumidity, 0.45);
+    room->m_WallArray.Add(m_Walls[1]);
+    room->m_WallArray.Add(m_Walls[0]);
+    room->m_LinkedEquipment.Add(m_Components[1]);
+    room->m_EquipmentInRoom.Add(m_Components[0]); // not stored
+    FillCLTD(room->m_CLTDData);
+    m_Project.InsertFloorPlanRoom(room, nullptr);
+
+    CProjectRecordFile out(&m_Project);
+    const Bytes bytes = Store(*room, out);
+    EXPECT_EQ(out.GetObjectVersion(0x2001), 9);
+    EXPECT_EQ(out.GetObjectVersion(0x620), 0);
+
+    CProjectRecordFile baseFile(&m_Project);
+    const Bytes element = BaseBytes<CFloorPlanObj>(*room, baseFile);
+    Bytes own;
+    Append(own, {0x00});
+    AppendShortString(own, "Lab");
+    AppendInt(own, -2);
+    own = own + AirBytes(room->m_RoomAir[0]) + AirBytes(room->m_RoomAir[1]);
+    AppendDword(own, 2);
+    AppendInt(own, 4); // the second wall
+    AppendInt(own, 3);
+    AppendDword(own, 1);
+    AppendInt(own, 1);
+    CASHRAECLTDDataRoom cltd;
+    FillCLTD(cltd);
+    CQuorvexFile cltdFile;
+    const Bytes cltdBytes = Store(cltd, cltdFile);
+    EXPECT_EQ(cltdBytes.size(), 103u);
+    own = own + cltdBytes;
+    ASSERT_TRUE(StartsWith(bytes, element));
+    EXPECT_EQ(After(bytes, element), own);
+
+    CFloorPlanRoom loaded(nullptr);
+    EXPECT_EQ(Load(loaded, bytes, out), 0u);
+    EXPECT_FALSE(loaded.m_bCalculateLoad);
+    EXPECT_EQ(loaded.m_Name, "Lab");
+    EXPECT_EQ(loaded.m_Level, -2);
+    EXPECT_FALSE(loaded.m_RoomAir[0] != room->m_RoomAir[0]);
+    EXPECT_FALSE(loaded.m_RoomAir[1] != room->m_RoomAir[1]);
+    EXPECT_EQ(WallsOf(loaded), (std::vector<const CObject*>{m_Walls[1], m_Walls[0]}));
+    EXPECT_EQ(LinkedOf(loaded), (std::vector<const CObject*>{m_Components[1]}));
+    EXPECT_EQ(loaded.m_EquipmentInRoom.GetSize(), 0);
+    EXPECT_EQ(loaded.m_CLTDData, cltd);
+}
+
+TEST_F(RoomTest, IndexesOfTheWrongKindAreLeftOut)
+{
+    CFloorPlanRoom original(&m_Project);
+    CProjectRecordFile out(&m_Project);
+    Bytes bytes = BaseBytes<CFloorPlanObj>(original, out);
+    Append(bytes, {0x01});
+    AppendShortString(bytes, "");
+    AppendInt(bytes, 0);
+    bytes = bytes + AirBytes(CPsychrometricData()) + AirBytes(CPsychrometricData());
+    AppendDword(bytes, 3);
+    AppendInt(bytes, 0);  // a component among the walls
+    AppendInt(bytes, 4);
+    AppendInt(bytes, 50); // nothing
+    AppendDword(bytes, 3);
+    AppendInt(bytes, 3);  // a wall among the components
+    AppendInt(bytes, 2);  // a connector
+    AppendInt(bytes, 0);
+    CASHRAECLTDDataRoom cltd;
+    bytes = bytes + Store(cltd, out);
+    FillTable(out, {{0x2001, 9}, {0x24, 0}});
+
+    CFloorPlanRoom loaded(nullptr);
+    EXPECT_EQ(Load(loaded, bytes, out), 0u);
+    EXPECT_EQ(WallsOf(loaded), (std::vector<const CObject*>{m_Walls[1]}));
+    EXPECT_EQ(LinkedOf(loaded), (std::vector<const CObject*>{m_Components[0]}));
+}
+
+TEST_F(RoomTest, OlderVersionsHeldTheCLTDInputsInline)
+{
+    struct Case {
+        const char* name;
+        WORD version;
+        BYTE construction;
+        BYTE constructionLoaded;
+    };
+    // The roof construction byte is taken as stored from version 8 on, before only when it is
+    // 0, 1 or 2 (else the default 0 stays).
+    const Case cases[] = {
+        {"version 0", 0, 2, 2}, {"version 2", 2, 5, 0}, {"version 4", 4, 1, 1},
+        {"version 6", 6, 1, 1}, {"version 7", 7, 9, 0}, {"version 8", 8, 9, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WORD v = c.version;
+        const bool legacy = v <= 2;
+        CFloorPlanRoom blank(nullptr);
+        CProjectRecordFile in(&m_Project);
+        Bytes bytes = BaseBytes<CFloorPlanObj>(blank, in);
+        Append(bytes, {0x00}); // not calculated
+        if (v >= 6)
+            AppendShortString(bytes, "Old");
+        AppendDoubles(bytes, {4.0, 260.0});
+        if (legacy)
+            AppendDouble(bytes, -1.0);
+        AppendDoubles(bytes, {300.0, 900.0});
+        if (legacy)
+            AppendDouble(bytes, -1.0);
+        AppendDoubles(bytes, {21.0, 22.0, 23.0});
+        if (legacy) {
+            Append(bytes, {0xEE});
+            AppendDouble(bytes, -1.0);
+            Append(bytes, {0xEE});
+            AppendDouble(bytes, -1.0);
+            Append(bytes, {0xEE});
+        }
+        Append(bytes, {8});        // roof type
+        AppendDouble(bytes, 0.2);  // roof U
+        if (v >= 1)
+            AppendDouble(bytes, 6.0);
+        Append(bytes, {c.construction});
+        if (v >= 7) {
+            Append(bytes, {0x01});
+            AppendDoubles(bytes, {0.3, 3.0});
+        }
+        if (legacy)
+            Append(bytes, {0xEE});
+        Append(bytes, {0x01, 3}); // slab insulated, perimeter wall construction
+        if (legacy) {
+            Append(bytes, {0xEE});
+            AppendDouble(bytes, -1.0);
+            if (v >= 1)
+                AppendDouble(bytes, -1.0);
+            Append(bytes, {0xEE});
+        }
+        Append(bytes, {4});
+        AppendDouble(bytes, 1.5);
+        if (v >= 7)
+            Append(bytes, {5});
+        if (v >= 2)
+            AppendInt(bytes, 1);
+        AppendDword(bytes, 2);
+        AppendInt(bytes, 3);
+        AppendInt(bytes, 4);
+        if (v >= 4) {
+            AppendDword(bytes, 1);
+            AppendInt(bytes, 0);
+        }
+        bytes = bytes + AirBytes(CPsychrometricData(66.0, CPsychrometricData::GivenDryBulb, 0.0)) +
+                AirBytes(CPsychrometricData(77.0, CPsychrometricData::GivenDryBulb, 0.0));
+        FillTable(in, {{0x200, 3}, {0x2000, 0}, {0x2001, v}, {0x24, 0}});
+
+        for (CFloorPlanWall* wall : m_Walls)
+            wall->m_Level = 7;
+        CFloorPlanRoom loaded(nullptr);
+        EXPECT_EQ(Load(loaded, bytes, in), 0u);
+        const CASHRAECLTDDataRoom& r = loaded.m_CLTDData;
+        EXPECT_FALSE(loaded.m_bCalculateLoad);
+        EXPECT_EQ(loaded.m_Name, v >= 6 ? "Old" : "");
+        EXPECT_EQ(r.m_NumberOfPeople, 4.0);
+        EXPECT_EQ(r.m_LoadPerPerson, 260.0);
+        EXPECT_EQ(r.m_LightingWattage, 300.0);
+        EXPECT_EQ(r.m_ApplianceWattage, 900.0);
+        EXPECT_EQ(r.m_MiscSensibleHeating, 21.0);
+        EXPECT_EQ(r.m_MiscSensibleCooling, 22.0);
+        EXPECT_EQ(r.m_MiscLatentCooling, 23.0);
+        EXPECT_EQ(r.m_RoofType, 8);
+        EXPECT_EQ(r.m_RoofU, 0.2);
+        EXPECT_EQ(r.m_RoofR, v >= 1 ? 6.0 : 5.0); // version 0: 1 / 0.2
+        EXPECT_EQ(r.m_RoofConstruction, c.constructionLoaded);
+        EXPECT_EQ(r.m_bIncludeFloorLoad, v >= 7);
+        EXPECT_DOUBLE_EQ(r.m_FloorU, v >= 7 ? 0.3 : 1.0 / 13.0);
+        EXPECT_EQ(r.m_FloorR, v >= 7 ? 3.0 : 13.0);
+        EXPECT_TRUE(r.m_bSlabInsulatedToFooter);
+        EXPECT_EQ(r.m_SlabPerimeterWallConstruction, 3);
+        EXPECT_EQ(r.m_BasementWallInsulation, 4);
+        EXPECT_EQ(r.m_BasementInsulationDepth, 1.5);
+        EXPECT_EQ(r.m_UnderSlabInsulation, v >= 7 ? 5 : 0);
+        EXPECT_EQ(loaded.m_Level, v >= 2 ? 1 : -999999);
+        EXPECT_EQ(WallsOf(loaded), (std::vector<const CObject*>{m_Walls[0], m_Walls[1]}));
+        // Walls of files before version 5 take the room's level.
+        EXPECT_EQ(m_Walls[0]->m_Level, v < 5 ? loaded.m_Level : 7);
+        EXPECT_EQ(LinkedOf(loaded), v >= 4 ? std::vector<const CObject*>{m_Components[0]} : std::vector<const CObject*>{});
+        EXPECT_EQ(loaded.m_RoomAir[0].GetDryBulb(), 66.0);
+        EXPECT_EQ(loaded.m_RoomAir[1].GetDryBulb(), 77.0);
+    }
+}
+
+TEST_F(RoomTest, NewerVersionsAreRefused)
+{
+    CFloorPlanRoom original(&m_Project);
+    CProjectRecordFile out(&m_Project);
+    const Bytes bytes = Store(original, out);
+    const struct {
+        const char* name;
+        WORD room;
+        WORD cltd;
+        const char* text;
+    } cases[] = {
+        {"room version 10", 10, 0, "CFloorPlanRoom"},
+        {"room absent", 0xFFFF, 0, "CFloorPlanRoom"},
+        {"CLTD record version 1", 9, 1, "CASHRAECLTDDataRoom"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMessageBoxRecorder boxes;
+        CProjectRecordFile in(&m_Project);
+        FillTable(in, {{0x200, 3}, {0x2000, 0}, {0x24, 0}, {0x620, c.cltd}});
+        if (c.room != 0xFFFF)
+            FillTable(in, {{0x2001, c.room}});
+        CFloorPlanRoom loaded(nullptr);
+        try {
+            Load(loaded, bytes, in);
+            ADD_FAILURE() << "loaded";
+        } catch (const CUserException& e) {
+            EXPECT_EQ(e.m_Diagnostic.Find(c.text), 0);
+        }
+        EXPECT_EQ(boxes.Entries().size(), 1u);
+    }
+}
