@@ -516,7 +516,11 @@ void CConnector::Draw(CMyDC& dc)
         DrawRiserMarks(dc, m_RenderSegments, mapColour(RiserMarkColour, 1), m_pProject ? m_pProject->m_FloorSpacing : 0.0);
 
     // Line ends meet at corners: each end reaches half the pen past its vertex, except at the
-    // route's own ends (the first and last line, or both outlines of a double line).
+    // route's own ends, which stop at their port. A double line lays down its two outlines
+    // side by side, so the route's ends are both outlines of the first and of the last piece;
+    // exempting only the first and last line would let one outline run half a pen past the
+    // port while its twin stops there (on a floor plan, where the pen is as wide as w0, a
+    // quarter of the duct's width).
     const INT_PTR count = m_RenderSegments.GetSize();
     const INT_PTR flush = m_bSingleLine ? 1 : 2;
     for (INT_PTR i = 0; i < count; ++i) {

@@ -710,10 +710,10 @@ int CConnector::MoveHandle(int grip, const CPointD& to)
         // Where the segment beside the riser may not move as a whole (a fixed end, another
         // riser), it gets a jog: the part next to the riser moves, the rest stays. A riser that
         // ends at a fixed finish end gets one too, as one that starts at a fixed start end does
-        // (a leg of height dy, with nothing beside it to keep): moving that end point would
-        // leave the connector short of the port it stays attached to, since a component that
-        // does not follow is not moved after it and nothing fits the route to it again until
-        // the component itself moves.
+        // (a leg of height dy, with nothing beside it to keep). Moving that end point instead
+        // would leave a fixed component's connector short of the port it stays attached to
+        // until the component itself moves, or drag along a tee that another connector's riser
+        // holds in place.
         const bool jogBefore = (e <= 1 && !StartEndFollows()) || IsRiserBefore(static_cast<int>(e - 1));
         const bool jogAfter = (f >= n - 2 && !EndEndFollows()) || IsRiserSegment(static_cast<int>(f + 1));
         const CSizeD down(0.0, dy);

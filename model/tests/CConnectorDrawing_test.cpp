@@ -299,8 +299,9 @@ TEST_F(ConnectorDrawingTest, DoubleLineOutlinesMeetAtCornersAndEndFlush)
                                                           {{0.0, 0.25}, {3.75, 0.25}},
                                                           {{3.75, 0.25}, {3.75, 3.0}},
                                                           {{4.25, -0.25}, {4.25, 3.0}}}));
-    // Device: both outlines of the first and of the last segment keep their route ends; the
-    // corner ends reach 2 px on.
+    // Device: both outlines of the first and of the last segment keep their route ends, so the
+    // double line ends square at either port (the second outline does not start at -2 px, nor
+    // does the inner one end at 602); the corner ends reach 2 px on.
     EXPECT_EQ(Lines(m_Target), (std::vector<DeviceLine>{{{0, -50}, {852, -50}},
                                                         {{0, 50}, {752, 50}},
                                                         {{750, 48}, {750, 600}},
@@ -312,7 +313,7 @@ TEST_F(ConnectorDrawingTest, DoubleLineGapsAdjustOnlyAtTheSegmentsOwnEnds)
     CTestPipe& duct = Hold(new CTestPipe(&m_Project, {{0.0, 0.0}, {10.0, 0.0}, {10.0, 3.0}}));
     duct.m_bSingleLine = 0;
     Hold(new CTestPipe(&m_Project, {{4.0, -1.0}, {4.0, 1.0}}));
-    duct.BuildRenderData();
+    duct.Draw(m_DC);
     // Gap 3 .. 5 in both outlines; only the piece that reaches the corner at x = 10 is adjusted.
     EXPECT_EQ(RenderLines(duct), (std::vector<RenderLine>{{{0.0, -0.25}, {3.0, -0.25}},
                                                           {{0.0, 0.25}, {3.0, 0.25}},
@@ -320,6 +321,15 @@ TEST_F(ConnectorDrawingTest, DoubleLineGapsAdjustOnlyAtTheSegmentsOwnEnds)
                                                           {{5.0, 0.25}, {9.75, 0.25}},
                                                           {{9.75, 0.25}, {9.75, 3.0}},
                                                           {{10.25, -0.25}, {10.25, 3.0}}}));
+    // Device, 200 px a unit, H = 2 px: the two outlines of the first piece start flush at x 0
+    // and those of the last segment end flush at y 600; every other end, the gap's edges
+    // included (600 -> 602, 1000 -> 998), reaches 2 px on.
+    EXPECT_EQ(Lines(m_Target), (std::vector<DeviceLine>{{{0, -50}, {602, -50}},
+                                                        {{0, 50}, {602, 50}},
+                                                        {{998, -50}, {2052, -50}},
+                                                        {{998, 50}, {1952, 50}},
+                                                        {{1950, 48}, {1950, 600}},
+                                                        {{2050, -52}, {2050, 600}}}));
 }
 
 // ---- Floor-plan risers

@@ -892,6 +892,45 @@ TEST_F(RouteTest, DraggingARiserMovesItWithTheSegmentsBesideIt)
     EXPECT_TRUE(RouteIs(toFinish, {{0, 40}, {20, 40}, {20, 140}, {20, 140}, {20, 150}}));
 }
 
+// Both ends of a riser that starts or ends at a component that does not follow stay on its
+// port: a jog with nothing beside it, so a leg of height dy next to the port.
+TEST_F(RouteTest, ARiserAtAnEndThatDoesNotFollowKeepsThatEndOnItsPort)
+{
+    StackFloors();
+    // A riser straight from a fixed start at (0, 50) down to floor 2, then along it. Grip 3 is
+    // point 0, the first riser-touching point; dragged to y 40: dy = -10, e = 0, f = 1, sb = 0.
+    // Points 0 (jog before: a copy stays, its twin and the riser top move), 1 and 2 move by dy.
+    CRouteComponent fixed(&m_Project, true);
+    PlacePort(fixed, 0, CPointD(0, 50), PortDirection::None);
+    CConnector fromFixed(&m_Project);
+    fromFixed.SetEnds(&fixed, 0, nullptr, -1);
+    SetRoute(fromFixed, {{0, 50}, {0, 150}, {20, 150}});
+    EXPECT_EQ(fromFixed.MoveHandle(3, CPointD(0.0, 40.0)), 5);
+    EXPECT_TRUE(RouteIs(fromFixed, {{0, 50}, {0, 40}, {0, 40}, {0, 140}, {20, 140}}));
+
+    // The same at the finish, at an automatic tee that another connector's riser holds: the
+    // tee stays where that riser needs it, and the route still ends on its port at (20, 150).
+    // Grip 3 is point 1; dy = -10, e = 1, f = 2 (the last point), sa = 0.
+    CRouteTee start(&m_Project, true);
+    PlacePort(start, 0, CPointD(0, 50), PortDirection::None);
+    CRouteTee held(&m_Project, true);
+    PlacePort(held, 0, CPointD(20, 150), PortDirection::None);
+    PlacePort(held, 1, CPointD(20, 150), PortDirection::None);
+    CConnector& toHeld = *ListConnector(new CConnector(&m_Project));
+    toHeld.SetEnds(&start, 0, &held, 0);
+    SetRoute(toHeld, {{0, 50}, {20, 50}, {20, 150}});
+    CConnector& below = *ListConnector(new CConnector(&m_Project));
+    below.SetEnds(&held, 1, nullptr, -1);
+    SetRoute(below, {{20, 150}, {20, 250}}); // floor 2 down to floor 1
+    ASSERT_FALSE(toHeld.EndEndFollows());
+    EXPECT_EQ(toHeld.MoveHandle(3, CPointD(20.0, 40.0)), 5);
+    EXPECT_TRUE(RouteIs(toHeld, {{0, 40}, {20, 40}, {20, 140}, {20, 140}, {20, 150}}));
+    EXPECT_TRUE(SamePoint(held.m_Position, CPointD(0.0, 0.0)));
+    EXPECT_TRUE(RouteIs(below, {{20, 150}, {20, 250}}));
+    // The start tee follows its end of the route: (0, 50) -> (0, 40).
+    EXPECT_TRUE(SamePoint(start.m_Position, CPointD(0.0, -10.0)));
+}
+
 TEST_F(RouteTest, ARouteOfOnePointNeverReachesBeforeItsFirstPoint)
 {
     CRouteComponent a(&m_Project);
