@@ -158,7 +158,8 @@ bool PathRelativePathTo(const std::string& from, const std::string& to, std::str
         return false;
     const bool caseSensitive = t.local;
     std::size_t common = 0;
-    while (common < f.parts.size() && common < t.parts.size() && SamePart(f.parts[common], t.parts[common], caseSensitive))
+    while (common < f.parts.size() && common < t.parts.size() &&
+           SamePart(f.parts[common], t.parts[common], caseSensitive))
         ++common;
     if (t.root.empty() && common == 0)
         return false;
@@ -342,9 +343,23 @@ bool CombineInFolder(const CString& folder, const CString& name, CString& result
 {
     result.Empty();
     const std::string& n = name.str();
-    if (n.empty() || n == "." || n == ".." || n.find_first_of("\\/") != std::string::npos || n.find('\0') != std::string::npos)
+    if (n.empty() || n == "." || n == ".." || n.find_first_of("\\/") != std::string::npos ||
+        n.find('\0') != std::string::npos)
         return false;
     const bool local = !folder.IsEmpty() && folder[0] == '/';
     result = CString(AddSeparator(folder.str(), local ? '/' : '\\')) + name;
     return true;
+}
+
+bool IsPathWithinLimits(const CString& path)
+{
+    constexpr int MaxPathLength = 260;
+    int characters = 0; // UTF-8: count the bytes that start a character
+    for (const char c : path.str()) {
+        if (c == '\0')
+            return false;
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++characters;
+    }
+    return characters < MaxPathLength;
 }

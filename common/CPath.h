@@ -12,7 +12,10 @@
 class CPath {
 public:
     CPath() { SetPath(CString()); }
-    CPath(const CString& text, bool isFolder = false, bool keepAbsolute = false) { SetPath(text, isFolder, keepAbsolute); }
+    CPath(const CString& text, bool isFolder = false, bool keepAbsolute = false)
+    {
+        SetPath(text, isFolder, keepAbsolute);
+    }
     CPath(const CPath&) = default;
     CPath& operator=(const CPath&) = default;
     CPath& operator=(const CString& text)
@@ -67,6 +70,10 @@ CString RemoveBackslash(const CString& text);
 // The path as this system opens it: backslashes become "/". A drive letter stays, so a path
 // from another machine's drive simply does not exist here.
 CString ToLocalPath(const CString& path);
+
+// Whether a stored path may be looked up on disk: under 260 characters (the limit of the file
+// systems the stored paths come from) and without a zero character, which would cut it short.
+bool IsPathWithinLimits(const CString& path);
 
 // Builds folder + name for a file whose name comes from stored data (an object tag in a
 // shortcut or backup file name). Refuses, with false and an empty result, a name that could

@@ -5,8 +5,9 @@
 #include "model/CAnnotationArray.h"
 #include "model/CAnnotationConnector.h"
 #include "model/CComponent.h"
-#include "model/project/CProject.h"
 #include "model/ConnectionTypes.h"
+#include "model/StoredObjects.h"
+#include "model/project/CProject.h"
 #include "platform/core/CArchive.h"
 
 #include <cmath>
@@ -34,21 +35,6 @@ constexpr BYTE ComputedFlowTable[5][5] = {
     {3, 5, 5, 3, 3}, // start 3
     {4, 5, 5, 3, 4}, // start 4
 };
-
-// The project object a stored index names, when it is of the class; null otherwise.
-template <class T> T* FindStoredObject(const CProject* project, int index)
-{
-    if (index < 0 || !project)
-        return nullptr;
-    CProjectDispObj* object = project->GetObjectByIndex(index);
-    return object && object->IsKindOf(T::RuntimeClassInfo()) ? static_cast<T*>(object) : nullptr;
-}
-
-// The stored index of an object: its global index in the project, -1 for none.
-int StoredIndex(const CProject* project, const CProjectDispObj* object)
-{
-    return object && project ? project->GetObjectIndex(object) : -1;
-}
 
 // Whether following the links from linked comes back to connector: linking would make a ring
 // that every forwarded question runs round forever.

@@ -3,6 +3,7 @@
 #include "common/CQuorvexFile.h"
 #include "model/ArchiveVersions.h"
 #include "model/CComponent.h"
+#include "model/StoredObjects.h"
 #include "model/project/CProject.h"
 #include "platform/core/CArchive.h"
 
@@ -79,32 +80,6 @@ bool RemoveEvery(CComponentArray& list, const CComponent* component)
 double Reciprocal(double x)
 {
     return std::fabs(x) < 1e-5 ? 0.0 : 1.0 / x;
-}
-
-template <class TArray>
-void StoreIndexes(CArchive& ar, const CProject* project, const TArray& objects)
-{
-    ar << static_cast<DWORD>(objects.GetSize());
-    for (const CProjectDispObj* obj : objects)
-        ar << (project && obj ? project->GetObjectIndex(obj) : -1);
-}
-
-// Reads a count and as many indexes; keeps the objects of the array's class.
-template <class TArray>
-void LoadIndexes(CArchive& ar, const CProject* project, TArray& objects)
-{
-    using T = typename TArray::element_type;
-    DWORD count = 0;
-    ar >> count;
-    ar.CheckCount(count, sizeof(int));
-    objects.RemoveAll();
-    for (DWORD i = 0; i < count; ++i) {
-        int index = -1;
-        ar >> index;
-        CProjectDispObj* obj = project && index >= 0 ? project->GetObjectByIndex(index) : nullptr;
-        if (obj && obj->IsKindOf(T::RuntimeClassInfo()))
-            objects.Add(static_cast<T*>(obj));
-    }
 }
 
 void Skip(CArchive& ar, int bytes)

@@ -12,23 +12,6 @@
 
 IMPLEMENT_DYNAMIC(CLinkedFile, CObject)
 
-namespace {
-
-// Paths this long or longer are not examined (the limit of the file systems the files come from).
-constexpr int MaxPathLength = 260;
-
-int CharacterCount(const CString& text)
-{
-    int count = 0;
-    for (const char c : text.str()) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++count;
-    }
-    return count;
-}
-
-} // namespace
-
 CLinkedFile::CLinkedFile() : m_FileTime(static_cast<LONGLONG>(std::time(nullptr))) {}
 
 CLinkedFile::CLinkedFile(const CString& path) : m_FileName(path)
@@ -50,8 +33,7 @@ CLinkedFile::~CLinkedFile()
 LONGLONG CLinkedFile::GetFileTime() const
 {
     const LONGLONG now = static_cast<LONGLONG>(std::time(nullptr));
-    if (m_FileName.IsEmpty() || CharacterCount(m_FileName) >= MaxPathLength ||
-        m_FileName.str().find('\0') != std::string::npos)
+    if (m_FileName.IsEmpty() || !IsPathWithinLimits(m_FileName))
         return now;
     CFileStatus status;
     if (!CFile::GetStatus(ToLocalPath(m_FileName), status) || (status.m_attribute & CFile::directory))

@@ -36,21 +36,6 @@ constexpr KindText KindTexts[] = {
     {"Picture", " (Product, CAD/Revit Preview, etc.)"},
 };
 
-// Local paths this long or longer are not looked for (the limit of the file systems the project
-// folders come from).
-constexpr int MaxLocalPathLength = 260;
-
-// Characters, not bytes: the texts are UTF-8.
-int CharacterCount(const CString& text)
-{
-    int count = 0;
-    for (const char c : text.str()) {
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++count;
-    }
-    return count;
-}
-
 } // namespace
 
 CString GetRelatedDocumentKindName(BYTE kind, bool withExplanation)
@@ -147,8 +132,9 @@ void CRelatedDocument::ClearEquipment()
 
 void CRelatedDocument::SetKind(BYTE kind)
 {
-    m_Kind = kind >= RelatedDocumentKind::Literature && kind <= RelatedDocumentKind::Picture ? kind
-                                                                                              : RelatedDocumentKind::Unknown;
+    m_Kind = kind >= RelatedDocumentKind::Literature && kind <= RelatedDocumentKind::Picture
+                 ? kind
+                 : RelatedDocumentKind::Unknown;
 }
 
 void CRelatedDocument::SetServer(const CString& server)
@@ -205,7 +191,7 @@ bool CRelatedDocument::LocalFileExists() const
     if (m_LocalFolder.IsEmpty() || m_FileName.IsEmpty())
         return false;
     const CString path = GetLocalPath();
-    if (CharacterCount(path) >= MaxLocalPathLength || path.str().find('\0') != std::string::npos)
+    if (!IsPathWithinLimits(path))
         return false;
     std::error_code error;
     const std::filesystem::path local(ToLocalPath(path).str());

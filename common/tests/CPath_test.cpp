@@ -225,6 +225,28 @@ TEST(CPath, ToLocalPath)
     EXPECT_EQ(ToLocalPath("/home/ann/x.pdf"), "/home/ann/x.pdf");
 }
 
+TEST(CPath, OnlyPathsUnder260CharactersWithoutAZeroAreLookedUp)
+{
+    const std::string e259(259, 'a');
+    // 129 two-byte characters and one more: 259 bytes + 1 make 130 characters, well under 260.
+    std::string accented;
+    for (int i = 0; i < 129; ++i)
+        accented += "\xC3\xA9";
+    struct Case {
+        const char* name;
+        std::string path;
+        bool within;
+    } cases[] = {
+        {"empty", "", true},
+        {"259 characters", e259, true},
+        {"260 characters", e259 + "b", false},
+        {"two-byte characters count once", accented + "x", true},
+        {"a zero cuts the name short", std::string("C:\\a\0b.txt", 10), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.within, IsPathWithinLimits(CString(c.path))) << c.name;
+}
+
 TEST(CPath, CombineInFolderRefusesNamesThatLeaveTheFolder)
 {
     const CString withZero(std::string("P-1\0/../../x", 12));
