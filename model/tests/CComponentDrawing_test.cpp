@@ -14,6 +14,8 @@
 #include "platform/ui/CRecordingDC.h"
 #include "platform/ui/CSvgDC.h"
 
+#include "platform/core/tests/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -780,18 +782,7 @@ TEST_F(ComponentDrawingTest, GenericSymbolWritesAWellFormedPicture)
         GTEST_SKIP() << "xmllint is not installed; the picture was not checked";
 
     // The picture goes into a folder of this test's own, removed however the test ends.
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("vt_component_drawing_" + std::to_string(::getpid()) + "_" +
-                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(folder);
-    struct RemoveFolder {
-        std::filesystem::path path;
-        ~RemoveFolder()
-        {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    } removeFolder{folder};
+    const TempFolder folder;
     const std::filesystem::path path = folder / "generic.svg";
     {
         std::ofstream file(path, std::ios::binary);

@@ -10,6 +10,8 @@
 #include "platform/core/CStringArray.h"
 #include "platform/core/MessageBox.h"
 
+#include "platform/core/tests/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -1065,14 +1067,9 @@ class CEquipmentShortcutFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        m_Root = std::filesystem::temp_directory_path() /
-                 ("vt_equipment_shortcut_" + std::to_string(::getpid()) + "_" + test);
-        std::filesystem::remove_all(m_Root);
         m_Folder = m_Root / "project";
         std::filesystem::create_directories(m_Folder);
     }
-    void TearDown() override { std::filesystem::remove_all(m_Root); }
 
     // Stores the equipment into the project file as a project save does.
     void StoreIntoProjectFile(CEquipment& equipment)
@@ -1094,7 +1091,8 @@ protected:
         return names;
     }
 
-    std::filesystem::path m_Root;
+    TempFolder m_Temp;
+    const std::filesystem::path m_Root = m_Temp.Path();
     std::filesystem::path m_Folder;
 };
 

@@ -7,6 +7,8 @@
 #include "model/CComponent.h"
 #include "model/project/ComponentTypeCatalogue.h"
 
+#include "platform/core/tests/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -52,9 +54,6 @@ protected:
     void SetUp() override
     {
         ComponentDefaultsTest::SetUp();
-        std::string pattern = (fs::temp_directory_path() / "vt_compdefaults_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_Temp = pattern;
         m_App.SetRootFolder(CString((m_Temp / "profile").string()));
         m_PreviousProfile = GetSettingsProfile();
         SetSettingsProfile(&m_App);
@@ -62,8 +61,6 @@ protected:
     void TearDown() override
     {
         SetSettingsProfile(m_PreviousProfile);
-        std::error_code ec;
-        fs::remove_all(m_Temp, ec);
         ComponentDefaultsTest::TearDown();
     }
 
@@ -91,7 +88,7 @@ protected:
     }
     CString Value(const char* section, const char* entry) { return m_App.GetProfileString(section, entry, "<none>"); }
 
-    fs::path m_Temp;
+    TempFolder m_Temp; // before the profile: the folder outlives it
     CSettingsProfile m_App;
     CSettingsProfile* m_PreviousProfile = nullptr;
 };

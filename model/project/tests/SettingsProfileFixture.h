@@ -7,6 +7,7 @@
 #include "model/CSettingsProfile.h"
 #include "data/ProjectDefaults.h"
 #include "model/project/CProject.h"
+#include "platform/core/tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +21,6 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(0, CProject::s_InstanceCount) << "a project of another test is still alive";
-        std::string pattern = (std::filesystem::temp_directory_path() / "vt_settings_XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_Temp = pattern;
         m_App.SetRootFolder(CString((m_Temp / "profile").string()));
         m_App.SetProfileVersion();
         SetSettingsProfile(&m_App);
@@ -36,8 +34,6 @@ protected:
         GetProjectDefaults() = ProjectDefaults();
         CProject::s_pShowFirstUseSettingsSheet = nullptr;
         CProject::s_bReloadDefaults = true;
-        std::error_code ec;
-        std::filesystem::remove_all(m_Temp, ec);
     }
 
     // A store on the same folder positioned on one version branch, to plant or inspect values
@@ -56,6 +52,6 @@ protected:
         int Integer(const char* entry) const { return static_cast<int>(store.GetProfileInt("Project", entry, -7)); }
     };
 
-    std::filesystem::path m_Temp;
+    TempFolder m_Temp; // before the profile: the folder outlives it
     CSettingsProfile m_App;
 };
