@@ -1,5 +1,13 @@
 // Throughput of the archive over memory and over a file on disk: bulk doubles, WORD tags and
-// short strings, in both directions. Reported as bytes per second.
+// short strings, in both directions. Reported as bytes of archive per second.
+//
+// Strings come in three sets, because each takes its own path through the archive: plain
+// ASCII names, names with Windows-1252 characters outside ASCII (stored in the single-byte
+// form), and names with characters that need the Unicode form. Strings are read into a fresh
+// CString each, as a loader reads them into the members of new objects.
+//
+// MemoryStoreGrowing writes into a memory file made with the default growth until it holds
+// 64 MB: the figure includes every reallocation on the way.
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"
 
@@ -11,13 +19,31 @@
 namespace {
 
 constexpr int kItems = 1 << 16;
+constexpr ULONGLONG kGrowTo = 64ull << 20;
 
-enum class Kind { Doubles, Words, Strings };
+enum class Kind { Doubles, Words, Strings, StringsLatin, StringsUnicode };
 
-void WriteItems(CArchive& ar, Kind kind)
+const CString* Names(Kind kind)
 {
-    static const CString names[] = {"P-1", "Boiler, Hydronic", "AHU-12", "Valve, Balancing", "CH-2"};
-    for (int i = 0; i < kItems; ++i) {
+    static const CString ascii[] = {"P-1", "Boiler, Hydronic", "AHU-12", "Valve, Balancing", "CH-2"};
+    // Every character fits Windows-1252: ü, Ø, °, – (0x96), € (0x80), ä.
+    static const CString latin[] = {"Heizkreis Süd", "Rohr Ø 28", "Vorlauf 70 °C", "Zuluft – Nord", "Kälte 2 €"};
+    // Δ, Ω, Chinese, Cyrillic, ř: none has a Windows-1252 byte, so the Unicode form is written.
+    static const CString unicode[] = {"Δp 25 kPa", "Ω-Ring 2", "水泵 P-3", "Насос 1", "Větrání 4"};
+    switch (kind) {
+    case Kind::StringsLatin:
+        return latin;
+    case Kind::StringsUnicode:
+        return unicode;
+    default:
+        return ascii;
+    }
+}
+
+void WriteItems(CArchive& ar, Kind kind, int count = kItems)
+{
+    const CString* names = Names(kind);
+    for (int i = 0; i < count; ++i) {
         switch (kind) {
         case Kind::Doubles:
             ar << static_cast<double>(i) * 0.5;
@@ -26,6 +52,8 @@ void WriteItems(CArchive& ar, Kind kind)
             ar << static_cast<WORD>(i);
             break;
         case Kind::Strings:
+        case Kind::StringsLatin:
+        case Kind::StringsUnicode:
             ar << names[i % 5];
             break;
         }
@@ -36,7 +64,6 @@ void ReadItems(CArchive& ar, Kind kind)
 {
     double d = 0;
     WORD w = 0;
-    CString s;
     for (int i = 0; i < kItems; ++i) {
         switch (kind) {
         case Kind::Doubles:
@@ -48,9 +75,13 @@ void ReadItems(CArchive& ar, Kind kind)
             benchmark::DoNotOptimize(w);
             break;
         case Kind::Strings:
+        case Kind::StringsLatin:
+        case Kind::StringsUnicode: {
+            CString s;
             ar >> s;
             benchmark::DoNotOptimize(s);
             break;
+        }
         }
     }
 }
@@ -64,6 +95,30 @@ void MemoryStore(benchmark::State& state, Kind kind)
         WriteItems(ar, kind);
         ar.Close();
         bytes += file.GetLength();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(bytes));
+}
+
+void MemoryStoreGrowing(benchmark::State& state, Kind kind)
+{
+    // Items for 64 MB, from the size of one batch.
+    ULONGLONG batch = 0;
+    {
+        CMemFile file;
+        CArchive ar(&file, CArchive::store);
+        WriteItems(ar, kind);
+        ar.Close();
+        batch = file.GetLength();
+    }
+    const int count = static_cast<int>((kGrowTo + batch - 1) / batch * kItems);
+    ULONGLONG bytes = 0;
+    for (auto _ : state) {
+        CMemFile file;
+        CArchive ar(&file, CArchive::store);
+        WriteItems(ar, kind, count);
+        ar.Close();
+        bytes += file.GetLength();
+        benchmark::DoNotOptimize(file.GetData());
     }
     state.SetBytesProcessed(static_cast<int64_t>(bytes));
 }
@@ -145,5 +200,14 @@ BENCHMARK_CAPTURE(MemoryStore, Strings, Kind::Strings);
 BENCHMARK_CAPTURE(MemoryLoad, Strings, Kind::Strings);
 BENCHMARK_CAPTURE(FileStore, Strings, Kind::Strings);
 BENCHMARK_CAPTURE(FileLoad, Strings, Kind::Strings);
+BENCHMARK_CAPTURE(MemoryStore, StringsLatin, Kind::StringsLatin);
+BENCHMARK_CAPTURE(MemoryLoad, StringsLatin, Kind::StringsLatin);
+BENCHMARK_CAPTURE(MemoryStore, StringsUnicode, Kind::StringsUnicode);
+BENCHMARK_CAPTURE(MemoryLoad, StringsUnicode, Kind::StringsUnicode);
+BENCHMARK_CAPTURE(MemoryStoreGrowing, Doubles, Kind::Doubles)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MemoryStoreGrowing, Words, Kind::Words)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MemoryStoreGrowing, Strings, Kind::Strings)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MemoryStoreGrowing, StringsLatin, Kind::StringsLatin)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MemoryStoreGrowing, StringsUnicode, Kind::StringsUnicode)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

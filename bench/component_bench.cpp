@@ -4,7 +4,8 @@
 // rebuild also makes its annotations. Redraws are suppressed as during a bulk change; the
 // connectors at the ports are not moved (they belong to the connectors' own cost).
 //
-// The project answers come from the model tests' stand-ins until the project model exists.
+// Two cases: the repeated rebuild of components that were rebuilt before, and the first rebuild
+// after the components were made (as after a file open), on fresh or on reused memory.
 #include "model/CComponent.h"
 
 #include "model/CAnnotationPoint.h"
@@ -19,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <memory>
 #include <random>
 #include <vector>
@@ -102,15 +104,28 @@ CComponentMaster* NewTypicalMaster(WORD id, std::mt19937& random)
     return master;
 }
 
-struct Scene {
-    Scene() : dataFile("")
+// The data file, made once: as in the program, it is loaded at start-up and outlives projects.
+struct Symbols {
+    Symbols() : dataFile("")
     {
         std::mt19937 random(20240601);
         dataFile.m_ComponentMasterArray.SetSize(CQuorvexDataFile::SlotCount);
         for (int id = 1; id <= SymbolCount; ++id)
             dataFile.m_ComponentMasterArray.SetAt(id, NewTypicalMaster(static_cast<WORD>(id), random));
         SetEquipmentDataFile(&dataFile);
+    }
+    ~Symbols()
+    {
+        SetEquipmentDataFile(nullptr);
+    }
 
+    CQuorvexDataFile dataFile;
+};
+
+// A project of freshly made components that have never been rebuilt, as after opening a file.
+struct Scene {
+    Scene()
+    {
         project.m_SchematicScale = 1.0;
         components.reserve(ComponentCount);
         for (int i = 0; i < ComponentCount; ++i) {
@@ -128,32 +143,61 @@ struct Scene {
             project.InsertComponentAt(component.release(), i);
         }
     }
-    ~Scene()
-    {
-        SetEquipmentDataFile(nullptr);
-    }
 
     CProject project;
-    CQuorvexDataFile dataFile;
     std::vector<CBenchComponent*> components; // owned by the project
 };
 
+void RebuildAll(const Scene& scene)
+{
+    for (const auto& component : scene.components)
+        component->RebuildFromMaster(false, false);
+    benchmark::DoNotOptimize(scene.components.back()->m_DispObjArray.GetSize());
+}
+
+// Repeated rebuilds of the same components, each of which has been rebuilt before.
 void BM_RebuildComponentsFromSymbols(benchmark::State& state)
 {
+    Symbols symbols;
     Scene scene;
     ++RedrawSuppressCount;
     for (auto _ : state) {
-        // As after a load: every component needs its rebuild and makes it when first asked.
+        // As after a change that touches every component: each needs its rebuild and makes it
+        // when first asked.
         for (const auto& component : scene.components)
             component->m_bRebuildNeeded = true;
-        for (const auto& component : scene.components)
-            component->RebuildFromMaster(false, false);
-        benchmark::DoNotOptimize(scene.components.back()->m_DispObjArray.GetSize());
+        RebuildAll(scene);
     }
     --RedrawSuppressCount;
     state.SetItemsProcessed(state.iterations() * ComponentCount);
 }
 BENCHMARK(BM_RebuildComponentsFromSymbols)->Unit(benchmark::kMillisecond);
+
+// The first rebuild of components that were just made: what follows every file open. Each
+// iteration makes a fresh project (not timed), rebuilds it once (timed) and closes it (not timed).
+// With fresh_memory set, the memory freed by closing goes back to the system, so that the next
+// first rebuild takes new pages, as the first one after start-up does; without, it reuses what
+// the previous project left, as later file opens may.
+void BM_FirstRebuildComponentsFromSymbols(benchmark::State& state)
+{
+    const bool freshMemory = state.range(0) != 0;
+    Symbols symbols;
+    ++RedrawSuppressCount;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<Scene>();
+        state.ResumeTiming();
+        RebuildAll(*scene);
+        state.PauseTiming();
+        scene.reset();
+        if (freshMemory)
+            malloc_trim(0);
+        state.ResumeTiming();
+    }
+    --RedrawSuppressCount;
+    state.SetItemsProcessed(state.iterations() * ComponentCount);
+}
+BENCHMARK(BM_FirstRebuildComponentsFromSymbols)->ArgName("fresh_memory")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

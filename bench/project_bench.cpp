@@ -4,16 +4,19 @@
 // removal taking the two connectors at the component with it (the cascade, with its undo items);
 // last the 20 most recent steps are undone and redone.
 //
-// Run for n = 20,000 and 40,000: the bar is the whole run under a second at 20,000, and the
-// larger run no more than twice as long. Two removal orders: from the end of the lists back,
-// and every other component from the start (each removal then moves the rest of its list down
-// by one place, which the lists' arrays do in memory).
+// Three removal orders: from the end of the lists back (which never moves the rest of a list),
+// every other component from the start, and a random half of the components in random order
+// (what a user's edits look like; each removal then moves the rest of its list down by one place,
+// which the lists' arrays do in memory). Run for n = 10,000 to 80,000 of each kind with the
+// complexity fit: the bar is at most 2.2 times the time per doubling of n.
 //
 // The "Operations" runs time the project's work alone: the objects are made before and the
 // project (which deletes them) is destroyed after the timed part. The "WholeRun" runs time it
 // all, making and deleting the objects included, which is mostly the memory allocator's work.
 //
-// The CProject members of later work come from the project tests' pending definitions.
+// "DeleteSelectionStep" deletes a random half of the components of a built project (40,000 at
+// n = 80,000) as one undo step, the connectors at them going with them, then undoes and redoes
+// the step; the bar is the whole under 200 ms at n = 80,000.
 #include "model/CComponent.h"
 #include "model/CConnector.h"
 #include "model/project/CProject.h"
@@ -21,7 +24,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <numeric>
+#include <random>
 #include <vector>
 
 namespace {
@@ -32,7 +39,7 @@ CQuorvexDoc* BenchDocument()
     return reinterpret_cast<CQuorvexDoc*>(document);
 }
 
-enum RemovalOrder { FromTheEnd, EveryOtherFromTheStart };
+enum RemovalOrder { FromTheEnd, EveryOtherFromTheStart, RandomOrder };
 
 struct Drawing {
     std::unique_ptr<CProject> project;
@@ -58,6 +65,48 @@ Drawing Make(int n)
     return d;
 }
 
+// A random half of 0 .. n-1 in random order; the same for every run of one n.
+std::vector<int> RandomHalf(int n)
+{
+    std::vector<int> all(static_cast<std::size_t>(n));
+    std::iota(all.begin(), all.end(), 0);
+    std::mt19937 random(20240531u);
+    std::shuffle(all.begin(), all.end(), random);
+    all.resize(static_cast<std::size_t>(n / 2));
+    return all;
+}
+
+// The components removed, in the order of their removal.
+std::vector<int> Removals(int n, RemovalOrder order)
+{
+    std::vector<int> removals;
+    if (order == FromTheEnd) {
+        for (int i = n - 1; i >= n / 2; --i)
+            removals.push_back(i);
+    } else if (order == EveryOtherFromTheStart) {
+        for (int i = 0; i < n; i += 2)
+            removals.push_back(i);
+    } else {
+        removals = RandomHalf(n);
+    }
+    return removals;
+}
+
+// Connector i joins components i and i + 1 (the last one closes the ring at component 0): it
+// stays when neither of them is removed.
+INT_PTR ConnectorsLeft(int n, const std::vector<int>& removals)
+{
+    std::vector<bool> removed(static_cast<std::size_t>(n), false);
+    for (int i : removals)
+        removed[static_cast<std::size_t>(i)] = true;
+    INT_PTR left = 0;
+    for (int i = 0; i < n; ++i) {
+        if (!removed[static_cast<std::size_t>(i)] && !removed[static_cast<std::size_t>((i + 1) % n)])
+            ++left;
+    }
+    return left;
+}
+
 void Edit(Drawing& d, RemovalOrder order)
 {
     CProject& project = *d.project;
@@ -70,16 +119,9 @@ void Edit(Drawing& d, RemovalOrder order)
         project.RequestNewUndoStep();
         project.InsertConnector(connector);
     }
-    if (order == FromTheEnd) {
-        for (int i = n - 1; i >= n / 2; --i) {
-            project.RequestNewUndoStep();
-            project.RemoveObject(d.components[static_cast<std::size_t>(i)]);
-        }
-    } else {
-        for (int i = 0; i < n; i += 2) {
-            project.RequestNewUndoStep();
-            project.RemoveObject(d.components[static_cast<std::size_t>(i)]);
-        }
+    for (int i : Removals(n, order)) {
+        project.RequestNewUndoStep();
+        project.RemoveObject(d.components[static_cast<std::size_t>(i)]);
     }
     for (int step = 0; step < 20; ++step)
         project.Undo();
@@ -87,13 +129,12 @@ void Edit(Drawing& d, RemovalOrder order)
         project.Redo();
 }
 
-// Connector i joins components i and i + 1 (the last one closes the ring at component 0). From
-// the end: components n/2 .. n-1 go and connectors 0 .. n/2-2 stay. Every other: each connector
-// has one even end, so none stays.
+// From the end: components n/2 .. n-1 go and connectors 0 .. n/2-2 stay. Every other: each
+// connector has one even end, so none stays.
 bool Expected(const Drawing& d, RemovalOrder order)
 {
-    const INT_PTR n = static_cast<INT_PTR>(d.components.size());
-    const INT_PTR connectorsLeft = order == FromTheEnd ? n / 2 - 1 : 0;
+    const int n = static_cast<int>(d.components.size());
+    const INT_PTR connectorsLeft = ConnectorsLeft(n, Removals(n, order));
     return d.project->m_ComponentArray.GetSize() == n - n / 2 && d.project->m_ConnectorArray.GetSize() == connectorsLeft;
 }
 
@@ -136,6 +177,11 @@ void BM_OperationsEveryOther(benchmark::State& state)
     Operations(state, EveryOtherFromTheStart);
 }
 
+void BM_OperationsRandom(benchmark::State& state)
+{
+    Operations(state, RandomOrder);
+}
+
 void BM_WholeRunFromTheEnd(benchmark::State& state)
 {
     WholeRun(state, FromTheEnd);
@@ -144,6 +190,11 @@ void BM_WholeRunFromTheEnd(benchmark::State& state)
 void BM_WholeRunEveryOther(benchmark::State& state)
 {
     WholeRun(state, EveryOtherFromTheStart);
+}
+
+void BM_WholeRunRandom(benchmark::State& state)
+{
+    WholeRun(state, RandomOrder);
 }
 
 // The undo stack alone: after the edit above, the 20 most recent steps (removals, each with its
@@ -204,15 +255,75 @@ void BM_ModifyEveryComponentStep(benchmark::State& state)
     state.SetComplexityN(n);
 }
 
+// A built project of n of each kind (recorded by no undo step); a random half of its components,
+// in random order, deleted as one step, which takes every connector at them with it; then the
+// step undone and redone. The counters give the delete and the undo and redo apart (ms).
+void BM_DeleteSelectionStep(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    const int n = static_cast<int>(state.range(0));
+    const std::vector<int> selection = RandomHalf(n);
+    const INT_PTR connectorsLeft = ConnectorsLeft(n, selection);
+    double deleteMs = 0;
+    double undoRedoMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Drawing d = Make(n);
+        CProject& project = *d.project;
+        ++project.m_UndoSuspend;
+        for (CComponent* component : d.components)
+            project.InsertComponent(component, nullptr);
+        for (CConnector* connector : d.connectors)
+            project.InsertConnector(connector);
+        --project.m_UndoSuspend;
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        project.RequestNewUndoStep();
+        for (int i : selection)
+            project.RemoveObject(d.components[static_cast<std::size_t>(i)]);
+        const auto deleted = Clock::now();
+        const bool removedAll = project.m_ComponentArray.GetSize() == n - n / 2 &&
+                                project.m_ConnectorArray.GetSize() == connectorsLeft;
+        const auto undoStart = Clock::now();
+        project.Undo();
+        const auto undone = Clock::now();
+        // Every object back at its place.
+        bool restored = project.m_ComponentArray.GetSize() == n && project.m_ConnectorArray.GetSize() == n;
+        for (int i = 0; restored && i < n; ++i) {
+            restored = project.m_ComponentArray.GetAt(i) == d.components[static_cast<std::size_t>(i)] &&
+                       project.m_ConnectorArray.GetAt(i) == d.connectors[static_cast<std::size_t>(i)];
+        }
+        const auto redoStart = Clock::now();
+        project.Redo();
+        const auto redone = Clock::now();
+        deleteMs += std::chrono::duration<double, std::milli>(deleted - start).count();
+        undoRedoMs += std::chrono::duration<double, std::milli>((undone - undoStart) + (redone - redoStart)).count();
+        state.PauseTiming();
+        if (!removedAll || !restored || project.m_ComponentArray.GetSize() != n - n / 2 ||
+            project.m_ConnectorArray.GetSize() != connectorsLeft)
+            state.SkipWithError("unexpected list contents");
+        d.project.reset();
+        state.ResumeTiming();
+    }
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["delete_ms"] = runs > 0 ? deleteMs / runs : 0;
+    state.counters["undo_redo_ms"] = runs > 0 ? undoRedoMs / runs : 0;
+    state.SetComplexityN(n);
+}
+
 } // namespace
 
-BENCHMARK(BM_OperationsFromTheEnd)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_OperationsEveryOther)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
+// 10,000 to 80,000 of each kind: three doublings for the complexity fit.
+BENCHMARK(BM_OperationsFromTheEnd)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_OperationsEveryOther)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_OperationsRandom)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_WholeRunFromTheEnd)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_WholeRunEveryOther)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_WholeRunRandom)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
 
 // A fixed number of runs: the timed part is short next to the edit made before it.
 BENCHMARK(BM_UndoRedoLast20)->Arg(20000)->Arg(40000)->Iterations(10)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_ModifyEveryComponentStep)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_DeleteSelectionStep)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Complexity();
 
 BENCHMARK_MAIN();

@@ -163,3 +163,11 @@ void ThrowInvalidFileFormat(CArchive& ar, int storedVersion, int currentVersion,
     diagnostic.Format("%s (stored version %d, current version %d)", text.GetString(), storedVersion, currentVersion);
     AfxThrowUserException(diagnostic);
 }
+
+void SkipBytes(CArchive& ar, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        BYTE unused = 0;
+        ar >> unused;
+    }
+}

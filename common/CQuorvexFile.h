@@ -77,3 +77,6 @@ protected:
 // CUserException. The versions and the text identify the failing class for a debugger; they
 // are not shown.
 [[noreturn]] void ThrowInvalidFileFormat(CArchive& ar, int storedVersion, int currentVersion, const CString& text);
+
+// Reads past bytes that older files carry and nothing uses any more.
+void SkipBytes(CArchive& ar, int count);

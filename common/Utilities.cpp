@@ -32,19 +32,6 @@ double UsableStep(double step)
 
 } // namespace
 
-int RoundToInt(double x)
-{
-    const double r = x >= 0 ? x + 0.5 : x - 0.5;
-    // Out of range (or not a number) would be undefined in the conversion: saturate instead.
-    if (std::isnan(r))
-        return 0;
-    if (r >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (r <= static_cast<double>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(r);
-}
-
 double RoundToMultiple(double x, double step)
 {
     if (step == 0)

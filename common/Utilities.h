@@ -5,12 +5,25 @@
 #include "platform/core/CString.h"
 #include "platform/core/CStringArray.h"
 
+#include <climits>
+#include <cmath>
 #include <mutex>
 
 // ---- Numbers. Steps: 0 returns the value unchanged; below 1e-9 (negative too) becomes 1e-9.
 
-// Nearest integer, halves away from zero.
-int RoundToInt(double x);
+// Nearest integer, halves away from zero. Inline: drawing rounds every point it puts out.
+inline int RoundToInt(double x)
+{
+    const double r = x >= 0 ? x + 0.5 : x - 0.5;
+    // Out of range (or not a number) would be undefined in the conversion: saturate instead.
+    if (std::isnan(r))
+        return 0;
+    if (r >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (r <= static_cast<double>(INT_MIN))
+        return INT_MIN;
+    return static_cast<int>(r);
+}
 // Nearest multiple of step; a remainder of 0.499 step or more rounds away from zero.
 double RoundToMultiple(double x, double step);
 // Next multiple up; a value within 1e-7 above a multiple stays on it.

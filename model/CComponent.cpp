@@ -312,7 +312,7 @@ bool CComponent::HasActivePort(int index)
 
 void CComponent::ClearSymbol()
 {
-    DeleteArrayElements(m_DispObjArray);
+    m_DispObjArray.RemoveAll();
     m_ActivePortArray.RemoveAll();
     DeleteArrayElements(m_AnnotationArray);
 }
@@ -368,6 +368,9 @@ void CComponent::RebuildFromMaster(bool force, bool moveConnectors)
 
     Invalidate();
     m_bRebuildNeeded = false;
+    // Held until the new symbol is made, so that a variant only this component shows is found
+    // again rather than made anew.
+    const CSharedDispObjArray previousPrimitives = m_DispObjArray;
     ClearSymbol();
 
     WORD id = GetMasterId(this);
@@ -432,18 +435,12 @@ void CComponent::ApplyMaster(const CComponentMaster& master, WORD id, bool moveC
     scaleY *= m_ZoomFactor;
     m_Extent *= m_ZoomFactor;
 
-    m_DispObjArray.Reserve(master.m_DispObjArray.GetSize());
-    for (const CDispObj* primitive : master.m_DispObjArray) {
-        std::unique_ptr<CDispObj> copy(primitive->Clone());
-        if (!copy)
-            continue;
-        copy->Orient(m_Orientation, OrientationBox);
-        copy->Scale(scaleX, scaleY);
-        m_DispObjArray.Add(copy.get());
-        copy.release();
-    }
+    // Turned about the insertion point and scaled: made once per variant of the symbol and
+    // shared by the components that show it.
+    m_DispObjArray = master.m_Variants.Get(master.m_DispObjArray, m_Orientation, scaleX, scaleY);
 
     const bool hostControlSymbol = m_pHost && (id == IntegralControllerSymbol || id == IntegralControllerTopViewSymbol);
+    m_ActivePortArray.Reserve(master.m_ConnectPointMasterArray.GetSize());
     for (const CConnectPointMaster* portMaster : master.m_ConnectPointMasterArray) {
         int index = portMaster->m_PortIndex;
         if (hostControlSymbol)

@@ -19,6 +19,7 @@
 #include "model/CConnectPoint.h"
 #include "model/CEquipment.h"
 #include "model/CMyArray.h"
+#include "model/CSharedDispObjArray.h"
 #include "model/GeometryD.h"
 #include "model/ObjectArrays.h"
 #include "platform/core/CString.h"
@@ -587,7 +588,7 @@ public:
     int m_RebuildDepth = 0;                        // re-entry guard of the rebuild
     bool m_bPositionPending = false;               // the position is an old top-left corner (files of version < 4)
     CRectD m_Extent{0.0, 0.0, 0.0, 0.0};           // drawing units from the position: bounds of the rebuilt symbol
-    CDispObjArray m_DispObjArray;                  // the symbol's primitives, oriented and scaled; owned
+    CSharedDispObjArray m_DispObjArray;            // the symbol's primitives, oriented and scaled; shared, read-only
     CMyArray<int, int> m_ActivePortArray;          // ports the symbol shows, ascending as signed ints
     CAnnotationComponentArray m_AnnotationArray;   // owned
 

@@ -9,6 +9,7 @@
 #include "model/CDispObjPolyline.h"
 #include "model/CDispObjRect.h"
 #include "model/CDispObjRoundRect.h"
+#include "model/CSymbolStore.h"
 #include "platform/core/CArchive.h"
 
 #include <algorithm>
@@ -30,23 +31,30 @@ AnnotationCodeExpander FindUpgradeExpander(CProject* /*project*/, WORD /*masterI
     return {};
 }
 
+// A new default-constructed T: in the store when there is one, else on its own.
+template <class T>
+T* MakeElement(CSymbolStore* store)
+{
+    return store ? store->Make<T>() : new T;
+}
+
 // The primitive class that a symbol accepts for the tag; null for any other tag. A bare point
 // list (the common base of polygons and polylines) is not a primitive of its own.
-CDispObj* CreatePrimitive(WORD tag)
+CDispObj* CreatePrimitive(WORD tag, CSymbolStore* store)
 {
     switch (tag) {
     case ClassTag::DispObjLine:
-        return new CDispObjLine;
+        return MakeElement<CDispObjLine>(store);
     case ClassTag::DispObjRect:
-        return new CDispObjRect;
+        return MakeElement<CDispObjRect>(store);
     case ClassTag::DispObjRoundRect:
-        return new CDispObjRoundRect;
+        return MakeElement<CDispObjRoundRect>(store);
     case ClassTag::DispObjEllipse:
-        return new CDispObjEllipse;
+        return MakeElement<CDispObjEllipse>(store);
     case ClassTag::DispObjPolygon:
-        return new CDispObjPolygon;
+        return MakeElement<CDispObjPolygon>(store);
     case ClassTag::DispObjPolyline:
-        return new CDispObjPolyline;
+        return MakeElement<CDispObjPolyline>(store);
     default:
         return nullptr;
     }
@@ -65,11 +73,13 @@ CComponentMaster::~CComponentMaster()
 
 void CComponentMaster::DeleteContents()
 {
+    m_Variants.Clear();
     DeleteArrayElements(m_DispObjArray);
     DeleteArrayElements(m_ConnectPointMasterArray);
     delete m_pControlsConnectPointsMaster;
     m_pControlsConnectPointsMaster = nullptr;
     DeleteArrayElements(m_AnnotationPointArray);
+    m_pStore.reset(); // after the records made in it
 }
 
 bool CComponentMaster::IsEmpty() const
@@ -96,10 +106,17 @@ void CComponentMaster::Serialize(CArchive& ar, CQuorvexFile* file)
         return;
     }
 
+    Read(ar, file, nullptr);
+}
+
+void CComponentMaster::Read(CArchive& ar, CQuorvexFile* file, const std::shared_ptr<CSymbolStore>& store)
+{
+    const WORD current = ArchiveVersion::ComponentMaster;
     const WORD version = file->GetObjectVersion(ClassTag::ComponentMaster);
     if (version > current)
         ThrowInvalidFileFormat(ar, version, current, ClassName);
     DeleteContents();
+    m_pStore = store;
 
     ar >> m_MasterId;
     if (version == 0) {
@@ -116,13 +133,26 @@ void CComponentMaster::Serialize(CArchive& ar, CQuorvexFile* file)
         ar >> m_Bounds.left >> m_Bounds.top >> m_Bounds.right >> m_Bounds.bottom;
     }
 
-    LoadObjectArray(ar, file, m_DispObjArray, ArrayOwner{version, current, ClassName, "m_DispObjArray"},
-                    CreatePrimitive);
-
-    // Port masters: an entry of tag 0 holds nothing and adds nothing.
+    // Primitives: each made by the class its tag names, in the store when there is one, and in
+    // the list before it reads itself, so that a failure part-way deletes it with the rest.
     DWORD count = 0;
     ar >> count;
+    ar.CheckCount(count, sizeof(WORD)); // every entry holds at least its tag
+    m_DispObjArray.SetSize(count);
+    for (DWORD i = 0; i < count; ++i) {
+        WORD tag = 0;
+        ar >> tag;
+        CDispObj* primitive = CreatePrimitive(tag, store.get());
+        if (!primitive)
+            ThrowInvalidFileFormat(ar, version, current, "CComponentMaster: m_DispObjArray: Unsupported Object Type");
+        m_DispObjArray.SetAt(i, primitive);
+        primitive->Read(ar, file, store.get());
+    }
+
+    // Port masters: an entry of tag 0 holds nothing and adds nothing.
+    ar >> count;
     ar.CheckCount(count, sizeof(WORD));
+    m_ConnectPointMasterArray.Reserve(count);
     for (DWORD i = 0; i < count; ++i) {
         WORD tag = 0;
         ar >> tag;
@@ -130,7 +160,7 @@ void CComponentMaster::Serialize(CArchive& ar, CQuorvexFile* file)
             continue;
         if (tag != ClassTag::ConnectPointMaster)
             ThrowInvalidFileFormat(ar, version, current, "CComponentMaster: m_ConnectPointMasterArray: Unsupported Object Type");
-        auto* portMaster = new CConnectPointMaster;
+        auto* portMaster = MakeElement<CConnectPointMaster>(store.get());
         m_ConnectPointMasterArray.Add(portMaster); // owned before it reads, so a failure frees it
         portMaster->Serialize(ar, file);
     }
@@ -148,6 +178,7 @@ void CComponentMaster::Serialize(CArchive& ar, CQuorvexFile* file)
     // dropped here.
     ar >> count;
     ar.CheckCount(count, sizeof(WORD));
+    m_AnnotationPointArray.Reserve(count);
     for (DWORD i = 0; i < count; ++i) {
         WORD tag = 0;
         ar >> tag;
@@ -189,6 +220,7 @@ void CComponentMaster::MoveOriginTo(double x, double y)
 {
     const CPointD d(-x, -y);
     m_Bounds.OffsetRect(d);
+    m_Variants.Clear();
     for (CDispObj* primitive : m_DispObjArray)
         primitive->Offset(d);
     for (CConnectPointMaster* port : m_ConnectPointMasterArray)

@@ -2,13 +2,17 @@
 // the area in which its control-wiring ports are laid out, and the places of its annotations.
 // Symbols come from the equipment data file, which keeps them in 6,436 slots indexed by master
 // id; a few component classes build theirs in code at each rebuild (id 0xFFFD). A component
-// rebuilding from a symbol copies what it takes; the symbol itself never changes by that use.
+// rebuilding from a symbol copies what it takes; the symbol itself never changes by that use,
+// beyond remembering the turned and scaled copies of its primitives that components share.
 //
-// A symbol owns everything it holds and deletes it with itself.
+// A symbol owns everything it holds and deletes it with itself. The primitives and port masters
+// of symbols read from the data file live in the file's symbol store (CSymbolStore): they are
+// deleted like any others, but none may be kept beyond the last symbol read with it.
 #pragma once
 
 #include "model/CAnnotationPoint.h"
 #include "model/CConnectPointMaster.h"
+#include "model/CSymbolVariants.h"
 #include "model/ClassTags.h"
 #include "model/GeometryD.h"
 #include "model/ObjectArrays.h"
@@ -16,11 +20,13 @@
 #include "platform/core/Types.h"
 
 #include <functional>
+#include <memory>
 
 class CArchive;
 class CControlsConnectPointsMaster;
 class CProject;
 class CQuorvexFile;
+class CSymbolStore;
 
 // Master ids with a meaning of their own.
 namespace MasterId {
@@ -55,6 +61,10 @@ public:
     // while reading. The data file writes the symbol's tag before it; the symbol does not.
     using CObject::Serialize;
     virtual void Serialize(CArchive& ar, CQuorvexFile* file);
+    // Reads as Serialize does, making the primitives and port masters in store (the data file
+    // reads all its symbols into one), which the symbol then keeps alive; without a store each
+    // is allocated on its own.
+    void Read(CArchive& ar, CQuorvexFile* file, const std::shared_ptr<CSymbolStore>& store);
 
     // No primitives, no port masters and no annotation points (the control-wiring area does not
     // count). The data file keeps no empty symbol.
@@ -90,6 +100,15 @@ public:
     CConnectPointMasterArray m_ConnectPointMasterArray; // port masters; owned
     CControlsConnectPointsMaster* m_pControlsConnectPointsMaster = nullptr; // control-wiring area or null; owned
     CAnnotationPointArray m_AnnotationPointArray; // owned
+    // The primitives turned and scaled as components show them, made when a component first
+    // asks and shared by the components showing the same variant; forgotten whenever the
+    // primitives change here (whoever edits m_DispObjArray in place calls Clear).
+    mutable CSymbolVariants m_Variants;
+
+private:
+    // Where Read made the primitives and port masters, when it was given a store; kept while
+    // they may still be in the lists.
+    std::shared_ptr<CSymbolStore> m_pStore;
 };
 
 // The slots of the equipment data file: slot k holds the symbol with id k, or null.

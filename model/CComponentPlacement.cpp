@@ -49,16 +49,6 @@ BYTE GetPortTurn(BYTE from, BYTE to)
     return PortTurn[from - 1][to - 1];
 }
 
-bool IsSideways(BYTE direction)
-{
-    return direction == PortDirection::Left || direction == PortDirection::Right;
-}
-
-bool IsUpOrDown(BYTE direction)
-{
-    return direction == PortDirection::Top || direction == PortDirection::Bottom;
-}
-
 // The direction the port faces as the symbol stands; 0 for a missing port.
 BYTE FacingOf(const CComponent& component, int port)
 {
@@ -395,10 +385,10 @@ void CComponent::AlignPortsTo(int a, int b, int kind)
     const BYTE da = FacingOf(*this, a);
     const BYTE db = FacingOf(*this, b);
     BYTE operation = 0;
-    if (IsUpOrDown(da) && IsUpOrDown(db)) {
+    if (PortDirection::IsUpOrDown(da) && PortDirection::IsUpOrDown(db)) {
         if ((kind == 1 && pa.x < pb.x) || (kind == 2 && pa.x > pb.x))
             operation = OrientOperation::MirrorLeftRight;
-    } else if (IsSideways(da) && IsSideways(db)) {
+    } else if (PortDirection::IsSideways(da) && PortDirection::IsSideways(db)) {
         if ((kind == 3 && pa.y < pb.y) || (kind == 4 && pa.y > pb.y))
             operation = OrientOperation::MirrorTopBottom;
     }
@@ -416,8 +406,8 @@ void CComponent::FlipKeepingPorts(BYTE operation, int a, int b)
     ApplyOrientation(operation);
     const BYTE ca = FacingOf(*this, a);
     const BYTE cb = FacingOf(*this, b);
-    const bool facingSideways = ca != cb && IsSideways(ca) && IsSideways(cb);
-    const bool facingUpAndDown = ca != cb && IsUpOrDown(ca) && IsUpOrDown(cb);
+    const bool facingSideways = ca != cb && PortDirection::IsSideways(ca) && PortDirection::IsSideways(cb);
+    const bool facingUpAndDown = ca != cb && PortDirection::IsUpOrDown(ca) && PortDirection::IsUpOrDown(cb);
     const CPointD now = GetPortPosition(a);
     if (operation == OrientOperation::MirrorLeftRight) {
         // Ports facing left and right have changed sides: their connectors follow the sides.
@@ -448,9 +438,9 @@ void CComponent::AlignToComponent(int a, int b, const CComponent* other, int c, 
     // along which the two ports face.
     const CSizeD mine = GetPortVector(b, a);
     const auto opposite = [](double p, double q) { return p != 0.0 && q != 0.0 && (p > 0.0) != (q > 0.0); };
-    if (IsSideways(theirFacing) && opposite(mine.cy, theirs.cy))
+    if (PortDirection::IsSideways(theirFacing) && opposite(mine.cy, theirs.cy))
         ApplyOrientation(OrientOperation::MirrorTopBottom);
-    else if (IsUpOrDown(theirFacing) && opposite(mine.cx, theirs.cx))
+    else if (PortDirection::IsUpOrDown(theirFacing) && opposite(mine.cx, theirs.cx))
         ApplyOrientation(OrientOperation::MirrorLeftRight);
     MovePortTo(a, other->GetPortPosition(c));
     Invalidate();

@@ -14,6 +14,31 @@ constexpr double OldStubLength[4] = {0.20, 0.15, 0.10, 0.05};
 
 } // namespace
 
+CConnectPointMaster::CConnectPointMaster(const CConnectPointMaster& other)
+    : CObject(other), m_ClassTag(other.m_ClassTag), m_PortIndex(other.m_PortIndex), m_DisplayData(other.m_DisplayData)
+{
+}
+
+CConnectPointMaster& CConnectPointMaster::operator=(const CConnectPointMaster& other)
+{
+    // Where the port master lives stays as it is.
+    m_ClassTag = other.m_ClassTag;
+    m_PortIndex = other.m_PortIndex;
+    m_DisplayData = other.m_DisplayData;
+    return *this;
+}
+
+void CConnectPointMaster::operator delete(CConnectPointMaster* object, std::destroying_delete_t)
+{
+    if (!object)
+        return;
+    const bool inStore = object->m_bInStore;
+    void* whole = dynamic_cast<void*>(object); // the most-derived object's memory
+    object->~CConnectPointMaster();
+    if (!inStore)
+        ::operator delete(whole);
+}
+
 void CConnectPointMaster::Serialize(CArchive& ar, CQuorvexFile* file)
 {
     if (ar.IsStoring()) {

@@ -123,15 +123,21 @@ void CConnectorCrossingIndex::CSegmentGrid::Find(double stab, double low, double
         low > m_PositionEnd)
         return;
     const std::size_t rowStart = RowOf(stab) * m_Columns;
-    for (std::size_t column = ColumnOf(low), last = ColumnOf(high); column <= last; ++column) {
-        const auto begin = m_Entries.begin() + m_CellStart[rowStart + column];
-        const auto end = m_Entries.begin() + m_CellStart[rowStart + column + 1];
-        for (auto it = begin; it != end; ++it) {
-            if (it->m_Low < stab && stab < it->m_High && it->m_Position - low >= it->m_Gap &&
-                high - it->m_Position >= it->m_Gap)
-                found.Add(it->m_Position);
-        }
+    const std::size_t first = m_CellStart[rowStart + ColumnOf(low)];
+    const std::size_t last = m_CellStart[rowStart + ColumnOf(high) + 1];
+    // The cells of the row between the two columns lie one after the other. About half of what
+    // they list is not crossed, and which half is a toss-up for a branch: every candidate's
+    // position is written, and the next one goes over it unless this one crossed.
+    const INT_PTR before = found.GetSize();
+    found.SetSize(before + static_cast<INT_PTR>(last - first));
+    double* out = found.GetData() + before;
+    const CSegment* const entries = m_Entries.data();
+    for (std::size_t i = first; i < last; ++i) {
+        const CSegment& s = entries[i];
+        *out = s.m_Position;
+        out += (s.m_Low < stab) & (stab < s.m_High) & (s.m_Position - low >= s.m_Gap) & (high - s.m_Position >= s.m_Gap);
     }
+    found.SetSize(out - found.GetData());
 }
 
 // ---- The index
@@ -165,6 +171,7 @@ void CConnectorCrossingIndex::EndBuild()
     m_Vertical.Finish();
     m_Horizontal.Finish();
     m_bValid = true;
+    ++m_BuildCount;
 }
 
 void CConnectorCrossingIndex::Build(const CConnectorArray& connectors)

@@ -58,6 +58,8 @@ public:
     // Segments indexed: vertical ones (crossing horizontal queries) and horizontal ones.
     std::size_t GetVerticalCount() const { return m_Vertical.GetSegmentCount(); }
     std::size_t GetHorizontalCount() const { return m_Horizontal.GetSegmentCount(); }
+    // Builds finished since the index was made: how often the routes were indexed.
+    std::size_t GetBuildCount() const { return m_BuildCount; }
 
 private:
     // The segments of one orientation, each at a position (x of a vertical segment) with an
@@ -99,4 +101,5 @@ private:
     CSegmentGrid m_Vertical;   // crossing horizontal queries
     CSegmentGrid m_Horizontal; // crossing vertical queries
     bool m_bValid = false;
+    std::size_t m_BuildCount = 0;
 };

@@ -30,7 +30,7 @@ constexpr double NoSpacing = 1e9;              // drawing units: spacing of mark
 // No piece carries more marks than this: a spacing damaged to almost nothing must not fill the
 // memory with marks that would all overlap anyway.
 constexpr double MaxMarksPerPiece = 10000.0;
-constexpr double HighlightMargin = 0.1;        // drawing units
+constexpr double ConnectorHighlightMargin = 0.1; // drawing units
 constexpr double HitSquare = 0.01;             // drawing units: side of the square a point hits with
 constexpr double RiserMarkRadius = 0.05;       // drawing units
 constexpr double EndLabelGap = 0.005;          // drawing units between a port and its end label
@@ -244,8 +244,11 @@ public:
     {
         if (m_pPieces && !m_Route.IsEmpty()) {
             m_pPieces->m_Points.Reserve(m_Route.GetSize() * 2);
+            m_pPieces->m_Riser.reserve(static_cast<std::size_t>(m_Route.GetSize() * 2));
             m_pPieces->m_Points.Add(m_Route[0]);
         }
+        // Room for the crossings of a segment at once, rather than growing step by step.
+        m_Crossings.Reserve(CrossingsRoom);
     }
 
     void AddSegment(int k)
@@ -359,6 +362,7 @@ private:
     const CPointDArray& m_Route;
     double m_HalfWidth; // drawing units: w0
     double m_Gap;       // drawing units: L
+    static constexpr INT_PTR CrossingsRoom = 16;
     CRoutePieces* m_pPieces; // null: not wanted
     CMyArray<double, double> m_Crossings;
 };
@@ -565,7 +569,7 @@ void CConnector::DrawHighlight(CMyDC& dc)
     for (INT_PTR k = 1; k < m_Route.GetSize(); ++k) {
         CRectD box(m_Route[k - 1], m_Route[k]);
         box.NormalizeRect();
-        box.InflateRect(HighlightMargin, HighlightMargin);
+        box.InflateRect(ConnectorHighlightMargin, ConnectorHighlightMargin);
         dc.Rectangle(DeviceRect(dc, box));
     }
     if (oldBrush)

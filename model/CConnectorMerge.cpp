@@ -16,20 +16,6 @@ constexpr double StraightTolerance = 0.001; // drawing units: a segment within i
 // Which ends of the two connectors meet at the component.
 enum class Join { StartStart, StartFinish, FinishStart, FinishFinish };
 
-// The coordinate along which two parallel legs are compared: x of vertical legs, y of
-// horizontal ones.
-double& Across(CPointD& point, bool vertical)
-{
-    return vertical ? point.x : point.y;
-}
-
-// The coordinate that a leg's end takes from a leg across it: y for a vertical leg, x for a
-// horizontal one.
-double& Along(CPointD& point, bool vertical)
-{
-    return vertical ? point.y : point.x;
-}
-
 BYTE Opposite(BYTE code)
 {
     if (code == FlowDirection::StartToEnd)

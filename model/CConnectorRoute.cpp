@@ -16,6 +16,7 @@
 #include "platform/core/Exceptions.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -30,16 +31,6 @@ constexpr double AlignTolerance = 1e-6;      // drawing units: two port position
 constexpr double LevelTolerance = 0.001;     // drawing units: rise and fall of the ends
 constexpr COLORREF SegmentGripColour = 0x00FF00;
 constexpr COLORREF RiserGripColour = 0x00FFFF;
-
-bool IsSideways(BYTE direction)
-{
-    return direction == PortDirection::Left || direction == PortDirection::Right;
-}
-
-bool IsUpOrDown(BYTE direction)
-{
-    return direction == PortDirection::Top || direction == PortDirection::Bottom;
-}
 
 // A step of the length in the port direction (a connector leaves a port of direction 1 toward
 // -x, 2 toward +x, 3 toward -y, 4 toward +y); none for no direction.
@@ -69,17 +60,6 @@ bool IsZero(const CSizeD& offset)
     return offset.cx == 0.0 && offset.cy == 0.0;
 }
 
-bool Same(const CPointD& a, const CPointD& b)
-{
-    return !(a != b);
-}
-
-// The coordinate across a segment: x of a vertical one, y of a horizontal one.
-double& Across(CPointD& point, bool vertical)
-{
-    return vertical ? point.x : point.y;
-}
-
 // Where the jog of an automatic Z route lies between the start's coordinate s and the finish's
 // f: a jog offset from the start toward the finish (1), from the finish toward the start (2), or
 // midway.
@@ -94,6 +74,39 @@ double JogCoordinate(double s, double f, int jogPosition, double offset)
         return s + (f - s) / 2.0;
     }
 }
+
+// The route changed without an undo item (which would have said so): the project finds the
+// crossings again before it next draws.
+void ForgetCrossings(CProject* project)
+{
+    if (project)
+        project->InvalidateCrossings();
+}
+
+// The points of a route as they were, to tell afterwards whether it changed. Routes are short:
+// they are kept in place up to a few points.
+class CRouteBefore {
+public:
+    explicit CRouteBefore(const CPointDArray& route) : m_Count(route.GetSize())
+    {
+        if (m_Count <= static_cast<INT_PTR>(m_Short.size()))
+            std::copy(route.begin(), route.end(), m_Short.begin());
+        else
+            m_Long.assign(route.begin(), route.end());
+    }
+    bool Differs(const CPointDArray& route) const
+    {
+        if (route.GetSize() != m_Count)
+            return true;
+        const CPointD* before = m_Count <= static_cast<INT_PTR>(m_Short.size()) ? m_Short.data() : m_Long.data();
+        return !std::equal(route.begin(), route.end(), before);
+    }
+
+private:
+    INT_PTR m_Count;
+    std::array<CPointD, 8> m_Short;
+    std::vector<CPointD> m_Long;
+};
 
 // Moves the component by the offset with redraws around it.
 void MoveComponentBy(CComponent& component, const CSizeD& offset)
@@ -130,9 +143,9 @@ bool CConnector::IsSegmentVertical(int k) const
     const INT_PTR n = m_Route.GetSize();
     if (m_pStartComponent && n <= 2) {
         const BYTE direction = m_pStartComponent->GetPortDirection(m_nStartPort);
-        if (IsSideways(direction))
+        if (PortDirection::IsSideways(direction))
             return false;
-        if (IsUpOrDown(direction))
+        if (PortDirection::IsUpOrDown(direction))
             return true;
     }
     // No segment yet: the route is being begun.
@@ -192,8 +205,9 @@ void CConnector::MoveStartTo(const CPointD& point)
         m_Route.Add(point);
         return;
     }
-    if (Same(point, m_Route[0]))
+    if (point == m_Route[0])
         return;
+    ForgetCrossings(m_pProject);
     if (n == 1) {
         // A route being begun: its only point moves.
         Invalidate();
@@ -203,7 +217,7 @@ void CConnector::MoveStartTo(const CPointD& point)
     }
     const bool vertical = IsSegmentVertical(1);
     CPointD p = point;
-    if (Same(p, m_Route[n - 1])) {
+    if (p == m_Route[n - 1]) {
         if (vertical)
             p.y += EndNudge;
         else
@@ -234,12 +248,14 @@ void CConnector::MoveEndTo(const CPointD& point)
     INT_PTR n = m_Route.GetSize();
     if (n < 2) {
         m_Route.Add(point);
+        ForgetCrossings(m_pProject);
         return;
     }
-    if (Same(point, m_Route[n - 1]))
+    if (point == m_Route[n - 1])
         return;
+    ForgetCrossings(m_pProject);
     CPointD p = point;
-    if (Same(p, m_Route[0])) {
+    if (p == m_Route[0]) {
         if (IsSegmentVertical(static_cast<int>(n - 1)))
             p.y += EndNudge;
         else
@@ -322,7 +338,7 @@ void CConnector::FitToPorts(bool moveHosts)
     Invalidate();
     const double offset = GetCrossingGap();
     if (IsSegmentVertical(1)) {
-        if (IsSideways(finishDirection)) {
+        if (PortDirection::IsSideways(finishDirection)) {
             m_Route.InsertAt(1, CPointD(m_Route[0].x, m_Route[1].y));
             MoveEndTo(f);
         } else {
@@ -334,7 +350,7 @@ void CConnector::FitToPorts(bool moveHosts)
             m_Route.Add(f);
         }
     } else {
-        if (IsUpOrDown(finishDirection)) {
+        if (PortDirection::IsUpOrDown(finishDirection)) {
             m_Route.InsertAt(1, CPointD(m_Route[1].x, m_Route[0].y));
             MoveEndTo(f);
         } else {
@@ -354,13 +370,14 @@ void CConnector::FitToPorts(bool moveHosts)
 void CConnector::TidyRoute(CComponent* moved)
 {
     const double e = GetRouteTolerance();
+    const CRouteBefore before(m_Route);
     Invalidate();
 
     // A stub of length E where the route leaves a port across the port's direction.
     if (m_pStartComponent && m_Route.GetSize() >= 2) {
         const BYTE direction = m_pStartComponent->GetPortDirection(m_nStartPort);
         const bool vertical = IsSegmentVertical(1);
-        if ((IsSideways(direction) && vertical) || (IsUpOrDown(direction) && !vertical)) {
+        if ((PortDirection::IsSideways(direction) && vertical) || (PortDirection::IsUpOrDown(direction) && !vertical)) {
             const CPointD first = m_Route[0];
             m_Route.InsertAt(0, first);
             const CSizeD step = StepAlong(direction, e);
@@ -371,7 +388,7 @@ void CConnector::TidyRoute(CComponent* moved)
     if (m_pEndComponent && m_Route.GetSize() >= 2) {
         const BYTE direction = m_pEndComponent->GetPortDirection(m_nEndPort);
         const bool vertical = IsSegmentVertical(static_cast<int>(m_Route.GetSize() - 1));
-        if ((IsSideways(direction) && vertical) || (IsUpOrDown(direction) && !vertical)) {
+        if ((PortDirection::IsSideways(direction) && vertical) || (PortDirection::IsUpOrDown(direction) && !vertical)) {
             // With two points the stub would take the start end off its port: it keeps a point
             // of its own there.
             if (m_Route.GetSize() == 2 && m_pStartComponent) {
@@ -477,6 +494,8 @@ void CConnector::TidyRoute(CComponent* moved)
         if (leg <= e)
             m_Route.RemoveAt(n - 1);
     }
+    if (before.Differs(m_Route))
+        ForgetCrossings(m_pProject);
     RefreshAnnotations();
     Invalidate();
 }
@@ -858,12 +877,14 @@ void CConnector::MoveBy(const CPointD& delta)
 {
     for (CPointD& point : m_Route)
         point += delta;
+    ForgetCrossings(m_pProject);
 }
 
 void CConnector::ScaleAbout(const CPointD& origin, const double& factor)
 {
     for (CPointD& point : m_Route)
         point = origin + (point - origin) * factor;
+    ForgetCrossings(m_pProject);
 }
 
 void CConnector::Rescale(double sx, double sy)
@@ -872,6 +893,7 @@ void CConnector::Rescale(double sx, double sy)
         point.x *= sx;
         point.y *= sy;
     }
+    ForgetCrossings(m_pProject);
     // The labels and callouts belong to this connector: those of a floor-plan connector keep
     // their places.
     if (IsFloorPlanConnector())

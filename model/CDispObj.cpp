@@ -32,6 +32,40 @@ COLORREF GetPaletteColour(BYTE code)
     }
 }
 
+void CDispObj::operator delete(CDispObj* object, std::destroying_delete_t)
+{
+    if (!object)
+        return;
+    const bool inStore = object->m_bInStore;
+    void* whole = dynamic_cast<void*>(object); // the most-derived object's memory
+    object->~CDispObj();
+    if (!inStore)
+        ::operator delete(whole);
+}
+
+CDispObj::CDispObj(const CDispObj& other)
+    : CObject(other),
+      m_LineWidth(other.m_LineWidth),
+      m_PenColour(other.m_PenColour),
+      m_BrushColour(other.m_BrushColour),
+      m_ClassTag(other.m_ClassTag),
+      m_PenColourCode(other.m_PenColourCode),
+      m_BrushColourCode(other.m_BrushColourCode)
+{
+}
+
+CDispObj& CDispObj::operator=(const CDispObj& other)
+{
+    // Where the primitive lives stays as it is.
+    m_LineWidth = other.m_LineWidth;
+    m_PenColour = other.m_PenColour;
+    m_BrushColour = other.m_BrushColour;
+    m_ClassTag = other.m_ClassTag;
+    m_PenColourCode = other.m_PenColourCode;
+    m_BrushColourCode = other.m_BrushColourCode;
+    return *this;
+}
+
 void CDispObj::Serialize(CArchive& ar, CQuorvexFile* file)
 {
     if (ar.IsStoring()) {
@@ -83,6 +117,11 @@ void CDispObj::Serialize(CArchive& ar, CQuorvexFile* file)
         ar >> colour;
         m_BrushColour = colour;
     }
+}
+
+void CDispObj::Read(CArchive& ar, CQuorvexFile* file, CSymbolStore* /*store*/)
+{
+    Serialize(ar, file);
 }
 
 CDispObj* CDispObj::Clone() const

@@ -18,12 +18,17 @@ CDispObjPolygon::CDispObjPolygon(const CPointD& origin, const CPointDArray& poin
 
 void CDispObjPolygon::Serialize(CArchive& ar, CQuorvexFile* file)
 {
-    CDispObjPoly::Serialize(ar, file);
     if (ar.IsStoring()) {
+        CDispObjPoly::Serialize(ar, file);
         file->AddObjectVersion(ClassTag::DispObjPolygon, ArchiveVersion::DispObjPolygon);
         return;
     }
+    CDispObjPolygon::Read(ar, file, nullptr);
+}
 
+void CDispObjPolygon::Read(CArchive& ar, CQuorvexFile* file, CSymbolStore* store)
+{
+    CDispObjPoly::Read(ar, file, store);
     const WORD version = file->GetObjectVersion(ClassTag::DispObjPolygon);
     if (version > ArchiveVersion::DispObjPolygon)
         ThrowInvalidFileFormat(ar, version, ArchiveVersion::DispObjPolygon, "CDispObjPolygon");

@@ -13,6 +13,7 @@ public:
 
     // Current version 0: nothing beyond the point list.
     void Serialize(CArchive& ar, CQuorvexFile* file) override;
+    void Read(CArchive& ar, CQuorvexFile* file, CSymbolStore* store) override;
     CDispObj* Clone() const override;
     // One polygon call with every point, even when there are none.
     void Draw(CMyDC& dc, const CPointD& origin) const override;

@@ -20,12 +20,17 @@ CDispObjPolyline::CDispObjPolyline(const CPointD& origin, const CPointDArray& po
 
 void CDispObjPolyline::Serialize(CArchive& ar, CQuorvexFile* file)
 {
-    CDispObjPoly::Serialize(ar, file);
     if (ar.IsStoring()) {
+        CDispObjPoly::Serialize(ar, file);
         file->AddObjectVersion(ClassTag::DispObjPolyline, ArchiveVersion::DispObjPolyline);
         return;
     }
+    CDispObjPolyline::Read(ar, file, nullptr);
+}
 
+void CDispObjPolyline::Read(CArchive& ar, CQuorvexFile* file, CSymbolStore* store)
+{
+    CDispObjPoly::Read(ar, file, store);
     const WORD version = file->GetObjectVersion(ClassTag::DispObjPolyline);
     if (version > ArchiveVersion::DispObjPolyline)
         ThrowInvalidFileFormat(ar, version, ArchiveVersion::DispObjPolyline, "CDispObjPolyline");

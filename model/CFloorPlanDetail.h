@@ -71,3 +71,9 @@ public:
     CString m_PairNames[PairCount];              // pair i joins ports 2i and 2i + 1; empty: the automatic label
     CPortPlacement m_PortPlacements[PortCount];  // by port index
 };
+
+// The object is a floor-plan detail; null is not.
+inline bool IsFloorPlanDetail(const CObject* obj)
+{
+    return obj && obj->IsKindOf(RUNTIME_CLASS(CFloorPlanDetail));
+}

@@ -1,13 +1,12 @@
 #include "model/CFloorPlanRoom.h"
 
 #include "common/CQuorvexFile.h"
+#include "common/Utilities.h"
 #include "model/ArchiveVersions.h"
 #include "model/CComponent.h"
 #include "model/StoredObjects.h"
 #include "model/project/CProject.h"
 #include "platform/core/CArchive.h"
-
-#include <cmath>
 
 IMPLEMENT_DYNAMIC(CFloorPlanRoom, CFloorPlanObj)
 
@@ -76,20 +75,6 @@ bool RemoveEvery(CComponentArray& list, const CComponent* component)
     return removed;
 }
 
-// 1 / x, and 0 for a value within 1e-5 of 0.
-double Reciprocal(double x)
-{
-    return std::fabs(x) < 1e-5 ? 0.0 : 1.0 / x;
-}
-
-void Skip(CArchive& ar, int bytes)
-{
-    for (int i = 0; i < bytes; ++i) {
-        BYTE unused = 0;
-        ar >> unused;
-    }
-}
-
 } // namespace
 
 bool CFloorPlanRoom::RemoveComponent(CComponent* component)
@@ -137,18 +122,18 @@ void CFloorPlanRoom::Serialize(CArchive& ar, CQuorvexFile* file)
         ar >> m_Name;
     ar >> cltd.m_NumberOfPeople >> cltd.m_LoadPerPerson;
     if (legacy)
-        Skip(ar, 8);
+        SkipBytes(ar, 8);
     ar >> cltd.m_LightingWattage >> cltd.m_ApplianceWattage;
     if (legacy)
-        Skip(ar, 8);
+        SkipBytes(ar, 8);
     ar >> cltd.m_MiscSensibleHeating >> cltd.m_MiscSensibleCooling >> cltd.m_MiscLatentCooling;
     if (legacy)
-        Skip(ar, 1 + 8 + 1 + 8 + 1);
+        SkipBytes(ar, 1 + 8 + 1 + 8 + 1);
     ar >> cltd.m_RoofType >> cltd.m_RoofU;
     if (version >= 1)
         ar >> cltd.m_RoofR;
     else
-        cltd.m_RoofR = Reciprocal(cltd.m_RoofU);
+        cltd.m_RoofR = SafeReciprocal(cltd.m_RoofU);
     BYTE construction = 0;
     ar >> construction;
     if (version >= 8 || construction <= 2)
@@ -156,10 +141,10 @@ void CFloorPlanRoom::Serialize(CArchive& ar, CQuorvexFile* file)
     if (version >= 7)
         ar >> cltd.m_bIncludeFloorLoad >> cltd.m_FloorU >> cltd.m_FloorR;
     if (legacy)
-        Skip(ar, 1);
+        SkipBytes(ar, 1);
     ar >> cltd.m_bSlabInsulatedToFooter >> cltd.m_SlabPerimeterWallConstruction;
     if (legacy)
-        Skip(ar, 1 + 8 + (version >= 1 ? 8 : 0) + 1);
+        SkipBytes(ar, 1 + 8 + (version >= 1 ? 8 : 0) + 1);
     ar >> cltd.m_BasementWallInsulation >> cltd.m_BasementInsulationDepth;
     if (version >= 7)
         ar >> cltd.m_UnderSlabInsulation;

@@ -1,10 +1,9 @@
 #include "model/CFloorPlanWall.h"
 
 #include "common/CQuorvexFile.h"
+#include "common/Utilities.h"
 #include "model/ArchiveVersions.h"
 #include "platform/core/CArchive.h"
-
-#include <cmath>
 
 IMPLEMENT_DYNAMIC(CFloorPlanWall, CFloorPlanObj)
 
@@ -44,16 +43,6 @@ CFloorPlanWall& CFloorPlanWall::operator=(const CFloorPlanWall& other)
     return *this;
 }
 
-namespace {
-
-// 1 / x, and 0 for a value within 1e-5 of 0.
-double Reciprocal(double x)
-{
-    return std::fabs(x) < 1e-5 ? 0.0 : 1.0 / x;
-}
-
-} // namespace
-
 void CFloorPlanWall::Serialize(CArchive& ar, CQuorvexFile* file)
 {
     CFloorPlanObj::Serialize(ar, file);
@@ -83,7 +72,7 @@ void CFloorPlanWall::Serialize(CArchive& ar, CQuorvexFile* file)
     if (version >= 1)
         ar >> m_CLTDData.m_R;
     else
-        m_CLTDData.m_R = Reciprocal(m_CLTDData.m_U);
+        m_CLTDData.m_R = SafeReciprocal(m_CLTDData.m_U);
     BYTE mass = 0;
     ar >> mass;
     if (version >= 4) {

@@ -5,13 +5,13 @@
 #include "data/WaterPropertyTable.h"
 #include "model/ArchiveVersions.h"
 #include "model/CUnitSystem.h"
+#include "model/QuantityTable.h"
 #include "platform/core/CArchive.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double UnsetTemperature = -999.0;  // °F, quantity 400 no-value mark
 constexpr double LowestSetTemperature = -100.0; // °F
 
 // Result steps.
@@ -114,7 +114,7 @@ double FrictionFactor(double reynolds, double diameterFt)
 
 bool IsUnsetTemperature(double fahrenheit)
 {
-    return fahrenheit == UnsetTemperature || !(fahrenheit >= LowestSetTemperature);
+    return fahrenheit == NoTemperature || !(fahrenheit >= LowestSetTemperature);
 }
 
 double GetWaterProperty(double fahrenheit, int column)

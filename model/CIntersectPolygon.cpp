@@ -557,8 +557,6 @@ constexpr double RelativeTolerance = 1e-9;
 // points about the tolerance apart, which stop here with a result off by about their size.
 constexpr int MaxRefineRounds = 8;
 
-bool Same(const CPointD& a, const CPointD& b) { return a.x == b.x && a.y == b.y; }
-
 // One measure of nearness for every decision, so that no two of them disagree about a point.
 bool Near(const CPointD& a, const CPointD& b, double tolerance)
 {
@@ -571,7 +569,7 @@ bool Before(const CPointD& a, const CPointD& b) { return a.x < b.x || (a.x == b.
 
 bool PieceBefore(const Piece& a, const Piece& b)
 {
-    if (!Same(a.first, b.first))
+    if (a.first != b.first)
         return Before(a.first, b.first);
     return Before(a.second, b.second);
 }
@@ -611,7 +609,7 @@ double DistanceToSegment(const CPointD& p, const CPointD& a, const CPointD& b)
 void DropRepeats(Ring& ring, double tolerance)
 {
     const auto equal = [tolerance](const CPointD& a, const CPointD& b) {
-        return Same(a, b) || Near(a, b, tolerance);
+        return a == b || Near(a, b, tolerance);
     };
     Ring out;
     for (const CPointD& p : ring) {
@@ -700,7 +698,7 @@ void Insert(Ring& ring, std::vector<Insertion>& insertions)
         out.push_back(ring[i]);
         const CPointD& next = ring[(i + 1) % ring.size()];
         for (; it != insertions.end() && it->edge == i; ++it) {
-            if (!Same(it->point, out.back()) && !Same(it->point, next))
+            if (it->point != out.back() && it->point != next)
                 out.push_back(it->point);
         }
     }
@@ -759,7 +757,7 @@ void AddCrossings(const Ring& p, const Ring& q, double tolerance, std::vector<In
         for (size_t j = 0; j < q.size(); ++j) {
             const CPointD& b1 = q[j];
             const CPointD& b2 = q[(j + 1) % q.size()];
-            if (Same(a1, b1) || Same(a1, b2) || Same(a2, b1) || Same(a2, b2))
+            if (a1 == b1 || a1 == b2 || a2 == b1 || a2 == b2)
                 continue;
             if (!StrictlyApart(Cross(a1, a2, b1), Cross(a1, a2, b2)) ||
                 !StrictlyApart(Cross(b1, b2, a1), Cross(b1, b2, a2)))
@@ -892,7 +890,7 @@ void JoinPieces(const std::vector<Piece>& pieces, CIntersectPolygon::CPolygonArr
             used[k] = true;
             polygon->AddPoint(pieces[k].first);
             const CPointD& at = pieces[k].second;
-            if (Same(at, pieces[first].first))
+            if (at == pieces[first].first)
                 break;
             // The pieces are sorted by their first point: those leaving at are one run.
             auto run = std::lower_bound(pieces.begin(), pieces.end(), Piece(at, at),
@@ -900,7 +898,7 @@ void JoinPieces(const std::vector<Piece>& pieces, CIntersectPolygon::CPolygonArr
             const CSizeD in = at - pieces[k].first;
             size_t next = pieces.size();
             double nextTurn = 0.0;
-            for (; run != pieces.end() && Same(run->first, at); ++run) {
+            for (; run != pieces.end() && run->first == at; ++run) {
                 const size_t c = static_cast<size_t>(run - pieces.begin());
                 if (used[c])
                     continue;

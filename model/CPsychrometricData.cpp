@@ -3,13 +3,13 @@
 #include "common/CQuorvexFile.h"
 #include "model/ArchiveVersions.h"
 #include "model/CUnitSystem.h"
+#include "model/QuantityTable.h"
 #include "platform/core/CArchive.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double UnsetTemperature = -999.0; // °F
 constexpr double RankineOffset = 459.67;    // °R - °F
 constexpr double MolecularWeightRatio = 0.62198; // water vapour over dry air
 constexpr double HighestRelativeHumidity = 0.99;
@@ -35,7 +35,7 @@ double HumidityRatioFromWetBulb(double dryBulb, double wetBulb, double saturatio
 
 double GetSaturationPressure(double fahrenheit)
 {
-    if (fahrenheit == UnsetTemperature)
+    if (fahrenheit == NoTemperature)
         return 0.0;
     // Inch-pound Hyland-Wexler constants: over ice C1-C7, over water C8-C13.
     constexpr double C1 = -10214.165, C2 = -4.8932428, C3 = -0.0053765794, C4 = 1.9202377e-07,
@@ -75,13 +75,13 @@ CPsychrometricData::CPsychrometricData(double dryBulb, BYTE selector, double val
 void CPsychrometricData::Clear()
 {
     m_GivenProperties = 0;
-    m_DryBulb = UnsetTemperature;
-    m_WetBulb = UnsetTemperature;
+    m_DryBulb = NoTemperature;
+    m_WetBulb = NoTemperature;
     m_RelativeHumidity = 0.0;
     m_HumidityRatio = 0.0;
     m_Enthalpy = 0.0;
     m_Pressure = 0.0;
-    m_DewPoint = UnsetTemperature;
+    m_DewPoint = NoTemperature;
     m_DegreeOfSaturation = 0.0;
     m_SaturationPressure = 0.0;
     m_SaturationPressureWetBulb = 0.0;
@@ -125,11 +125,11 @@ void CPsychrometricData::Calculate(double pressurePsia)
     }
     if (!m_NeedsCalculation)
         return;
-    if (m_DryBulb == UnsetTemperature || !(m_DryBulb > -500.0))
+    if (m_DryBulb == NoTemperature || !(m_DryBulb > -500.0))
         return;
     switch (m_GivenProperties) {
     case GivenDryBulb | GivenWetBulb:
-        if (m_WetBulb == UnsetTemperature)
+        if (m_WetBulb == NoTemperature)
             return;
         CalculateFromWetBulb();
         break;
@@ -256,7 +256,7 @@ void CPsychrometricData::CalculateDewPoint()
     const double pw = m_VapourPressure;
     if (!(pw > 0.0)) {
         // Dry air has no dew point: the value is unset rather than left from an earlier state.
-        m_DewPoint = UnsetTemperature;
+        m_DewPoint = NoTemperature;
         return;
     }
     const double alpha = std::log(pw);
@@ -290,7 +290,7 @@ void CPsychrometricData::CalculateWetBulb()
             if ((ratio - target) * step > 0.0)
                 break;
             if (++steps >= MaximumStepsPerPass) {
-                m_WetBulb = UnsetTemperature;
+                m_WetBulb = NoTemperature;
                 m_SaturationPressureWetBulb = 0.0;
                 return;
             }

@@ -1,6 +1,7 @@
 #include "model/CQuorvexDataFile.h"
 
 #include "model/project/CProject.h"
+#include "model/CSymbolStore.h"
 #include "model/ClassTags.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"
@@ -56,7 +57,10 @@ bool CQuorvexDataFile::Load()
         return false;
     }
     try {
-        CArchive ar(&file, CArchive::load, 4096);
+        // A buffer this size reads the file in a few hundred calls and costs little memory;
+        // reading the whole file at once would keep all of it in memory beside the symbols
+        // made from it.
+        CArchive ar(&file, CArchive::load, 64 * 1024);
         Serialize(ar);
         ar.Close();
         file.Close();
@@ -111,6 +115,8 @@ void CQuorvexDataFile::Serialize(CArchive& ar)
     ar.CheckCount(count, MinimumSlotEntryBytes);
     DeleteMasters();
     m_ComponentMasterArray.SetSize(SlotCount);
+    // Every symbol's primitives and port masters in one store: a full file holds some 200,000.
+    const auto store = std::make_shared<CSymbolStore>();
 
     for (DWORD entry = 0; entry < count; ++entry) {
         WORD tag = 0;
@@ -121,7 +127,7 @@ void CQuorvexDataFile::Serialize(CArchive& ar)
             ThrowInvalidFileFormat(ar, version, CurrentVersion,
                                    "CQuorvexDataFile: m_ComponentMasterArray: Unsupported Object Type");
         auto master = std::make_unique<CComponentMaster>();
-        master->Serialize(ar, this);
+        master->Read(ar, this, store);
 
         const WORD id = master->m_MasterId;
         if (id >= SlotCount || m_ComponentMasterArray.GetAt(id))

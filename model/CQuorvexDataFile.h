@@ -34,7 +34,8 @@ public:
     // stored symbol by its id: a symbol without an id (0xFFFF) or with an id above 6435 is
     // dropped, a later symbol with an id already placed is dropped (the first wins), and a
     // symbol that is empty after reading is dropped. Files older than version 3 first convert
-    // the annotation codes of each symbol into item ids.
+    // the annotation codes of each symbol into item ids. The symbols read share one store
+    // (CSymbolStore) for their primitives and port masters.
     //
     // Writing writes version 3 with every slot in order (the program never writes this file;
     // the builder of the shipped file does).

@@ -95,8 +95,10 @@ bool CQuorvexFont::MeasureOn(CDC& ic)
         m_RefHeight = static_cast<double>(r) / dy;
         m_RefLineHeight = static_cast<double>(tm.tmHeight) / dy;
         m_RefMaxCharWidth = static_cast<double>(tm.tmMaxCharWidth) / dx;
+        if (!m_pRefCharWidths)
+            m_pRefCharWidths = std::make_unique<double[]>(256);
         for (int i = 0; i < 256; ++i)
-            m_RefCharWidths[i] = static_cast<double>(widths[i]) / dx;
+            m_pRefCharWidths[i] = static_cast<double>(widths[i]) / dx;
         return true;
     }
     ReleaseFont();
@@ -126,7 +128,7 @@ double CQuorvexFont::GetMaxCharWidth() const
 
 double CQuorvexFont::GetCharWidth(BYTE code) const
 {
-    return Scaled(m_RefCharWidths[code]);
+    return Scaled(m_pRefCharWidths ? m_pRefCharWidths[code] : 0.0);
 }
 
 std::vector<double> CQuorvexFont::GetTextWidths(const CString& text) const

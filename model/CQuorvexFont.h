@@ -106,6 +106,9 @@ private:
     double m_RefHeight = 1.0;        // inches: reference em height / vertical pixels per inch
     double m_RefLineHeight = 0.0;    // inches: text-metric height at the reference height
     double m_RefMaxCharWidth = 0.0;  // inches: widest character at the reference height
-    double m_RefCharWidths[256] = {}; // inches: Windows-1252 codes 0-255 at the reference height
+    // inches: Windows-1252 codes 0-255 at the reference height. Made by the first measuring that
+    // succeeds; until then every width is zero. Kept apart so that the many fonts never measured
+    // (every annotation carries one) stay small.
+    std::unique_ptr<double[]> m_pRefCharWidths;
     std::unique_ptr<CFont> m_pFont;  // the device font last made for drawing; a cache
 };

@@ -16,14 +16,6 @@ constexpr DWORD SpaceReportFlags = 0x63;
 // types.
 constexpr BYTE FormerOccupancyTypes[] = {0, 37, 9, 0, 29, 44, 70, 13, 62, 60, 42};
 
-void Skip(CArchive& ar, int bytes)
-{
-    for (int i = 0; i < bytes; ++i) {
-        BYTE unused = 0;
-        ar >> unused;
-    }
-}
-
 // A name that files of version 1 kept per season: it becomes the space's name while that is
 // still empty.
 void ReadSeasonName(CArchive& ar, CString& name)
@@ -152,7 +144,7 @@ void CSpace::Serialize(CArchive& ar, CQuorvexFile* file)
         if (v >= 11)
             ar >> m_PeopleEntered;
         if (v == 11)
-            Skip(ar, 1 + 1); // a retired byte, then one flag of the ASHRAE 62.1 inputs kept inline
+            SkipBytes(ar, 1 + 1); // a retired byte, then one flag of the ASHRAE 62.1 inputs kept inline
         if (v >= 12) {
             m_ASHRAE62Data.Serialize(ar, file);
             m_ASHRAE170Data.Serialize(ar, file);
@@ -202,7 +194,7 @@ void CSpace::Serialize(CArchive& ar, CQuorvexFile* file)
                     m_VentilationPercentOfSupply[s];
         }
         if (v == 11)
-            Skip(ar, 3 * 8 + 1); // ASHRAE 62.1 inputs of the season kept inline
+            SkipBytes(ar, 3 * 8 + 1); // ASHRAE 62.1 inputs of the season kept inline
         ar >> m_PressurizationPercentOfSupply[s];
         if (v >= 3)
             ar >> m_PressurizationUserAirflow[s] >> m_PressurizationPerArea[s] >> m_PressurizationAirChangeRate[s];
@@ -212,7 +204,7 @@ void CSpace::Serialize(CArchive& ar, CQuorvexFile* file)
         if (v >= 8)
             ar >> m_SupplyAirChangeRate[s];
         if (v == 11)
-            Skip(ar, 8); // one more ASHRAE 62.1 input of the season
+            SkipBytes(ar, 8); // one more ASHRAE 62.1 input of the season
         if (v >= 9)
             ar >> m_TransferInAirflow[s] >> m_TransferOutAirflow[s];
         if (v >= 7)

@@ -38,6 +38,9 @@ constexpr BYTE Left = 1;   // connector leaves toward -x
 constexpr BYTE Right = 2;  // toward +x
 constexpr BYTE Top = 3;    // toward -y
 constexpr BYTE Bottom = 4; // toward +y
+
+constexpr bool IsSideways(BYTE direction) { return direction == Left || direction == Right; }
+constexpr bool IsUpOrDown(BYTE direction) { return direction == Top || direction == Bottom; }
 } // namespace PortDirection
 
 namespace PortFlowRole {

@@ -23,6 +23,7 @@ public:
     constexpr CPointD(const CPoint& p) : x(p.x), y(p.y) {}
     constexpr explicit CPointD(const CSizeD& s);
 
+    friend constexpr bool operator==(const CPointD& a, const CPointD& b) { return a.x == b.x && a.y == b.y; }
     friend constexpr bool operator!=(const CPointD& a, const CPointD& b) { return a.x != b.x || a.y != b.y; }
     // Both coordinates differ by less than the tolerance.
     bool IsEqual(const CPointD& other, double tolerance) const;
@@ -173,6 +174,11 @@ constexpr CPointD CPointD::operator+(const CSizeD& s) const { return {x + s.cx, 
 constexpr CPointD CPointD::operator-(const CSizeD& s) const { return {x - s.cx, y - s.cy}; }
 constexpr CSizeD CPointD::operator-(const CPointD& p) const { return {x - p.x, y - p.y}; }
 inline void CPointD::Offset(const CSizeD& s) { Offset(s.cx, s.cy); }
+
+// The coordinates of a point on a vertical or horizontal line: the one across the line (x of a
+// vertical line, y of a horizontal one) and the one along it.
+inline double& Across(CPointD& point, bool vertical) { return vertical ? point.x : point.y; }
+inline double& Along(CPointD& point, bool vertical) { return vertical ? point.y : point.x; }
 
 class CRectD {
 public:

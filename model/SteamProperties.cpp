@@ -1,6 +1,7 @@
 #include "model/SteamProperties.h"
 
 #include "model/CUnitSystem.h"
+#include "model/QuantityTable.h"
 
 #include <cmath>
 
@@ -26,7 +27,6 @@ const double SteamMainRunningTable[][SteamMainColumns] = {
 namespace {
 
 constexpr double MissingValue = -998.0;
-constexpr double UnsetTemperature = -999.0; // °F
 
 // Linear interpolation of one column of the saturated-steam table at an absolute pressure,
 // or of hg - hf for the latent heat (column -1).
@@ -102,7 +102,7 @@ double GetSteamVapourViscosity(double psig, double atmosphericPsia) { return Ste
 double GetSteamSaturationTemperature(double psig, double atmosphericPsia)
 {
     if (IsMissingValue(psig))
-        return UnsetTemperature;
+        return NoTemperature;
     // Saturation temperature of IAPWS-IF97 region 4 (the backward equation Ts(p)), p in MPa.
     constexpr double n1 = 0.11670521452767e4, n2 = -0.72421316703206e6, n3 = -0.17073846940092e2,
                      n4 = 0.12020824702470e5, n5 = -0.32325550322333e7, n6 = 0.14915108613530e2,
@@ -116,7 +116,7 @@ double GetSteamSaturationTemperature(double psig, double atmosphericPsia)
     const double D = 2.0 * G / (-F - std::sqrt(F * F - 4.0 * E * G));
     const double kelvin = (n10 + D - std::sqrt((n10 + D) * (n10 + D) - 4.0 * (n9 + n10 * D))) / 2.0;
     if (!std::isfinite(kelvin))
-        return UnsetTemperature; // a pressure the equation cannot take (negative absolute)
+        return NoTemperature; // a pressure the equation cannot take (negative absolute)
     return ConvertUnits(kelvin, UnitKelvin, UnitFahrenheit);
 }
 

@@ -782,6 +782,8 @@ public:
     void FindCrossings(const CPointD& from, const CPointD& to, CMyArray<double, double>& out) const;
     // Marks the crossing index out of date: the next FindCrossings builds it again.
     void InvalidateCrossings();
+    // How often the crossing index was built since the project was made.
+    std::size_t GetCrossingIndexBuildCount() const { return m_CrossingIndex.GetBuildCount(); }
     // Empties both lists, then walks the connection network from the component's port through
     // connectors and tees (mode 0) and appends every component reached that is not a tee, with
     // the port by which it was reached. Defined with the connection network.

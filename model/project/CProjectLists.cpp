@@ -39,11 +39,6 @@ CComponent* AsComponent(CObject* obj)
     return obj && obj->IsKindOf(RUNTIME_CLASS(CComponent)) ? static_cast<CComponent*>(obj) : nullptr;
 }
 
-bool IsFloorPlanDetail(const CObject* obj)
-{
-    return obj && obj->IsKindOf(RUNTIME_CLASS(CFloorPlanDetail));
-}
-
 
 int Size(const CObArray& array)
 {

@@ -63,14 +63,14 @@ KindRule RuleOf(const CProjectDispObj* obj, CProjectObjectIndex& index)
     return rule;
 }
 
-const CObArray& ListArray(const CProject& project, int list)
+const CObArray& NumberedList(const CProject& project, int list)
 {
     // Numbering rules name only display lists, which always exist.
     return *project.GetListArray(list);
 }
 
 // Every element of the numbered lists is a display object.
-const CProjectDispObj* ElementAt(const CObArray& array, INT_PTR i)
+const CProjectDispObj* NumberedObjectAt(const CObArray& array, INT_PTR i)
 {
     return static_cast<const CProjectDispObj*>(array.GetAt(i));
 }
@@ -130,10 +130,10 @@ bool IsMember(const CProject& project, const KindQuery& query, const CProjectDis
 template <class Visit>
 void ForEachMember(const CProject& project, CProjectObjectIndex& index, const KindQuery& query, Visit visit)
 {
-    const CObArray& array = ListArray(project, query.rule.list);
+    const CObArray& array = NumberedList(project, query.rule.list);
     if (!query.container) {
         for (INT_PTR i = 0; i < array.GetSize(); ++i) {
-            const CProjectDispObj* obj = ElementAt(array, i);
+            const CProjectDispObj* obj = NumberedObjectAt(array, i);
             if (IsMember(project, query, obj) && !visit(obj, static_cast<int>(i)))
                 return;
         }
@@ -190,14 +190,14 @@ struct CProject::CNumberingScope::CNumbers {
     ListNumbers& Get(const CProject& project, const KindRule& rule)
     {
         ListNumbers& numbers = lists[rule.list];
-        const CObArray& array = ListArray(project, rule.list);
+        const CObArray& array = NumberedList(project, rule.list);
         if (numbers.built && numbers.length == array.GetSize())
             return numbers;
         numbers = ListNumbers();
         numbers.built = true;
         numbers.length = array.GetSize();
         for (INT_PTR i = 0; i < array.GetSize(); ++i) {
-            const CProjectDispObj* obj = ElementAt(array, i);
+            const CProjectDispObj* obj = NumberedObjectAt(array, i);
             if (!obj)
                 continue;
             Entry entry;

@@ -37,11 +37,6 @@ bool HasTextExtent(const CAnnotation* annotation)
     return annotation->m_TextSize.cx != 0.0 && annotation->m_TextSize.cy != 0.0;
 }
 
-bool IsFloorPlanDetail(const CObject* obj)
-{
-    return obj && obj->IsKindOf(RUNTIME_CLASS(CFloorPlanDetail));
-}
-
 CRectD PointSquare(const CPointD& point)
 {
     return CRectD(point.x, point.y, point.x + 0.01, point.y + 0.01);

@@ -10,7 +10,6 @@ namespace {
 
 // Texts the String variants format into.
 constexpr int StringBufferSize = 100;
-constexpr int DualBufferSize = 200;
 
 // A motor speed (rpm) converted to the other supply frequency. The standard pairs (50 Hz / 60 Hz)
 // are matched exactly in the source frequency's column only; any other speed scales by the
@@ -89,9 +88,7 @@ CString& CProject::FormatQuantityString(CString& out, int quantity, double store
 
 CString& CProject::FormatQuantityDual(CString& out, int quantity, double storedValue, bool fine, bool feetInch)
 {
-    char text[DualBufferSize];
-    m_UnitSystem.FormatDual(text, DualBufferSize, quantity, storedValue, fine, feetInch);
-    out = text;
+    out = m_UnitSystem.FormatDual(quantity, storedValue, fine, feetInch);
     return out;
 }
 

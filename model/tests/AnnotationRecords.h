@@ -16,19 +16,10 @@
 
 namespace AnnotationRecords {
 
+using RecordArchive::AppendInt;
+using RecordArchive::AppendWord;
 using RecordArchive::Bytes;
-
-inline void AppendWord(Bytes& bytes, WORD value)
-{
-    RecordArchive::Append(bytes, {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8)});
-}
-
-inline void AppendInt(Bytes& bytes, int value)
-{
-    const auto v = static_cast<DWORD>(value);
-    RecordArchive::Append(bytes, {static_cast<BYTE>(v), static_cast<BYTE>(v >> 8), static_cast<BYTE>(v >> 16),
-                                  static_cast<BYTE>(v >> 24)});
-}
+using RecordArchive::StartsWith;
 
 // The display-object part of version 3, by hand: coordination 0, own tag "N-1" in use, no own
 // prefix, no notes.
@@ -74,11 +65,6 @@ inline Bytes DispObjBytes(const CProjectDispObj& object)
     CProjectDispObj base(object);
     CQuorvexFile file;
     return RecordArchive::Store(base, file);
-}
-
-inline bool StartsWith(const Bytes& bytes, const Bytes& prefix)
-{
-    return bytes.size() >= prefix.size() && std::memcmp(bytes.data(), prefix.data(), prefix.size()) == 0;
 }
 
 inline CMyArray<WORD, WORD> Ids(std::initializer_list<WORD> values)

@@ -13,19 +13,7 @@ using namespace RecordArchive;
 
 namespace {
 
-void AppendWord(Bytes& bytes, WORD value)
-{
-    Append(bytes, {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8)});
-}
-
-void AppendInt(Bytes& bytes, int value)
-{
-    const auto v = static_cast<DWORD>(value);
-    Append(bytes, {static_cast<BYTE>(v), static_cast<BYTE>(v >> 8), static_cast<BYTE>(v >> 16),
-                   static_cast<BYTE>(v >> 24)});
-}
-
-std::vector<WORD> Ids(const CAnnotationPoint& point)
+std::vector<WORD> IdsOf(const CAnnotationPoint& point)
 {
     return std::vector<WORD>(point.m_ItemIds.begin(), point.m_ItemIds.end());
 }
@@ -71,7 +59,7 @@ TEST(CAnnotationPoint, StoresVersion3AndReadsItBack)
     EXPECT_EQ(back.m_Position.x, 1.25);
     EXPECT_EQ(back.m_Position.y, -0.5);
     EXPECT_EQ(back.m_Anchor, 7);
-    EXPECT_EQ(Ids(back), (std::vector<WORD>{2, 25, 300}));
+    EXPECT_EQ(IdsOf(back), (std::vector<WORD>{2, 25, 300}));
 }
 
 TEST(CAnnotationPoint, ReadsEveryOlderVersion)
@@ -129,7 +117,7 @@ TEST(CAnnotationPoint, ReadsEveryOlderVersion)
         EXPECT_EQ(point.m_Position.x, c.position.x);
         EXPECT_EQ(point.m_Position.y, c.position.y);
         EXPECT_EQ(point.m_Anchor, c.anchor);
-        EXPECT_EQ(Ids(point), c.ids);
+        EXPECT_EQ(IdsOf(point), c.ids);
     }
 }
 
@@ -146,7 +134,7 @@ TEST(CAnnotationPoint, RetiredItemIdsAreRenumberedAfterReading)
     AppendWord(b, 631);
     const CAnnotationPoint point = LoadVersion(3, b);
     // 630 -> 25 and 632 -> 27; 631 was never retired.
-    EXPECT_EQ(Ids(point), (std::vector<WORD>{25, 5, 27, 631}));
+    EXPECT_EQ(IdsOf(point), (std::vector<WORD>{25, 5, 27, 631}));
 }
 
 TEST(CAnnotationPoint, NewerOrUnlistedVersionIsRefused)
@@ -267,8 +255,8 @@ TEST(CAnnotationPoint, ScaleAndCopy)
     // A copy owns its own list.
     CAnnotationPoint copy(point);
     copy.m_ItemIds.Add(9);
-    EXPECT_EQ(Ids(point), (std::vector<WORD>{2, 3}));
-    EXPECT_EQ(Ids(copy), (std::vector<WORD>{2, 3, 9}));
+    EXPECT_EQ(IdsOf(point), (std::vector<WORD>{2, 3}));
+    EXPECT_EQ(IdsOf(copy), (std::vector<WORD>{2, 3, 9}));
     EXPECT_EQ(copy.m_Anchor, 5);
     EXPECT_EQ(copy.m_Position.y, -3.0);
 }

@@ -14,7 +14,7 @@ using namespace AnnotationRecords;
 
 namespace {
 
-CAnnotationProject SampleAnnotation(CProject* project)
+CAnnotationProject SampleProjectAnnotation(CProject* project)
 {
     CAnnotationProject annotation(project, CPointD(30.0, 2.25), 1, nullptr, Ids({1, 0}));
     annotation.SetUserTag("N-1");
@@ -50,7 +50,7 @@ TEST(CAnnotationProject, Construction)
 TEST(CAnnotationProject, CurrentRecordRoundTrips)
 {
     CProject project;
-    CAnnotationProject annotation = SampleAnnotation(&project);
+    CAnnotationProject annotation = SampleProjectAnnotation(&project);
     CProjectFile out(&project);
     const Bytes bytes = Store(annotation, out);
     EXPECT_EQ(out.GetObjectVersion(0x222), 2);
@@ -114,7 +114,7 @@ TEST(CAnnotationProject, OlderVersionsConvert)
 
 TEST(CAnnotationProject, UnreadableAndDamagedRecords)
 {
-    CAnnotationProject annotation = SampleAnnotation(nullptr);
+    CAnnotationProject annotation = SampleProjectAnnotation(nullptr);
     CQuorvexFile out;
     const Bytes bytes = Store(annotation, out);
 
@@ -184,7 +184,7 @@ TEST(CAnnotationProject, EqualAnnotationsCompareEqual)
 TEST(CAnnotationProject, CloneAndAssign)
 {
     CProject project;
-    const CAnnotationProject source = SampleAnnotation(&project);
+    const CAnnotationProject source = SampleProjectAnnotation(&project);
     const std::unique_ptr<CAnnotation> clone(source.Clone());
     ASSERT_TRUE(clone->IsKindOf(RUNTIME_CLASS(CAnnotationProject)));
     EXPECT_FALSE(clone->Differs(source));

@@ -9,6 +9,7 @@
 #include "model/CQuorvexDataFile.h"
 #include "model/CSpace.h"
 #include "model/project/CProject.h"
+#include "model/tests/ComponentTestKit.h"
 #include "model/tests/RecordArchive.h"
 #include "model/tests/TestProject.h"
 #include "platform/ui/CRecordingDC.h"
@@ -32,18 +33,6 @@ using RecordArchive::CProjectFile;
 
 namespace {
 
-constexpr WORD BoxId = 100;
-
-CConnectPointMaster* NewPortMaster(int index, double x, double y, BYTE direction, double stub)
-{
-    auto* master = new CConnectPointMaster;
-    master->m_PortIndex = index;
-    master->m_DisplayData.m_Offset = CPointD(x, y);
-    master->m_DisplayData.m_Direction = direction;
-    master->m_DisplayData.m_StubLength = stub;
-    return master;
-}
-
 CDispObj* Coloured(CDispObj* primitive, BYTE penCode, COLORREF pen, BYTE brushCode, COLORREF brush, double width)
 {
     primitive->m_PenColourCode = penCode;
@@ -57,7 +46,7 @@ CDispObj* Coloured(CDispObj* primitive, BYTE penCode, COLORREF pen, BYTE brushCo
 // A 2 x 1 box: a fixed-colour diagonal, an inner rectangle outlined in port 0's colour and
 // filled with code 2, a line of code 99 (no colour of its own), a line of code 7 (which the
 // test class leaves undrawn), and ports 0 (left) and 1 (right) at mid-height with 0.2 stubs.
-CComponentMaster* NewBoxMaster(WORD id)
+CComponentMaster* NewColouredBoxMaster(WORD id)
 {
     auto* master = new CComponentMaster(id);
     master->m_Bounds = CRectD(0.0, 0.0, 2.0, 1.0);
@@ -191,7 +180,7 @@ protected:
     ComponentDrawingTest() : m_DataFile("")
     {
         m_DataFile.m_ComponentMasterArray.SetSize(CQuorvexDataFile::SlotCount);
-        m_DataFile.m_ComponentMasterArray.SetAt(BoxId, NewBoxMaster(BoxId));
+        m_DataFile.m_ComponentMasterArray.SetAt(BoxId, NewColouredBoxMaster(BoxId));
         SetEquipmentDataFile(&m_DataFile);
     }
     ~ComponentDrawingTest() override
@@ -767,7 +756,7 @@ TEST(ComponentPalettes, AirStreamsUsagesAndServices)
 
 TEST_F(ComponentDrawingTest, GenericSymbolWritesAWellFormedPicture)
 {
-    m_DataFile.m_ComponentMasterArray.SetAt(MasterId::GenericSchematic, NewBoxMaster(0));
+    m_DataFile.m_ComponentMasterArray.SetAt(MasterId::GenericSchematic, NewColouredBoxMaster(0));
     CComponent component(&m_Project); // the generic schematic symbol, no ports of its own
     component.m_Position = CPointD(0.5, 0.5);
     CSvgDC svg(CDeviceCaps::Screen(400, 200));

@@ -6,6 +6,7 @@
 #include "model/project/CProject.h"
 #include "model/project/CUndoItems.h"
 #include "model/project/tests/ProjectTestKit.h"
+#include "model/tests/ComponentTestKit.h"
 #include "model/tests/RecordArchive.h"
 #include "model/tests/TestProject.h"
 
@@ -19,11 +20,6 @@ using namespace RecordArchive;
 using ProjectTestKit::TestDocument;
 
 namespace {
-
-constexpr int Control0 = INT_MIN;     // 0x80000000: control port 0
-constexpr int Control1 = INT_MIN + 1; // control port 1
-constexpr int Control2 = INT_MIN + 2; // control port 2
-constexpr int Control3 = INT_MIN + 3; // control port 3
 
 // A project of a document, so that removals are recorded for undo (the items keep what was
 // removed), whose requests to re-attach the connectors are counted.

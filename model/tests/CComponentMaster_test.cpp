@@ -20,17 +20,6 @@ using namespace RecordArchive;
 
 namespace {
 
-void AppendWord(Bytes& bytes, WORD value)
-{
-    Append(bytes, {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8)});
-}
-
-void AppendDword(Bytes& bytes, DWORD value)
-{
-    Append(bytes, {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8), static_cast<BYTE>(value >> 16),
-                   static_cast<BYTE>(value >> 24)});
-}
-
 void AppendRect(Bytes& bytes, double l, double t, double r, double b)
 {
     AppendDouble(bytes, l);
@@ -88,7 +77,7 @@ void FillCurrentTable(CQuorvexFile& file, WORD masterVersion)
                      {ClassTag::AnnotationPoint, 3}});
 }
 
-void ExpectRect(const CRectD& r, double l, double t, double right, double b)
+void ExpectRectNear(const CRectD& r, double l, double t, double right, double b)
 {
     EXPECT_DOUBLE_EQ(r.left, l);
     EXPECT_DOUBLE_EQ(r.top, t);
@@ -144,7 +133,7 @@ TEST(CComponentMaster, BoundsOfEveryVersion)
         CComponentMaster master;
         EXPECT_EQ(Load(master, bytes, file), 0u);
         EXPECT_EQ(master.m_MasterId, 77);
-        ExpectRect(master.m_Bounds, c.expected.left, c.expected.top, c.expected.right, c.expected.bottom);
+        ExpectRectNear(master.m_Bounds, c.expected.left, c.expected.top, c.expected.right, c.expected.bottom);
         EXPECT_EQ(master.m_DispObjArray.GetSize(), 1);
     }
 }
@@ -205,7 +194,7 @@ TEST(CComponentMaster, ReadingSkipsEmptyEntriesAndDropsPointsWithoutItems)
     EXPECT_EQ(port->m_DisplayData.m_Offset.y, -0.6);
 
     ASSERT_NE(master.m_pControlsConnectPointsMaster, nullptr);
-    ExpectRect(master.m_pControlsConnectPointsMaster->m_Area, -0.2, -0.35, 0.2, -0.35);
+    ExpectRectNear(master.m_pControlsConnectPointsMaster->m_Area, -0.2, -0.35, 0.2, -0.35);
     EXPECT_EQ(master.m_pControlsConnectPointsMaster->m_DisplayData.m_Direction, 3);
 
     ASSERT_EQ(master.m_AnnotationPointArray.GetSize(), 2);
@@ -344,7 +333,7 @@ TEST(CComponentMaster, StoresVersion3AndReadsEveryPartBack)
     CComponentMaster back;
     EXPECT_EQ(Load(back, bytes, file), 0u);
     EXPECT_EQ(back.m_MasterId, 42);
-    ExpectRect(back.m_Bounds, -1.5, -0.5, 2.5, 0.75);
+    ExpectRectNear(back.m_Bounds, -1.5, -0.5, 2.5, 0.75);
     ASSERT_EQ(back.m_DispObjArray.GetSize(), 6);
     const CRuntimeClass* classes[] = {RUNTIME_CLASS(CDispObjLine),    RUNTIME_CLASS(CDispObjRect),
                                       RUNTIME_CLASS(CDispObjRoundRect), RUNTIME_CLASS(CDispObjEllipse),
@@ -367,7 +356,7 @@ TEST(CComponentMaster, StoresVersion3AndReadsEveryPartBack)
     EXPECT_EQ(backPort->m_DisplayData.m_Offset.y, 0.7);
 
     ASSERT_NE(back.m_pControlsConnectPointsMaster, nullptr);
-    ExpectRect(back.m_pControlsConnectPointsMaster->m_Area, -0.4, -0.9, 0.4, -0.8);
+    ExpectRectNear(back.m_pControlsConnectPointsMaster->m_Area, -0.4, -0.9, 0.4, -0.8);
 
     ASSERT_EQ(back.m_AnnotationPointArray.GetSize(), 1);
     EXPECT_EQ(back.m_AnnotationPointArray[0]->m_Position.x, 0.3);
@@ -458,7 +447,7 @@ TEST(CComponentMaster, UpdateExtent)
         for (CDispObj* p : c.primitives)
             master.m_DispObjArray.Add(p);
         master.UpdateExtent();
-        ExpectRect(master.m_Bounds, c.expected.left, c.expected.top, c.expected.right, c.expected.bottom);
+        ExpectRectNear(master.m_Bounds, c.expected.left, c.expected.top, c.expected.right, c.expected.bottom);
     }
 }
 
@@ -479,7 +468,7 @@ TEST(CComponentMaster, MoveOriginToMovesEverythingButTheControlWiringArea)
     master.MoveOriginTo(1, 2);
 
     // Everything by (-1, -2).
-    ExpectRect(master.m_Bounds, 0, 0, 2, 2);
+    ExpectRectNear(master.m_Bounds, 0, 0, 2, 2);
     const auto* line = static_cast<const CDispObjLine*>(master.m_DispObjArray[0]);
     EXPECT_EQ(line->m_Start.x, 0.0);
     EXPECT_EQ(line->m_Start.y, 0.0);
@@ -489,7 +478,7 @@ TEST(CComponentMaster, MoveOriginToMovesEverythingButTheControlWiringArea)
     EXPECT_EQ(port->m_DisplayData.m_Offset.y, 0.0);
     EXPECT_EQ(master.m_AnnotationPointArray[0]->m_Position.x, 2.0);
     EXPECT_EQ(master.m_AnnotationPointArray[0]->m_Position.y, 0.0);
-    ExpectRect(master.m_pControlsConnectPointsMaster->m_Area, 1, 1, 2, 2);
+    ExpectRectNear(master.m_pControlsConnectPointsMaster->m_Area, 1, 1, 2, 2);
 }
 
 class CComponentMasterUpgrade : public ::testing::Test {

@@ -10,6 +10,7 @@
 #include "model/project/CProject.h"
 #include "model/project/CUndoItems.h"
 #include "model/project/tests/ProjectTestKit.h"
+#include "model/tests/ComponentTestKit.h"
 #include "model/tests/PrimitiveRecords.h"
 #include "model/tests/TestProject.h"
 
@@ -30,16 +31,6 @@ namespace {
 
 constexpr WORD FrameId = 200;
 
-CConnectPointMaster* NewPortMaster(int index, double x, double y, BYTE direction)
-{
-    auto* master = new CConnectPointMaster;
-    master->m_PortIndex = index;
-    master->m_DisplayData.m_Offset = CPointD(x, y);
-    master->m_DisplayData.m_Direction = direction;
-    master->m_DisplayData.m_StubLength = 0.2;
-    return master;
-}
-
 // A 4 x 2 symbol whose insertion point lies a quarter of the way in from its left and its top:
 // bounds (-1, -0.5, 3, 1.5), so fx = fy = 0.25. One diagonal line 0.1 wide. Ports:
 //   0 (-1, 0.5) left       1 (3, 0.5) right      2 (1, 1.5) bottom
@@ -51,12 +42,12 @@ CComponentMaster* NewFrameMaster()
     auto* line = new CDispObjLine(CPointD(-1.0, -0.5), CPointD(3.0, 1.5));
     line->m_LineWidth = 0.1;
     master->m_DispObjArray.Add(line);
-    master->m_ConnectPointMasterArray.Add(NewPortMaster(0, -1.0, 0.5, PortDirection::Left));
-    master->m_ConnectPointMasterArray.Add(NewPortMaster(1, 3.0, 0.5, PortDirection::Right));
-    master->m_ConnectPointMasterArray.Add(NewPortMaster(2, 1.0, 1.5, PortDirection::Bottom));
-    master->m_ConnectPointMasterArray.Add(NewPortMaster(3, 1.0, -0.5, PortDirection::Top));
-    master->m_ConnectPointMasterArray.Add(NewPortMaster(4, 2.5, -0.5, PortDirection::Top));
-    master->m_ConnectPointMasterArray.Add(NewPortMaster(5, 3.0, 1.25, PortDirection::Right));
+    master->m_ConnectPointMasterArray.Add(NewPortMaster(0, -1.0, 0.5, PortDirection::Left, 0.2));
+    master->m_ConnectPointMasterArray.Add(NewPortMaster(1, 3.0, 0.5, PortDirection::Right, 0.2));
+    master->m_ConnectPointMasterArray.Add(NewPortMaster(2, 1.0, 1.5, PortDirection::Bottom, 0.2));
+    master->m_ConnectPointMasterArray.Add(NewPortMaster(3, 1.0, -0.5, PortDirection::Top, 0.2));
+    master->m_ConnectPointMasterArray.Add(NewPortMaster(4, 2.5, -0.5, PortDirection::Top, 0.2));
+    master->m_ConnectPointMasterArray.Add(NewPortMaster(5, 3.0, 1.25, PortDirection::Right, 0.2));
     return master;
 }
 constexpr int FramePortCount = 6;

@@ -8,6 +8,7 @@
 #include "model/CQuorvexDataFile.h"
 #include "model/project/CUndoItems.h"
 #include "model/project/tests/ProjectTestKit.h"
+#include "model/tests/ComponentTestKit.h"
 #include "model/tests/PrimitiveRecords.h"
 #include "model/tests/TeeStandIn.h"
 #include "model/tests/TestProject.h"
@@ -25,9 +26,6 @@
 using PrimitiveRecords::SamePoint;
 
 namespace {
-
-constexpr int Control0 = INT_MIN;     // 0x80000000: control port 0
-constexpr int Control1 = INT_MIN + 1; // control port 1
 
 using Nodes = std::vector<int>;
 
@@ -66,16 +64,6 @@ public:
 constexpr WORD PortBoxId = 300; // four first-list ports, one of them not shown, and a control port
 constexpr WORD TwoPortId = 301; // left and right
 constexpr WORD ThreePortId = 302;
-
-CConnectPointMaster* NewPortMaster(int index, double x, double y, BYTE direction, double stub)
-{
-    auto* master = new CConnectPointMaster;
-    master->m_PortIndex = index;
-    master->m_DisplayData.m_Offset = CPointD(x, y);
-    master->m_DisplayData.m_Direction = direction;
-    master->m_DisplayData.m_StubLength = stub;
-    return master;
-}
 
 // A 2 x 2 box about its insertion point. The wiring port 0 is entered after port 1 so that the
 // rebuild shows it (a wiring port shows when a higher index is already shown); port 3 has no

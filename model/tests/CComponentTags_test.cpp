@@ -8,6 +8,7 @@
 #include "model/ClassTags.h"
 #include "model/project/CProject.h"
 #include "model/project/ComponentTypeCatalogue.h"
+#include "model/tests/ComponentTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int Control1 = INT_MIN + 1; // 0x80000001: control port 1
 
 void SetPrefix(CProjectDispObj& obj, const char* prefix)
 {

@@ -11,6 +11,7 @@
 #include "model/project/CProject.h"
 #include "model/CQuorvexDataFile.h"
 #include "model/OrientGeometry.h"
+#include "model/tests/ComponentTestKit.h"
 #include "model/tests/PrimitiveRecords.h"
 #include "model/tests/RecordArchive.h"
 #include "platform/core/Exceptions.h"
@@ -32,20 +33,7 @@ using PrimitiveRecords::SameRect;
 
 namespace {
 
-constexpr int Control0 = INT_MIN;     // 0x80000000: control port 0
-constexpr int Control1 = INT_MIN + 1; // 0x80000001: control port 1
-
 // ---- Symbols built by hand
-
-CConnectPointMaster* NewPortMaster(int index, double x, double y, BYTE direction, double stub)
-{
-    auto* master = new CConnectPointMaster;
-    master->m_PortIndex = index;
-    master->m_DisplayData.m_Offset = CPointD(x, y);
-    master->m_DisplayData.m_Direction = direction;
-    master->m_DisplayData.m_StubLength = stub;
-    return master;
-}
 
 CAnnotationPoint* NewAnnotationPoint(double x, double y, BYTE anchor, std::initializer_list<WORD> items)
 {
@@ -94,8 +82,6 @@ public:
 };
 
 // ---- Components
-
-constexpr WORD BoxId = 100;
 
 // A component class with three process ports (hydronic in, hydronic out, analog wiring) whose
 // symbol id the test chooses, and an optional symbol built in code.
@@ -866,7 +852,7 @@ TEST_F(ComponentTest, RecordRoundTripsAfterTheEquipmentBytes)
 }
 
 // Hand-written component parts of versions 0 to 8, each read after a default equipment part.
-struct OldVersionCase {
+struct OldComponentVersionCase {
     const char* name;
     WORD version;
     Bytes own;
@@ -895,12 +881,7 @@ Bytes Doubles(std::initializer_list<double> values)
     return b;
 }
 
-Bytes Raw(std::initializer_list<BYTE> values)
-{
-    return Bytes(values);
-}
-
-std::vector<OldVersionCase> OldVersionCases()
+std::vector<OldComponentVersionCase> OldComponentVersionCases()
 {
     const Bytes noHost = {0xFF, 0xFF, 0xFF, 0xFF};
     return {
@@ -1043,7 +1024,7 @@ TEST_F(ComponentTest, EveryOlderVersionConverts)
     CComponent defaults(nullptr);
     CProjectFile equipmentFile(&m_Project);
     const Bytes equipment = EquipmentBytes(defaults, equipmentFile);
-    for (const OldVersionCase& c : OldVersionCases()) {
+    for (const OldComponentVersionCase& c : OldComponentVersionCases()) {
         SCOPED_TRACE(c.name);
         CProjectFile in(&m_Project);
         CopyTableWithComponent(equipmentFile, in, c.version);

@@ -4,6 +4,7 @@
 #include "model/CAnnotationText.h"
 #include "model/CComponent.h"
 #include "model/CMyDC.h"
+#include "model/tests/ComponentTestKit.h"
 #include "model/tests/TeeStandIn.h"
 #include "model/tests/TestProject.h"
 #include "platform/ui/CRecordingDC.h"
@@ -25,17 +26,17 @@ namespace {
 constexpr double Scale = 12.5;
 
 // A pipe with a class colour, style and width of its own, and a wire count the test chooses.
-class CTestPipe : public CConnector {
-    IMPLEMENT_DYNAMIC_INLINE(CTestPipe, CConnector)
+class CDrawnPipe : public CConnector {
+    IMPLEMENT_DYNAMIC_INLINE(CDrawnPipe, CConnector)
 
 public:
-    explicit CTestPipe(CProject* project, std::initializer_list<CPointD> route = {}) : CConnector(project)
+    explicit CDrawnPipe(CProject* project, std::initializer_list<CPointD> route = {}) : CConnector(project)
     {
         m_ClassTag = 0x211;
         for (const CPointD& p : route)
             m_Route.Add(p);
     }
-    CConnector* Clone() const override { return new CTestPipe(*this); }
+    CConnector* Clone() const override { return new CDrawnPipe(*this); }
     COLORREF GetDrawColour() const override { return 0x123456; }
     int GetLineStyle(bool printing) const override { return printing ? 7 : 3; }
     double GetLineWidth() const override { return 0.02; }
@@ -45,9 +46,9 @@ public:
 };
 
 // Wiring: plain colour and fixed style, no arrows, wire marks.
-class CTestWire : public CTestPipe {
+class CTestWire : public CDrawnPipe {
 public:
-    CTestWire(CProject* project, std::initializer_list<CPointD> route, int wires) : CTestPipe(project, route)
+    CTestWire(CProject* project, std::initializer_list<CPointD> route, int wires) : CDrawnPipe(project, route)
     {
         m_bPlainColour = 1;
         m_bFixedLineStyle = 1;
@@ -87,14 +88,6 @@ public:
     CString m_TestTag;
     CString m_Terminal;
     std::vector<std::pair<int, int>> m_Requests; // (request code, port)
-};
-
-// A text annotation that keeps the lines its owner formats into it.
-class CRecordingText : public CAnnotationText {
-public:
-    using CAnnotationText::CAnnotationText;
-    void AddTextLine(const CString& line) override { m_Lines.push_back(line); }
-    std::vector<CString> m_Lines;
 };
 
 // A drawn line on the device: where it started and ended.
@@ -142,7 +135,7 @@ std::vector<RenderLine> RenderLines(const CConnector& c)
 // Points as (x, y) pairs, to compare exactly and print.
 using Xy = std::vector<std::pair<double, double>>;
 
-template <class Range> Xy Points(const Range& points)
+template <class Range> Xy XyOf(const Range& points)
 {
     Xy xy;
     for (const CPointD& p : points)
@@ -187,9 +180,9 @@ protected:
 
 TEST_F(ConnectorDrawingTest, CrossingsOneAndAHalfGapsApartShareOneGap)
 {
-    CTestPipe& a = Hold(new CTestPipe(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}));
-    Hold(new CTestPipe(&m_Project, {{4.0, -1.0}, {4.0, 1.0}}));
-    Hold(new CTestPipe(&m_Project, {{5.5, -1.0}, {5.5, 1.0}})); // 1.5 L after the first
+    CDrawnPipe& a = Hold(new CDrawnPipe(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}));
+    Hold(new CDrawnPipe(&m_Project, {{4.0, -1.0}, {4.0, 1.0}}));
+    Hold(new CDrawnPipe(&m_Project, {{5.5, -1.0}, {5.5, 1.0}})); // 1.5 L after the first
     a.Draw(m_DC);
     // Crossings 4 and 5.5 are 1.5 <= 2 L apart: one gap from 4 - 1 = 3 to 5.5 + 1 = 6.5.
     EXPECT_EQ(RenderLines(a), (std::vector<RenderLine>{{{0.0, 0.0}, {3.0, 0.0}}, {{6.5, 0.0}, {10.0, 0.0}}}));
@@ -199,9 +192,9 @@ TEST_F(ConnectorDrawingTest, CrossingsOneAndAHalfGapsApartShareOneGap)
 
 TEST_F(ConnectorDrawingTest, CrossingsTwoAndAHalfGapsApartMakeTwoGaps)
 {
-    CTestPipe& a = Hold(new CTestPipe(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}));
-    Hold(new CTestPipe(&m_Project, {{4.0, -1.0}, {4.0, 1.0}}));
-    Hold(new CTestPipe(&m_Project, {{6.5, 1.0}, {6.5, -1.0}})); // 2.5 L after the first
+    CDrawnPipe& a = Hold(new CDrawnPipe(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}));
+    Hold(new CDrawnPipe(&m_Project, {{4.0, -1.0}, {4.0, 1.0}}));
+    Hold(new CDrawnPipe(&m_Project, {{6.5, 1.0}, {6.5, -1.0}})); // 2.5 L after the first
     a.Draw(m_DC);
     // 2.5 > 2 L: gaps 3 .. 5 and 5.5 .. 7.5, with a short piece 5 .. 5.5 between them.
     EXPECT_EQ(RenderLines(a), (std::vector<RenderLine>{{{0.0, 0.0}, {3.0, 0.0}},
@@ -213,8 +206,8 @@ TEST_F(ConnectorDrawingTest, CrossingsTwoAndAHalfGapsApartMakeTwoGaps)
 
 TEST_F(ConnectorDrawingTest, VerticalSegmentIsNeverInterrupted)
 {
-    Hold(new CTestPipe(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}));
-    CTestPipe& b = Hold(new CTestPipe(&m_Project, {{4.0, -1.0}, {4.0, 1.0}}));
+    Hold(new CDrawnPipe(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}));
+    CDrawnPipe& b = Hold(new CDrawnPipe(&m_Project, {{4.0, -1.0}, {4.0, 1.0}}));
     b.Draw(m_DC);
     EXPECT_EQ(RenderLines(b), (std::vector<RenderLine>{{{4.0, -1.0}, {4.0, 1.0}}}));
     EXPECT_EQ(Lines(m_Target), (std::vector<DeviceLine>{{{800, -200}, {800, 200}}}));
@@ -222,9 +215,9 @@ TEST_F(ConnectorDrawingTest, VerticalSegmentIsNeverInterrupted)
 
 TEST_F(ConnectorDrawingTest, CrossingNearerThanItsGapToTheEndMakesNoGap)
 {
-    CTestPipe& a = Hold(new CTestPipe(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}));
-    CTestPipe& nearStart = Hold(new CTestPipe(&m_Project, {{0.5, -1.0}, {0.5, 1.0}})); // 0.5 < L from the start
-    CTestPipe& nearEnd = Hold(new CTestPipe(&m_Project, {{9.2, -1.0}, {9.2, 1.0}}));   // 0.8 < L from the end
+    CDrawnPipe& a = Hold(new CDrawnPipe(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}));
+    CDrawnPipe& nearStart = Hold(new CDrawnPipe(&m_Project, {{0.5, -1.0}, {0.5, 1.0}})); // 0.5 < L from the start
+    CDrawnPipe& nearEnd = Hold(new CDrawnPipe(&m_Project, {{9.2, -1.0}, {9.2, 1.0}}));   // 0.8 < L from the end
     a.BuildRenderData();
     EXPECT_EQ(RenderLines(a), (std::vector<RenderLine>{{{0.0, 0.0}, {10.0, 0.0}}}));
 
@@ -232,7 +225,7 @@ TEST_F(ConnectorDrawingTest, CrossingNearerThanItsGapToTheEndMakesNoGap)
     // before it.
     Drop(nearStart);
     Drop(nearEnd);
-    Hold(new CTestPipe(&m_Project, {{1.0, -1.0}, {1.0, 1.0}}));
+    Hold(new CDrawnPipe(&m_Project, {{1.0, -1.0}, {1.0, 1.0}}));
     a.BuildRenderData();
     EXPECT_EQ(RenderLines(a), (std::vector<RenderLine>{{{2.0, 0.0}, {10.0, 0.0}}}));
 }
@@ -245,31 +238,31 @@ TEST_F(ConnectorDrawingTest, GapDistanceIsTheCrossingConnectorsOwn)
     m_Project.m_FloorPlanScale = 0.5;
     CTerminalComponent floorPlanEnd(&m_Project, "FP");
     floorPlanEnd.m_bFloorPlan = true;
-    CTestPipe& a = Hold(new CTestPipe(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}));
-    auto* floorPlan = new CTestPipe(&m_Project, {{8.5, -1.0}, {8.5, 1.0}});
+    CDrawnPipe& a = Hold(new CDrawnPipe(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}));
+    auto* floorPlan = new CDrawnPipe(&m_Project, {{8.5, -1.0}, {8.5, 1.0}});
     floorPlan->SetEnds(&floorPlanEnd, 0, nullptr, -1);
     Hold(floorPlan);
     EXPECT_DOUBLE_EQ(floorPlan->GetCrossingGap(), 2.0);
 
     CPointDArray withCrossings;
     a.GetRouteWithCrossings(withCrossings);
-    EXPECT_EQ(Points(withCrossings), (Xy{{0.0, 0.0}, {10.0, 0.0}}));
+    EXPECT_EQ(XyOf(withCrossings), (Xy{{0.0, 0.0}, {10.0, 0.0}}));
     Drop(*floorPlan);
-    CTestPipe& schematic = Hold(new CTestPipe(&m_Project, {{8.5, -1.0}, {8.5, 1.0}}));
+    CDrawnPipe& schematic = Hold(new CDrawnPipe(&m_Project, {{8.5, -1.0}, {8.5, 1.0}}));
     EXPECT_DOUBLE_EQ(schematic.GetCrossingGap(), 1.0);
     a.GetRouteWithCrossings(withCrossings);
-    EXPECT_EQ(Points(withCrossings), (Xy{{0.0, 0.0}, {8.5, 0.0}, {10.0, 0.0}}));
+    EXPECT_EQ(XyOf(withCrossings), (Xy{{0.0, 0.0}, {8.5, 0.0}, {10.0, 0.0}}));
 }
 
 TEST_F(ConnectorDrawingTest, RouteWithCrossingsInsertsAPointAtEveryCrossingInRouteOrder)
 {
-    CTestPipe& a = Hold(new CTestPipe(&m_Project, {{0.0, 0.0}, {10.0, 0.0}, {10.0, 5.0}}));
-    Hold(new CTestPipe(&m_Project, {{4.0, -1.0}, {4.0, 1.0}}));
-    CTestPipe& c = Hold(new CTestPipe(&m_Project, {{5.5, -1.0}, {5.5, 1.0}}));
-    Hold(new CTestPipe(&m_Project, {{11.0, 2.0}, {9.0, 2.0}})); // crosses a's vertical leg at y = 2
+    CDrawnPipe& a = Hold(new CDrawnPipe(&m_Project, {{0.0, 0.0}, {10.0, 0.0}, {10.0, 5.0}}));
+    Hold(new CDrawnPipe(&m_Project, {{4.0, -1.0}, {4.0, 1.0}}));
+    CDrawnPipe& c = Hold(new CDrawnPipe(&m_Project, {{5.5, -1.0}, {5.5, 1.0}}));
+    Hold(new CDrawnPipe(&m_Project, {{11.0, 2.0}, {9.0, 2.0}})); // crosses a's vertical leg at y = 2
     CPointDArray out;
     a.GetRouteWithCrossings(out);
-    EXPECT_EQ(Points(out), (Xy{{0.0, 0.0}, {4.0, 0.0}, {5.5, 0.0}, {10.0, 0.0}, {10.0, 2.0}, {10.0, 5.0}}));
+    EXPECT_EQ(XyOf(out), (Xy{{0.0, 0.0}, {4.0, 0.0}, {5.5, 0.0}, {10.0, 0.0}, {10.0, 2.0}, {10.0, 5.0}}));
 
     // The crossings come from the project's index of the routes: a route changed directly (c
     // moved to x = 7) counts once the project is told.
@@ -277,19 +270,19 @@ TEST_F(ConnectorDrawingTest, RouteWithCrossingsInsertsAPointAtEveryCrossingInRou
     c.m_Route[1].x = 7.0;
     m_Project.InvalidateCrossings();
     a.GetRouteWithCrossings(out);
-    EXPECT_EQ(Points(out), (Xy{{0.0, 0.0}, {4.0, 0.0}, {7.0, 0.0}, {10.0, 0.0}, {10.0, 2.0}, {10.0, 5.0}}));
+    EXPECT_EQ(XyOf(out), (Xy{{0.0, 0.0}, {4.0, 0.0}, {7.0, 0.0}, {10.0, 0.0}, {10.0, 2.0}, {10.0, 5.0}}));
 
     // Without a project the route is copied as it is.
-    CTestPipe alone(nullptr, {{0.0, 0.0}, {10.0, 0.0}});
+    CDrawnPipe alone(nullptr, {{0.0, 0.0}, {10.0, 0.0}});
     alone.GetRouteWithCrossings(out);
-    EXPECT_EQ(Points(out), (Xy{{0.0, 0.0}, {10.0, 0.0}}));
+    EXPECT_EQ(XyOf(out), (Xy{{0.0, 0.0}, {10.0, 0.0}}));
 }
 
 // ---- Double lines
 
 TEST_F(ConnectorDrawingTest, DoubleLineOutlinesMeetAtCornersAndEndFlush)
 {
-    CTestPipe& duct = Hold(new CTestPipe(&m_Project, {{0.0, 0.0}, {4.0, 0.0}, {4.0, 3.0}}));
+    CDrawnPipe& duct = Hold(new CDrawnPipe(&m_Project, {{0.0, 0.0}, {4.0, 0.0}, {4.0, 3.0}}));
     duct.m_bSingleLine = 0;
     duct.Draw(m_DC);
     // Right, then down. Top outline (y - 0.25) is outside the turn: it runs on to x = 4.25 and
@@ -310,9 +303,9 @@ TEST_F(ConnectorDrawingTest, DoubleLineOutlinesMeetAtCornersAndEndFlush)
 
 TEST_F(ConnectorDrawingTest, DoubleLineGapsAdjustOnlyAtTheSegmentsOwnEnds)
 {
-    CTestPipe& duct = Hold(new CTestPipe(&m_Project, {{0.0, 0.0}, {10.0, 0.0}, {10.0, 3.0}}));
+    CDrawnPipe& duct = Hold(new CDrawnPipe(&m_Project, {{0.0, 0.0}, {10.0, 0.0}, {10.0, 3.0}}));
     duct.m_bSingleLine = 0;
-    Hold(new CTestPipe(&m_Project, {{4.0, -1.0}, {4.0, 1.0}}));
+    Hold(new CDrawnPipe(&m_Project, {{4.0, -1.0}, {4.0, 1.0}}));
     duct.Draw(m_DC);
     // Gap 3 .. 5 in both outlines; only the piece that reaches the corner at x = 10 is adjusted.
     EXPECT_EQ(RenderLines(duct), (std::vector<RenderLine>{{{0.0, -0.25}, {3.0, -0.25}},
@@ -353,9 +346,9 @@ protected:
 
     CTerminalComponent m_Host{&m_Project, "H-1"};
     // Down two floors at x = 1, then along floor 1.
-    CTestPipe& m_Pipe = Hold(new CTestPipe(&m_Project, {{1.0, 5.0}, {1.0, 25.0}, {4.0, 25.0}}));
+    CDrawnPipe& m_Pipe = Hold(new CDrawnPipe(&m_Project, {{1.0, 5.0}, {1.0, 25.0}, {4.0, 25.0}}));
     // A schematic run across the riser at y = 20 (its L = 1 fits): the riser takes no crossing.
-    CTestPipe& m_Crossing = Hold(new CTestPipe(&m_Project, {{0.0, 20.0}, {2.0, 20.0}}));
+    CDrawnPipe& m_Crossing = Hold(new CDrawnPipe(&m_Project, {{0.0, 20.0}, {2.0, 20.0}}));
 };
 
 TEST_F(RiserTest, RiserIsMarkedAtEveryFloorAndDrawnDottedOnScreen)
@@ -389,7 +382,7 @@ TEST_F(RiserTest, RiserIsMarkedAtEveryFloorAndDrawnDottedOnScreen)
     // The route with crossings leaves the riser alone.
     CPointDArray withCrossings;
     m_Pipe.GetRouteWithCrossings(withCrossings);
-    EXPECT_EQ(Points(withCrossings), (Xy{{1.0, 5.0}, {1.0, 25.0}, {4.0, 25.0}}));
+    EXPECT_EQ(XyOf(withCrossings), (Xy{{1.0, 5.0}, {1.0, 25.0}, {4.0, 25.0}}));
 }
 
 TEST_F(RiserTest, RiserIsLeftOutWhenPrinting)
@@ -425,7 +418,7 @@ protected:
         return lines;
     }
 
-    CTestPipe& m_Pipe = Hold(new CTestPipe(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}));
+    CDrawnPipe& m_Pipe = Hold(new CDrawnPipe(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}));
 };
 
 TEST_F(FlowArrowTest, SeasonsThatDisagreeShowNoArrows)
@@ -469,7 +462,7 @@ TEST_F(FlowArrowTest, PiecesBetweenCrossingsEachTakeTheirOwnArrows)
     // Lmin = 0.75 and has none.
     m_Project.m_ArrowSpacing = 0.0;
     m_Pipe.m_Route.Add(CPointD(10.0, 0.5));
-    Hold(new CTestPipe(&m_Project, {{4.0, -1.0}, {4.0, 1.0}}));
+    Hold(new CDrawnPipe(&m_Project, {{4.0, -1.0}, {4.0, 1.0}}));
     m_Pipe.m_ComputedFlow[0] = 1;
     m_Pipe.m_ComputedFlow[1] = 1;
     m_Pipe.BuildRenderData();
@@ -529,7 +522,7 @@ TEST_F(WireMarkTest, TwoWiresSitEitherSideOfTheMarkOnEveryPiece)
     // Crossed at x = 4: pieces 0 .. 4 and 4 .. 10 of the route with crossings, marks at 2 and
     // 7. Two wires: ticks from p - 0.5 + c = p - 0.25, then p + 0.25.
     CTestWire& wire = Hold(new CTestWire(&m_Project, {{0.0, 0.0}, {10.0, 0.0}}, 2));
-    Hold(new CTestPipe(&m_Project, {{4.0, -1.0}, {4.0, 1.0}}));
+    Hold(new CDrawnPipe(&m_Project, {{4.0, -1.0}, {4.0, 1.0}}));
     wire.BuildRenderData();
     ASSERT_EQ(wire.m_WireIndicators.GetSize(), 2);
     const auto tickX = [&](int mark, int tick) {
@@ -564,7 +557,7 @@ TEST_F(WireMarkTest, DoubleLineTicksStandOutsideTheOutlines)
     ASSERT_EQ(t.GetSize(), 12); // three ticks of two slashes
     // Middle tick at x = 5, h = w0 = 0.25, 2c = 0.5: (4.75, 0.25) to (4.25, 0.75) and
     // (5.25, -0.25) to (5.75, -0.75).
-    EXPECT_EQ(Points(std::vector<CPointD>(t.begin() + 4, t.begin() + 8)),
+    EXPECT_EQ(XyOf(std::vector<CPointD>(t.begin() + 4, t.begin() + 8)),
               (Xy{{4.75, 0.25}, {4.25, 0.75}, {5.25, -0.25}, {5.75, -0.75}}));
 }
 
@@ -593,7 +586,7 @@ TEST_F(ConnectorDrawingTest, DisplayColourFromSettingsAndFlowStates)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CTestPipe pipe(&m_Project);
+        CDrawnPipe pipe(&m_Project);
         pipe.m_FlowDirection[0] = c.user[0];
         pipe.m_FlowDirection[1] = c.user[1];
         pipe.m_ComputedFlow[0] = c.computed[0];
@@ -625,7 +618,7 @@ TEST_F(ConnectorDrawingTest, LineStyleFromSettingsAndFlowStates)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CTestPipe pipe(&m_Project);
+        CDrawnPipe pipe(&m_Project);
         pipe.m_ComputedFlow[0] = c.computed[0];
         pipe.m_ComputedFlow[1] = c.computed[1];
         pipe.m_bSolidLine = c.solid;
@@ -637,7 +630,7 @@ TEST_F(ConnectorDrawingTest, LineStyleFromSettingsAndFlowStates)
 
 TEST_F(ConnectorDrawingTest, ViewportCopyShowsTheLinkedConnectorsState)
 {
-    CTestPipe source(&m_Project, {{0.0, 0.0}, {1.0, 0.0}});
+    CDrawnPipe source(&m_Project, {{0.0, 0.0}, {1.0, 0.0}});
     source.m_FlowDirection[0] = 3;
     source.m_bSolidLine = true;
     CConnector copy(&m_Project);
@@ -650,7 +643,7 @@ TEST_F(ConnectorDrawingTest, ViewportCopyShowsTheLinkedConnectorsState)
 
 TEST_F(ConnectorDrawingTest, PenCarriesTheMappedColourStyleAndWidth)
 {
-    CTestPipe& pipe = Hold(new CTestPipe(&m_Project, {{0.0, 0.0}, {1.0, 0.0}}));
+    CDrawnPipe& pipe = Hold(new CDrawnPipe(&m_Project, {{0.0, 0.0}, {1.0, 0.0}}));
     pipe.m_FlowDirection[0] = 3; // 0x80FF80: red 0x80, green 0xFF, blue 0x80
     // The greys scheme: 0.299 x 128 + 0.587 x 255 + 0.114 x 128 = 202.549, rounded 203 = 0xCB.
     m_Project.m_ColourScheme = 1;
@@ -668,7 +661,7 @@ TEST_F(ConnectorDrawingTest, PenCarriesTheMappedColourStyleAndWidth)
 
 TEST_F(ConnectorDrawingTest, HighlightFillsARectangleAroundEachSegmentOnScreenOnly)
 {
-    CTestPipe pipe(&m_Project, {{0.0, 0.0}, {4.0, 0.0}, {4.0, 3.0}});
+    CDrawnPipe pipe(&m_Project, {{0.0, 0.0}, {4.0, 0.0}, {4.0, 3.0}});
     pipe.DrawHighlight(m_DC);
     const std::vector<CDCRecord> boxes = m_Target.GetRecords(DCCall::Rectangle);
     ASSERT_EQ(boxes.size(), 2u);
@@ -688,7 +681,7 @@ TEST_F(ConnectorDrawingTest, HighlightFillsARectangleAroundEachSegmentOnScreenOn
 
 TEST_F(ConnectorDrawingTest, DisplayBoundsGrowByTwiceTheLineExtentAndTheGap)
 {
-    CTestPipe pipe(&m_Project, {{0.0, 0.0}, {4.0, 0.0}, {4.0, 3.0}});
+    CDrawnPipe pipe(&m_Project, {{0.0, 0.0}, {4.0, 0.0}, {4.0, 3.0}});
     CRectD bounds;
     pipe.GetDisplayBounds(bounds, false);
     // Single line: X = W = 0.02; 2 X + L = 1.04.
@@ -703,7 +696,7 @@ TEST_F(ConnectorDrawingTest, HitTestsOnSegmentsAndTheEndPoint)
 {
     // Segments widened across by X + L = 0.02 + 1 = 1.02: segment 1 covers y -1.02 .. 1.02 over
     // x 0 .. 4, segment 2 covers x 2.98 .. 5.02 over y 0 .. 3.
-    CTestPipe pipe(&m_Project, {{0.0, 0.0}, {4.0, 0.0}, {4.0, 3.0}});
+    CDrawnPipe pipe(&m_Project, {{0.0, 0.0}, {4.0, 0.0}, {4.0, 3.0}});
     struct Case {
         CPointD at;
         int segment;

@@ -4,6 +4,7 @@
 #include "model/CComponent.h"
 #include "model/CComponentMaster.h"
 #include "model/CFloorPlanDetail.h"
+#include "model/CMyDC.h"
 #include "model/ConnectionTypes.h"
 #include "model/OrientGeometry.h"
 #include "model/project/CUndoItems.h"
@@ -12,6 +13,7 @@
 #include "model/tests/PrimitiveRecords.h"
 #include "model/tests/TestProject.h"
 #include "platform/core/Exceptions.h"
+#include "platform/ui/CRecordingDC.h"
 
 #include <gtest/gtest.h>
 
@@ -1174,6 +1176,135 @@ TEST_F(RouteTest, EditsLetTheAttachedAnnotationsFindTheirPlaceAgain)
     EXPECT_EQ(calls[0].annotation, first);
     EXPECT_EQ(calls[1].kind, AnnotationCall::Reanchor);
     EXPECT_EQ(calls[1].annotation, second);
+}
+
+// ---- Crossings after the route changes
+
+// A component that moves the connectors at a port to it, as a rebuild does after a move.
+class CMovingComponent : public CRouteComponent {
+public:
+    using CRouteComponent::CRouteComponent;
+    using CComponent::MoveConnectorsToPort;
+};
+
+// Where the other connectors cross the connector, as its drawing finds them.
+std::vector<double> CrossingXs(const CConnector& connector)
+{
+    CPointDArray points;
+    connector.GetRouteWithCrossings(points);
+    std::vector<double> xs;
+    for (const CPointD& p : points)
+        xs.push_back(p.x);
+    return xs;
+}
+
+TEST_F(RouteTest, RoutesThatFollowTheirPortsAreCrossedWhereTheyNowRun)
+{
+    // A runs level from (0, 0) to (10, 0); B runs down from a port facing down at (5, -1) to one
+    // facing up at (5, 1), so it crosses A at x 5 (gap 4 x 0.02, well inside A).
+    CConnector& a = *ListConnector(new CConnector(&m_Project));
+    SetRoute(a, {{0, 0}, {10, 0}});
+    CMovingComponent start(&m_Project);
+    CMovingComponent finish(&m_Project);
+    PlacePort(start, 0, CPointD(5, -1), PortDirection::Bottom);
+    PlacePort(finish, 0, CPointD(5, 1), PortDirection::Top);
+    CConnector& b = *ListConnector(new CConnector(&m_Project));
+    SetRoute(b, {{5, -1}, {5, 1}});
+    b.SetEnds(&start, 0, &finish, 0);
+
+    const std::size_t builds = m_Project.GetCrossingIndexBuildCount();
+    EXPECT_EQ(CrossingXs(a), (std::vector<double>{0, 5, 10}));
+    EXPECT_EQ(m_Project.GetCrossingIndexBuildCount(), builds + 1);
+
+    // Both components move 2 to the right; the route code moves B's ends after them (the start
+    // end takes segment 1 along, so the route stays straight at x 7) without an undo item.
+    start.MoveBy(CPointD(2, 0));
+    finish.MoveBy(CPointD(2, 0));
+    start.MoveConnectorsToPort(0);
+    finish.MoveConnectorsToPort(0);
+    EXPECT_TRUE(RouteIs(b, {{7, -1}, {7, 1}}));
+    EXPECT_EQ(CrossingXs(a), (std::vector<double>{0, 7, 10}));
+    // Several changes before the search: built once.
+    EXPECT_EQ(m_Project.GetCrossingIndexBuildCount(), builds + 2);
+
+    // Following ports that did not move changes nothing, and nothing is built again.
+    start.MoveConnectorsToPort(0);
+    finish.MoveConnectorsToPort(0);
+    EXPECT_EQ(CrossingXs(a), (std::vector<double>{0, 7, 10}));
+    EXPECT_EQ(m_Project.GetCrossingIndexBuildCount(), builds + 2);
+
+    // A's own end moves in to x 6, short of B.
+    a.MoveEndTo(CPointD(6, 0));
+    EXPECT_EQ(CrossingXs(a), (std::vector<double>{0, 6}));
+    // A whole route moved: B 2 to the left, back to x 5 across A.
+    b.MoveBy(CPointD(-2, 0));
+    EXPECT_EQ(CrossingXs(a), (std::vector<double>{0, 5, 6}));
+    // Scaled to half about the origin: A runs to x 3, B at x 2.5 from y -0.5 to 0.5.
+    a.ScaleAbout(CPointD(0, 0), 0.5);
+    b.ScaleAbout(CPointD(0, 0), 0.5);
+    EXPECT_EQ(CrossingXs(a), (std::vector<double>{0, 2.5, 3}));
+    // Rescaled by 2 along x only: A to x 6, B at x 5.
+    a.Rescale(2.0, 1.0);
+    b.Rescale(2.0, 1.0);
+    EXPECT_EQ(CrossingXs(a), (std::vector<double>{0, 5, 6}));
+}
+
+TEST_F(RouteTest, ADrawingPassFindsTheCrossingsOfAllItsConnectorsFromOneIndex)
+{
+    // Three level runs crossed by two upright ones: every connector asks for its crossings.
+    const std::initializer_list<CPointD> routes[] = {
+        {{0, 0}, {10, 0}}, {{0, 2}, {10, 2}}, {{0, 4}, {10, 4}}, {{3, -1}, {3, 5}}, {{6, -1}, {6, 5}},
+    };
+    std::vector<CConnector*> connectors;
+    for (const auto& route : routes) {
+        connectors.push_back(ListConnector(new CConnector(&m_Project)));
+        SetRoute(*connectors.back(), route);
+    }
+    CRecordingDC target(CDeviceCaps::Screen(1920, 1080, 96));
+    CMyDC dc(&target, 1.0);
+    const auto pass = [&] {
+        for (CConnector* connector : connectors)
+            connector->Draw(dc);
+    };
+    m_Project.InvalidateCrossings();
+    const std::size_t builds = m_Project.GetCrossingIndexBuildCount();
+    pass();
+    EXPECT_EQ(m_Project.GetCrossingIndexBuildCount(), builds + 1);
+    // Each level run is broken twice: three pieces, so 3 x 3 level lines and 2 upright ones.
+    EXPECT_EQ(target.GetRecords(DCCall::LineTo).size(), 11u);
+    pass();
+    EXPECT_EQ(m_Project.GetCrossingIndexBuildCount(), builds + 1);
+}
+
+TEST_F(RouteTest, TidyingFindsTheCrossingsAgainOnlyWhenItChangesTheRoute)
+{
+    // C runs up at x 7.05 from y 1.5 to 0.5. D, with no finish component, ends in a leg of 0.1
+    // along y 1 from (7, 1) to (7.1, 1) that crosses C at y 1.
+    CConnector& c = *ListConnector(new CConnector(&m_Project));
+    SetRoute(c, {{7.05, 1.5}, {7.05, 0.5}});
+    CConnector& d = *ListConnector(new CConnector(&m_Project));
+    SetRoute(d, {{7, -1}, {7, 1}, {7.1, 1}});
+    const auto crossingYs = [&c] {
+        CPointDArray points;
+        c.GetRouteWithCrossings(points);
+        std::vector<double> ys;
+        for (const CPointD& p : points)
+            ys.push_back(p.y);
+        return ys;
+    };
+    EXPECT_EQ(crossingYs(), (std::vector<double>{1.5, 1, 0.5}));
+    const std::size_t builds = m_Project.GetCrossingIndexBuildCount();
+
+    // A dangling finish leg not longer than E (0.125) goes: nothing crosses C any more.
+    d.TidyRoute(nullptr);
+    EXPECT_TRUE(RouteIs(d, {{7, -1}, {7, 1}}));
+    EXPECT_EQ(crossingYs(), (std::vector<double>{1.5, 0.5}));
+    EXPECT_EQ(m_Project.GetCrossingIndexBuildCount(), builds + 1);
+
+    // Tidy already: the index stays.
+    d.TidyRoute(nullptr);
+    EXPECT_EQ(crossingYs(), (std::vector<double>{1.5, 0.5}));
+    EXPECT_EQ(m_Project.GetCrossingIndexBuildCount(), builds + 1);
 }
 
 // ---- Queries

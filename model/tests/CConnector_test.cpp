@@ -7,6 +7,7 @@
 #include "model/ConnectionTypes.h"
 #include "model/project/CUndoItems.h"
 #include "model/project/tests/ProjectTestKit.h"
+#include "model/tests/ComponentTestKit.h"
 #include "model/tests/PrimitiveRecords.h"
 #include "model/tests/RecordArchive.h"
 #include "model/tests/TestProject.h"
@@ -31,15 +32,13 @@ using ProjectTestKit::TestDocument;
 
 namespace {
 
-constexpr int Control2 = INT_MIN + 2; // 0x80000002: control port 2
-
 // A component whose bounds, port count and per-season flow roles the test chooses, and which
 // notes every port index it is asked to remap.
-class CTestComponent : public CComponent {
-    IMPLEMENT_DYNAMIC_INLINE(CTestComponent, CComponent)
+class CEndComponent : public CComponent {
+    IMPLEMENT_DYNAMIC_INLINE(CEndComponent, CComponent)
 
 public:
-    explicit CTestComponent(CProject* project, int portCount = 2) : CComponent(project), m_PortCount(portCount) {}
+    explicit CEndComponent(CProject* project, int portCount = 2) : CComponent(project), m_PortCount(portCount) {}
     int GetConnectPointCount() const override { return m_PortCount; }
     void GetBounds(CRectD& out) const override { out = m_TestBounds; }
     BYTE GetConnectPointFlowRoleFor(int season, int port) const override
@@ -74,14 +73,6 @@ public:
     COLORREF GetDrawColour() const override { return 0x00C08040; }
     int GetLineStyle(bool printing) const override { return printing ? 7 : 3; }
     double GetLineWidth() const override { return 0.03; }
-};
-
-// A text annotation that keeps the lines its owner formats into it.
-class CRecordingText : public CAnnotationText {
-public:
-    using CAnnotationText::CAnnotationText;
-    void AddTextLine(const CString& line) override { m_Lines.push_back(line); }
-    std::vector<CString> m_Lines;
 };
 
 // The project of a document, so that it records undo. Objects the tests list are made with new:
@@ -165,7 +156,7 @@ void ExpectRoute(const CConnector& c, std::initializer_list<CPointD> expected)
 }
 
 // Gives the component's port the position (drawing units) and the direction it is drawn with.
-void PlacePort(CComponent& component, int port, const CPointD& at, BYTE direction)
+void PlacePortKeepingStub(CComponent& component, int port, const CPointD& at, BYTE direction)
 {
     if (component.m_ConnectPointArray.GetSize() <= port)
         component.m_ConnectPointArray.SetSize(port + 1);
@@ -221,10 +212,10 @@ TEST_F(ConnectorTest, RouteBegunAtAPortStepsAlongThePortDirection)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.direction));
-        CTestComponent component(&m_Project);
+        CEndComponent component(&m_Project);
         component.m_Position = CPointD(3.0, 3.0); // the bounds must not matter
         component.m_TestBounds = CRectD(3.0, 3.0, 4.0, 100.0);
-        PlacePort(component, 1, CPointD(4.0, 4.0), c.direction);
+        PlacePortKeepingStub(component, 1, CPointD(4.0, 4.0), c.direction);
         Redrawn().clear();
 
         CConnector connector(&m_Project, &component, 1);
@@ -261,10 +252,10 @@ TEST_F(ConnectorTest, PortWithoutDirectionStepsTowardTheNearestSide)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CTestComponent component(&m_Project);
+        CEndComponent component(&m_Project);
         component.m_Position = CPointD(1.0, 2.0);
         component.m_TestBounds = c.bounds;
-        PlacePort(component, 0, c.port, PortDirection::None);
+        PlacePortKeepingStub(component, 0, c.port, PortDirection::None);
         CConnector connector(&m_Project, &component, 0);
         ExpectRoute(connector, {c.port, c.second});
     }
@@ -282,8 +273,8 @@ TEST_F(ConnectorTest, PortConstructorWithoutComponentLeavesTheStartFree)
 
 TEST_F(ConnectorTest, CopyTakesTheConnectorDataButNotWhatIsRebuiltWhenDrawn)
 {
-    CTestComponent start(&m_Project);
-    CTestComponent end(&m_Project);
+    CEndComponent start(&m_Project);
+    CEndComponent end(&m_Project);
     CConnector linked(&m_Project);
     CConnector original(&m_Project);
     FillSample(original, &start, &end, &linked);
@@ -361,8 +352,8 @@ TEST_F(ConnectorTest, CopyTakesTheConnectorDataButNotWhatIsRebuiltWhenDrawn)
 
 TEST_F(ConnectorTest, IsDifferentComparesWhatTheUserAndTheViewportChange)
 {
-    CTestComponent start(&m_Project);
-    CTestComponent end(&m_Project);
+    CEndComponent start(&m_Project);
+    CEndComponent end(&m_Project);
     CConnector linked(&m_Project);
     CConnector base(&m_Project);
     FillSample(base, &start, &end, &linked);
@@ -407,8 +398,8 @@ TEST_F(ConnectorTest, IsDifferentComparesWhatTheUserAndTheViewportChange)
 
 TEST_F(ConnectorTest, EndTestsNameComponentAndPort)
 {
-    CTestComponent a(&m_Project);
-    CTestComponent b(&m_Project);
+    CEndComponent a(&m_Project);
+    CEndComponent b(&m_Project);
     CConnector c(&m_Project);
     c.m_Route.Add(CPointD(1.0, 1.0));
     c.SetEnds(&a, 0, &b, Control2);
@@ -434,10 +425,10 @@ TEST_F(ConnectorTest, EndTestsNameComponentAndPort)
 
 TEST_F(ConnectorTest, SettingAnEndRedrawsTheComponentAndRefitsTheRoute)
 {
-    CTestComponent a(&m_Project);
-    CTestComponent b(&m_Project);
-    PlacePort(a, 1, CPointD(0.0, 0.0), PortDirection::Right);
-    PlacePort(b, 0, CPointD(4.0, 3.0), PortDirection::Left);
+    CEndComponent a(&m_Project);
+    CEndComponent b(&m_Project);
+    PlacePortKeepingStub(a, 1, CPointD(0.0, 0.0), PortDirection::Right);
+    PlacePortKeepingStub(b, 0, CPointD(4.0, 3.0), PortDirection::Left);
     CConnector c(&m_Project);
 
     // The route is begun at the start port.
@@ -470,9 +461,9 @@ TEST_F(ConnectorTest, SettingAnEndWithTidyLetsTheNewEndComponentTakeUpAShortJog)
     for (const bool tidy : {false, true}) {
         SCOPED_TRACE(tidy);
         m_Project.m_Reroutes.clear();
-        CTestComponent b(&m_Project);
+        CEndComponent b(&m_Project);
         b.m_Position = CPointD(0.0, 6.0);
-        PlacePort(b, 0, CPointD(0.1, 5.0), PortDirection::Top);
+        PlacePortKeepingStub(b, 0, CPointD(0.1, 5.0), PortDirection::Top);
         CConnector c(&m_Project);
         for (const CPointD& p : {CPointD(0.0, 0.0), CPointD(0.0, 2.0), CPointD(0.1, 2.0), CPointD(0.1, 5.0)})
             c.m_Route.Add(p);
@@ -496,14 +487,14 @@ TEST_F(ConnectorTest, SettingAnEndWithTidyLetsTheNewEndComponentTakeUpAShortJog)
 TEST_F(ConnectorTest, ReattachEndRecordsUndoThenMovesTheEndAtTheOldComponent)
 {
     // The old ends face each other on one level; the new port lies at (6, 4) facing left.
-    CTestComponent oldOne(&m_Project);
-    CTestComponent other(&m_Project);
-    CTestComponent newOne(&m_Project);
-    for (CTestComponent* component : {&oldOne, &other}) {
-        PlacePort(*component, 0, CPointD(0.0, 0.0), PortDirection::Right);
-        PlacePort(*component, 1, CPointD(10.0, 0.0), PortDirection::Left);
+    CEndComponent oldOne(&m_Project);
+    CEndComponent other(&m_Project);
+    CEndComponent newOne(&m_Project);
+    for (CEndComponent* component : {&oldOne, &other}) {
+        PlacePortKeepingStub(*component, 0, CPointD(0.0, 0.0), PortDirection::Right);
+        PlacePortKeepingStub(*component, 1, CPointD(10.0, 0.0), PortDirection::Left);
     }
-    PlacePort(newOne, 5, CPointD(6.0, 4.0), PortDirection::Left);
+    PlacePortKeepingStub(newOne, 5, CPointD(6.0, 4.0), PortDirection::Left);
     struct Case {
         const char* name;
         CComponent* start;
@@ -639,8 +630,8 @@ TEST_F(ConnectorTest, FlowDirectionReturnsToAutomaticAtPortsWithAFlowRole)
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        CTestComponent start(&m_Project);
-        CTestComponent end(&m_Project);
+        CEndComponent start(&m_Project);
+        CEndComponent end(&m_Project);
         start.m_Roles = k.startRoles;
         end.m_Roles = k.endRoles;
         CConnector c(&m_Project);
@@ -693,9 +684,9 @@ TEST_F(ConnectorTest, FlowDirectionNames)
 
 TEST_F(ConnectorTest, FloorPlanConnectorStartsOnTheFloorPlan)
 {
-    CTestComponent plan1(&m_Project);
-    CTestComponent plan2(&m_Project);
-    CTestComponent schematic(&m_Project);
+    CEndComponent plan1(&m_Project);
+    CEndComponent plan2(&m_Project);
+    CEndComponent schematic(&m_Project);
     plan1.m_bFloorPlan = true;
     plan2.m_bFloorPlan = true;
     struct Case {
@@ -793,7 +784,7 @@ TEST_F(ConnectorTest, LinkedCopyAnswersLikeThePipeItMirrorsAndAPlainOneWithDefau
         double result = 12.0;
         EXPECT_EQ(k.connector->AnswerPathRequest(&result, 0x060B0000, nullptr, 0), 1);
         EXPECT_EQ(result, 12.0);
-        CTestComponent inserted(&m_Project);
+        CEndComponent inserted(&m_Project);
         EXPECT_EQ(k.connector->SplitAtComponent(1, &inserted, 0, 1), nullptr);
     }
 
@@ -824,9 +815,9 @@ TEST_F(ConnectorTest, LinkedCopyAnswersLikeThePipeItMirrorsAndAPlainOneWithDefau
 
 TEST_F(ConnectorTest, LineWidthOfAFloorPlanConnectorFollowsTheScales)
 {
-    CTestComponent plan(&m_Project);
+    CEndComponent plan(&m_Project);
     plan.m_bFloorPlan = true;
-    CTestComponent schematic(&m_Project);
+    CEndComponent schematic(&m_Project);
     m_Project.m_FloorPlanScale = 2.5;
     m_Project.m_SchematicScale = 4.0; // not used: schematic connectors are 0.01 wide
     struct Case {
@@ -982,7 +973,7 @@ Bytes Ints(std::initializer_list<int> values)
     return b;
 }
 
-Bytes Points(std::initializer_list<CPointD> points)
+Bytes PointBytes(std::initializer_list<CPointD> points)
 {
     Bytes b;
     for (const CPointD& p : points)
@@ -990,16 +981,11 @@ Bytes Points(std::initializer_list<CPointD> points)
     return b;
 }
 
-Bytes Raw(std::initializer_list<BYTE> values)
-{
-    return Bytes(values);
-}
-
 TEST_F(ConnectorTest, RecordRoundTripsWithAFreeFinishEnd)
 {
     // Objects 0 and 1 are components, 2 and 3 connectors.
-    CTestComponent* start = ListComponent(new CTestComponent(&m_Project));
-    ListComponent(new CTestComponent(&m_Project));
+    CEndComponent* start = ListComponent(new CEndComponent(&m_Project));
+    ListComponent(new CEndComponent(&m_Project));
     CTestHydronicPipe* linked = ListConnector(new CTestHydronicPipe(&m_Project));
     linked->m_bSingleLine = 0;
     auto* original = new CConnector(&m_Project);
@@ -1023,7 +1009,7 @@ TEST_F(ConnectorTest, RecordRoundTripsWithAFreeFinishEnd)
     AppendDword(own, 0x00123456);
     Append(own, {0x01, 0x02, 0x03}); // solid line, flow 2 (heating), 3 (cooling)
     AppendDword(own, 3);
-    own = own + Points({{1.25, -2.5}, {1.25, 7.75}, {-3.0, 7.75}});
+    own = own + PointBytes({{1.25, -2.5}, {1.25, 7.75}, {-3.0, 7.75}});
     Append(own, {0x01});
     AppendInt(own, 2); // linked to object 2
     EXPECT_EQ(Bytes(bytes.begin() + static_cast<long>(equipment.size()), bytes.end()), own);
@@ -1057,7 +1043,7 @@ TEST_F(ConnectorTest, RecordRoundTripsWithAFreeFinishEnd)
     EXPECT_EQ(Bytes(looseOwn.end() - 4, looseOwn.end()), Ints({-1}));
 }
 
-struct OldVersionCase {
+struct OldConnectorVersionCase {
     const char* name;
     WORD version;
     Bytes own; // after the two object indexes and the two ports
@@ -1068,7 +1054,7 @@ struct OldVersionCase {
     std::vector<CPointD> route;
 };
 
-std::vector<OldVersionCase> OldVersionCases()
+std::vector<OldConnectorVersionCase> OldConnectorVersionCases()
 {
     return {
         // no flow byte; the route in hundredths
@@ -1080,7 +1066,7 @@ std::vector<OldVersionCase> OldVersionCases()
         // doubles
         {"3",
          3,
-         Raw({3, 0}) + Ints({2}) + Points({{0.125, 4.0}, {9.5, 4.0}}),
+         Raw({3, 0}) + Ints({2}) + PointBytes({{0.125, 4.0}, {9.5, 4.0}}),
          false,
          0,
          false,
@@ -1090,7 +1076,7 @@ std::vector<OldVersionCase> OldVersionCases()
         // colour and solid line before the flow bytes
         {"4",
          4,
-         Raw({1, 0x56, 0x34, 0x12, 0x00, 1, 2, 1}) + Ints({1}) + Points({{-1.0, -2.0}}),
+         Raw({1, 0x56, 0x34, 0x12, 0x00, 1, 2, 1}) + Ints({1}) + PointBytes({{-1.0, -2.0}}),
          true,
          0x00123456,
          true,
@@ -1103,13 +1089,13 @@ std::vector<OldVersionCase> OldVersionCases()
 TEST_F(ConnectorTest, EveryOlderVersionConverts)
 {
     // Objects 0 and 1 are components, 2 a connector.
-    CTestComponent* start = ListComponent(new CTestComponent(&m_Project, 4));
-    CTestComponent* end = ListComponent(new CTestComponent(&m_Project, 4));
+    CEndComponent* start = ListComponent(new CEndComponent(&m_Project, 4));
+    CEndComponent* end = ListComponent(new CEndComponent(&m_Project, 4));
     ListConnector(new CConnector(&m_Project));
     CConnector defaults(nullptr);
     CProjectFile equipmentFile(&m_Project);
     const Bytes equipment = EquipmentBytes(defaults, equipmentFile);
-    for (const OldVersionCase& c : OldVersionCases()) {
+    for (const OldConnectorVersionCase& c : OldConnectorVersionCases()) {
         SCOPED_TRACE(c.name);
         CProjectFile in(&m_Project);
         CopyTableWithConnector(equipmentFile, in, c.version);
@@ -1137,9 +1123,9 @@ TEST_F(ConnectorTest, PortsOfOldComponentFilesAreRemappedThroughTheOutermostHost
 {
     // The host has 2 process ports; the finish end is at an accessory of the host. Objects: the
     // host 0, the start 1, the accessory 2.
-    CTestComponent* host = ListComponent(new CTestComponent(&m_Project, 2));
-    CTestComponent* start = ListComponent(new CTestComponent(&m_Project, 2));
-    auto* accessory = new CTestComponent(&m_Project, 2);
+    CEndComponent* host = ListComponent(new CEndComponent(&m_Project, 2));
+    CEndComponent* start = ListComponent(new CEndComponent(&m_Project, 2));
+    auto* accessory = new CEndComponent(&m_Project, 2);
     accessory->m_pHost = host;
     ListComponent(accessory);
     CConnector defaults(nullptr);
@@ -1181,7 +1167,7 @@ TEST_F(ConnectorTest, PortsOfOldComponentFilesAreRemappedThroughTheOutermostHost
 TEST_F(ConnectorTest, IndexesMustNameObjectsOfTheRightClass)
 {
     // Objects: a component 0, connectors 1 to 3, an annotation 4.
-    CTestComponent* component = ListComponent(new CTestComponent(&m_Project));
+    CEndComponent* component = ListComponent(new CEndComponent(&m_Project));
     CConnector* connector = ListConnector(new CConnector(&m_Project));
     CConnector* loaded = ListConnector(new CConnector(&m_Project));
     auto* linkedToLoaded = new CConnector(&m_Project);
@@ -1262,7 +1248,7 @@ TEST_F(ConnectorTest, UnreadableRecordsAreRefused)
         Bytes own;
     };
     const Cut cuts[] = {
-        {5, Ints({-1, -1, -1, -1}) + Raw({1, 1, 2, 3, 4, 1, 2, 0}) + Ints({2}) + Points({{1, 2}, {3, 4}}) + Raw({1}) +
+        {5, Ints({-1, -1, -1, -1}) + Raw({1, 1, 2, 3, 4, 1, 2, 0}) + Ints({2}) + PointBytes({{1, 2}, {3, 4}}) + Raw({1}) +
                 Ints({-1})},
         {2, Ints({-1, -1, -1, -1}) + Raw({1, 2}) + Ints({2, 100, 200, 300, 400})},
     };
@@ -1292,7 +1278,7 @@ TEST_F(ConnectorTest, UnreadableRecordsAreRefused)
         Bytes hostile =
             equipment + Ints({-1, -1, -1, -1}) + (version == 5 ? Raw({0, 0, 0, 0, 0, 0, 0, 0}) : Raw({0, 0}));
         AppendDword(hostile, 0x10000000);
-        hostile = hostile + Points({{1, 2}});
+        hostile = hostile + PointBytes({{1, 2}});
         CProjectFile in(&m_Project);
         CopyTableWithConnector(equipmentFile, in, version);
         CConnector loaded(nullptr);

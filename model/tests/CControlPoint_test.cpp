@@ -12,13 +12,6 @@ using namespace RecordArchive;
 
 namespace {
 
-void AppendInt(Bytes& bytes, int value)
-{
-    const auto v = static_cast<DWORD>(value);
-    Append(bytes, {static_cast<BYTE>(v), static_cast<BYTE>(v >> 8), static_cast<BYTE>(v >> 16),
-                   static_cast<BYTE>(v >> 24)});
-}
-
 // Every stored field different from its default and from the others.
 CControlPoint SamplePoint()
 {
@@ -37,7 +30,7 @@ CControlPoint SamplePoint()
 }
 
 // SamplePoint in version 1, by hand.
-Bytes SampleBytes()
+Bytes SampleControlPointBytes()
 {
     Bytes bytes = {0x00, 0x01, 0x01};
     AppendInt(bytes, -2);
@@ -85,7 +78,7 @@ TEST(CControlPoint, CurrentRecordRoundTrips)
     CControlPoint point = SamplePoint();
     CQuorvexFile out;
     const Bytes bytes = Store(point, out);
-    EXPECT_EQ(bytes, SampleBytes());
+    EXPECT_EQ(bytes, SampleControlPointBytes());
     EXPECT_EQ(out.GetObjectVersion(0x2A), 1);
 
     CQuorvexFile in;
@@ -187,7 +180,7 @@ TEST(CControlPoint, ListInsideAnOwnerRecord)
     }
     const Bytes bytes(mem.GetData(), mem.GetData() + mem.GetLength());
     Bytes expected = {0x02, 0x00, 0x00, 0x00, 0x2A, 0x00};
-    const Bytes sample = SampleBytes();
+    const Bytes sample = SampleControlPointBytes();
     expected.insert(expected.end(), sample.begin(), sample.end());
     Append(expected, {0x2A, 0x00, 0x01, 0x00, 0x00});
     AppendInt(expected, -1);
@@ -224,10 +217,10 @@ TEST(CControlPoint, UnreadableRecordsAreRefused)
         CQuorvexFile in;
         FillTable(in, {{0x2A, c.version}});
         CControlPoint loaded;
-        EXPECT_TRUE(RefusedAsUnreadable(loaded, SampleBytes(), in, c.diagnostic));
+        EXPECT_TRUE(RefusedAsUnreadable(loaded, SampleControlPointBytes(), in, c.diagnostic));
     }
 
-    const Bytes bytes = SampleBytes();
+    const Bytes bytes = SampleControlPointBytes();
     for (std::size_t length = 0; length < bytes.size(); ++length) {
         SCOPED_TRACE(length);
         CQuorvexFile in;

@@ -1,5 +1,6 @@
 #include "model/CCurveSpline.h"
 
+#include "model/tests/GeometryTestKit.h"
 #include "platform/ui/CHeadlessDC.h"
 #include "platform/ui/CRecordingDC.h"
 
@@ -10,14 +11,6 @@
 #include <vector>
 
 namespace {
-
-CPointDArray Points(std::initializer_list<CPointD> list)
-{
-    CPointDArray points;
-    for (const CPointD& p : list)
-        points.Add(p);
-    return points;
-}
 
 struct Drawn {
     std::vector<CPoint> moves;

@@ -1,5 +1,6 @@
 #include "model/CDispObjPoly.h"
 
+#include "model/tests/GeometryTestKit.h"
 #include "model/tests/PrimitiveRecords.h"
 
 #include <gtest/gtest.h>
@@ -8,18 +9,6 @@
 
 using namespace RecordArchive;
 using namespace PrimitiveRecords;
-
-namespace {
-
-CPointDArray Points(std::initializer_list<CPointD> points)
-{
-    CPointDArray array;
-    for (const CPointD& p : points)
-        array.Add(p);
-    return array;
-}
-
-} // namespace
 
 TEST(CDispObjPoly, PointsAreKeptRelativeToTheOrigin)
 {

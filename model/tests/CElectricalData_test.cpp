@@ -12,13 +12,6 @@ using namespace RecordArchive;
 
 namespace {
 
-// A file that collects the conversion notices of a load, as the project's file does.
-class CNoticeFile : public CQuorvexFile, public CConversionNoticeSink {
-public:
-    void AddConversionNotice(DWORD bits) override { m_Notices |= bits; }
-    DWORD m_Notices = 0;
-};
-
 // A record with a different value in every field.
 CElectricalData SampleRecord()
 {

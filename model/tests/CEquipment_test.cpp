@@ -6,6 +6,7 @@
 #include "model/CUpdateInfo.h"
 #include "model/project/CProject.h"
 #include "model/ConversionNotice.h"
+#include "model/tests/ComponentTestKit.h"
 #include "model/tests/RecordArchive.h"
 #include "platform/core/CStringArray.h"
 #include "platform/core/MessageBox.h"
@@ -31,17 +32,6 @@ using namespace RecordArchive;
 namespace {
 
 // ---- Bytes written by hand
-
-void AppendWord(Bytes& bytes, WORD value)
-{
-    Append(bytes, {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8)});
-}
-
-void AppendDword(Bytes& bytes, DWORD value)
-{
-    Append(bytes, {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8), static_cast<BYTE>(value >> 16),
-                   static_cast<BYTE>(value >> 24)});
-}
 
 // The display-object part of version 3: coordination, own tag, own prefix (unused), no notes.
 void AppendBase(Bytes& bytes, DWORD coordination, bool ownTag, const char* tag)
@@ -99,14 +89,6 @@ public:
     bool m_Selectable = false;
     bool m_CanHavePoints = true;
     int m_MarkCalls = 0;
-};
-
-// An annotation text that keeps the lines written into it.
-class CRecordingText : public CAnnotationText {
-public:
-    CRecordingText() : CAnnotationText(nullptr) {}
-    void AddTextLine(const CString& line) override { m_Lines.push_back(line); }
-    std::vector<CString> m_Lines;
 };
 
 CCostData* NewCostLine(const char* description, double material)
@@ -253,7 +235,7 @@ TEST(CEquipment, CurrentVersionRoundTripsFieldByField)
 
 // ---- Older versions
 
-struct OldVersionCase {
+struct OldEquipmentVersionCase {
     const char* name;
     WORD version;
     WORD baseVersion; // of CProjectDispObj in the same file
@@ -261,9 +243,9 @@ struct OldVersionCase {
     std::function<void(const CEquipment&)> check;
 };
 
-std::vector<OldVersionCase> OldVersionCases()
+std::vector<OldEquipmentVersionCase> OldEquipmentVersionCases()
 {
-    std::vector<OldVersionCase> cases;
+    std::vector<OldEquipmentVersionCase> cases;
 
     // Version 0: flags, classification, manufacturer, model, notes. The schedule bit and the
     // own-tag bit of the flags go to the display object.
@@ -462,7 +444,7 @@ std::vector<OldVersionCase> OldVersionCases()
 
 TEST(CEquipment, OlderVersionsConvert)
 {
-    for (const OldVersionCase& c : OldVersionCases()) {
+    for (const OldEquipmentVersionCase& c : OldEquipmentVersionCases()) {
         SCOPED_TRACE(c.name);
         CProject project;
         CProjectFile in(&project);
@@ -528,13 +510,6 @@ TEST(CEquipment, ControlPointsOfVersion0AreMarkedOnce)
     EXPECT_EQ(Load(loaded, b, in), 0u);
     EXPECT_EQ(loaded.m_MarkCalls, 0);
 }
-
-// A file that collects the conversion notices of a load, as the project's file does.
-class CNoticeFile : public CQuorvexFile, public CConversionNoticeSink {
-public:
-    void AddConversionNotice(DWORD bits) override { m_Notices |= bits; }
-    DWORD m_Notices = 0;
-};
 
 TEST(CEquipment, RedundantUnitsOfOldFilesAreReported)
 {

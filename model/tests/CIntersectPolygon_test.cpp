@@ -1,4 +1,5 @@
 #include "model/CIntersectPolygon.h"
+#include "model/tests/GeometryTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,6 @@ namespace {
 
 using CPolygon = CIntersectPolygon::CPolygon;
 using CVertex = CIntersectPolygon::CPolygon::CVertex;
-
-CPointDArray Points(std::initializer_list<CPointD> list)
-{
-    CPointDArray points;
-    for (const CPointD& p : list)
-        points.Add(p);
-    return points;
-}
 
 // Corners of an axis-aligned rectangle, listed left-top, right-top, right-bottom, left-bottom.
 CPointDArray Box(double l, double t, double r, double b) { return Points({{l, t}, {r, t}, {r, b}, {l, b}}); }

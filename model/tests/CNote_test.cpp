@@ -10,12 +10,6 @@ using namespace RecordArchive;
 
 namespace {
 
-void AppendDword(Bytes& bytes, DWORD value)
-{
-    Append(bytes, {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8), static_cast<BYTE>(value >> 16),
-                   static_cast<BYTE>(value >> 24)});
-}
-
 // Store and load as the project file does, with the archive's file path (empty: a memory
 // stream such as the clipboard).
 Bytes StoreAt(CNote& note, CQuorvexFile& file, const char* archivePath)

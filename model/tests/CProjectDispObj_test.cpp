@@ -21,12 +21,6 @@ using namespace RecordArchive;
 
 namespace {
 
-void AppendDword(Bytes& bytes, DWORD value)
-{
-    Append(bytes, {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8), static_cast<BYTE>(value >> 16),
-                   static_cast<BYTE>(value >> 24)});
-}
-
 // A display object whose class answers are set by the test.
 class CTestObject : public CProjectDispObj {
 public:

@@ -29,17 +29,6 @@ const char* const InvalidFormatTail = "\n\nThe above file cannot be opened becau
                                       "This is usually the result of using outdated software. Please make sure you "
                                       "are using the lastest version of this software.";
 
-void AppendWord(Bytes& bytes, WORD value)
-{
-    Append(bytes, {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8)});
-}
-
-void AppendDword(Bytes& bytes, DWORD value)
-{
-    Append(bytes, {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8), static_cast<BYTE>(value >> 16),
-                   static_cast<BYTE>(value >> 24)});
-}
-
 void AppendQword(Bytes& bytes, ULONGLONG value)
 {
     AppendDword(bytes, static_cast<DWORD>(value));

@@ -1,5 +1,6 @@
 #include "model/GeometryD.h"
 
+#include "model/tests/GeometryTestKit.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"
 
@@ -17,7 +18,7 @@ namespace {
 using Bytes = std::vector<BYTE>;
 
 template <typename Fn>
-Bytes Store(Fn write)
+Bytes StoreWith(Fn write)
 {
     CMemFile file;
     {
@@ -45,14 +46,6 @@ double& Field(CRectD& r, int i)
     case 2: return r.right;
     default: return r.bottom;
     }
-}
-
-void ExpectRect(const CRectD& r, double l, double t, double rt, double b)
-{
-    EXPECT_EQ(r.left, l);
-    EXPECT_EQ(r.top, t);
-    EXPECT_EQ(r.right, rt);
-    EXPECT_EQ(r.bottom, b);
 }
 
 void ExpectPoint(const CPointD& p, double x, double y)
@@ -608,7 +601,7 @@ TEST(CPointDArray, BoundingRect)
 
 TEST(GeometryDArchive, BytesAreTheDoublesInOrder)
 {
-    const Bytes bytes = Store([](CArchive& ar) {
+    const Bytes bytes = StoreWith([](CArchive& ar) {
         ar << CPointD(1.0, -2.0) << CSizeD(2.0, 1.0) << CRectD(1.0, 2.0, 3.0, 4.0);
     });
     // IEEE 754, little-endian: 1.0 = 3FF0..., -2.0 = C000..., 2.0 = 4000..., 3.0 = 4008...,
@@ -632,7 +625,7 @@ TEST(GeometryDArchive, RoundTripIsBitIdentical)
     const CSizeD s(denormal, -inf);
     const CRectD r(-0.0, 7.25, -3.5, 1e300); // not normalised, with a negative zero
 
-    const Bytes bytes = Store([&](CArchive& ar) { ar << p << s << r; });
+    const Bytes bytes = StoreWith([&](CArchive& ar) { ar << p << s << r; });
     ASSERT_EQ(bytes.size(), 64u);
 
     Loader in(bytes);
@@ -652,7 +645,7 @@ TEST(GeometryDArchive, RoundTripIsBitIdentical)
 
 TEST(GeometryDArchive, ShortInputAndWrongDirectionThrow)
 {
-    Bytes bytes = Store([](CArchive& ar) { ar << CRectD(1, 2, 3, 4); });
+    Bytes bytes = StoreWith([](CArchive& ar) { ar << CRectD(1, 2, 3, 4); });
     bytes.pop_back(); // 31 of 32 bytes
     {
         Loader in(bytes);

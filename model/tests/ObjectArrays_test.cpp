@@ -59,7 +59,7 @@ class CPlainArray : public CMyPtrArray<CPlainRecord> {};
 
 const ArrayOwner kOwner{3, 10, "CEquipment", "m_CostDataArray"};
 
-void Load(const Bytes& bytes, CQuorvexFile& file, CSampleArray& array)
+void LoadSamples(const Bytes& bytes, CQuorvexFile& file, CSampleArray& array)
 {
     CMemFile mem(bytes.data(), bytes.size());
     CArchive ar(&mem, CArchive::load);
@@ -95,13 +95,13 @@ TEST(ObjectArrays, LoadReplacesTheOldElements)
     array.Add(new CSampleRecord(8));
     CQuorvexFile file;
     file.AddObjectVersion(CSampleRecord::Tag, 1);
-    Load({0x01, 0, 0, 0, 0x2B, 0x00, 0x2A, 0, 0, 0}, file, array);
+    LoadSamples({0x01, 0, 0, 0, 0x2B, 0x00, 0x2A, 0, 0, 0}, file, array);
     ASSERT_EQ(array.GetSize(), 1);
     EXPECT_EQ(array[0]->m_Value, 42);
     EXPECT_EQ(g_live, before + 1); // the two old ones were deleted
 
     // Count 0: only the count is stored, and loading leaves an empty array.
-    Load({0, 0, 0, 0}, file, array);
+    LoadSamples({0, 0, 0, 0}, file, array);
     EXPECT_EQ(array.GetSize(), 0);
     EXPECT_EQ(g_live, before);
 }
@@ -115,7 +115,7 @@ TEST(ObjectArrays, UnknownTagNamesOwnerAndMember)
     const int before = g_live;
     try {
         // First element fine, second has the tag of another class.
-        Load({0x02, 0, 0, 0, 0x2B, 0x00, 5, 0, 0, 0, 0x27, 0x00, 9, 0, 0, 0}, file, array);
+        LoadSamples({0x02, 0, 0, 0, 0x2B, 0x00, 5, 0, 0, 0, 0x27, 0x00, 9, 0, 0, 0}, file, array);
         FAIL();
     } catch (const CUserException& e) {
         EXPECT_EQ(e.m_Diagnostic,
@@ -135,7 +135,7 @@ TEST(ObjectArrays, ClassMissingFromTheTableIsRejected)
     CMessageBoxRecorder boxes;
     CSampleArray array;
     CQuorvexFile file; // lists no CSampleRecord: version 0xFFFF
-    EXPECT_THROW(Load({0x01, 0, 0, 0, 0x2B, 0x00, 1, 0, 0, 0}, file, array), CUserException);
+    EXPECT_THROW(LoadSamples({0x01, 0, 0, 0, 0x2B, 0x00, 1, 0, 0, 0}, file, array), CUserException);
     DeleteArrayElements(array);
 }
 
@@ -145,7 +145,7 @@ TEST(ObjectArrays, HostileCountThrowsBeforeSizing)
     CQuorvexFile file;
     file.AddObjectVersion(CSampleRecord::Tag, 2);
     try {
-        Load({0xFF, 0xFF, 0xFF, 0x7F, 0x2B, 0x00}, file, array);
+        LoadSamples({0xFF, 0xFF, 0xFF, 0x7F, 0x2B, 0x00}, file, array);
         FAIL();
     } catch (const CArchiveException& e) {
         EXPECT_EQ(e.m_cause, CArchiveException::endOfFile);

@@ -16,21 +16,11 @@ namespace PrimitiveRecords {
 
 using RecordArchive::Append;
 using RecordArchive::AppendDouble;
+using RecordArchive::AppendDword;
+using RecordArchive::AppendInt;
+using RecordArchive::AppendWord;
 using RecordArchive::Bytes;
 
-inline void AppendWord(Bytes& bytes, WORD value)
-{
-    Append(bytes, {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8)});
-}
-inline void AppendDword(Bytes& bytes, DWORD value)
-{
-    Append(bytes, {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8), static_cast<BYTE>(value >> 16),
-                   static_cast<BYTE>(value >> 24)});
-}
-inline void AppendInt(Bytes& bytes, int value)
-{
-    AppendDword(bytes, static_cast<DWORD>(value));
-}
 inline void AppendPoint(Bytes& bytes, double x, double y)
 {
     AppendDouble(bytes, x);

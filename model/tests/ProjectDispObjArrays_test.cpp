@@ -1,5 +1,6 @@
 #include "model/CProjectDispObj.h"
 #include "model/ObjectArrays.h"
+#include "model/tests/GeometryTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,6 @@ public:
     CRectD m_Box;
     CRectD m_Display;
 };
-
-void ExpectRect(const CRectD& r, double l, double t, double rt, double b)
-{
-    EXPECT_EQ(r.left, l);
-    EXPECT_EQ(r.top, t);
-    EXPECT_EQ(r.right, rt);
-    EXPECT_EQ(r.bottom, b);
-}
 
 } // namespace
 

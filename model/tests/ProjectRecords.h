@@ -26,21 +26,10 @@ private:
     CProject* m_pProject;
 };
 
-inline void AppendWord(Bytes& bytes, WORD value)
-{
-    RecordArchive::Append(bytes, {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8)});
-}
-
-inline void AppendDword(Bytes& bytes, DWORD value)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        bytes.push_back(static_cast<BYTE>(value >> shift));
-}
-
-inline void AppendInt(Bytes& bytes, int value)
-{
-    AppendDword(bytes, static_cast<DWORD>(value));
-}
+using RecordArchive::AppendDword;
+using RecordArchive::AppendInt;
+using RecordArchive::AppendWord;
+using RecordArchive::StartsWith;
 
 inline void AppendLongLong(Bytes& bytes, std::int64_t value)
 {
@@ -65,11 +54,6 @@ template <class Base, class T> Bytes BaseBytes(T& object, CQuorvexFile& file)
         ar.Close();
     }
     return Bytes(mem.GetData(), mem.GetData() + mem.GetLength());
-}
-
-inline bool StartsWith(const Bytes& bytes, const Bytes& prefix)
-{
-    return bytes.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), bytes.begin());
 }
 
 // The bytes after the prefix.

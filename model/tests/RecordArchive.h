@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/CQuorvexFile.h"
+#include "model/ConversionNotice.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"
 #include "platform/core/Exceptions.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <vector>
@@ -48,6 +50,13 @@ public:
     CProject* m_pProject;
 };
 
+// A file that collects the conversion notices of a load, as the project's file does.
+class CNoticeFile : public CQuorvexFile, public CConversionNoticeSink {
+public:
+    void AddConversionNotice(DWORD bits) override { m_Notices |= bits; }
+    DWORD m_Notices = 0;
+};
+
 // A file whose table lists the given (tag, version) pairs.
 inline void FillTable(CQuorvexFile& file, std::initializer_list<CObjectVersion> entries)
 {
@@ -62,11 +71,33 @@ inline Bytes operator+(Bytes a, const Bytes& b)
     return a;
 }
 
+// Bytes written out one by one.
+inline Bytes Raw(std::initializer_list<BYTE> values)
+{
+    return Bytes(values);
+}
+
+// The bytes begin with the prefix.
+inline bool StartsWith(const Bytes& bytes, const Bytes& prefix)
+{
+    return bytes.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), bytes.begin());
+}
+
 // Little-endian pieces for writing old records by hand.
 inline void Append(Bytes& bytes, std::initializer_list<BYTE> values)
 {
     bytes.insert(bytes.end(), values);
 }
+inline void AppendWord(Bytes& bytes, WORD value)
+{
+    Append(bytes, {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8)});
+}
+inline void AppendDword(Bytes& bytes, DWORD value)
+{
+    Append(bytes, {static_cast<BYTE>(value), static_cast<BYTE>(value >> 8), static_cast<BYTE>(value >> 16),
+                   static_cast<BYTE>(value >> 24)});
+}
+inline void AppendInt(Bytes& bytes, int value) { AppendDword(bytes, static_cast<DWORD>(value)); }
 inline void AppendDouble(Bytes& bytes, double value)
 {
     BYTE raw[8];

@@ -3,6 +3,7 @@
 #include "platform/core/TextEncoding.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -223,54 +224,149 @@ void CArchive::WriteStringLength(ULONGLONG length, bool unicode)
     }
 }
 
+namespace {
+
+// Room for a converted text: on the stack for the short names that make up most archives.
+template <typename T>
+class ScratchBuffer {
+public:
+    explicit ScratchBuffer(std::size_t size) : m_heap(size > kInline ? new T[size] : nullptr) {}
+    T* data() { return m_heap ? m_heap.get() : m_inline; }
+
+private:
+    static constexpr std::size_t kInline = 256;
+    T m_inline[kInline];
+    std::unique_ptr<T[]> m_heap;
+};
+
+// True when none of the n bytes (at most 16) is above 0x7F: two overlapping words, or
+// single bytes below 4, so short names need no loop.
+bool IsShortAscii(const void* text, std::size_t n)
+{
+    const auto* p = static_cast<const BYTE*>(text);
+    if (n >= 8) {
+        std::uint64_t head = 0, tail = 0;
+        std::memcpy(&head, p, 8);
+        std::memcpy(&tail, p + n - 8, 8);
+        return ((head | tail) & 0x8080808080808080ull) == 0;
+    }
+    if (n >= 4) {
+        std::uint32_t head = 0, tail = 0;
+        std::memcpy(&head, p, 4);
+        std::memcpy(&tail, p + n - 4, 4);
+        return ((head | tail) & 0x80808080u) == 0;
+    }
+    unsigned high = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        high |= p[i];
+    return high < 0x80;
+}
+
+// Copies n bytes (at most 16) the same way, without a call for a few bytes.
+void CopyShort(BYTE* dst, const char* src, std::size_t n)
+{
+    if (n >= 8) {
+        std::uint64_t head = 0, tail = 0;
+        std::memcpy(&head, src, 8);
+        std::memcpy(&tail, src + n - 8, 8);
+        std::memcpy(dst, &head, 8);
+        std::memcpy(dst + n - 8, &tail, 8);
+    } else if (n >= 4) {
+        std::uint32_t head = 0, tail = 0;
+        std::memcpy(&head, src, 4);
+        std::memcpy(&tail, src + n - 4, 4);
+        std::memcpy(dst, &head, 4);
+        std::memcpy(dst + n - 4, &tail, 4);
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            dst[i] = static_cast<BYTE>(src[i]);
+    }
+}
+
+} // namespace
+
 void CArchive::WriteCString(const CString& text)
 {
-    const std::string& s = text.str();
-    bool ascii = true;
-    for (char c : s) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            ascii = false;
-            break;
+    const std::string_view s = text.view();
+    // Neither form takes more bytes (or UTF-16 units) than the UTF-8 text. A short text that
+    // fits the buffer converts straight into it, behind its one-byte length.
+    if (!m_loading && s.size() < 0xFF && static_cast<std::size_t>(m_lim - m_cur) > s.size()) {
+        if (s.size() <= 16 && IsShortAscii(s.data(), s.size())) {
+            m_cur[0] = static_cast<BYTE>(s.size());
+            CopyShort(m_cur + 1, s.data(), s.size());
+            m_cur += s.size() + 1;
+            return;
+        }
+        const std::size_t n = TextEncoding::Utf8ToCp1252(s, reinterpret_cast<char*>(m_cur + 1));
+        if (n != TextEncoding::npos) {
+            m_cur[0] = static_cast<BYTE>(n);
+            m_cur += n + 1;
+            return;
+        }
+    } else {
+        ScratchBuffer<char> single(s.size());
+        const std::size_t n = TextEncoding::Utf8ToCp1252(s, single.data());
+        if (n != TextEncoding::npos) {
+            WriteStringLength(n, false);
+            WriteBytes(single.data(), n);
+            return;
         }
     }
-    if (ascii) {
-        WriteStringLength(s.size(), false);
-        WriteBytes(s.data(), s.size());
-        return;
-    }
-    std::string single;
-    if (TextEncoding::Utf8ToCp1252(s, single)) {
-        WriteStringLength(single.size(), false);
-        WriteBytes(single.data(), single.size());
-        return;
-    }
-    const std::u16string wide = TextEncoding::Utf8ToUtf16(s);
-    WriteStringLength(wide.size(), true);
-    for (char16_t c : wide)
-        *this << static_cast<WORD>(c);
+    ScratchBuffer<char16_t> wide(s.size());
+    const std::size_t units = TextEncoding::Utf8ToUtf16(s, wide.data());
+    WriteStringLength(units, true);
+    // UTF-16LE: the host is little-endian (see Put).
+    WriteBytes(wide.data(), units * sizeof(char16_t));
 }
 
 CString CArchive::ReadCString()
 {
+    CString text;
+    ReadStringInto(text.str());
+    return text;
+}
+
+void CArchive::ReadStringInto(std::string& out)
+{
+    // The common cases: a short string, all of it in the buffer, in the single-byte form
+    // (length byte, bytes) or in the Unicode form (FF FE FF, length byte, UTF-16LE units).
+    if (m_loading && m_cur != m_lim) {
+        const auto buffered = static_cast<std::size_t>(m_lim - m_cur);
+        const std::size_t n = m_cur[0];
+        if (n < 0xFF && buffered > n) {
+            const auto* bytes = reinterpret_cast<const char*>(m_cur + 1);
+            m_cur += n + 1;
+            if (n <= 16 && IsShortAscii(bytes, n))
+                out.assign(bytes, n);
+            else
+                TextEncoding::Cp1252ToUtf8(std::string_view(bytes, n), out);
+            return;
+        }
+        if (n == 0xFF && buffered >= 4 && m_cur[1] == 0xFE && m_cur[2] == 0xFF && m_cur[3] < 0xFF &&
+            buffered >= 4 + 2 * std::size_t{m_cur[3]}) {
+            const std::size_t units = m_cur[3];
+            const BYTE* bytes = m_cur + 4;
+            m_cur += 4 + 2 * units;
+            TextEncoding::Utf16LeToUtf8(bytes, units, out);
+            return;
+        }
+    }
     bool unicode = false;
     const ULONGLONG length = ReadStringLength(unicode);
     CheckCount(length, unicode ? 2 : 1);
-    if (length == 0)
-        return CString();
-    if (!unicode) {
-        std::string bytes(static_cast<std::size_t>(length), '\0');
-        ReadExact(bytes.data(), bytes.size());
-        for (char c : bytes) {
-            if (static_cast<unsigned char>(c) >= 0x80)
-                return CString(TextEncoding::Cp1252ToUtf8(bytes));
-        }
-        return CString(std::move(bytes));
+    // CheckCount has bounded the length by what the stream still holds.
+    const auto size = static_cast<std::size_t>(length) * (unicode ? 2 : 1);
+    const BYTE* bytes = m_cur;
+    std::unique_ptr<BYTE[]> spill;
+    if (static_cast<std::size_t>(m_lim - m_cur) >= size) { // decode straight from the buffer
+        m_cur += size;
+    } else {
+        spill.reset(new BYTE[size]);
+        ReadExact(spill.get(), size);
+        bytes = spill.get();
     }
-    std::u16string wide(static_cast<std::size_t>(length), u'\0');
-    for (char16_t& c : wide) {
-        WORD w = 0;
-        *this >> w;
-        c = static_cast<char16_t>(w);
-    }
-    return CString(TextEncoding::Utf16ToUtf8(wide));
+    if (unicode)
+        TextEncoding::Utf16LeToUtf8(bytes, static_cast<std::size_t>(length), out);
+    else
+        TextEncoding::Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(bytes), size), out);
 }

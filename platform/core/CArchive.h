@@ -116,7 +116,7 @@ public:
     CArchive& operator>>(double& v) { return Get(v); }
     CArchive& operator>>(CString& v)
     {
-        v = ReadCString();
+        ReadStringInto(v.str());
         return *this;
     }
 
@@ -155,6 +155,8 @@ private:
     void FillBuffer();
     [[noreturn]] void ThrowArchive(CArchiveException::Cause cause) const;
     ULONGLONG ReadStringLength(bool& unicode);
+    // Reads a string into out; out is left as it was when the read throws.
+    void ReadStringInto(std::string& out);
     void WriteStringLength(ULONGLONG length, bool unicode);
 
     CFile* m_file;

@@ -5,10 +5,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 CFile::CFile(const char* path, UINT openFlags)
 {
@@ -238,8 +243,39 @@ CMemFile::CMemFile(const BYTE* data, std::size_t size) : m_growBytes(1024)
 {
     Reserve(size);
     if (size)
-        std::memcpy(m_data.get(), data, size);
+        std::memcpy(m_data, data, size);
     m_size = size;
+}
+
+CMemFile::~CMemFile()
+{
+    Release();
+}
+
+namespace {
+
+#ifdef __linux__
+// From this size a block is mapped on its own and grows by remapping its pages, so growing
+// never copies the contents and never touches the old pages again. It asks for huge pages:
+// faulting in fresh 4 KB pages costs several times more than writing them, so a large
+// memory file written once would otherwise run at page-fault speed.
+constexpr std::size_t kMapBytes = std::size_t{2} << 20;
+#endif
+
+} // namespace
+
+void CMemFile::Release()
+{
+#ifdef __linux__
+    if (m_mapped) {
+        munmap(m_data, m_capacity);
+        m_data = nullptr;
+        m_mapped = false;
+        return;
+    }
+#endif
+    std::free(m_data);
+    m_data = nullptr;
 }
 
 void CMemFile::Reserve(std::size_t size)
@@ -248,10 +284,33 @@ void CMemFile::Reserve(std::size_t size)
         return;
     std::size_t capacity = std::max<std::size_t>(m_capacity * 2, m_growBytes);
     capacity = std::max(capacity, size);
-    std::unique_ptr<BYTE[]> block(new BYTE[capacity]);
-    if (m_size)
-        std::memcpy(block.get(), m_data.get(), m_size);
-    m_data = std::move(block);
+#ifdef __linux__
+    if (capacity >= kMapBytes) {
+        capacity = (capacity + kMapBytes - 1) / kMapBytes * kMapBytes;
+        void* block = MAP_FAILED;
+        if (m_mapped) {
+            block = mremap(m_data, m_capacity, capacity, MREMAP_MAYMOVE);
+        } else {
+            block = mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (block != MAP_FAILED) {
+                madvise(block, capacity, MADV_HUGEPAGE); // advice only: small pages still work
+                if (m_size)
+                    std::memcpy(block, m_data, m_size);
+                std::free(m_data);
+            }
+        }
+        if (block == MAP_FAILED)
+            throw std::bad_alloc();
+        m_data = static_cast<BYTE*>(block);
+        m_mapped = true;
+        m_capacity = capacity;
+        return;
+    }
+#endif
+    void* block = std::realloc(m_data, capacity);
+    if (!block)
+        throw std::bad_alloc();
+    m_data = static_cast<BYTE*>(block);
     m_capacity = capacity;
 }
 
@@ -260,7 +319,7 @@ UINT CMemFile::Read(void* buffer, UINT count)
     if (m_position >= m_size)
         return 0;
     const std::size_t n = std::min<std::size_t>(count, m_size - m_position);
-    std::memcpy(buffer, m_data.get() + m_position, n);
+    std::memcpy(buffer, m_data + m_position, n);
     m_position += n;
     return static_cast<UINT>(n);
 }
@@ -271,8 +330,8 @@ void CMemFile::Write(const void* buffer, UINT count)
         return;
     Reserve(m_position + count);
     if (m_position > m_size) // writing after a seek past the end fills the gap with zeros
-        std::memset(m_data.get() + m_size, 0, m_position - m_size);
-    std::memcpy(m_data.get() + m_position, buffer, count);
+        std::memset(m_data + m_size, 0, m_position - m_size);
+    std::memcpy(m_data + m_position, buffer, count);
     m_position += count;
     m_size = std::max(m_size, m_position);
 }
@@ -295,15 +354,15 @@ void CMemFile::SetLength(ULONGLONG length)
 {
     Reserve(static_cast<std::size_t>(length));
     if (length > m_size)
-        std::memset(m_data.get() + m_size, 0, static_cast<std::size_t>(length) - m_size);
+        std::memset(m_data + m_size, 0, static_cast<std::size_t>(length) - m_size);
     m_size = static_cast<std::size_t>(length);
     m_position = std::min(m_position, m_size);
 }
 
 std::vector<BYTE> CMemFile::Detach()
 {
-    std::vector<BYTE> out(m_data.get(), m_data.get() + m_size);
-    m_data.reset();
+    std::vector<BYTE> out(m_data, m_data + m_size);
+    Release();
     m_capacity = m_size = m_position = 0;
     return out;
 }

@@ -95,7 +95,7 @@ public:
     explicit CMemFile(UINT growBytes = 1024);
     // A file whose contents start as a copy of the given bytes.
     CMemFile(const BYTE* data, std::size_t size);
-    ~CMemFile() override = default;
+    ~CMemFile() override;
 
     bool Open(const char*, UINT, CFileException* = nullptr) override { return true; }
     void Close() override {}
@@ -110,14 +110,17 @@ public:
     bool IsOpen() const override { return true; }
 
     // The contents (GetLength() bytes).
-    const BYTE* GetData() const { return m_data.get(); }
+    const BYTE* GetData() const { return m_data; }
     // Takes the contents away, leaving the file empty.
     std::vector<BYTE> Detach();
 
 private:
     void Reserve(std::size_t size);
+    void Release();
 
-    std::unique_ptr<BYTE[]> m_data;
+    // Small blocks come from the heap; large ones are mapped (see Reserve).
+    BYTE* m_data = nullptr;
+    bool m_mapped = false;
     std::size_t m_capacity = 0;
     std::size_t m_size = 0;
     std::size_t m_position = 0;

@@ -34,16 +34,16 @@ int HexValue(char c)
     return -1;
 }
 
-bool IsBlank(char c)
+bool IsSpaceOrTab(char c)
 {
     return c == ' ' || c == '\t';
 }
 
 std::string_view TrimBlanks(std::string_view s)
 {
-    while (!s.empty() && IsBlank(s.front()))
+    while (!s.empty() && IsSpaceOrTab(s.front()))
         s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
+    while (!s.empty() && IsSpaceOrTab(s.back()))
         s.remove_suffix(1);
     return s;
 }
@@ -180,7 +180,7 @@ bool ParseHex(std::string_view s, std::vector<BYTE>& bytes)
     bytes.clear();
     int high = -1;
     for (char c : s) {
-        if (IsBlank(c) || c == ',')
+        if (IsSpaceOrTab(c) || c == ',')
             continue;
         const int v = HexValue(c);
         if (v < 0)

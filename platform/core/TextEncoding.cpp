@@ -1,5 +1,10 @@
 #include "platform/core/TextEncoding.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 namespace TextEncoding {
 
 namespace {
@@ -10,6 +15,127 @@ constexpr char32_t kHighControls[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// The UTF-8 of every Windows-1252 byte, padded to four bytes so that decoding copies a
+// whole entry and advances by its size, with no branch on the byte.
+struct Utf8Of {
+    char bytes[3];
+    unsigned char size;
+};
+
+constexpr std::array<Utf8Of, 256> MakeUtf8Of()
+{
+    std::array<Utf8Of, 256> table{};
+    for (unsigned b = 0; b < 256; ++b) {
+        const char32_t cp = b >= 0x80 && b < 0xA0 ? kHighControls[b - 0x80] : b;
+        if (cp < 0x80)
+            table[b] = {{static_cast<char>(cp), 0, 0}, 1};
+        else if (cp < 0x800)
+            table[b] = {{static_cast<char>(0xC0 | (cp >> 6)), static_cast<char>(0x80 | (cp & 0x3F)), 0}, 2};
+        else
+            table[b] = {{static_cast<char>(0xE0 | (cp >> 12)), static_cast<char>(0x80 | ((cp >> 6) & 0x3F)),
+                         static_cast<char>(0x80 | (cp & 0x3F))},
+                        3};
+    }
+    return table;
+}
+
+static_assert(sizeof(Utf8Of) == 4);
+constexpr std::array<Utf8Of, 256> kUtf8Of = MakeUtf8Of();
+
+// The same 32 bytes ordered by code point, for encoding.
+struct HighByte {
+    char32_t cp;
+    unsigned char byte;
+};
+
+constexpr std::array<HighByte, 32> MakeHighByCodePoint()
+{
+    std::array<HighByte, 32> table{};
+    for (unsigned i = 0; i < 32; ++i)
+        table[i] = {kHighControls[i], static_cast<unsigned char>(0x80 + i)};
+    std::sort(table.begin(), table.end(), [](const HighByte& a, const HighByte& b) { return a.cp < b.cp; });
+    return table;
+}
+
+constexpr std::array<HighByte, 32> kHighByCodePoint = MakeHighByCodePoint();
+
+// Index of the first byte above 0x7F, or n. Eight bytes at a time: archive strings are
+// mostly plain names.
+std::size_t FirstNonAscii(const char* p, std::size_t n)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, p + i, 8);
+        if (word & 0x8080808080808080ull)
+            break;
+    }
+    for (; i < n; ++i) {
+        if (static_cast<unsigned char>(p[i]) >= 0x80)
+            return i;
+    }
+    return n;
+}
+
+std::size_t Utf8Size(char32_t cp)
+{
+    return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+}
+
+char* PutUtf8(char* out, char32_t cp)
+{
+    if (cp < 0x80) {
+        *out++ = static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        *out++ = static_cast<char>(0xC0 | (cp >> 6));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        *out++ = static_cast<char>(0xE0 | (cp >> 12));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xF0 | (cp >> 18));
+        *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
+// The code point at unit i of a UTF-16 text; a surrogate pair advances i past its second
+// half, an unpaired surrogate is U+FFFD.
+template <typename Unit>
+char32_t NextUtf16(std::size_t count, const Unit& unit, std::size_t& i)
+{
+    const char32_t cp = unit(i);
+    if (cp >= 0xD800 && cp <= 0xDBFF) {
+        if (i + 1 < count) {
+            const char32_t low = unit(i + 1);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                ++i;
+                return 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+            }
+        }
+        return 0xFFFD;
+    }
+    if (cp >= 0xDC00 && cp <= 0xDFFF)
+        return 0xFFFD;
+    return cp;
+}
+
+// Sized first, so a short text lands in the string's own storage with no allocation.
+template <typename Unit>
+void Utf16ToUtf8Impl(std::size_t count, const Unit& unit, std::string& out)
+{
+    std::size_t size = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        size += Utf8Size(NextUtf16(count, unit, i));
+    out.resize(size);
+    char* o = out.data();
+    for (std::size_t i = 0; i < count; ++i)
+        o = PutUtf8(o, NextUtf16(count, unit, i));
+}
 
 } // namespace
 
@@ -26,13 +152,12 @@ bool CodePointToCp1252(char32_t cp, unsigned char& byte)
         byte = static_cast<unsigned char>(cp);
         return true;
     }
-    for (int i = 0; i < 32; ++i) {
-        if (kHighControls[i] == cp) {
-            byte = static_cast<unsigned char>(0x80 + i);
-            return true;
-        }
-    }
-    return false;
+    const auto it = std::lower_bound(kHighByCodePoint.begin(), kHighByCodePoint.end(), cp,
+                                     [](const HighByte& e, char32_t v) { return e.cp < v; });
+    if (it == kHighByCodePoint.end() || it->cp != cp)
+        return false;
+    byte = it->byte;
+    return true;
 }
 
 char32_t NextCodePoint(std::string_view s, std::size_t& pos)
@@ -100,77 +225,118 @@ void AppendUtf8(std::string& out, char32_t cp)
     }
 }
 
-bool Utf8ToCp1252(std::string_view utf8, std::string& out)
+std::size_t Utf8ToCp1252(std::string_view utf8, char* out)
 {
-    out.clear();
-    out.reserve(utf8.size());
-    std::size_t pos = 0;
+    const std::size_t first = FirstNonAscii(utf8.data(), utf8.size());
+    if (first)
+        std::memcpy(out, utf8.data(), first);
+    std::size_t n = first;
+    std::size_t pos = first;
     while (pos < utf8.size()) {
         const auto c = static_cast<unsigned char>(utf8[pos]);
-        if (c < 0x80) { // fast path for plain ASCII
-            out.push_back(static_cast<char>(c));
+        if (c < 0x80) {
+            out[n++] = static_cast<char>(c);
             ++pos;
             continue;
         }
         unsigned char byte = 0;
         if (!CodePointToCp1252(NextCodePoint(utf8, pos), byte))
-            return false;
-        out.push_back(static_cast<char>(byte));
+            return npos;
+        out[n++] = static_cast<char>(byte);
     }
+    return n;
+}
+
+bool Utf8ToCp1252(std::string_view utf8, std::string& out)
+{
+    out.resize(utf8.size());
+    const std::size_t n = Utf8ToCp1252(utf8, out.data());
+    if (n == npos)
+        return false;
+    out.resize(n);
     return true;
+}
+
+void Cp1252ToUtf8(std::string_view bytes, std::string& out)
+{
+    const std::size_t first = FirstNonAscii(bytes.data(), bytes.size());
+    if (first == bytes.size()) {
+        out.assign(bytes);
+        return;
+    }
+    // Every byte becomes at most 3; each step stores a whole 4-byte entry.
+    auto decode = [&](char* o) {
+        std::memcpy(o, bytes.data(), first);
+        o += first;
+        for (std::size_t i = first; i < bytes.size(); ++i) {
+            const Utf8Of& e = kUtf8Of[static_cast<unsigned char>(bytes[i])];
+            std::memcpy(o, &e, 4);
+            o += e.size;
+        }
+        return o;
+    };
+    constexpr std::size_t kShort = 256;
+    if (bytes.size() <= kShort) {
+        char buffer[3 * kShort + 1];
+        out.assign(buffer, static_cast<std::size_t>(decode(buffer) - buffer));
+        return;
+    }
+    std::size_t size = first;
+    for (std::size_t i = first; i < bytes.size(); ++i)
+        size += kUtf8Of[static_cast<unsigned char>(bytes[i])].size;
+    out.resize(size + 3); // room for the spare bytes of the last entry
+    out.resize(static_cast<std::size_t>(decode(out.data()) - out.data()));
 }
 
 std::string Cp1252ToUtf8(std::string_view bytes)
 {
     std::string out;
-    out.reserve(bytes.size());
-    for (char ch : bytes) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 0x80)
-            out.push_back(ch);
-        else
-            AppendUtf8(out, Cp1252ToCodePoint(c));
-    }
+    Cp1252ToUtf8(bytes, out);
     return out;
+}
+
+std::size_t Utf8ToUtf16(std::string_view utf8, char16_t* out)
+{
+    std::size_t n = 0;
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const auto c = static_cast<unsigned char>(utf8[pos]);
+        if (c < 0x80) {
+            out[n++] = c;
+            ++pos;
+            continue;
+        }
+        const char32_t cp = NextCodePoint(utf8, pos);
+        if (cp >= 0x10000) {
+            const char32_t v = cp - 0x10000;
+            out[n++] = static_cast<char16_t>(0xD800 + (v >> 10));
+            out[n++] = static_cast<char16_t>(0xDC00 + (v & 0x3FF));
+        } else {
+            out[n++] = static_cast<char16_t>(cp);
+        }
+    }
+    return n;
 }
 
 std::u16string Utf8ToUtf16(std::string_view utf8)
 {
-    std::u16string out;
-    out.reserve(utf8.size());
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        const char32_t cp = NextCodePoint(utf8, pos);
-        if (cp >= 0x10000) {
-            const char32_t v = cp - 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (v >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (v & 0x3FF)));
-        } else {
-            out.push_back(static_cast<char16_t>(cp));
-        }
-    }
+    std::u16string out(utf8.size(), u'\0');
+    out.resize(Utf8ToUtf16(utf8, out.data()));
     return out;
 }
 
 std::string Utf16ToUtf8(std::u16string_view utf16)
 {
     std::string out;
-    out.reserve(utf16.size());
-    for (std::size_t i = 0; i < utf16.size(); ++i) {
-        char32_t cp = utf16[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF) {
-            if (i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 && utf16[i + 1] <= 0xDFFF) {
-                cp = 0x10000 + ((cp - 0xD800) << 10) + (utf16[i + 1] - 0xDC00);
-                ++i;
-            } else {
-                cp = 0xFFFD;
-            }
-        } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
-            cp = 0xFFFD;
-        }
-        AppendUtf8(out, cp);
-    }
+    Utf16ToUtf8Impl(
+        utf16.size(), [&](std::size_t i) { return utf16[i]; }, out);
     return out;
+}
+
+void Utf16LeToUtf8(const unsigned char* bytes, std::size_t units, std::string& out)
+{
+    Utf16ToUtf8Impl(
+        units, [bytes](std::size_t i) { return static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)); }, out);
 }
 
 } // namespace TextEncoding

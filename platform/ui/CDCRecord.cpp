@@ -38,3 +38,31 @@ const char* GetDCCallName(DCCall call)
     }
     return "?";
 }
+
+CDCRecord CDCCallArgs::ToRecord(const CDCState& state) const
+{
+    CDCRecord record;
+    record.m_Call = m_Call;
+    record.m_Result = m_Result;
+    record.m_Value = m_Value;
+    record.m_Color = m_Color;
+    if (m_pPoints != nullptr)
+        record.m_Points.assign(m_pPoints, m_pPoints + m_PointCount);
+    record.m_Rect = m_Rect;
+    record.m_HasRect = m_HasRect;
+    if (m_pText != nullptr)
+        record.m_Text = *m_pText;
+    if (m_pDx != nullptr)
+        record.m_Dx.assign(m_pDx, m_pDx + m_DxCount);
+    if (m_pLines != nullptr)
+        record.m_Lines = *m_pLines;
+    if (m_pPen != nullptr)
+        record.m_Pen = *m_pPen;
+    if (m_pBrush != nullptr)
+        record.m_Brush = *m_pBrush;
+    if (m_pFont != nullptr)
+        record.m_Font = *m_pFont;
+    record.m_State = state;
+    record.m_pSource = m_pSource;
+    return record;
+}

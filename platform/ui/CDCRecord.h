@@ -69,3 +69,55 @@ struct CDCRecord {
     std::vector<CDCRecord> m_SourceRecords; // BitBlt from a recording memory device context
     const CDC* m_pSource = nullptr;  // BitBlt: the source, while the call is being made only
 };
+
+// One call as a headless device context hands it on while the call is being made, before it
+// takes effect: the fields of a record without the attributes (which come beside it), the
+// larger arguments by reference to the caller's data. Cheap to make, so that a device context
+// that keeps little or nothing pays little; valid during the call only.
+struct CDCCallArgs {
+    explicit CDCCallArgs(DCCall call) : m_Call(call) {}
+    CDCCallArgs(const CDCCallArgs&) = delete; // m_pPoints may point into it
+    CDCCallArgs& operator=(const CDCCallArgs&) = delete;
+
+    // One or two points of the call's own, held here.
+    void SetPoint(const CPoint& point)
+    {
+        m_Held[0] = point;
+        m_pPoints = m_Held;
+        m_PointCount = 1;
+    }
+    void SetPoints(const CPoint& first, const CPoint& second)
+    {
+        m_Held[0] = first;
+        m_Held[1] = second;
+        m_pPoints = m_Held;
+        m_PointCount = 2;
+    }
+    void SetRect(const CRect& rect)
+    {
+        m_Rect = rect;
+        m_HasRect = true;
+    }
+    // The record of the call with the attributes given: every field copied.
+    CDCRecord ToRecord(const CDCState& state) const;
+
+    DCCall m_Call;
+    bool m_Result = true;
+    long long m_Value = 0;
+    COLORREF m_Color = 0;
+    const CPoint* m_pPoints = nullptr; // m_PointCount points, logical units
+    int m_PointCount = 0;
+    CRect m_Rect;                      // logical units
+    bool m_HasRect = false;
+    const CString* m_pText = nullptr;
+    const int* m_pDx = nullptr;        // m_DxCount widths, logical units
+    int m_DxCount = 0;
+    const std::vector<std::pair<CPoint, CString>>* m_pLines = nullptr; // DrawText
+    const EXTLOGPEN* m_pPen = nullptr;     // the pen selected
+    const LOGBRUSH* m_pBrush = nullptr;    // the brush selected or given
+    const LOGFONT* m_pFont = nullptr;      // the font selected
+    const CDC* m_pSource = nullptr;        // BitBlt
+
+private:
+    CPoint m_Held[2];
+};

@@ -33,4 +33,6 @@ struct CDCState {
     CRect ToDevice(const CRect& r) const;
     CPoint ToLogical(const CPoint& p) const;
     CRect ToLogical(const CRect& r) const;
+
+    friend bool operator==(const CDCState&, const CDCState&) = default;
 };

@@ -67,113 +67,121 @@ std::shared_ptr<const CFontFace> CHeadlessDC::GetSelectedFace() const
     return CFontFace::Find(m_State.m_Font);
 }
 
-CDCRecord CHeadlessDC::Begin(DCCall call) const
+void CHeadlessDC::OnCall(const CDCCallArgs& call, const CDCState& state)
 {
-    CDCRecord record;
-    record.m_Call = call;
-    record.m_State = m_State;
-    return record;
+    CDCRecord record = call.ToRecord(state);
+    OnRecord(record);
 }
 
-bool CHeadlessDC::Draw(CDCRecord& record, bool valid)
+void CHeadlessDC::OnRecord(CDCRecord&) {}
+
+bool CHeadlessDC::Draw(CDCCallArgs& call, bool valid)
 {
-    record.m_Result = valid && CanDraw();
-    Emit(record);
-    return record.m_Result;
+    call.m_Result = valid && CanDraw();
+    Emit(call);
+    return call.m_Result;
 }
 
 // ---- Objects
 
 CPen* CHeadlessDC::SelectPenImpl(CPen* pen)
 {
-    CDCRecord record = Begin(DCCall::SelectPen);
+    CDCCallArgs args(DCCall::SelectPen);
     if (pen == nullptr || pen->GetSafeHandle() == nullptr) {
-        record.m_Result = false;
-        Emit(record);
+        args.m_Result = false;
+        Emit(args);
         return nullptr;
     }
-    record.m_Pen = pen->GetDescription();
+    const EXTLOGPEN& description = pen->GetDescription();
+    args.m_pPen = &description;
+    Emit(args);
     CPen* previous = m_Selection.pen;
     m_Selection.pen = pen;
-    m_State.m_Pen = pen->GetDescription();
-    Emit(record);
+    Attributes().m_Pen = description;
     return previous;
 }
 
 CBrush* CHeadlessDC::SelectBrushImpl(CBrush* brush)
 {
-    CDCRecord record = Begin(DCCall::SelectBrush);
+    CDCCallArgs args(DCCall::SelectBrush);
     if (brush == nullptr || brush->GetSafeHandle() == nullptr) {
-        record.m_Result = false;
-        Emit(record);
+        args.m_Result = false;
+        Emit(args);
         return nullptr;
     }
-    record.m_Brush = brush->GetDescription();
+    const LOGBRUSH& description = brush->GetDescription();
+    args.m_pBrush = &description;
+    Emit(args);
     CBrush* previous = m_Selection.brush;
     m_Selection.brush = brush;
-    m_State.m_Brush = brush->GetDescription();
-    Emit(record);
+    Attributes().m_Brush = description;
     return previous;
 }
 
 CFont* CHeadlessDC::SelectFontImpl(CFont* font)
 {
-    CDCRecord record = Begin(DCCall::SelectFont);
+    CDCCallArgs args(DCCall::SelectFont);
     if (font == nullptr || font->GetSafeHandle() == nullptr) {
-        record.m_Result = false;
-        Emit(record);
+        args.m_Result = false;
+        Emit(args);
         return nullptr;
     }
-    record.m_Font = font->GetDescription();
+    const LOGFONT& description = font->GetDescription();
+    args.m_pFont = &description;
+    Emit(args);
     CFont* previous = m_Selection.font;
     m_Selection.font = font;
-    m_State.m_Font = font->GetDescription();
-    Emit(record);
+    Attributes().m_Font = description;
     return previous;
 }
 
 CBitmap* CHeadlessDC::SelectBitmapImpl(CBitmap* bitmap)
 {
-    CDCRecord record = Begin(DCCall::SelectBitmap);
+    CDCCallArgs args(DCCall::SelectBitmap);
     if (!m_Memory || bitmap == nullptr || bitmap->GetSafeHandle() == nullptr) {
-        record.m_Result = false;
-        Emit(record);
+        args.m_Result = false;
+        Emit(args);
         return nullptr;
     }
-    record.m_Rect = CRect(CPoint(0, 0), bitmap->GetSize());
-    record.m_HasRect = true;
+    args.SetRect(CRect(CPoint(0, 0), bitmap->GetSize()));
+    Emit(args);
     CBitmap* previous = m_Selection.bitmap;
     m_Selection.bitmap = bitmap;
     m_Selection.bitmapSize = bitmap->GetSize();
-    Emit(record);
     return previous;
 }
 
 CGdiObject* CHeadlessDC::SelectStockObjectImpl(int id)
 {
-    CDCRecord record = Begin(DCCall::SelectStockObject);
-    record.m_Value = id;
+    CDCCallArgs args(DCCall::SelectStockObject);
+    args.m_Value = id;
     CGdiObject* object = GetStockObject(id);
+    auto* pen = dynamic_cast<CPen*>(object);
+    auto* brush = pen ? nullptr : dynamic_cast<CBrush*>(object);
+    auto* font = pen || brush ? nullptr : dynamic_cast<CFont*>(object);
+    if (pen)
+        args.m_pPen = &pen->GetDescription();
+    else if (brush)
+        args.m_pBrush = &brush->GetDescription();
+    else if (font)
+        args.m_pFont = &font->GetDescription();
+    else
+        args.m_Result = false;
+    Emit(args);
     CGdiObject* previous = nullptr;
-    if (auto* pen = dynamic_cast<CPen*>(object)) {
-        record.m_Pen = pen->GetDescription();
+    if (pen) {
         previous = m_Selection.pen;
         m_Selection.pen = pen;
-        m_State.m_Pen = pen->GetDescription();
-    } else if (auto* brush = dynamic_cast<CBrush*>(object)) {
-        record.m_Brush = brush->GetDescription();
+        Attributes().m_Pen = pen->GetDescription();
+    } else if (brush) {
         previous = m_Selection.brush;
         m_Selection.brush = brush;
-        m_State.m_Brush = brush->GetDescription();
-    } else if (auto* font = dynamic_cast<CFont*>(object)) {
-        record.m_Font = font->GetDescription();
+        Attributes().m_Brush = brush->GetDescription();
+    } else if (font) {
         previous = m_Selection.font;
         m_Selection.font = font;
-        m_State.m_Font = font->GetDescription();
-    } else {
-        record.m_Result = false;
+        Attributes().m_Font = font->GetDescription();
     }
-    Emit(record);
     return previous;
 }
 
@@ -181,37 +189,37 @@ CGdiObject* CHeadlessDC::SelectStockObjectImpl(int id)
 
 COLORREF CHeadlessDC::SetTextColorImpl(COLORREF colour)
 {
-    CDCRecord record = Begin(DCCall::SetTextColor);
-    record.m_Color = colour;
+    CDCCallArgs args(DCCall::SetTextColor);
+    args.m_Color = colour;
+    Emit(args);
     const COLORREF previous = m_State.m_TextColor;
-    m_State.m_TextColor = colour;
-    Emit(record);
+    Attributes().m_TextColor = colour;
     return previous;
 }
 
 COLORREF CHeadlessDC::SetBkColorImpl(COLORREF colour)
 {
-    CDCRecord record = Begin(DCCall::SetBkColor);
-    record.m_Color = colour;
+    CDCCallArgs args(DCCall::SetBkColor);
+    args.m_Color = colour;
+    Emit(args);
     const COLORREF previous = m_State.m_BkColor;
-    m_State.m_BkColor = colour;
-    Emit(record);
+    Attributes().m_BkColor = colour;
     return previous;
 }
 
 int CHeadlessDC::SetBkModeImpl(int mode)
 {
-    return SetStateAttribute(DCCall::SetBkMode, m_State.m_BkMode, mode, mode == TRANSPARENT || mode == OPAQUE);
+    return SetStateAttribute(DCCall::SetBkMode, &CDCState::m_BkMode, mode, mode == TRANSPARENT || mode == OPAQUE);
 }
 
 UINT CHeadlessDC::SetTextAlignImpl(UINT flags)
 {
-    return SetStateAttribute(DCCall::SetTextAlign, m_State.m_TextAlign, flags, true);
+    return SetStateAttribute(DCCall::SetTextAlign, &CDCState::m_TextAlign, flags, true);
 }
 
 int CHeadlessDC::SetArcDirectionImpl(int direction)
 {
-    return SetStateAttribute(DCCall::SetArcDirection, m_State.m_ArcDirection, direction,
+    return SetStateAttribute(DCCall::SetArcDirection, &CDCState::m_ArcDirection, direction,
                              direction == AD_COUNTERCLOCKWISE || direction == AD_CLOCKWISE);
 }
 
@@ -219,73 +227,68 @@ int CHeadlessDC::SetArcDirectionImpl(int direction)
 
 int CHeadlessDC::SetMapModeImpl(int mode)
 {
-    CDCRecord record = Begin(DCCall::SetMapMode);
-    record.m_Value = mode;
-    if (mode != MM_TEXT && mode != MM_ANISOTROPIC) {
-        record.m_Result = false;
-        Emit(record);
+    CDCCallArgs args(DCCall::SetMapMode);
+    args.m_Value = mode;
+    args.m_Result = mode == MM_TEXT || mode == MM_ANISOTROPIC;
+    Emit(args);
+    if (!args.m_Result)
         return 0;
-    }
     const int previous = m_State.m_MapMode;
-    m_State.m_MapMode = mode;
+    CDCState& state = Attributes();
+    state.m_MapMode = mode;
     if (mode == MM_TEXT) {
-        m_State.m_WindowExt = CSize(1, 1);
-        m_State.m_ViewportExt = CSize(1, 1);
+        state.m_WindowExt = CSize(1, 1);
+        state.m_ViewportExt = CSize(1, 1);
     }
-    Emit(record);
     return previous;
 }
 
 CPoint CHeadlessDC::SetWindowOrgImpl(int x, int y)
 {
-    CDCRecord record = Begin(DCCall::SetWindowOrg);
-    record.m_Points = {CPoint(x, y)};
+    CDCCallArgs args(DCCall::SetWindowOrg);
+    args.SetPoint(CPoint(x, y));
+    Emit(args);
     const CPoint previous = m_State.m_WindowOrg;
-    m_State.m_WindowOrg = CPoint(x, y);
-    Emit(record);
+    Attributes().m_WindowOrg = CPoint(x, y);
     return previous;
 }
 
 CPoint CHeadlessDC::SetViewportOrgImpl(int x, int y)
 {
-    CDCRecord record = Begin(DCCall::SetViewportOrg);
-    record.m_Points = {CPoint(x, y)};
+    CDCCallArgs args(DCCall::SetViewportOrg);
+    args.SetPoint(CPoint(x, y));
+    Emit(args);
     const CPoint previous = m_State.m_ViewportOrg;
-    m_State.m_ViewportOrg = CPoint(x, y);
-    Emit(record);
+    Attributes().m_ViewportOrg = CPoint(x, y);
     return previous;
 }
 
 CSize CHeadlessDC::SetWindowExtImpl(int cx, int cy)
 {
-    CDCRecord record = Begin(DCCall::SetWindowExt);
-    record.m_Points = {CPoint(cx, cy)};
+    CDCCallArgs args(DCCall::SetWindowExt);
+    args.SetPoint(CPoint(cx, cy));
+    args.m_Result = cx != 0 && cy != 0;
+    Emit(args);
+    if (!args.m_Result)
+        return CSize(0, 0);
     const CSize previous = m_State.m_WindowExt;
     // Extents only count in MM_ANISOTROPIC; elsewhere they are kept at 1 : 1.
-    if (cx == 0 || cy == 0) {
-        record.m_Result = false;
-        Emit(record);
-        return CSize(0, 0);
-    }
     if (m_State.m_MapMode == MM_ANISOTROPIC)
-        m_State.m_WindowExt = CSize(cx, cy);
-    Emit(record);
+        Attributes().m_WindowExt = CSize(cx, cy);
     return previous;
 }
 
 CSize CHeadlessDC::SetViewportExtImpl(int cx, int cy)
 {
-    CDCRecord record = Begin(DCCall::SetViewportExt);
-    record.m_Points = {CPoint(cx, cy)};
-    const CSize previous = m_State.m_ViewportExt;
-    if (cx == 0 || cy == 0) {
-        record.m_Result = false;
-        Emit(record);
+    CDCCallArgs args(DCCall::SetViewportExt);
+    args.SetPoint(CPoint(cx, cy));
+    args.m_Result = cx != 0 && cy != 0;
+    Emit(args);
+    if (!args.m_Result)
         return CSize(0, 0);
-    }
+    const CSize previous = m_State.m_ViewportExt;
     if (m_State.m_MapMode == MM_ANISOTROPIC)
-        m_State.m_ViewportExt = CSize(cx, cy);
-    Emit(record);
+        Attributes().m_ViewportExt = CSize(cx, cy);
     return previous;
 }
 
@@ -293,19 +296,19 @@ CSize CHeadlessDC::SetViewportExtImpl(int cx, int cy)
 
 int CHeadlessDC::IntersectClipRectImpl(int left, int top, int right, int bottom)
 {
-    CDCRecord record = Begin(DCCall::IntersectClipRect);
-    record.m_Rect = CRect(left, top, right, bottom);
-    record.m_HasRect = true;
-    CRect device = m_State.ToDevice(record.m_Rect);
+    CDCCallArgs args(DCCall::IntersectClipRect);
+    args.SetRect(CRect(left, top, right, bottom));
+    CRect device = m_State.ToDevice(args.m_Rect);
     device.NormalizeRect();
     CRect clip = device;
     if (m_State.m_Clipped)
         clip.IntersectRect(m_State.m_ClipRect, device);
     if (clip.IsRectEmpty())
         clip.SetRectEmpty();
-    m_State.m_Clipped = true;
-    m_State.m_ClipRect = clip;
-    Emit(record);
+    Emit(args);
+    CDCState& state = Attributes();
+    state.m_Clipped = true;
+    state.m_ClipRect = clip;
     return clip.IsRectEmpty() ? NULLREGION : SIMPLEREGION;
 }
 
@@ -337,28 +340,26 @@ bool CHeadlessDC::RectVisibleImpl(const CRect& rect) const
 
 int CHeadlessDC::SaveDCImpl()
 {
-    CDCRecord record = Begin(DCCall::SaveDC);
+    CDCCallArgs args(DCCall::SaveDC);
+    args.m_Value = static_cast<long long>(m_Saved.size()) + 1;
+    Emit(args);
     m_Saved.push_back({m_State, m_Selection});
-    record.m_Value = static_cast<long long>(m_Saved.size());
-    Emit(record);
     return static_cast<int>(m_Saved.size());
 }
 
 bool CHeadlessDC::RestoreDCImpl(int level)
 {
-    CDCRecord record = Begin(DCCall::RestoreDC);
-    record.m_Value = level;
+    CDCCallArgs args(DCCall::RestoreDC);
+    args.m_Value = level;
     const int count = static_cast<int>(m_Saved.size());
     const int index = level < 0 ? count + level : level - 1;
-    if (index < 0 || index >= count) {
-        record.m_Result = false;
-        Emit(record);
+    args.m_Result = index >= 0 && index < count;
+    Emit(args);
+    if (!args.m_Result)
         return false;
-    }
-    m_State = m_Saved[static_cast<std::size_t>(index)].state;
+    Attributes() = m_Saved[static_cast<std::size_t>(index)].state;
     m_Selection = m_Saved[static_cast<std::size_t>(index)].selection;
     m_Saved.resize(static_cast<std::size_t>(index));
-    Emit(record);
     return true;
 }
 
@@ -403,19 +404,19 @@ int CHeadlessDC::GetDeviceCapsImpl(int index) const
 
 CPoint CHeadlessDC::MoveToImpl(int x, int y)
 {
-    CDCRecord record = Begin(DCCall::MoveTo);
-    record.m_Points = {CPoint(x, y)};
+    CDCCallArgs args(DCCall::MoveTo);
+    args.SetPoint(CPoint(x, y));
+    Emit(args);
     const CPoint previous = m_State.m_Position;
     m_State.m_Position = CPoint(x, y);
-    Emit(record);
     return previous;
 }
 
 bool CHeadlessDC::LineToImpl(int x, int y)
 {
-    CDCRecord record = Begin(DCCall::LineTo);
-    record.m_Points = {CPoint(x, y)};
-    const bool drawn = Draw(record, true);
+    CDCCallArgs args(DCCall::LineTo);
+    args.SetPoint(CPoint(x, y));
+    const bool drawn = Draw(args, true);
     if (drawn)
         m_State.m_Position = CPoint(x, y);
     return drawn;
@@ -423,85 +424,83 @@ bool CHeadlessDC::LineToImpl(int x, int y)
 
 bool CHeadlessDC::PolylineImpl(const CPoint* points, int count)
 {
-    CDCRecord record = Begin(DCCall::Polyline);
-    if (points != nullptr && count > 0)
-        record.m_Points.assign(points, points + count);
-    return Draw(record, points != nullptr && count >= 2);
+    CDCCallArgs args(DCCall::Polyline);
+    if (points != nullptr && count > 0) {
+        args.m_pPoints = points;
+        args.m_PointCount = count;
+    }
+    return Draw(args, points != nullptr && count >= 2);
 }
 
 bool CHeadlessDC::PolygonImpl(const CPoint* points, int count)
 {
-    CDCRecord record = Begin(DCCall::Polygon);
-    if (points != nullptr && count > 0)
-        record.m_Points.assign(points, points + count);
-    return Draw(record, points != nullptr && count >= 2);
+    CDCCallArgs args(DCCall::Polygon);
+    if (points != nullptr && count > 0) {
+        args.m_pPoints = points;
+        args.m_PointCount = count;
+    }
+    return Draw(args, points != nullptr && count >= 2);
 }
 
 bool CHeadlessDC::RectangleImpl(const CRect& r)
 {
-    CDCRecord record = Begin(DCCall::Rectangle);
-    record.m_Rect = r;
-    record.m_HasRect = true;
-    return Draw(record, true);
+    CDCCallArgs args(DCCall::Rectangle);
+    args.SetRect(r);
+    return Draw(args, true);
 }
 
 bool CHeadlessDC::RoundRectImpl(const CRect& r, const CPoint& corner)
 {
-    CDCRecord record = Begin(DCCall::RoundRect);
-    record.m_Rect = r;
-    record.m_HasRect = true;
-    record.m_Points = {corner};
-    return Draw(record, true);
+    CDCCallArgs args(DCCall::RoundRect);
+    args.SetRect(r);
+    args.SetPoint(corner);
+    return Draw(args, true);
 }
 
 bool CHeadlessDC::EllipseImpl(const CRect& r)
 {
-    CDCRecord record = Begin(DCCall::Ellipse);
-    record.m_Rect = r;
-    record.m_HasRect = true;
-    return Draw(record, true);
+    CDCCallArgs args(DCCall::Ellipse);
+    args.SetRect(r);
+    return Draw(args, true);
 }
 
 bool CHeadlessDC::ArcImpl(const CRect& r, const CPoint& start, const CPoint& end)
 {
-    CDCRecord record = Begin(DCCall::Arc);
-    record.m_Rect = r;
-    record.m_HasRect = true;
-    record.m_Points = {start, end};
-    return Draw(record, true);
+    CDCCallArgs args(DCCall::Arc);
+    args.SetRect(r);
+    args.SetPoints(start, end);
+    return Draw(args, true);
 }
 
 void CHeadlessDC::FillRectImpl(const CRect& r, CBrush* brush)
 {
-    CDCRecord record = Begin(DCCall::FillRect);
-    record.m_Rect = r;
-    record.m_HasRect = true;
+    CDCCallArgs args(DCCall::FillRect);
+    args.SetRect(r);
     const bool valid = brush != nullptr && brush->GetSafeHandle() != nullptr;
     if (valid)
-        record.m_Brush = brush->GetDescription();
-    Draw(record, valid);
+        args.m_pBrush = &brush->GetDescription();
+    Draw(args, valid);
 }
 
 void CHeadlessDC::FillSolidRectImpl(const CRect& r, COLORREF colour)
 {
-    CDCRecord record = Begin(DCCall::FillSolidRect);
-    record.m_Rect = r;
-    record.m_HasRect = true;
-    record.m_Color = colour;
-    Draw(record, true);
+    CDCCallArgs args(DCCall::FillSolidRect);
+    args.SetRect(r);
+    args.m_Color = colour;
+    Draw(args, true);
     // The framework fills through the background colour and leaves it set.
-    m_State.m_BkColor = colour;
+    Attributes().m_BkColor = colour;
 }
 
 // ---- Text
 
 bool CHeadlessDC::TextOutImpl(int x, int y, const CString& text)
 {
-    CDCRecord record = Begin(DCCall::TextOut);
+    CDCCallArgs args(DCCall::TextOut);
     const bool updateCp = (m_State.m_TextAlign & TA_UPDATECP) != 0;
-    record.m_Points = {updateCp ? m_State.m_Position : CPoint(x, y)};
-    record.m_Text = text;
-    const bool drawn = Draw(record, true);
+    args.SetPoint(updateCp ? m_State.m_Position : CPoint(x, y));
+    args.m_pText = &text;
+    const bool drawn = Draw(args, true);
     if (drawn && updateCp)
         m_State.m_Position.x += GetTextExtentImpl(text).cx;
     return drawn;
@@ -509,20 +508,20 @@ bool CHeadlessDC::TextOutImpl(int x, int y, const CString& text)
 
 bool CHeadlessDC::ExtTextOutImpl(int x, int y, UINT options, const CRect* rect, const CString& text, const int* dx)
 {
-    CDCRecord record = Begin(DCCall::ExtTextOut);
+    CDCCallArgs args(DCCall::ExtTextOut);
     const bool updateCp = (m_State.m_TextAlign & TA_UPDATECP) != 0;
-    record.m_Points = {updateCp ? m_State.m_Position : CPoint(x, y)};
-    record.m_Value = options;
-    if (rect != nullptr) {
-        record.m_Rect = *rect;
-        record.m_HasRect = true;
+    args.SetPoint(updateCp ? m_State.m_Position : CPoint(x, y));
+    args.m_Value = options;
+    if (rect != nullptr)
+        args.SetRect(*rect);
+    args.m_pText = &text;
+    if (dx != nullptr) {
+        args.m_pDx = dx;
+        args.m_DxCount = text.GetLength();
     }
-    record.m_Text = text;
-    if (dx != nullptr)
-        record.m_Dx.assign(dx, dx + text.GetLength());
     // Clipping and opaque filling need the rectangle.
     const bool valid = rect != nullptr || (options & (ETO_OPAQUE | ETO_CLIPPED)) == 0;
-    const bool drawn = Draw(record, valid);
+    const bool drawn = Draw(args, valid);
     if (drawn && updateCp) {
         long long advance = 0;
         if (dx != nullptr) {
@@ -637,20 +636,22 @@ int CHeadlessDC::DrawTextImpl(const CString& text, CRect* rect, UINT format)
     else if (singleLine && (format & DT_BOTTOM))
         top = rect->bottom - totalHeight;
 
-    CDCRecord record = Begin(DCCall::DrawText);
-    record.m_Rect = *rect;
-    record.m_HasRect = true;
-    record.m_Value = format;
-    record.m_Text = text;
+    CDCCallArgs args(DCCall::DrawText);
+    args.SetRect(*rect);
+    args.m_Value = format;
+    args.m_pText = &text;
+    std::vector<std::pair<CPoint, CString>> placed;
+    placed.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         int left = rect->left;
         if (format & DT_CENTER)
             left = rect->left + (width - widths[i]) / 2;
         else if (format & DT_RIGHT)
             left = rect->right - widths[i];
-        record.m_Lines.emplace_back(CPoint(left, top + static_cast<int>(i) * lineHeight), lines[i]);
+        placed.emplace_back(CPoint(left, top + static_cast<int>(i) * lineHeight), lines[i]);
     }
-    if (!Draw(record, true))
+    args.m_pLines = &placed;
+    if (!Draw(args, true))
         return 0;
     if (singleLine && (format & (DT_VCENTER | DT_BOTTOM)))
         return top - rect->top + totalHeight;
@@ -699,12 +700,10 @@ std::unique_ptr<CDC> CHeadlessDC::CreateCompatibleDCImpl()
 
 bool CHeadlessDC::BitBltImpl(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, DWORD rop)
 {
-    CDCRecord record = Begin(DCCall::BitBlt);
-    record.m_Rect = CRect(x, y, x + width, y + height);
-    record.m_HasRect = true;
-    record.m_Points = {CPoint(xSrc, ySrc)};
-    record.m_Value = rop;
-    record.m_pSource = source;
-    const bool drawn = Draw(record, source != nullptr);
-    return drawn;
+    CDCCallArgs args(DCCall::BitBlt);
+    args.SetRect(CRect(x, y, x + width, y + height));
+    args.SetPoint(CPoint(xSrc, ySrc));
+    args.m_Value = rop;
+    args.m_pSource = source;
+    return Draw(args, source != nullptr);
 }

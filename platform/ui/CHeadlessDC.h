@@ -1,11 +1,13 @@
 // A device context kept entirely in memory: selection, colours, modes, mapping, clipping,
 // saved states and text measuring (CFontFace). Every call that changes the state or draws is
-// handed to OnRecord as a CDCRecord; derived classes keep, render or drop it.
+// handed to OnCall, with the attributes in force, before it takes effect; derived classes keep,
+// render or drop it (by default as a whole CDCRecord through OnRecord).
 #pragma once
 
 #include "platform/ui/CDC.h"
 #include "platform/ui/CDCRecord.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -45,8 +47,15 @@ public:
     std::shared_ptr<const CFontFace> GetSelectedFace() const;
 
 protected:
-    // Receives every recorded call, after the state has been brought up to date.
-    virtual void OnRecord(CDCRecord& record) = 0;
+    // Receives every call while it is being made, before it takes effect: state holds the
+    // attributes in force. By default the call goes on to OnRecord as a whole record.
+    virtual void OnCall(const CDCCallArgs& call, const CDCState& state);
+    // Receives every call as a whole record (made by the default OnCall). A device that
+    // overrides OnCall need not override it.
+    virtual void OnRecord(CDCRecord& record);
+    // Counts the changes of the attributes other than the current position: two calls made
+    // while it stays the same were made with the same attributes but for the position.
+    std::uint64_t GetAttributeChanges() const { return m_AttributeChanges; }
     // False for a device that can only measure: drawing calls then fail.
     virtual bool CanDraw() const { return true; }
     // Makes a memory device context of the same kind, or null when the device cannot.
@@ -110,30 +119,36 @@ private:
         Selection selection;
     };
 
-    CDCRecord Begin(DCCall call) const;
-    void Emit(CDCRecord& record) { OnRecord(record); }
-    // Records setting one attribute of the state; a value that is not valid is refused (the
-    // record says so) and gives 0, otherwise the previous value is given back.
-    template <typename T>
-    T SetStateAttribute(DCCall call, T& field, T value, bool valid)
+    void Emit(const CDCCallArgs& call) { OnCall(call, m_State); }
+    // The attributes, to change them: every change other than of the current position goes
+    // through here, so that it is counted.
+    CDCState& Attributes()
     {
-        CDCRecord record = Begin(call);
-        record.m_Value = static_cast<long long>(value);
-        if (!valid) {
-            record.m_Result = false;
-            Emit(record);
+        ++m_AttributeChanges;
+        return m_State;
+    }
+    // Hands on setting one attribute of the state; a value that is not valid is refused (the
+    // call says so) and gives 0, otherwise the previous value is given back.
+    template <typename T>
+    T SetStateAttribute(DCCall call, T CDCState::*field, T value, bool valid)
+    {
+        CDCCallArgs args(call);
+        args.m_Value = static_cast<long long>(value);
+        args.m_Result = valid;
+        Emit(args);
+        if (!valid)
             return T();
-        }
-        const T previous = field;
-        field = value;
-        Emit(record);
+        const T previous = m_State.*field;
+        Attributes().*field = value;
         return previous;
     }
-    bool Draw(CDCRecord& record, bool valid);
+    // Hands on a drawing call, which succeeds when it is valid and the device can draw.
+    bool Draw(CDCCallArgs& call, bool valid);
 
     CDeviceCaps m_Caps;
     bool m_Memory = false;
     CDCState m_State;
+    std::uint64_t m_AttributeChanges = 0;
     Selection m_Selection;
     std::vector<Saved> m_Saved;
 };

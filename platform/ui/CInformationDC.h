@@ -11,7 +11,7 @@ public:
     explicit CInformationDC(const CDeviceCaps& caps = CDeviceCaps()) : CHeadlessDC(caps) {}
 
 protected:
-    void OnRecord(CDCRecord&) override {}
+    void OnCall(const CDCCallArgs&, const CDCState&) override {}
     bool CanDraw() const override { return false; }
     std::unique_ptr<CHeadlessDC> MakeCompatible() const override { return nullptr; }
 };

@@ -144,6 +144,7 @@ struct LOGFONT {
     BYTE lfQuality = 0;
     BYTE lfPitchAndFamily = 0;
     char lfFaceName[LF_FACESIZE] = {};
+    friend bool operator==(const LOGFONT&, const LOGFONT&) = default;
 };
 static_assert(sizeof(LOGFONT) == 60 && std::is_trivially_copyable_v<LOGFONT> && std::is_standard_layout_v<LOGFONT>,
               "LOGFONT is the 60-byte record of files");
@@ -166,6 +167,7 @@ CString GetFaceName(const LOGFONT& font);
 struct LOGBRUSH {
     UINT lbStyle = BS_SOLID;
     COLORREF lbColor = 0;
+    friend bool operator==(const LOGBRUSH&, const LOGBRUSH&) = default;
 };
 
 // A pen as made: style bits (type, end cap, join, dash style), width, colour and the user

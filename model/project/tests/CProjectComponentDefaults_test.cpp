@@ -211,9 +211,9 @@ CString Marked(char kind, int index)
 }
 
 // A component of any class tag, for the hidden-annotation questions.
-class TaggedComponent : public CComponent {
+class ComponentWithClassTag : public CComponent {
 public:
-    TaggedComponent(CProject* project, WORD tag) : CComponent(project) { m_ClassTag = tag; }
+    ComponentWithClassTag(CProject* project, WORD tag) : CComponent(project) { m_ClassTag = tag; }
 };
 
 } // namespace
@@ -669,8 +669,8 @@ TEST(ProjectComponentPages, ProjectHidesItemsByTheTopHostsType)
     EXPECT_FALSE(project.IsAnnotationItemHiddenForType(0xFFFF, 3));
 
     // A pump (class tag 0x1012) asks with type id 76; a class outside the catalogue hides nothing.
-    TaggedComponent pump(&project, 0x1012);
-    TaggedComponent other(&project, 0x1000);
+    ComponentWithClassTag pump(&project, 0x1012);
+    ComponentWithClassTag other(&project, 0x1000);
     EXPECT_TRUE(pump.IsAnnotationItemHidden(3));
     EXPECT_FALSE(pump.IsAnnotationItemHidden(4));
     EXPECT_FALSE(other.IsAnnotationItemHidden(3));

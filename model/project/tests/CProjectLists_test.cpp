@@ -94,14 +94,7 @@ protected:
     CProject m_Project;
 };
 
-template <class TArray>
-std::vector<CObject*> Elements(const TArray& array)
-{
-    std::vector<CObject*> out;
-    for (INT_PTR i = 0; i < array.GetSize(); ++i)
-        out.push_back(array[i]);
-    return out;
-}
+using ProjectTestKit::Elements;
 
 // ---- Index primitives
 

@@ -52,14 +52,7 @@ protected:
     CProject m_Project;
 };
 
-template <class TArray>
-std::vector<CProjectDispObj*> Elements(const TArray& array)
-{
-    std::vector<CProjectDispObj*> out;
-    for (INT_PTR i = 0; i < array.GetSize(); ++i)
-        out.push_back(array[i]);
-    return out;
-}
+using ProjectTestKit::Elements;
 
 TEST_F(LookupTest, AnObjectWithoutAPhysicalConnectionHasNoContainer)
 {
@@ -85,7 +78,7 @@ TEST_F(LookupTest, ContainersNestAndTheOutermostIsFoundByWalkingUp)
 
     CProjectDispObjArray held;
     m_Project.GetContainedObjects(held, handler);
-    EXPECT_EQ(std::vector<CProjectDispObj*>({section}), Elements(held));
+    EXPECT_EQ(std::vector<CProjectDispObj*>({section}), Elements<CProjectDispObj>(held));
 }
 
 TEST_F(LookupTest, TheFirstConnectionHoldingAnObjectNamesItsContainer)
@@ -139,19 +132,19 @@ TEST_F(LookupTest, SortedContentsTakeEveryLevelOrderedByLeftEdge)
 
     CComponentArray direct;
     m_Project.GetContainedComponentsSorted(direct, handler, false);
-    EXPECT_EQ(std::vector<CProjectDispObj*>({left, right}), Elements(direct));
+    EXPECT_EQ(std::vector<CProjectDispObj*>({left, right}), Elements<CProjectDispObj>(direct));
 
     // The coil in the right section comes in with the sections: 2, 5, 10.
     CComponentArray all;
     m_Project.GetContainedComponentsSorted(all, handler, true);
-    EXPECT_EQ(std::vector<CProjectDispObj*>({left, coil, right}), Elements(all));
+    EXPECT_EQ(std::vector<CProjectDispObj*>({left, coil, right}), Elements<CProjectDispObj>(all));
 
     // What the array held before takes part in the sort (and in the deeper levels).
     CComponentArray withEarlier;
     withEarlier.Add(right);
     m_Project.GetContainedComponentsSorted(withEarlier, handler, false);
     // [right 10, left 2, right 10] sorted: 2, 10, 10.
-    EXPECT_EQ(std::vector<CProjectDispObj*>({left, right, right}), Elements(withEarlier));
+    EXPECT_EQ(std::vector<CProjectDispObj*>({left, right, right}), Elements<CProjectDispObj>(withEarlier));
 }
 
 TEST_F(LookupTest, EqualLeftEdgesMayChangeOrderInTheExchangeSort)
@@ -166,7 +159,7 @@ TEST_F(LookupTest, EqualLeftEdgesMayChangeOrderInTheExchangeSort)
     CComponentArray out;
     m_Project.GetContainedComponentsSorted(out, handler, false);
     // [a5, b5, c1]: i=0: a>b no; a>c swap -> [c, b, a]; i=1: b>a no. a and b end reversed.
-    EXPECT_EQ(std::vector<CProjectDispObj*>({c, b, a}), Elements(out));
+    EXPECT_EQ(std::vector<CProjectDispObj*>({c, b, a}), Elements<CProjectDispObj>(out));
 }
 
 TEST_F(LookupTest, TheFirstAccessoryOfAKindInListOrder)
@@ -190,7 +183,7 @@ TEST_F(LookupTest, TheFirstAccessoryOfAKindInListOrder)
 
     CComponentArray attached;
     m_Project.GetAttachedComponents(attached, host);
-    EXPECT_EQ(std::vector<CProjectDispObj*>({second, other, first}), Elements(attached));
+    EXPECT_EQ(std::vector<CProjectDispObj*>({second, other, first}), Elements<CProjectDispObj>(attached));
 }
 
 TEST_F(LookupTest, APortIsFoundOnTheComponentOrItsFirstAccessoryShowingIt)
@@ -225,7 +218,7 @@ TEST_F(LookupTest, ConnectorsAtAPort)
     CConnectorArray out;
     out.Add(single); // emptied first
     m_Project.GetConnectorsAtPort(out, tee, 0);
-    EXPECT_EQ(std::vector<CProjectDispObj*>({first, second}), Elements(out));
+    EXPECT_EQ(std::vector<CProjectDispObj*>({first, second}), Elements<CProjectDispObj>(out));
     EXPECT_TRUE(m_Project.HasConnectorAtPort(tee, 0));
     // Two at the port: no single connector.
     EXPECT_EQ(nullptr, m_Project.FindConnectorAtPort(tee, 0));
@@ -244,7 +237,7 @@ TEST_F(LookupTest, ConnectorsAtAPort)
     CProjectDispObjArray appended;
     appended.Add(single);
     m_Project.GetConnectorsAtPort(appended, tee, 2);
-    EXPECT_EQ(std::vector<CProjectDispObj*>({single, single}), Elements(appended));
+    EXPECT_EQ(std::vector<CProjectDispObj*>({single, single}), Elements<CProjectDispObj>(appended));
 }
 
 TEST_F(LookupTest, AConnectorEndMovedInPlaceIsFoundAtItsNewPort)
@@ -330,7 +323,7 @@ TEST_F(LookupTest, AttachedAnnotationsInListOrder)
     m_Project.InsertAnnotation(second);
     CAnnotationArray out;
     m_Project.GetAttachedAnnotations(pipe, out);
-    EXPECT_EQ(std::vector<CProjectDispObj*>({first, second}), Elements(out));
+    EXPECT_EQ(std::vector<CProjectDispObj*>({first, second}), Elements<CProjectDispObj>(out));
 }
 
 } // namespace

@@ -22,14 +22,7 @@ namespace {
 
 // ---- Plain scans of the lists, as the look-ups are defined
 
-template <class TArray>
-std::vector<CObject*> Elements(const TArray& array)
-{
-    std::vector<CObject*> out;
-    for (INT_PTR i = 0; i < array.GetSize(); ++i)
-        out.push_back(array[i]);
-    return out;
-}
+using ProjectTestKit::Elements;
 
 int ScanIndex(const CProject& p, const CObject* obj)
 {

@@ -13,12 +13,12 @@ namespace {
 
 // Two projects fresh from the same defaults hold equal settings; each case changes one value
 // of its group in the second and expects the comparison to see it, from either side.
-struct Change {
+struct SettingChange {
     const char* name;
     void (*apply)(CProject&);
 };
 
-const Change Changes[] = {
+const SettingChange Changes[] = {
     // General.
     {"project flag", [](CProject& p) { p.m_OptionFlags ^= ProjectOption::ManualRecalculation; }},
     {"domestic flag", [](CProject& p) { p.m_DomesticFlags ^= DomesticOption::ActualPressureDropPipe; }},
@@ -102,7 +102,7 @@ const Change Changes[] = {
 
 TEST(ProjectSettingsCompare, EveryGroupsChangeIsSeenFromEitherSide)
 {
-    for (const Change& change : Changes) {
+    for (const SettingChange& change : Changes) {
         CProject a;
         CProject b;
         ASSERT_FALSE(a.SettingsDiffer(b)) << change.name;

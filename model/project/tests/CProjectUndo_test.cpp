@@ -27,13 +27,7 @@ public:
 };
 int LiveComponent::s_Alive = 0;
 
-std::vector<const CObject*> Contents(const CObArray& array)
-{
-    std::vector<const CObject*> out;
-    for (INT_PTR i = 0; i < array.GetSize(); ++i)
-        out.push_back(array.GetAt(i));
-    return out;
-}
+using ProjectTestKit::Contents;
 
 // A project of a document, so that it records undo. Everything it lists it deletes; everything
 // out of it belongs to an undo item.

@@ -40,13 +40,7 @@ public:
 };
 int CountedComponent::s_Alive = 0;
 
-std::vector<const CObject*> Contents(const CObArray& array)
-{
-    std::vector<const CObject*> out;
-    for (INT_PTR i = 0; i < array.GetSize(); ++i)
-        out.push_back(array.GetAt(i));
-    return out;
-}
+using ProjectTestKit::Contents;
 
 // A project of a document, so that it records undo. The objects are set up with recording
 // suspended; the tests make their items by hand and replay them. The project deletes what it

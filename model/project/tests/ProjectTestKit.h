@@ -3,6 +3,8 @@
 
 #include "model/project/CProject.h"
 
+#include <vector>
+
 namespace ProjectTestKit {
 
 // A document for projects that record undo and rebuild their network: the project only passes
@@ -12,6 +14,24 @@ inline CQuorvexDoc* TestDocument()
 {
     alignas(16) static char document[16];
     return reinterpret_cast<CQuorvexDoc*>(document);
+}
+
+// The elements of a list in order, as pointers of class T.
+template <class T = CObject, class TArray> std::vector<T*> Elements(const TArray& array)
+{
+    std::vector<T*> out;
+    for (INT_PTR i = 0; i < array.GetSize(); ++i)
+        out.push_back(array[i]);
+    return out;
+}
+
+// The elements of an object array in order.
+inline std::vector<const CObject*> Contents(const CObArray& array)
+{
+    std::vector<const CObject*> out;
+    for (INT_PTR i = 0; i < array.GetSize(); ++i)
+        out.push_back(array.GetAt(i));
+    return out;
 }
 
 } // namespace ProjectTestKit

@@ -308,3 +308,220 @@ TEST(CArchive, RandomStringsRoundTrip)
         ASSERT_EQ(back, t);
     }
 }
+
+// Characters at the edges of Windows-1252 and of UTF-16, and bytes that are not UTF-8.
+// Every expected byte is worked by hand from the Windows-1252 table (0x80-0x9F hold the
+// euro sign, curly quotes, Ÿ ...; 0x81 0x8D 0x8F 0x90 0x9D are undefined and stand for the
+// C1 control of the same value) and from UTF-16LE.
+TEST(CArchive, CharactersAtTheWindows1252AndUtf16Edges)
+{
+    struct Case {
+        const char* name;
+        std::string text; // UTF-8, or bytes that are not
+        Bytes bytes;      // what the archive holds
+        std::string back; // what reading those bytes gives
+    };
+    const Case cases[] = {
+        {"euro U+20AC is 0x80", "\xE2\x82\xAC", {0x01, 0x80}, "\xE2\x82\xAC"},
+        {"Y diaeresis U+0178 is 0x9F", "\xC5\xB8", {0x01, 0x9F}, "\xC5\xB8"},
+        {"undefined 0x81 stands for U+0081", "\xC2\x81", {0x01, 0x81}, "\xC2\x81"},
+        {"undefined 0x9D stands for U+009D", "\xC2\x9D", {0x01, 0x9D}, "\xC2\x9D"},
+        {"U+0080 has no byte (0x80 is the euro)", "\xC2\x80", {0xFF, 0xFE, 0xFF, 0x01, 0x80, 0x00}, "\xC2\x80"},
+        {"U+009F has no byte (0x9F is Y diaeresis)", "\xC2\x9F", {0xFF, 0xFE, 0xFF, 0x01, 0x9F, 0x00}, "\xC2\x9F"},
+        {"no-break space U+00A0", "\xC2\xA0", {0x01, 0xA0}, "\xC2\xA0"},
+        {"y diaeresis U+00FF, the last byte", "\xC3\xBF", {0x01, 0xFF}, "\xC3\xBF"},
+        {"A macron U+0100, just past Latin-1", "\xC4\x80", {0xFF, 0xFE, 0xFF, 0x01, 0x00, 0x01}, "\xC4\x80"},
+        {"U+FFFF, the last BMP unit", "\xEF\xBF\xBF", {0xFF, 0xFE, 0xFF, 0x01, 0xFF, 0xFF}, "\xEF\xBF\xBF"},
+        // U+1F600 - 0x10000 = 0xF600: high 0xD800 + 0x3D, low 0xDC00 + 0x200.
+        {"4-byte UTF-8 becomes a surrogate pair",
+         "\xF0\x9F\x98\x80",
+         {0xFF, 0xFE, 0xFF, 0x02, 0x3D, 0xD8, 0x00, 0xDE},
+         "\xF0\x9F\x98\x80"},
+        // A byte that starts no valid sequence is the Windows-1252 character of that byte.
+        {"lone continuation byte", "\x80", {0x01, 0x80}, "\xE2\x82\xAC"},
+        {"sequence cut short at the end", "a\xC3", {0x02, 'a', 0xC3}, "a\xC3\x83"},
+        {"overlong NUL", "\xC0\x80", {0x02, 0xC0, 0x80}, "\xC3\x80\xE2\x82\xAC"},
+        {"encoded surrogate", "\xED\xA0\x80", {0x03, 0xED, 0xA0, 0x80}, "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
+        // F4 90 80 80 would be U+110000; 0x90 is undefined in Windows-1252 and stays U+0090.
+        {"above U+10FFFF",
+         "\xF4\x90\x80\x80",
+         {0x04, 0xF4, 0x90, 0x80, 0x80},
+         "\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC"},
+        // In the Unicode form a stray byte is the code point of its Windows-1252 character.
+        {"stray byte beside a Unicode character",
+         "\xCE\xA9\x80",
+         {0xFF, 0xFE, 0xFF, 0x02, 0xA9, 0x03, 0xAC, 0x20},
+         "\xCE\xA9\xE2\x82\xAC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Store([&](CArchive& ar) { ar << CString(c.text); }), c.bytes);
+        Loader in(c.bytes);
+        CString back;
+        in.ar >> back;
+        EXPECT_EQ(back.str(), c.back);
+        EXPECT_EQ(in.ar.GetRemaining(), 0u);
+    }
+}
+
+TEST(CArchive, UnicodeFormReadsUnpairedSurrogatesAsReplacement)
+{
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        std::string text;
+    };
+    // U+FFFD is EF BF BD in UTF-8.
+    const Case cases[] = {
+        {"lone high surrogate", {0xFF, 0xFE, 0xFF, 0x01, 0x00, 0xD8}, "\xEF\xBF\xBD"},
+        {"lone low surrogate", {0xFF, 0xFE, 0xFF, 0x01, 0xFF, 0xDF}, "\xEF\xBF\xBD"},
+        {"low before high", {0xFF, 0xFE, 0xFF, 0x02, 0x00, 0xDC, 0xFF, 0xDB}, "\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"high then a letter", {0xFF, 0xFE, 0xFF, 0x02, 0x3D, 0xD8, 0x41, 0x00}, "\xEF\xBF\xBD\x41"},
+        // D83D DE00 is U+1F600.
+        {"a pair after a letter", {0xFF, 0xFE, 0xFF, 0x03, 0x41, 0x00, 0x3D, 0xD8, 0x00, 0xDE}, "A\xF0\x9F\x98\x80"},
+        {"empty Unicode string", {0xFF, 0xFE, 0xFF, 0x00}, ""},
+        // Lengths in a longer form than needed are still read.
+        {"WORD length behind the marker", {0xFF, 0xFE, 0xFF, 0xFF, 0x01, 0x00, 0x41, 0x00}, "A"},
+        {"DWORD length, single-byte", {0xFF, 0xFF, 0xFF, 0x02, 0x00, 0x00, 0x00, 0xB0, 0x46}, "°F"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Loader in(c.bytes);
+        CString back("old text");
+        in.ar >> back;
+        EXPECT_EQ(back.str(), c.text);
+    }
+}
+
+TEST(CArchive, NonAsciiLengthsAtThePrefixBoundaries)
+{
+    struct Case {
+        const char* name;
+        const char* unit; // UTF-8 of one character
+        std::size_t count;
+        Bytes prefix;
+        std::size_t payload; // bytes after the prefix
+    };
+    // é is one byte (E9) in Windows-1252 but two in UTF-8; Ω (U+03A9) is one UTF-16 unit; the
+    // emoji two. The prefix counts bytes or units of the form written, not UTF-8 bytes.
+    const Case cases[] = {
+        {"127 e-acute: 254 UTF-8 bytes", "\xC3\xA9", 127, {0x7F}, 127},
+        {"128 e-acute: 256 UTF-8 bytes, 128 written", "\xC3\xA9", 128, {0x80}, 128},
+        {"254 e-acute", "\xC3\xA9", 254, {0xFE}, 254},
+        {"255 e-acute", "\xC3\xA9", 255, {0xFF, 0xFF, 0x00}, 255},
+        {"0xFFFD e-acute", "\xC3\xA9", 0xFFFD, {0xFF, 0xFD, 0xFF}, 0xFFFD},
+        {"0xFFFE e-acute", "\xC3\xA9", 0xFFFE, {0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00}, 0xFFFE},
+        {"254 omega", "\xCE\xA9", 254, {0xFF, 0xFE, 0xFF, 0xFE}, 2 * 254},
+        {"255 omega", "\xCE\xA9", 255, {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0x00}, 2 * 255},
+        {"0xFFFD omega", "\xCE\xA9", 0xFFFD, {0xFF, 0xFE, 0xFF, 0xFF, 0xFD, 0xFF}, 2 * 0xFFFD},
+        {"0xFFFE omega", "\xCE\xA9", 0xFFFE, {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00}, 2 * 0xFFFE},
+        {"127 emoji: 254 units", "\xF0\x9F\x98\x80", 127, {0xFF, 0xFE, 0xFF, 0xFE}, 4 * 127},
+        {"128 emoji: 256 units", "\xF0\x9F\x98\x80", 128, {0xFF, 0xFE, 0xFF, 0xFF, 0x00, 0x01}, 4 * 128},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text;
+        for (std::size_t i = 0; i < c.count; ++i)
+            text += c.unit;
+        const Bytes bytes = Store([&](CArchive& ar) { ar << CString(text) << CString("end"); });
+        ASSERT_EQ(bytes.size(), c.prefix.size() + c.payload + 4);
+        EXPECT_TRUE(std::equal(c.prefix.begin(), c.prefix.end(), bytes.begin()));
+        Loader in(bytes);
+        CString back, end;
+        in.ar >> back >> end;
+        EXPECT_EQ(back.str(), text);
+        EXPECT_EQ(end, "end");
+    }
+}
+
+TEST(CArchive, StringsAcrossTheBufferEdge)
+{
+    // With a 128-byte buffer, a string starts at every offset before, on and after the edge,
+    // so each is read both from inside the buffer and across a refill.
+    const CString texts[] = {"Heizkreis Süd", "€–", "Δp 25 kPa", "水泵 P-3", "Pump 😀", CString(std::string(200, 'x'))};
+    for (int offset = 100; offset < 140; ++offset) {
+        SCOPED_TRACE(offset);
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store, 128);
+            for (int i = 0; i < offset; ++i)
+                ar << static_cast<BYTE>(i);
+            for (const CString& t : texts)
+                ar << t;
+            ar.Close();
+        }
+        CMemFile source(file.GetData(), file.GetLength());
+        CArchive ar(&source, CArchive::load, 128);
+        for (int i = 0; i < offset; ++i) {
+            BYTE b = 0;
+            ar >> b;
+        }
+        for (const CString& t : texts) {
+            CString back("something longer than the short texts read into it");
+            ar >> back;
+            ASSERT_EQ(back, t);
+        }
+        EXPECT_EQ(ar.GetRemaining(), 0u);
+    }
+}
+
+TEST(CArchive, FailedStringReadLeavesTheTargetAlone)
+{
+    const Bytes cases[] = {
+        {0x05, 'a', 'b'},                           // short form cut off
+        {0xFF, 0xFE, 0xFF, 0x03, 0x41, 0x00, 0x42}, // Unicode form cut off
+        {0xFF, 0xFE},                               // marker cut off
+    };
+    for (const Bytes& bytes : cases) {
+        Loader in(bytes);
+        CString s("kept");
+        EXPECT_THROW(in.ar >> s, CArchiveException);
+        EXPECT_EQ(s, "kept");
+    }
+}
+
+TEST(CMemFile, GrowsPastLargeBlocksKeepingItsBytes)
+{
+    // 5 MB goes past the size where the file moves from the heap to pages of its own. DWORD i
+    // holds i + 0x01020304, stored little-endian at 4 * i: the first bytes are 04 03 02 01.
+    constexpr std::size_t kSize = 5u << 20;
+    constexpr DWORD kBase = 0x01020304;
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        for (std::size_t i = 0; i < kSize / 4; ++i)
+            ar << static_cast<DWORD>(i + kBase);
+        ar.Close();
+    }
+    ASSERT_EQ(file.GetLength(), kSize);
+    const BYTE* data = file.GetData();
+    for (std::size_t i : {std::size_t{0}, std::size_t{1}, std::size_t{262143}, std::size_t{262144}, std::size_t{524288},
+                          kSize / 4 - 1}) {
+        DWORD v = 0;
+        std::memcpy(&v, data + 4 * i, 4);
+        ASSERT_EQ(v, static_cast<DWORD>(i + kBase)) << i;
+    }
+
+    // Writing after a seek past the end fills the gap with zeros, in pages never touched.
+    file.Seek(12u << 20, CFile::begin);
+    const BYTE tail[] = {7, 8, 9};
+    file.Write(tail, sizeof tail);
+    ASSERT_EQ(file.GetLength(), (12u << 20) + 3);
+    data = file.GetData();
+    EXPECT_EQ(data[kSize], 0);
+    EXPECT_EQ(data[(12u << 20) - 1], 0);
+    EXPECT_EQ(data[(12u << 20) + 2], 9);
+    DWORD last = 0;
+    std::memcpy(&last, data + kSize - 4, 4);
+    EXPECT_EQ(last, kSize / 4 - 1 + kBase);
+
+    // Shrinking, then growing again: the bytes past the cut come back as zeros.
+    file.SetLength(3);
+    file.SetLength(20u << 20);
+    const std::vector<BYTE> taken = file.Detach();
+    ASSERT_EQ(taken.size(), 20u << 20);
+    EXPECT_EQ((std::vector<BYTE>(taken.begin(), taken.begin() + 5)), (std::vector<BYTE>{0x04, 0x03, 0x02, 0x00, 0x00}));
+    EXPECT_EQ(taken.back(), 0);
+    EXPECT_EQ(file.GetLength(), 0u);
+    EXPECT_EQ(file.GetData(), nullptr);
+}

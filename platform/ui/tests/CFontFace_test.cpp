@@ -1,6 +1,7 @@
 #include "platform/ui/CFontFace.h"
 
 #include "platform/core/TextEncoding.h"
+#include "platform/ui/tests/FontSpecs.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +16,6 @@
 //   Liberation Mono Regular: ascent 1705, descent 615, every advance 1229.
 
 namespace {
-
-LOGFONT Font(const char* face, LONG height, LONG weight = FW_NORMAL, BYTE italic = 0)
-{
-    LOGFONT font;
-    font.lfHeight = height;
-    font.lfWeight = weight;
-    font.lfItalic = italic;
-    SetFaceName(font, face);
-    return font;
-}
 
 bool Installed(CFontFace::Family family, bool bold, bool italic)
 {

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <memory>
+#include <vector>
+
 // Liberation Sans design values (2048 units per em, the same as the fixed table): "A" 1366,
 // " " 569, U+20AC "€" 1139, ascent 1854, descent 434. At an em of 2048 pixels the advances
 // are the design values themselves.
@@ -363,4 +367,235 @@ TEST(CRecordingDC, InformationContextMeasuresButDoesNotDraw)
     EXPECT_TRUE(printer.IsPrinting());
     EXPECT_EQ(printer.GetDeviceCaps(PHYSICALWIDTH), 5100);
     EXPECT_EQ(printer.GetDeviceCaps(HORZSIZE), 203); // 4800 / 600 x 25.4 = 203.2 mm
+}
+
+// ---- The compact log
+
+namespace {
+
+// A headless device context that keeps every call as the whole record it is handed, its bit
+// transfers with the records of a source of its own kind: what the recording device context's
+// compact log has to give back.
+class CWholeRecordsDC : public CHeadlessDC {
+public:
+    explicit CWholeRecordsDC(const CDeviceCaps& caps = CDeviceCaps()) : CHeadlessDC(caps) {}
+    std::vector<CDCRecord> m_Records;
+
+protected:
+    void OnRecord(CDCRecord& record) override
+    {
+        if (const auto* source = dynamic_cast<const CWholeRecordsDC*>(record.m_pSource))
+            record.m_SourceRecords = source->m_Records;
+        record.m_pSource = nullptr;
+        m_Records.push_back(record);
+    }
+    std::unique_ptr<CHeadlessDC> MakeCompatible() const override { return std::make_unique<CWholeRecordsDC>(GetCaps()); }
+};
+
+void ExpectSameRecords(const std::vector<CDCRecord>& expected, const std::vector<CDCRecord>& actual)
+{
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const CDCRecord& e = expected[i];
+        const CDCRecord& a = actual[i];
+        SCOPED_TRACE(testing::Message() << "record " << i << " " << GetDCCallName(e.m_Call));
+        EXPECT_EQ(a.m_Call, e.m_Call);
+        EXPECT_EQ(a.m_Result, e.m_Result);
+        EXPECT_EQ(a.m_Value, e.m_Value);
+        EXPECT_EQ(a.m_Color, e.m_Color);
+        EXPECT_EQ(a.m_Points, e.m_Points);
+        EXPECT_EQ(a.m_Rect, e.m_Rect);
+        EXPECT_EQ(a.m_HasRect, e.m_HasRect);
+        EXPECT_EQ(a.m_Text, e.m_Text);
+        EXPECT_EQ(a.m_Dx, e.m_Dx);
+        EXPECT_EQ(a.m_Lines, e.m_Lines);
+        EXPECT_TRUE(a.m_Pen == e.m_Pen);
+        EXPECT_TRUE(a.m_Brush == e.m_Brush);
+        EXPECT_TRUE(a.m_Font == e.m_Font);
+        EXPECT_TRUE(a.m_State == e.m_State);
+        EXPECT_EQ(a.m_State.m_Position, e.m_State.m_Position);
+        EXPECT_EQ(a.m_pSource, nullptr);
+        ExpectSameRecords(e.m_SourceRecords, a.m_SourceRecords);
+    }
+}
+
+// Every call, refused ones too, with attributes changing between them: pens solid and dashed,
+// fonts, colours, modes, mapping, clipping, saved levels, coordinates at the ends of the int
+// range, point lists longer than a call holds in place, texts with widths and laid-out lines,
+// and a bit transfer from a memory device context of the same kind.
+void DrawEverything(CDC& dc)
+{
+    LOGBRUSH brushColour;
+    brushColour.lbColor = RGB(1, 2, 3);
+    const DWORD dashes[] = {20, 5, 7};
+    CPen dashed;
+    ASSERT_TRUE(dashed.CreatePen(static_cast<int>(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_FLAT), 4, &brushColour, 3, dashes));
+    CPen red(PS_SOLID, 3, RGB(255, 0, 0));
+    CBrush blue(RGB(0, 0, 255));
+    const LOGFONT arial = Arial(-24);
+    CFont font;
+    ASSERT_TRUE(font.CreateFontIndirect(&arial));
+    CPen never;
+
+    CPen* oldPen = dc.SelectObject(&red);
+    dc.MoveTo(INT_MIN, INT_MAX);
+    dc.LineTo(INT_MAX, INT_MIN);
+    dc.LineTo(0, 0);
+    dc.SelectObject(&dashed);
+    dc.LineTo(-5, 7);
+    dc.SelectObject(&never);
+    dc.SelectObject(&red);
+    dc.LineTo(3, 3);
+    CBrush* oldBrush = dc.SelectObject(&blue);
+    CFont* oldFont = dc.SelectObject(&font);
+    dc.SelectStockObject(NULL_BRUSH);
+    dc.SelectStockObject(99);
+    dc.SetTextColor(RGB(9, 8, 7));
+    dc.SetBkColor(0);
+    dc.SetBkColor(RGB(250, 250, 250));
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetBkMode(-5);
+    dc.SetTextAlign(0xFFFFFFFFu);
+    dc.SetTextAlign(TA_LEFT | TA_TOP);
+    dc.SetArcDirection(AD_CLOCKWISE);
+    dc.SetArcDirection(7);
+
+    const int level = dc.SaveDC();
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(1000, -1000);
+    dc.SetViewportExt(100, 100);
+    dc.SetWindowExt(0, 5);
+    dc.SetWindowOrg(-40, 60);
+    dc.SetViewportOrg(CPoint(10, 20));
+    dc.IntersectClipRect(-100, -200, 300, 400);
+    dc.Rectangle(1, 2, 3, 4);
+    dc.RestoreDC(level);
+    dc.RestoreDC(7);
+    dc.SetMapMode(42);
+
+    const CPoint one[] = {{1, 1}};
+    const CPoint two[] = {{1, 1}, {2, 2}};
+    const CPoint many[] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {-3, 4}, {5, -6}, {7, 8}, {9, 1}, {2, 2}, {0, 0}};
+    dc.Polyline(one, 1);
+    dc.Polyline(nullptr, 3);
+    dc.Polyline(two, 2);
+    dc.Polygon(many, 10);
+    dc.RoundRect(0, 0, 20, 10, 4, 6);
+    dc.Ellipse(CRect(5, 5, -5, -5));
+    dc.Arc(0, 0, 100, 50, 100, 25, 0, 25);
+    dc.FillRect(CRect(0, 0, 2, 2), &blue);
+    dc.FillRect(CRect(0, 0, 2, 2), nullptr);
+    dc.FillSolidRect(CRect(1, 1, 5, 5), 0);
+    dc.FillSolidRect(CRect(1, 1, 5, 5), RGB(4, 5, 6));
+
+    dc.SetTextAlign(TA_UPDATECP);
+    dc.TextOut(100, 100, "A \xE2\x82\xAC");
+    dc.TextOut(0, 0, "");
+    dc.SetTextAlign(TA_LEFT | TA_TOP);
+    const CRect box(0, 0, 500, 100);
+    const int dx[] = {10, 20, 30};
+    dc.ExtTextOut(4, 5, ETO_CLIPPED | ETO_OPAQUE, &box, "ABC", dx);
+    dc.ExtTextOut(4, 5, ETO_OPAQUE, nullptr, "x", nullptr);
+    CRect rect(0, 0, 3000, 10000);
+    dc.DrawText("A AA A\nAAAA", &rect, DT_CENTER | DT_WORDBREAK);
+
+    std::unique_ptr<CDC> memory = dc.CreateCompatibleDC();
+    ASSERT_TRUE(memory);
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, 100, 50));
+    CBitmap* oldBitmap = memory->SelectObject(&bitmap);
+    memory->Ellipse(0, 0, 10, 10);
+    dc.BitBlt(5, 6, 100, 50, memory.get(), 1, 2, SRCCOPY);
+    dc.BitBlt(5, 6, 100, 50, nullptr, 1, 2, SRCCOPY);
+    memory->SelectObject(oldBitmap);
+
+    dc.SelectObject(oldFont);
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(oldPen);
+    dc.LineTo(1, 2);
+}
+
+} // namespace
+
+TEST(CRecordingDC, TheLogGivesBackEveryRecordAsItWasHandedOn)
+{
+    CWholeRecordsDC whole(CDeviceCaps::Screen(640, 480));
+    DrawEverything(whole);
+    CRecordingDC recording(CDeviceCaps::Screen(640, 480));
+    DrawEverything(recording);
+    // The script ran to its end.
+    ASSERT_FALSE(whole.m_Records.empty());
+    EXPECT_EQ(whole.m_Records.back().m_Points, (std::vector<CPoint>{CPoint(1, 2)}));
+    const auto log = recording.GetRecords();
+    ExpectSameRecords(whole.m_Records, std::vector<CDCRecord>(log.begin(), log.end()));
+
+    // Reading by index, from either end, and by kind agrees with reading in order.
+    ASSERT_EQ(log.size(), whole.m_Records.size());
+    EXPECT_FALSE(log.empty());
+    ExpectSameRecords({whole.m_Records.front(), whole.m_Records[17], whole.m_Records.back()},
+                      {log.front(), log[17], log.back()});
+    std::vector<CDCRecord> lines;
+    std::vector<CDCRecord> drawn;
+    for (const CDCRecord& record : whole.m_Records) {
+        if (record.m_Call == DCCall::LineTo)
+            lines.push_back(record);
+        if (IsDrawingCall(record.m_Call))
+            drawn.push_back(record);
+    }
+    ExpectSameRecords(lines, recording.GetRecords(DCCall::LineTo));
+    ExpectSameRecords(drawn, recording.GetDrawingRecords());
+}
+
+TEST(CRecordingDC, AnEmptiedLogRecordsTheAttributesStillInForce)
+{
+    CRecordingDC dc;
+    CPen red(PS_SOLID, 3, RGB(255, 0, 0));
+    dc.SelectObject(&red);
+    dc.MoveTo(1, 2);
+    dc.LineTo(3, 4);
+    dc.ClearRecords();
+    EXPECT_TRUE(dc.GetRecords().empty());
+    EXPECT_EQ(dc.GetRecords().begin(), dc.GetRecords().end());
+    dc.LineTo(5, 6);
+    const auto log = dc.GetRecords();
+    ASSERT_EQ(log.size(), 1u);
+    const CDCRecord line = log.front();
+    EXPECT_EQ(line.m_Call, DCCall::LineTo);
+    EXPECT_EQ(line.m_State.m_Pen.elpColor, RGB(255, 0, 0));
+    EXPECT_EQ(line.m_State.m_Pen.elpWidth, 3u);
+    EXPECT_EQ(line.m_State.m_Position, CPoint(3, 4));
+}
+
+TEST(CRecordingDC, ALongDrawingTakesThirtyTwoBytesACall)
+{
+    // 20,000 lines (a move and a line each), their pen changing every ten lines between a red
+    // one and a dashed one: 40,000 moves and lines and 2,000 pen selections, 42,000 calls.
+    CRecordingDC dc;
+    CPen red(PS_SOLID, 3, RGB(255, 0, 0));
+    LOGBRUSH green;
+    green.lbColor = RGB(0, 255, 0);
+    const DWORD dashes[] = {6, 2};
+    CPen dashed;
+    ASSERT_TRUE(dashed.CreatePen(static_cast<int>(PS_GEOMETRIC | PS_USERSTYLE), 2, &green, 2, dashes));
+    for (int i = 0; i < 20000; ++i) {
+        if (i % 10 == 0)
+            dc.SelectObject(i % 20 == 0 ? &red : &dashed);
+        dc.MoveTo(i, -i);
+        dc.LineTo(-i, i);
+    }
+    const std::size_t calls = dc.GetRecords().size();
+    ASSERT_EQ(calls, 42000u);
+    // 32 bytes a call; the calls are kept in blocks of 4,096, so the last block of the eleven
+    // (42,000 / 4,096 = 10.3) is partly empty: 11 x 4,096 x 32 = 1,441,792 bytes. The three
+    // attribute sets and two pens met, and the tables that find them, take a few kilobytes more.
+    const std::size_t size = dc.GetStorageSize();
+    EXPECT_GE(size, 1441792u);
+    EXPECT_LE(size, 1441792u + 16384u);
+    EXPECT_EQ(dc.GetRecords()[41999].m_State.m_Pen.elpStyleEntry, (std::vector<DWORD>{6, 2}));
+    EXPECT_EQ(dc.GetRecords()[41999].m_Points, (std::vector<CPoint>{CPoint(-19999, 19999)}));
+
+    // Emptied, the log keeps its room for the next drawing.
+    dc.ClearRecords();
+    EXPECT_TRUE(dc.GetRecords().empty());
+    EXPECT_GE(dc.GetStorageSize(), 1441792u);
 }

@@ -3,6 +3,7 @@
 #include "platform/ui/CBrush.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/CPen.h"
+#include "platform/ui/tests/FontSpecs.h"
 
 #include <gtest/gtest.h>
 
@@ -186,15 +187,6 @@ XmlNode Parse(const CSvgDC& dc)
 {
     const CString svg = dc.GetSvg();
     return XmlReader(svg.str()).Document();
-}
-
-LOGFONT Font(const char* face, LONG height, LONG weight)
-{
-    LOGFONT font;
-    font.lfHeight = height;
-    font.lfWeight = weight;
-    SetFaceName(font, face);
-    return font;
 }
 
 } // namespace

@@ -1,0 +1,60 @@
+// Memory for the many small records of the symbols read from one equipment data file (their
+// primitives and port masters): taken from the system in large chunks and handed out in order,
+// so that some 200,000 records cost a few dozen allocations and no per-record bookkeeping.
+//
+// Nothing made here is given back one by one. A record made here is deleted like any other:
+// its class's delete runs the destructor and, seeing the record is in a store, leaves the memory
+// to the store. The memory returns when the store goes, so the store must outlive every record
+// made in it; each symbol read into a store keeps a reference to it for that reason.
+#pragma once
+
+#include <cstddef>
+#include <new>
+#include <vector>
+
+class CSymbolStore {
+public:
+    CSymbolStore() = default;
+    // Frees every chunk; whatever was made here must be gone by then.
+    ~CSymbolStore();
+    CSymbolStore(const CSymbolStore&) = delete;
+    CSymbolStore& operator=(const CSymbolStore&) = delete;
+
+    // Uninitialised memory for bytes, aligned to alignment (a power of two, at most that of
+    // std::max_align_t).
+    void* Allocate(std::size_t bytes, std::size_t alignment);
+
+    // A new default-constructed T in the store. T marks itself (m_bInStore, which T lets the
+    // store set) so that its delete leaves the memory here.
+    template <class T>
+    T* Make()
+    {
+        T* object = ::new (Allocate(sizeof(T), alignof(T))) T;
+        object->m_bInStore = true;
+        return object;
+    }
+
+    // Bytes handed out so far, alignment padding included.
+    std::size_t GetBytesUsed() const { return m_BytesUsed; }
+
+    // Chunk size: large enough that a full data file takes a few dozen, small enough that the
+    // unused end of the last one costs little.
+    static constexpr std::size_t ChunkBytes = 256 * 1024;
+
+private:
+    struct Chunk {
+        std::byte* m_pStart; // page-aligned
+        std::size_t m_Bytes;
+    };
+
+    // A new chunk of at least bytes, kept in m_Chunks.
+    std::byte* NewChunk(std::size_t bytes);
+    // Makes the current chunk's memory present up to at least upTo.
+    void Populate(std::byte* upTo);
+
+    std::vector<Chunk> m_Chunks;      // owned
+    std::byte* m_Next = nullptr;      // free part of the current chunk
+    std::byte* m_End = nullptr;
+    std::byte* m_Populated = nullptr; // the current chunk is present up to here
+    std::size_t m_BytesUsed = 0;
+};

@@ -1,0 +1,40 @@
+// Helpers shared by the tests of components and connectors: control-port indexes, port masters,
+// and an annotation text that keeps the lines it is given.
+#pragma once
+
+#include "model/CAnnotationText.h"
+#include "model/CConnectPointMaster.h"
+#include "model/ConnectionTypes.h"
+#include "model/GeometryD.h"
+#include "platform/core/CString.h"
+
+#include <climits>
+#include <vector>
+
+// Indexes of the second (control-wiring) port list: PortIndex::SecondList | i.
+constexpr int Control0 = INT_MIN;     // 0x80000000: control port 0
+constexpr int Control1 = INT_MIN + 1; // 0x80000001: control port 1
+constexpr int Control2 = INT_MIN + 2; // 0x80000002: control port 2
+constexpr int Control3 = INT_MIN + 3; // 0x80000003: control port 3
+
+// The master id the tests give their box symbols.
+constexpr WORD BoxId = 100;
+
+// A port master at (x, y) of the symbol, facing the direction, with a stub of the length.
+inline CConnectPointMaster* NewPortMaster(int index, double x, double y, BYTE direction, double stub)
+{
+    auto* master = new CConnectPointMaster;
+    master->m_PortIndex = index;
+    master->m_DisplayData.m_Offset = CPointD(x, y);
+    master->m_DisplayData.m_Direction = direction;
+    master->m_DisplayData.m_StubLength = stub;
+    return master;
+}
+
+// A text annotation that keeps the lines its owner formats into it.
+class CRecordingText : public CAnnotationText {
+public:
+    explicit CRecordingText(CProject* project = nullptr) : CAnnotationText(project) {}
+    void AddTextLine(const CString& line) override { m_Lines.push_back(line); }
+    std::vector<CString> m_Lines;
+};
