@@ -13,11 +13,6 @@
 
 namespace {
 
-const CComponent* AsComponent(const CObject* obj)
-{
-    return obj && obj->IsKindOf(RUNTIME_CLASS(CComponent)) ? static_cast<const CComponent*>(obj) : nullptr;
-}
-
 // The connections whose contained (or container) object is obj, in list order. Only null, which
 // the index does not follow, needs the scan.
 std::vector<CPhysicalConnection*> ConnectionsOf(const CProject& project, CProjectObjectIndex& index, int relation,
@@ -78,7 +73,7 @@ CProjectDispObj* CProject::FindContainer(const CProjectDispObj* obj, bool skipDe
         if (connection->m_pContained != obj)
             continue;
         CProjectDispObj* container = connection->m_pContainer;
-        if (skipDetailAccessory && GetFloorPlanDetailHost(AsComponent(container)))
+        if (skipDetailAccessory && GetFloorPlanDetailHost(DYNAMIC_DOWNCAST(CComponent, container)))
             return nullptr;
         return container;
     }
@@ -87,7 +82,7 @@ CProjectDispObj* CProject::FindContainer(const CProjectDispObj* obj, bool skipDe
 
 CComponent* CProject::FindContainerComponent(const CProjectDispObj* obj, bool skipDetailAccessory) const
 {
-    return const_cast<CComponent*>(AsComponent(FindContainer(obj, skipDetailAccessory)));
+    return DYNAMIC_DOWNCAST(CComponent, FindContainer(obj, skipDetailAccessory));
 }
 
 CComponent* CProject::FindOutermostContainer(const CProjectDispObj* obj, bool skipDetailAccessory) const
@@ -118,8 +113,8 @@ void CProject::GetContainedComponents(CComponentArray& out, const CComponent* co
 {
     for (CPhysicalConnection* connection : ConnectionsOf(*this, *m_pIndex, ProjectRelation::Container, container)) {
         if (connection->m_pContainer == container) {
-            if (const CComponent* component = AsComponent(connection->m_pContained))
-                out.Add(const_cast<CComponent*>(component));
+            if (CComponent* component = DYNAMIC_DOWNCAST(CComponent, connection->m_pContained))
+                out.Add(component);
         }
     }
 }

@@ -1,7 +1,6 @@
 #include "model/project/ComponentTypeCatalogue.h"
 
 #include "model/CComponent.h"
-#include "model/project/CProject.h"
 #include "model/ClassTags.h"
 
 namespace {

@@ -64,15 +64,6 @@ CComponentMaster* NewBoxMaster(WORD id)
     return master;
 }
 
-// A symbol with one line, told apart from others by where the line ends.
-CComponentMaster* NewLineMaster(WORD id, double length)
-{
-    auto* master = new CComponentMaster(id);
-    master->m_Bounds = CRectD(0.0, 0.0, length, 0.0);
-    master->m_DispObjArray.Add(new CDispObjLine(CPointD(0.0, 0.0), CPointD(length, 0.0)));
-    return master;
-}
-
 // Counts how many of its kind were destroyed (symbols built in code belong to the rebuild).
 class CCountedMaster : public CComponentMaster {
 public:

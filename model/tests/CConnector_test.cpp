@@ -1248,8 +1248,8 @@ TEST_F(ConnectorTest, UnreadableRecordsAreRefused)
         Bytes own;
     };
     const Cut cuts[] = {
-        {5, Ints({-1, -1, -1, -1}) + Raw({1, 1, 2, 3, 4, 1, 2, 0}) + Ints({2}) + PointBytes({{1, 2}, {3, 4}}) + Raw({1}) +
-                Ints({-1})},
+        {5, Ints({-1, -1, -1, -1}) + Raw({1, 1, 2, 3, 4, 1, 2, 0}) + Ints({2}) + PointBytes({{1, 2}, {3, 4}}) +
+                Raw({1}) + Ints({-1})},
         {2, Ints({-1, -1, -1, -1}) + Raw({1, 2}) + Ints({2, 100, 200, 300, 400})},
     };
     for (const Cut& cut : cuts) {

@@ -6,6 +6,7 @@
 #include "model/CDispObjRect.h"
 #include "model/CQuorvexDataFile.h"
 #include "model/OrientGeometry.h"
+#include "model/tests/ComponentTestKit.h"
 #include "model/tests/PrimitiveRecords.h"
 
 #include <gtest/gtest.h>
@@ -38,15 +39,6 @@ void AddBoxPrimitives(CDispObjArray& array)
 {
     array.Add(new CDispObjLine(CPointD(0.0, 0.0), CPointD(2.0, 1.0)));
     array.Add(new CDispObjRect(CRectD(0.5, 0.25, 1.5, 0.75)));
-}
-
-// A symbol with one line, told apart from others by where the line ends.
-CComponentMaster* NewLineMaster(WORD id, double length)
-{
-    auto* master = new CComponentMaster(id);
-    master->m_Bounds = CRectD(0.0, 0.0, length, 0.0);
-    master->m_DispObjArray.Add(new CDispObjLine(CPointD(0.0, 0.0), CPointD(length, 0.0)));
-    return master;
 }
 
 // A component of no project whose symbol the test chooses.

@@ -1,10 +1,12 @@
-// Helpers shared by the tests of components and connectors: control-port indexes, port masters,
-// and an annotation text that keeps the lines it is given.
+// Helpers shared by the tests of components and connectors: control-port indexes, port masters
+// and simple symbols, and an annotation text that keeps the lines it is given.
 #pragma once
 
 #include "model/CAnnotationText.h"
+#include "model/CComponentMaster.h"
 #include "model/CConnectPointMaster.h"
 #include "model/ConnectionTypes.h"
+#include "model/CDispObjLine.h"
 #include "model/GeometryD.h"
 #include "platform/core/CString.h"
 
@@ -28,6 +30,15 @@ inline CConnectPointMaster* NewPortMaster(int index, double x, double y, BYTE di
     master->m_DisplayData.m_Offset = CPointD(x, y);
     master->m_DisplayData.m_Direction = direction;
     master->m_DisplayData.m_StubLength = stub;
+    return master;
+}
+
+// A symbol with one line, told apart from others by where the line ends.
+inline CComponentMaster* NewLineMaster(WORD id, double length)
+{
+    auto* master = new CComponentMaster(id);
+    master->m_Bounds = CRectD(0.0, 0.0, length, 0.0);
+    master->m_DispObjArray.Add(new CDispObjLine(CPointD(0.0, 0.0), CPointD(length, 0.0)));
     return master;
 }
 

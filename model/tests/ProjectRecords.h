@@ -4,7 +4,6 @@
 #pragma once
 
 #include "common/CQuorvexFile.h"
-#include "model/project/CProject.h"
 #include "model/tests/RecordArchive.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"

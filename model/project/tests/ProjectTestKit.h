@@ -1,9 +1,11 @@
 // Helpers shared by the project's tests.
 #pragma once
 
-#include "model/project/CProject.h"
+#include "platform/core/CArray.h"
 
 #include <vector>
+
+class CQuorvexDoc;
 
 namespace ProjectTestKit {
 

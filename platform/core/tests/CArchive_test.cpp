@@ -437,8 +437,15 @@ TEST(CArchive, NonAsciiLengthsAtThePrefixBoundaries)
 TEST(CArchive, StringsAcrossTheBufferEdge)
 {
     // With a 128-byte buffer, a string starts at every offset before, on and after the edge,
-    // so each is read both from inside the buffer and across a refill.
-    const CString texts[] = {"Heizkreis Süd", "€–", "Δp 25 kPa", "水泵 P-3", "Pump 😀", CString(std::string(200, 'x'))};
+    // so each is read both from inside the buffer and across a refill. The first is written
+    // 67 FE FF 01 78 ...: cut by the edge, its start looks like a Unicode marker with a length.
+    const CString texts[] = {CString("þÿ\x01" + std::string(100, 'x')),
+                             "Heizkreis Süd",
+                             "€–",
+                             "Δp 25 kPa",
+                             "水泵 P-3",
+                             "Pump 😀",
+                             CString(std::string(200, 'x'))};
     for (int offset = 100; offset < 140; ++offset) {
         SCOPED_TRACE(offset);
         CMemFile file;
