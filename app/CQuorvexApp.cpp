@@ -1,5 +1,7 @@
 #include "app/CQuorvexApp.h"
 
+#include "model/project/ProjectClassFactory.h"
+
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -29,7 +31,11 @@ bool PathExists(const CString& path)
 
 } // namespace
 
-CQuorvexApp::CQuorvexApp() = default;
+CQuorvexApp::CQuorvexApp()
+{
+    // The classes project files may hold, before any file is read.
+    ProjectClassFactory::RegisterModel();
+}
 
 // ---- Options
 

@@ -1,8 +1,35 @@
 #include "app/CQuorvexProjectFile.h"
 
+#include "model/project/CProject.h"
 #include "platform/core/Exceptions.h"
 
-CQuorvexProjectFile::CQuorvexProjectFile(CCmdTarget* owner, bool temporary) : m_pOwner(owner), m_Temporary(temporary) {}
+CQuorvexProjectFile::CQuorvexProjectFile(CCmdTarget* owner, bool temporary)
+    : CQuorvexProjectFile(owner, temporary, new CProject(nullptr, temporary))
+{
+}
+
+CQuorvexProjectFile::CQuorvexProjectFile(CCmdTarget* owner, bool temporary, CProject* project)
+    : m_pOwner(owner), m_pProject(project), m_Temporary(temporary)
+{
+}
+
+CQuorvexProjectFile::~CQuorvexProjectFile()
+{
+    delete m_pProject;
+}
+
+void CQuorvexProjectFile::AddConversionNotice(DWORD bits)
+{
+    if (m_pProject)
+        m_pProject->m_ConversionNotices |= bits;
+}
+
+void CQuorvexProjectFile::SerializeProject(CArchive& ar)
+{
+    if (!m_pProject)
+        AfxThrowArchiveException(CArchiveException::genericException);
+    m_pProject->Serialize(ar, this);
+}
 
 void CQuorvexProjectFile::Serialize(CArchive& ar)
 {

@@ -1,5 +1,6 @@
 // The project file kind (file type 1): project files, backups, and the in-memory streams of
-// copy, paste, merge and insert.
+// copy, paste, merge and insert. It owns the project it reads or writes, and collects the
+// conversion notices of a load into that project.
 //
 // Layout after the 8-byte header, by version:
 //   0-2  inline table; WORD tag 32; project data
@@ -9,29 +10,37 @@
 #pragma once
 
 #include "common/CQuorvexFile.h"
+#include "model/ConversionNotice.h"
 
 class CCmdTarget;
 
-class CQuorvexProjectFile : public CQuorvexFile {
+class CQuorvexProjectFile : public CQuorvexFile, public CConversionNoticeSink {
 public:
     static constexpr WORD CurrentVersion = 5;
     static constexpr WORD ProjectClassTag = 32;
 
+    // Makes the file's project (a temporary file's project skips the printer set-up). The
+    // document does not exist yet, so the project is made without one.
     CQuorvexProjectFile(CCmdTarget* owner, bool temporary);
-    ~CQuorvexProjectFile() override = default;
+    // Takes the given project (may be null) as the file's own.
+    CQuorvexProjectFile(CCmdTarget* owner, bool temporary, CProject* project);
+    // Deletes the project.
+    ~CQuorvexProjectFile() override;
 
     CProject* GetProject() const override { return m_pProject; }
     // Whole-file read or write; the direction is the archive's.
     virtual void Serialize(CArchive& ar);
+    // Into the project's conversion-notice flags.
+    void AddConversionNotice(DWORD bits) override;
 
     CCmdTarget* GetOwner() const { return m_pOwner; }
     bool IsTemporary() const { return m_Temporary; }
 
 protected:
-    // The project's own record, behind its class tag. The project model supplies it.
-    virtual void SerializeProject(CArchive& ar) = 0;
+    // The project's own record, behind its class tag: the project's Serialize.
+    virtual void SerializeProject(CArchive& ar);
 
     CCmdTarget* m_pOwner;           // the document, or null; not owned
-    CProject* m_pProject = nullptr; // the project being read or written
+    CProject* m_pProject = nullptr; // the project being read or written; owned
     bool m_Temporary;
 };

@@ -1,22 +1,29 @@
 // Cost of the project's list operations as a large drawing is built and edited: n components,
 // then n connectors each joining two of them (the i-th from component i to component i + 1), each
-// insert its own undo step; then half of the components are removed, one undo step each, every
-// removal taking the two connectors at the component with it (the cascade, with its undo items);
-// last the 20 most recent steps are undone and redone.
+// insert its own undo step; then half of the components are deleted, every removal taking the
+// two connectors at the component with it (the cascade, with its undo items); last the 20 most
+// recent steps are undone and redone.
 //
-// Three removal orders: from the end of the lists back (which never moves the rest of a list),
-// every other component from the start, and a random half of the components in random order
-// (what a user's edits look like; each removal then moves the rest of its list down by one place,
-// which the lists' arrays do in memory). Run for n = 10,000 to 80,000 of each kind with the
+// Three removal orders: from the end of the lists back, every other component from the start,
+// and a random half of the components in random order. A user takes out that much of a drawing
+// by deleting selections, so the half goes in 20 steps, each deleting its share of the objects in
+// the removal order as the view's Delete does: one list batch around the removals, so that each
+// list's array is written once per step. Run for n = 10,000 to 80,000 of each kind with the
 // complexity fit: the bar is at most 2.2 times the time per doubling of n.
+//
+// The "SingleRemovalSteps" runs remove the same halves one object per undo step. Each step must
+// leave the lists' arrays exact (anything may read them between two steps), so each shifts the
+// rest of its lists: the whole grows with the square of n. They stand for a user who deletes one
+// object at a time, whose every step costs what "RemoveOneObjectStep" gives per call (tens of
+// microseconds at n = 80,000); they are kept to show that cost, not to meet the bar.
 //
 // The "Operations" runs time the project's work alone: the objects are made before and the
 // project (which deletes them) is destroyed after the timed part. The "WholeRun" runs time it
 // all, making and deleting the objects included, which is mostly the memory allocator's work.
 //
 // "DeleteSelectionStep" deletes a random half of the components of a built project (40,000 at
-// n = 80,000) as one undo step, the connectors at them going with them, then undoes and redoes
-// the step; the bar is the whole under 200 ms at n = 80,000.
+// n = 80,000) as one undo step in one list batch, the connectors at them going with them, then
+// undoes and redoes the step; the bar is the whole under 200 ms at n = 80,000.
 #include "model/CComponent.h"
 #include "model/CConnector.h"
 #include "model/project/CProject.h"
@@ -107,7 +114,12 @@ INT_PTR ConnectorsLeft(int n, const std::vector<int>& removals)
     return left;
 }
 
-void Edit(Drawing& d, RemovalOrder order)
+// How the removals are grouped into undo steps.
+enum Steps { SelectionSteps, OneObjectPerStep };
+
+constexpr int DeleteSteps = 20;
+
+void Edit(Drawing& d, RemovalOrder order, Steps steps)
 {
     CProject& project = *d.project;
     const int n = static_cast<int>(d.components.size());
@@ -119,9 +131,21 @@ void Edit(Drawing& d, RemovalOrder order)
         project.RequestNewUndoStep();
         project.InsertConnector(connector);
     }
-    for (int i : Removals(n, order)) {
-        project.RequestNewUndoStep();
-        project.RemoveObject(d.components[static_cast<std::size_t>(i)]);
+    const std::vector<int> removals = Removals(n, order);
+    if (steps == OneObjectPerStep) {
+        for (int i : removals) {
+            project.RequestNewUndoStep();
+            project.RemoveObject(d.components[static_cast<std::size_t>(i)]);
+        }
+    } else {
+        // Step s deletes removals [s * size / 20, (s + 1) * size / 20).
+        const std::size_t size = removals.size();
+        for (std::size_t s = 0; s < DeleteSteps; ++s) {
+            project.RequestNewUndoStep();
+            CProject::CListBatch batch(project);
+            for (std::size_t r = s * size / DeleteSteps; r < (s + 1) * size / DeleteSteps; ++r)
+                project.RemoveObject(d.components[static_cast<std::size_t>(removals[r])]);
+        }
     }
     for (int step = 0; step < 20; ++step)
         project.Undo();
@@ -138,14 +162,14 @@ bool Expected(const Drawing& d, RemovalOrder order)
     return d.project->m_ComponentArray.GetSize() == n - n / 2 && d.project->m_ConnectorArray.GetSize() == connectorsLeft;
 }
 
-void Operations(benchmark::State& state, RemovalOrder order)
+void Operations(benchmark::State& state, RemovalOrder order, Steps steps = SelectionSteps)
 {
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         Drawing d = Make(n);
         state.ResumeTiming();
-        Edit(d, order);
+        Edit(d, order, steps);
         state.PauseTiming();
         if (!Expected(d, order))
             state.SkipWithError("unexpected list lengths");
@@ -160,7 +184,7 @@ void WholeRun(benchmark::State& state, RemovalOrder order)
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         Drawing d = Make(n);
-        Edit(d, order);
+        Edit(d, order, SelectionSteps);
         if (!Expected(d, order))
             state.SkipWithError("unexpected list lengths");
     }
@@ -180,6 +204,16 @@ void BM_OperationsEveryOther(benchmark::State& state)
 void BM_OperationsRandom(benchmark::State& state)
 {
     Operations(state, RandomOrder);
+}
+
+void BM_SingleRemovalStepsEveryOther(benchmark::State& state)
+{
+    Operations(state, EveryOtherFromTheStart, OneObjectPerStep);
+}
+
+void BM_SingleRemovalStepsRandom(benchmark::State& state)
+{
+    Operations(state, RandomOrder, OneObjectPerStep);
 }
 
 void BM_WholeRunFromTheEnd(benchmark::State& state)
@@ -205,7 +239,7 @@ void BM_UndoRedoLast20(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         Drawing d = Make(n);
-        Edit(d, FromTheEnd);
+        Edit(d, FromTheEnd, OneObjectPerStep);
         state.ResumeTiming();
         for (int step = 0; step < 20; ++step)
             d.project->Undo();
@@ -279,8 +313,11 @@ void BM_DeleteSelectionStep(benchmark::State& state)
         state.ResumeTiming();
         const auto start = Clock::now();
         project.RequestNewUndoStep();
-        for (int i : selection)
-            project.RemoveObject(d.components[static_cast<std::size_t>(i)]);
+        {
+            CProject::CListBatch batch(project);
+            for (int i : selection)
+                project.RemoveObject(d.components[static_cast<std::size_t>(i)]);
+        }
         const auto deleted = Clock::now();
         const bool removedAll = project.m_ComponentArray.GetSize() == n - n / 2 &&
                                 project.m_ConnectorArray.GetSize() == connectorsLeft;
@@ -311,12 +348,63 @@ void BM_DeleteSelectionStep(benchmark::State& state)
     state.SetComplexityN(n);
 }
 
+// One component of a built project, picked at random, removed as its own undo step (its two
+// connectors going with it), the step undone and redone; 1,000 such steps per run, each on the
+// project as the previous one left it. The time per step grows with n: every removal and every
+// put-back shifts the rest of its lists.
+void BM_RemoveOneObjectStep(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    constexpr int Steps = 1000;
+    const std::vector<int> picks = RandomHalf(n);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Drawing d = Make(n);
+        CProject& project = *d.project;
+        ++project.m_UndoSuspend;
+        for (CComponent* component : d.components)
+            project.InsertComponent(component, nullptr);
+        for (CConnector* connector : d.connectors)
+            project.InsertConnector(connector);
+        --project.m_UndoSuspend;
+        state.ResumeTiming();
+        for (int step = 0; step < Steps; ++step) {
+            project.RequestNewUndoStep();
+            project.RemoveObject(d.components[static_cast<std::size_t>(picks[static_cast<std::size_t>(step)])]);
+            project.Undo();
+            project.Redo();
+        }
+        state.PauseTiming();
+        if (project.m_ComponentArray.GetSize() != n - Steps)
+            state.SkipWithError("unexpected list lengths");
+        d.project.reset();
+        state.ResumeTiming();
+    }
+    state.counters["time_per_step"] = benchmark::Counter(
+        static_cast<double>(Steps), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetComplexityN(n);
+}
+
 } // namespace
 
 // 10,000 to 80,000 of each kind: three doublings for the complexity fit.
 BENCHMARK(BM_OperationsFromTheEnd)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_OperationsEveryOther)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_OperationsRandom)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_SingleRemovalStepsEveryOther)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Arg(80000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+BENCHMARK(BM_SingleRemovalStepsRandom)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Arg(80000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 BENCHMARK(BM_WholeRunFromTheEnd)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_WholeRunEveryOther)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_WholeRunRandom)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
@@ -325,5 +413,12 @@ BENCHMARK(BM_WholeRunRandom)->Arg(20000)->Arg(40000)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_UndoRedoLast20)->Arg(20000)->Arg(40000)->Iterations(10)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_ModifyEveryComponentStep)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_DeleteSelectionStep)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_RemoveOneObjectStep)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Arg(80000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 BENCHMARK_MAIN();

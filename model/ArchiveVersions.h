@@ -10,6 +10,9 @@ namespace ArchiveVersion {
 constexpr WORD ProjectFile = 5;        // 3: table at the end, 32-bit pointer; 4: flag byte; 5: 64-bit pointer
 constexpr WORD DataFile = 3;           // 1: table at the end; 2: 64-bit pointer; 3: annotation item ids
 constexpr WORD SystemHydronicFile = 0; // 0: 64-bit pointer
+// The project's content (class tag 0x20); what each version added is listed with its layout in
+// model/project/CProjectFile.cpp.
+constexpr WORD Project = 57;
 
 // Symbols of the equipment data file.
 constexpr WORD ComponentMaster = 3; // 1: size as doubles; 2: bounds rectangle; 3: control-wiring area
@@ -32,6 +35,17 @@ constexpr WORD RelatedDocumentPreferredFormat = 0; // 0: BYTE kind, BYTE format
 constexpr WORD ASHRAECLTDDataWall = 0;   // 0: type, U, R, construction mass (older walls held them inline)
 constexpr WORD ASHRAECLTDDataRoom = 0;   // 0: the 19 room inputs (older rooms held them inline)
 constexpr WORD ASHRAE62DataSpace = 0;    // 0: occupancy, rates, distribution and multiple-zone inputs
+constexpr WORD ASHRAE62DataProject = 0;   // 0: distribution configuration code per season
+constexpr WORD ASHRAECLTDDataProject = 0; // 0: building kind, infiltration class, safety factors, U-value input
+constexpr WORD PDF = 0;                   // 0: tagged file and mapping lists
+constexpr WORD PDFFile = 1;               // 1: relative-path flag
+constexpr WORD PDFMapping = 1;            // 1: rotation
+// 1: wind speeds, leakage area, shielding class, combustion air load; 2: default appliance
+// load; 3: engineered ventilation and exhaust flags, occupants method
+constexpr WORD ManualJDataProject = 3;
+constexpr WORD ManualJDataProjectWall = 0;    // 0: category, type
+constexpr WORD ManualJDataProjectCeiling = 0; // 0: category, roof, insulation, angle
+constexpr WORD ManualJDataProjectFloor = 0;   // 0: radiant flag, category, type, insulation
 constexpr WORD ASHRAE170DataSpace = 0;   // 0: space function, outdoor and total air changes
 
 // Drawing primitives of symbols (0: geometry as 32-bit integers in hundredths).

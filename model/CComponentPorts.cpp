@@ -667,8 +667,8 @@ bool CComponent::AlignPortsWithFlow(int inlet, int outlet)
             CConnectInfo* info = m_pProject->GetConnectInfo(index);
             if (!info)
                 continue;
-            info->m_FlowCode[0] = code;
-            info->m_FlowCode[1] = code;
+            info->m_FlowRole[0] = code;
+            info->m_FlowRole[1] = code;
             if (info->m_pConnector)
                 info->m_pConnector->SetFlowDirection(FlowDirection::Automatic);
         }

@@ -1,12 +1,12 @@
 // One record of the project's connection table, and the node handles through which walks over
 // the table name its records.
 //
-// The project builds the table from its components and connectors each time the connection
-// network is rebuilt; the records are derived data and never written to a file. A record names a
-// component port and the connector attached there. The two ends of one connector are the records
-// whose indices differ only in the lowest bit. A component placed in or on another by a physical
-// connection has a record linked to a record of that other component at port -1, which stands
-// for the physical connection itself.
+// The project builds the table from its connectors, components and physical connections each
+// time the connection network is rebuilt; the records are derived data and never written to a
+// file. Records 2k and 2k+1 are the first and the second end of connector k of the project's
+// connector list, so the other end of a connector record r is r ^ 1; the records of free ports
+// and the whole-component records (port -1) of hosts and containers follow that block. The ports
+// of one component that are joined inside it (the same circuit) link to each other's records.
 #pragma once
 
 #include "model/CMyArray.h"
@@ -15,12 +15,13 @@
 class CComponent;
 class CConnector;
 
-// Flow codes of a record, one per season: how the flow passes the component at the record's port.
+// Flow roles of a record, one per season: how the flow passes the component at the record's port.
 namespace ConnectFlow {
-constexpr BYTE None = 0;
+constexpr BYTE None = 0;   // not yet determined
 constexpr BYTE Enters = 1; // flow enters the component at the port
 constexpr BYTE Leaves = 2; // flow leaves the component at the port
-// 3 and 4 are further codes of the network solve (both ways, no flow).
+constexpr BYTE Dual = 3;   // flow may pass either way
+constexpr BYTE NoFlow = 4; // no flow passes the port
 } // namespace ConnectFlow
 
 // A node handle names one side of a record: the record index in the low 30 bits, with
@@ -53,13 +54,27 @@ constexpr bool IsConnectorSide(int handle)
 }
 } // namespace NodeHandle
 
+// Bits of CProject::m_CircuitFlags: the path circuits the project contains, each found when a
+// component answers the circuit's path request at a rebuild, and the pipe-quantity marks.
+namespace CircuitFlag {
+constexpr DWORD HydronicHead = 0x1;            // request kind 0x0615
+constexpr DWORD DomesticPressureDrop = 0x2;    // request kind 0x0B17
+constexpr DWORD FanStaticPressure = 0x10;      // request kind 0x0236
+constexpr DWORD DownstreamStatic = 0x20;       // request kind 0x0237
+constexpr DWORD SteamBackPressure = 0x100;     // request kind 0x0817
+constexpr DWORD DripTrapFlow = 0x200;          // request kind 0x0818
+constexpr DWORD HydronicPipeQuantity = 0x1000; // a hydronic pipe's quantity inputs changed
+constexpr DWORD DomesticPipeQuantity = 0x2000; // a domestic pipe's quantity inputs changed
+constexpr DWORD DWVPipeQuantity = 0x4000;      // a drain-waste-vent pipe's quantity inputs changed
+} // namespace CircuitFlag
+
 class CConnectInfo {
 public:
-    CComponent* m_pComponent = nullptr;  // the component; null when none; not owned
-    int m_nPort = -1;                    // port index at the component; -1 the physical connection
-    CConnector* m_pConnector = nullptr;  // the connector attached at the port; null when none; not owned
-    BYTE m_FlowCode[2] = {0, 0};         // ConnectFlow code per season (0 heating, 1 cooling)
-    int m_nLinked = -1;                  // index of the linked record; -1 none
-    CMyArray<int, int> m_OtherPortArray; // indices of the records of the component's other ports
-    int m_nNetwork = -1;                 // number of the network the record belongs to; -1 none
+    CComponent* m_pComponent = nullptr; // the component; null for a connector end attached to nothing; not owned
+    int m_nPort = -1;                   // port index at the component; -1 a whole-component record (host, container)
+    CConnector* m_pConnector = nullptr; // the connector whose end this is; null for a free port; not owned
+    BYTE m_FlowRole[2] = {0, 0};        // ConnectFlow role per season (0 heating, 1 cooling)
+    int m_nHostRecord = -1;             // whole-component record of the container that holds the component; -1 none
+    int m_nNetwork = -1;                // number of the network the record belongs to; -1 none
+    CMyArray<int, int> m_LinkArray;     // records of the same component whose ports are joined inside it
 };

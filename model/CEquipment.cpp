@@ -171,7 +171,7 @@ void CEquipment::AppendManufacturerToCost()
 void CEquipment::SubmitUpdateInfo(CUpdateInfo* request)
 {
     if (m_pProject)
-        m_pProject->QueueRequest(request);
+        m_pProject->QueueUpdateInfo(request);
     else
         delete request;
 }

@@ -8,34 +8,73 @@
 // it. The request never owns the values its slots point to, nor its linked requests. Never
 // written to a file.
 //
-// Delivering and re-resolving requests belongs to the project's resolver.
+// Three ways deliver a request: Send answers it at once (the addressed object's handler, else
+// the project's resolver); a direct call of CProject::ResolveRequest; or the project's request
+// queue, whose solve calls Resolve on it pass after pass until its answer is final.
 #pragma once
 
 #include "model/CMyArray.h"
 #include "platform/core/CArray.h"
+#include "platform/core/CString.h"
 #include "platform/core/Types.h"
+
+#include <deque>
 
 class CComponent;
 class CConnector;
+class CConsumptionLoadInfo;
+class CDWVFixtureUnitInfo;
+class CDomesticFixtureUnitInfo;
+class CFluid;
+class CProject;
+class CPsychrometricData;
 class CUpdateInfo;
+class CVoltPhase;
 
 class CUpdateInfoArray : public CMyPtrArray<CUpdateInfo> {}; // does not own its requests
 
+// The project's request queue: an indexed sequence of requests like CUpdateInfoArray, kept in a
+// double-ended store so that requests retired at the front (the common case while the queue is
+// resolved in order) and requests filed into the middle move the shorter side only. Does not
+// own its requests: the project does.
+class CUpdateInfoQueue {
+public:
+    INT_PTR GetSize() const { return static_cast<INT_PTR>(m_Requests.size()); }
+    CUpdateInfo* operator[](INT_PTR index) const { return m_Requests.at(static_cast<std::size_t>(index)); }
+    void InsertAt(INT_PTR index, CUpdateInfo* request)
+    {
+        m_Requests.insert(m_Requests.begin() + Check(index, GetSize()), request);
+    }
+    void RemoveAt(INT_PTR index) { m_Requests.erase(m_Requests.begin() + Check(index, GetSize() - 1)); }
+    void RemoveAll() { m_Requests.clear(); }
+    auto begin() const { return m_Requests.begin(); }
+    auto end() const { return m_Requests.end(); }
+
+private:
+    static INT_PTR Check(INT_PTR index, INT_PTR last)
+    {
+        if (index < 0 || index > last)
+            AfxThrowInvalidArgException();
+        return index;
+    }
+    std::deque<CUpdateInfo*> m_Requests;
+};
+
 // Bits of CUpdateInfo::m_Status.
 namespace RequestStatus {
-constexpr DWORD Addressed = 0x1;            // goes to the object named, not to the project's resolver
+constexpr DWORD Addressed = 0x1;             // goes to the object named, not to the project's resolver
 constexpr DWORD RetireAfterResolution = 0x2; // retired after the next resolution
-constexpr DWORD HasLinkedRequests = 0x4;    // m_LinkedRequests is retired together with it
-constexpr DWORD PartlyHandled = 0x20000000; // while it is sent only
-constexpr DWORD Handled = 0x40000000;       // while it is sent only
-constexpr DWORD InDispatch = 0x80000000;    // while it is sent only
+constexpr DWORD HasLinkedRequests = 0x4;     // m_LinkedRequests is retired together with it
+constexpr DWORD PartlyHandled = 0x20000000;  // while it is sent only
+constexpr DWORD Handled = 0x40000000;        // while it is sent only
+constexpr DWORD InDispatch = 0x80000000;     // while it is sent only
 } // namespace RequestStatus
 
 // Flags of the status byte of a result or an argument.
 namespace AnswerStatus {
 constexpr BYTE Unset = 0x00;
 constexpr BYTE Answer1 = 0x01;
-constexpr BYTE Answered = 0x02;   // the plain answer
+constexpr BYTE Answered = 0x02; // the plain answer
 constexpr BYTE NoAnswerYet = 0x04;
 constexpr BYTE Answer8 = 0x08;
 constexpr BYTE NotAnAnswer = 0x10;
@@ -103,9 +142,53 @@ public:
     bool MarkHandledIf(BYTE status);
     void MarkPartial();
 
-    int m_Code = 0;                      // kind x 0x10000 + season
-    DWORD m_Status = 0;                  // RequestStatus bits
-    CConnector* m_pConnector = nullptr;  // the addressed connector, or the one whose ends the request was built from; not owned
+    // Typed readers of result n; a slot that does not exist reads 0 (0.0, an empty text, a
+    // cleared air state).
+    double GetResultDouble(int n) const;
+    int GetResultInt(int n) const;
+    BYTE GetResultByte(int n) const;
+    CString GetResultString(int n) const;
+    CPsychrometricData GetResultAirState(int n) const;
+    // Copies of the record of result n; a record of no season and no entries when absent.
+    CConsumptionLoadInfo GetResultLoadInfo(int n) const;
+    CDomesticFixtureUnitInfo GetResultDomesticFixtureUnits(int n) const;
+    CDWVFixtureUnitInfo GetResultDrainFixtureUnits(int n) const;
+    // Typed writers of result n; nothing for a slot that does not exist.
+    void SetResultDouble(int n, double value);
+    void AddToResultDouble(int n, double value);
+    void SetResultInt(int n, int value);
+    void AddToResultInt(int n, int value);
+    void SetResultByte(int n, BYTE value);
+    void SetResultString(int n, const CString& value);
+    void SetResultAirState(int n, const CPsychrometricData& value);
+    void SetResultVoltPhase(int n, const CVoltPhase& value);
+    void SetResultFluid(int n, const CFluid& value);
+    void SetResultLoadInfo(int n, const CConsumptionLoadInfo& value);
+    void SetResultDomesticFixtureUnits(int n, const CDomesticFixtureUnitInfo& value);
+    void SetResultDrainFixtureUnits(int n, const CDWVFixtureUnitInfo& value);
+    // Argument readers; 0 for a slot that does not exist.
+    double GetArgumentDouble(int n) const;
+    BYTE GetArgumentByte(int n) const;
+
+    // Adds the value to the resolver set unless it is there already.
+    void AddToSet(int value);
+
+    // Answers the request at once: the addressed connector's (else component's) handler when
+    // the request is addressed, else the project's resolver. True when the handler or the
+    // resolver marked it handled; the dispatch bits are clear again afterwards.
+    bool Send(CProject* project);
+    // One visit of a queued request by the project's solve: resolves it again, tells its object
+    // to recalculate when the answer changed or is newly answered, and retires it (the project
+    // deletes it: nothing of the request may be touched afterwards) when its answer is final.
+    // 1 when the answer changed, else 0.
+    int Resolve(CProject* project);
+    // Code, status word, connector, components, ports, results or arguments differ.
+    bool Differs(const CUpdateInfo& other) const;
+
+    int m_Code = 0;     // kind x 0x10000 + season
+    DWORD m_Status = 0; // RequestStatus bits
+    CConnector* m_pConnector =
+        nullptr; // the addressed connector, or the one whose ends the request was built from; not owned
     CComponent* m_pComponent = nullptr;  // the first component; not owned
     CMyArray<int, int> m_Ports;          // ports of the first component; empty: the component as a whole
     CComponent* m_pComponent2 = nullptr; // the second component; not owned
@@ -116,4 +199,7 @@ public:
     CPtrArray m_Arguments;               // pairs laid out like the results; not owned
     CUpdateInfoArray m_LinkedRequests;   // retired together with this one; not owned
     CMyArray<int, int> m_ResolverSet;    // distinct integers the resolver collects
+    // The connection-table generation (CProject::m_NetworkGeneration) the two caches were
+    // filled from; caches of another generation are stale and filled again.
+    DWORD m_ConnectInfoGeneration = 0;
 };

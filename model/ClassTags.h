@@ -46,6 +46,11 @@ constexpr WORD Equipment = 0x201;
 constexpr WORD TransferAir = 0x202;
 // 0x210-0x219 connectors: the base, then the concrete classes
 constexpr WORD Connector = 0x210;
+constexpr WORD PipeHydronic = 0x211;
+constexpr WORD Duct = 0x212;
+constexpr WORD PipeSteam = 0x213;
+constexpr WORD PipeDomestic = 0x218;
+constexpr WORD PipeDWV = 0x219;
 // 0x220-0x226 annotations (0x221 unused)
 constexpr WORD Annotation = 0x220;
 constexpr WORD AnnotationProject = 0x222;
@@ -60,13 +65,22 @@ constexpr WORD ControlsViewport = 0x400;
 constexpr WORD ControlsViewportSource = 0x401;
 constexpr WORD ControlsViewportDestination = 0x402;
 // 0x500-0x502 PDF page records
+constexpr WORD PDF = 0x500;
+constexpr WORD PDFFile = 0x501;
+constexpr WORD PDFMapping = 0x502;
 // 0x600-0x640 cooling-load records (ASHRAE CLTD inputs)
+constexpr WORD ASHRAECLTDDataProject = 0x600;
 constexpr WORD ASHRAECLTDDataRoom = 0x620;
 constexpr WORD ASHRAECLTDDataWall = 0x630;
 // 0x700-0x750 residential-load records
+constexpr WORD ManualJDataProject = 0x700;
+constexpr WORD ManualJDataProjectCeiling = 0x701;
+constexpr WORD ManualJDataProjectFloor = 0x702;
+constexpr WORD ManualJDataProjectWall = 0x704;
 // 0x800-0x802 hydronic-system description, 0x900-0x909 equipment data records
 // 0xA00-0xA10 ventilation records
 constexpr WORD ASHRAE62DataSpace = 0xA00;
+constexpr WORD ASHRAE62DataProject = 0xA01;
 constexpr WORD ASHRAE170DataSpace = 0xA10;
 // 0x1000 the component base; 0x1000 + n the component types
 constexpr WORD Component = 0x1000;
@@ -80,11 +94,13 @@ constexpr WORD ChillerWC = 0x1006;
 constexpr WORD CoolingTower = 0x1007;
 constexpr WORD CoolingTowerSump = 0x1008;
 constexpr WORD Damper = 0x1009;
+constexpr WORD TeeDuct = 0x100A;
 constexpr WORD ExpansionTank = 0x100B;
 constexpr WORD Fan = 0x100C;
 constexpr WORD Filter = 0x100D;
 constexpr WORD HeatExchanger = 0x100E;
 constexpr WORD Louver = 0x100F;
+constexpr WORD TeePipeHydronic = 0x1010;
 constexpr WORD Plenum = 0x1011;
 constexpr WORD Pump = 0x1012;
 constexpr WORD Space = 0x1013;
@@ -124,6 +140,8 @@ constexpr WORD SensorAir = 0x1038;
 constexpr WORD ValveControl3Way = 0x103A;
 constexpr WORD JointPipeExpansion = 0x103B;
 constexpr WORD Quillet = 0x103C;
+constexpr WORD Tee = 0x103D;
+constexpr WORD TeePipeSteam = 0x103E;
 constexpr WORD SteamSeparator = 0x103F;
 constexpr WORD SteamTrap = 0x1040;
 constexpr WORD AutomaticPumpTrap = 0x1041;
@@ -182,6 +200,8 @@ constexpr WORD CondensateNeutralizer = 0x1079;
 constexpr WORD GlycolFeedSystem = 0x107A;
 constexpr WORD VariableSpeedDrive = 0x107E;
 constexpr WORD SensorMiscellaneous = 0x107F;
+constexpr WORD TeePipeDomestic = 0x1081;
+constexpr WORD TeePipeDWV = 0x1082;
 constexpr WORD WaterHeater = 0x1083;
 constexpr WORD WaterHeaterIndirect = 0x1084;
 constexpr WORD ChillerACHR = 0x1085;

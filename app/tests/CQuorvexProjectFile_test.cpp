@@ -1,6 +1,11 @@
 #include "app/CQuorvexProjectFile.h"
 #include "app/CQuorvexSystemHydronicFile.h"
 
+#include "model/CComponent.h"
+#include "model/CConnector.h"
+#include "model/CNote.h"
+#include "model/project/CProject.h"
+#include "model/project/ProjectClassFactory.h"
 #include "model/tests/RecordArchive.h"
 #include "platform/core/CFile.h"
 #include "platform/core/MessageBox.h"
@@ -19,7 +24,7 @@ using Bytes = std::vector<BYTE>;
 // it checks its class like every record does and reads the two bytes back.
 class CTestProjectFile : public CQuorvexProjectFile {
 public:
-    CTestProjectFile() : CQuorvexProjectFile(nullptr, true) {}
+    CTestProjectFile() : CQuorvexProjectFile(nullptr, true, nullptr) {}
     BYTE m_First = 0xAA;
     BYTE m_Second = 0xBB;
 
@@ -40,7 +45,7 @@ protected:
 // A body that reads counted data, so damaged files reach the count checks.
 class CCountingProjectFile : public CQuorvexProjectFile {
 public:
-    CCountingProjectFile() : CQuorvexProjectFile(nullptr, true) {}
+    CCountingProjectFile() : CQuorvexProjectFile(nullptr, true, nullptr) {}
     std::vector<double> m_Values;
     CString m_Name;
 
@@ -276,6 +281,97 @@ TEST(CQuorvexProjectFile, DamagedFilesNeverCrash)
             bad[rng() % bad.size()] ^= static_cast<BYTE>(1 + rng() % 255);
         tryRead(bad);
     }
+}
+
+// ---- The file's own project
+
+// A project of the program's own classes written through the file and read into a new file.
+TEST(CQuorvexProjectFileProject, ASavedProjectOpensAgainEqual)
+{
+    ProjectClassFactory::RegisterModel();
+    CQuorvexProjectFile out(nullptr, true);
+    CProject& written = *out.GetProject();
+    written.m_ProjectName = "Riverside Clinic";
+    auto* a = new CComponent(&written);
+    a->SetPosition(CPointD(1.0, 2.0));
+    auto* b = new CComponent(&written);
+    b->SetPosition(CPointD(8.0, 2.0));
+    written.InsertComponentAt(a, 0);
+    written.InsertComponentAt(b, 1);
+    auto* pipe = new CConnector(&written);
+    pipe->m_pStartComponent = a;
+    pipe->m_nStartPort = 0;
+    pipe->m_pEndComponent = b;
+    pipe->m_nEndPort = 1;
+    written.InsertConnectorAt(pipe, 0);
+    written.m_NoteArray.Add(new CNote("Check the clearances.", CNote::DefaultFlags));
+    const Bytes bytes = Write(out);
+
+    CQuorvexProjectFile in(nullptr, true);
+    EXPECT_EQ(Read(in, bytes), 0u);
+    const CProject& read = *in.GetProject();
+    EXPECT_FALSE(written.SettingsDiffer(read));
+    ASSERT_EQ(read.m_ComponentArray.GetSize(), 2);
+    EXPECT_EQ(read.m_ComponentArray[1]->GetPosition(), CPointD(8.0, 2.0));
+    ASSERT_EQ(read.m_ConnectorArray.GetSize(), 1);
+    EXPECT_EQ(read.m_ConnectorArray[0]->m_pStartComponent, read.m_ComponentArray[0]);
+    EXPECT_EQ(read.m_ConnectorArray[0]->m_pEndComponent, read.m_ComponentArray[1]);
+    ASSERT_EQ(read.m_NoteArray.GetSize(), 1);
+    EXPECT_STREQ(read.m_NoteArray[0]->m_Text.GetString(), "Check the clearances.");
+    EXPECT_EQ(in.GetObjectVersion(0x20), 57);
+}
+
+// The version table stands at the end of a version-5 file: its offset is the 64-bit pointer at 9.
+// Sets the version of the tag's entry, or with a new tag renames the entry.
+static void PatchTableEntry(Bytes& bytes, WORD tag, WORD newTag, WORD newVersion)
+{
+    ULONGLONG offset = 0;
+    for (int i = 7; i >= 0; --i)
+        offset = (offset << 8) | bytes[9 + static_cast<std::size_t>(i)];
+    const std::size_t count = bytes[offset] | (bytes[offset + 1] << 8);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t at = offset + 4 + 4 * i;
+        if ((bytes[at] | (bytes[at + 1] << 8)) == tag) {
+            bytes[at] = static_cast<BYTE>(newTag);
+            bytes[at + 1] = static_cast<BYTE>(newTag >> 8);
+            bytes[at + 2] = static_cast<BYTE>(newVersion);
+            bytes[at + 3] = static_cast<BYTE>(newVersion >> 8);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no table entry for tag " << tag;
+}
+
+TEST(CQuorvexProjectFileProject, ANewerProjectOrAFileWithoutOneIsRefusedWithOneMessage)
+{
+    CQuorvexProjectFile out(nullptr, true);
+    const Bytes good = Write(out);
+    struct Case {
+        const char* name;
+        WORD newTag;
+        WORD newVersion;
+        const char* diagnostic;
+    };
+    const Case cases[] = {
+        {"version 58", 0x20, 58, "CProject (stored version 58, current version 57)"},
+        {"no project entry", 0x7FFF, 57, "CProject (stored version 65535, current version 57)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes bytes = good;
+        PatchTableEntry(bytes, 0x20, c.newTag, c.newVersion);
+        CQuorvexProjectFile in(nullptr, true);
+        EXPECT_TRUE(RecordArchive::RefusedAsUnreadable([&] { Read(in, bytes); }, c.diagnostic));
+    }
+}
+
+TEST(CQuorvexProjectFileProject, ConversionNoticesOfTheRecordsReachTheProject)
+{
+    CQuorvexProjectFile file(nullptr, true);
+    CQuorvexFile* asRead = &file; // as the records see it
+    AddConversionNotice(asRead, 0x20);
+    AddConversionNotice(asRead, 0x01);
+    EXPECT_EQ(file.GetProject()->m_ConversionNotices, 0x21u);
 }
 
 TEST(CQuorvexSystemHydronicFile, LayoutAndRefusals)

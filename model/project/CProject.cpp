@@ -90,8 +90,7 @@ CProject::~CProject()
     DeleteArrayElements(m_CostDataArray);
     DeleteArrayElements(m_ElectricalDataArray);
     DeleteArrayElements(m_ControlPointArray);
-    // The fixture-unit tables' rows are added (and deleted here) with their record classes by
-    // the pipe and fixture tables; until then the tables stay empty.
+    // The fixture-unit tables and the pipe tables delete their own rows and cost lines.
     DeleteArrayElements(m_NoteArray);
     DeleteArrayElements(m_PhysicalConnectionArray);
     DeleteObjects(m_LinkedFileArray);
@@ -99,6 +98,7 @@ CProject::~CProject()
     DeleteObjects(m_RelatedDocumentPreferredFormatArray);
     DeleteObjects(m_RelatedDocumentArray);
     DeleteUndoLevels();
+    ClearRequestQueue();
 
     delete m_pIndex;
     m_pIndex = nullptr;

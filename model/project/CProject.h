@@ -5,15 +5,26 @@
 // are the display objects' questions to their project.
 #pragma once
 
+#include "model/CASHRAE62DataProject.h"
+#include "model/CASHRAECLTDDataProject.h"
 #include "model/CAnnotationArray.h"
+#include "model/CManualJDataProject.h"
+#include "model/CPDF.h"
+#include "model/CConnectInfo.h"
 #include "model/CConnectorCrossingIndex.h"
+#include "model/CFluid.h"
 #include "model/project/CAnnotationTypeHidden.h"
 #include "model/CMyArray.h"
 #include "model/CPhysicalConnection.h"
+#include "model/project/CDomesticPipeFixtureUnitsToFlow.h"
+#include "model/project/CDomesticWaterHeaterFixtureUnitsToFlow.h"
+#include "data/PipeVocabulary.h"
+#include "model/project/CPipeTable.h"
 #include "model/project/CProjectComponentSettings.h"
 #include "model/project/ProjectSharedSettings.h"
 #include "model/CPsychrometricData.h"
 #include "model/CQuorvexFont.h"
+#include "model/CUpdateInfo.h"
 #include "model/CVoltPhase.h"
 #include "model/GeometryD.h"
 #include "model/CUnitSystem.h"
@@ -24,7 +35,10 @@
 #include "platform/core/Geometry.h"
 #include "platform/core/Types.h"
 
+#include <memory>
+
 class CAnnotationArray;
+class CArchive;
 class CComponent;
 class CComponentArray;
 class CConnectInfo;
@@ -35,6 +49,7 @@ class CRectD;
 class CProjectDispObj;
 class CProjectDispObjArray;
 class CQuorvexDoc;
+class CQuorvexFile;
 class CUpdateInfo;
 // Classes of the project's data that later work defines.
 class CASHRAE170SystemArray;
@@ -186,10 +201,10 @@ public:
     // For code that fills or reorders a list wholesale (loading, copies): indexes every list again.
     void RebuildObjectIndexes();
 
-    // Defined with the connection network: rebuilds the connection table and the networks;
-    // nothing while m_NetworkRebuildSuspend is raised. Inserts call it once per object, and
-    // nothing in the lists or look-ups reads the table, so it may only mark the table out of date
-    // and rebuild it when it is next read: a bulk insert then costs one rebuild.
+    // Rebuilds the connection table, the flow roles, the network numbers and caches, the network
+    // marks and the network solve (CProjectNetwork.cpp); nothing while m_NetworkRebuildSuspend is
+    // raised. Inserts call it once per object: whoever inserts many objects raises the
+    // suspension meanwhile and rebuilds once at the end.
     void RebuildNetwork();
     // Defined with the calculation driver: calculates the project (in manual-calculation mode
     // only the network, unless force). Undo and redo run it once per step, not forced.
@@ -403,8 +418,8 @@ public:
     CCostDataArray m_CostDataArray;                  // project-level cost lines
     CMyPtrArray<CElectricalData> m_ElectricalDataArray;
     CControlPointArray m_ControlPointArray;
-    CMyPtrArray<CDomesticPipeFixtureUnitsToFlow> m_DomesticPipeFixtureUnitsToFlowArray;
-    CMyPtrArray<CDomesticWaterHeaterFixtureUnitsToFlow> m_DomesticWaterHeaterFixtureUnitsToFlowArray[4]; // by water-heater type 0-3
+    CDomesticPipeFixtureUnitsToFlowArray m_DomesticPipeFixtureUnitsToFlowArray;                  // owns its rows
+    CDomesticWaterHeaterFixtureUnitsToFlowArray m_DomesticWaterHeaterFixtureUnitsToFlowArray[4]; // by water-heater type 0-3; own their rows
     CNoteArray m_NoteArray;
 
     // Ventilation system lists of the last network rebuild and load engines of the last load
@@ -438,11 +453,11 @@ public:
 private:
     // The shared steps of the index primitives: the object enters or leaves the array and the
     // index of the list (ProjectList code).
-    void InsertListed(int list, CObArray& array, CObject* obj, int index);
-    CObject* RemoveListed(int list, CObArray& array, int index);
+    void InsertListed(int list, CObject* obj, int index);
+    CObject* RemoveListed(int list, int index);
     // The same for a display object, redrawn as the primitives of the drawn lists do.
-    void InsertDrawn(int list, CObArray& array, CProjectDispObj* obj, int index);
-    void RemoveDrawn(int list, CObArray& array, int index);
+    void InsertDrawn(int list, CProjectDispObj* obj, int index);
+    void RemoveDrawn(int list, int index);
     // The document's modified flag and the backup mark, without the look-ups' index noticing a
     // change it does not need to see.
     void MarkModified();
@@ -493,6 +508,35 @@ public:
     // The list a ProjectList code names (display lists, physical connections, linked files);
     // null for any other code.
     const CObArray* GetListArray(int list) const;
+
+    // ---- List batches (CProjectLists.cpp). A step that takes out or puts back many objects (a
+    // deleted selection, the remove cascade, the undo and redo of a step) runs in a batch: the
+    // drawn lists other than the controls viewports then change in the project's index alone,
+    // and their arrays are brought up to date once, when the outermost batch closes, instead of
+    // shifting the rest of a list for every object. Until then those arrays may lag behind: code
+    // that runs inside a batch reads the lists through GetListLength and GetListedAt (or
+    // FlushListBatch first) and changes them only through the index primitives. Batches nest.
+    void BeginListBatch();
+    // Never throws.
+    void EndListBatch();
+    // Brings every array up to date now; the batch stays open.
+    void FlushListBatch();
+    // The length of a list and its element at a position as the list stands now, also inside a
+    // batch (a ProjectList code; an invalid code or a position outside the list raises the
+    // invalid-argument exception).
+    int GetListLength(int list) const;
+    CObject* GetListedAt(int list, int index) const;
+    // Opens a batch for its lifetime.
+    class CListBatch {
+    public:
+        explicit CListBatch(CProject& project) : m_Project(project) { m_Project.BeginListBatch(); }
+        ~CListBatch() { m_Project.EndListBatch(); }
+        CListBatch(const CListBatch&) = delete;
+        CListBatch& operator=(const CListBatch&) = delete;
+
+    private:
+        CProject& m_Project;
+    };
 
     CQuorvexDoc* m_pDocument = nullptr;  // the document that shows the project; not owned
     DWORD m_CoordinationMask = 0xFF;     // project only: coordination kinds that loaded objects and notes may take
@@ -557,6 +601,12 @@ public:
     BYTE m_NorthOrientation = 0;             // project only: 0 top, then eighths clockwise (1 top right ... 7 top left)
     BYTE m_bLoadHeating = 1;                 // project only: heating loads are calculated and shown
     BYTE m_bLoadCooling = 1;                 // project only: cooling loads are calculated and shown
+    // Project only: the project-level inputs of the two load methods and of ASHRAE 62.1
+    // ventilation, and the PDF pages drawn behind the drawing.
+    CASHRAECLTDDataProject m_ASHRAECLTDDataProject;
+    CManualJDataProject m_ManualJDataProject;
+    CASHRAE62DataProject m_ASHRAE62DataProject;
+    CPDF m_PDFBackground;
 
     // ---- Per-component-type settings (CProjectComponentDefaults.cpp): tag prefixes, callout
     // texts, equipment preferences, duct and control-wiring cost lines. New projects copy them
@@ -649,10 +699,43 @@ public:
     // derived from the site settings.
     void UpdateSiteProperties();
 
-    // Used by the equipment base.
-    // Files a finished value request in the request queue, ordered by request code, and takes
-    // ownership of it. Defined by the value-request queue.
-    void QueueRequest(CUpdateInfo* request);
+    // ---- Value requests: the queue (CProjectRequests.cpp) and the resolver
+    // (CProjectResolver.cpp, CProjectResolverDirect.cpp, CProjectResolverWalks.cpp).
+
+    // Files a finished value request, built on the heap, and takes ownership of it: after the
+    // last queued request whose code is not above its own (ascending codes, ties in arrival
+    // order). A request that names ports without naming their component is deleted instead.
+    void QueueUpdateInfo(CUpdateInfo* request);
+    // Deletes a queued request and takes it out of the queue, keeping the cursor and the group
+    // start on the requests they named; a request the queue does not hold is left alone.
+    void RemoveQueuedUpdateInfo(CUpdateInfo* request);
+    // Deletes every queued request; the cursor and the group start go back to 0.
+    void ClearRequestQueue();
+    // Answers a request that is not addressed to one object: from the project's data (the
+    // direct kinds) or by walking the connection network from the request's ports and
+    // combining the answers of the objects met. Writes only the request's result slots, their
+    // status bytes and its dispatch marks, and the per-network caches.
+    void ResolveRequest(CUpdateInfo* request);
+
+    // The records of one network of the present table, in table order: count records from the
+    // returned first; none for a number outside the networks. Indexed once per table.
+    const int* GetNetworkRecords(int network, int& count);
+
+    CUpdateInfoQueue m_UpdateInfoQueue; // owned requests; ascending request codes
+    int m_UpdateInfoCursor = 0;     // position of the request being resolved again
+    int m_UpdateInfoGroupStart = 0; // first position of the run of equal codes being resolved
+    // Site values the site-properties step computes before any request is resolved.
+    double m_SiteAirDensity = 0.0;  // lb/ft³, dry air at 70 °F and the site pressure
+    double m_WaterDensity60F = 0.0; // lb/ft³, water at 60 °F
+
+private:
+    // The records of each network (GetNetworkRecords): network k's are m_NetworkRecords from
+    // m_NetworkRecordStart[k] to m_NetworkRecordStart[k + 1]; built for one table generation.
+    CMyArray<int, int> m_NetworkRecordStart;
+    CMyArray<int, int> m_NetworkRecords;
+    DWORD m_NetworkRecordsGeneration = 0xFFFFFFFF;
+
+public:
 
     // Used by the component base.
     // The object is in the project's component list.
@@ -789,10 +872,221 @@ public:
     // the port by which it was reached. Defined with the connection network.
     virtual void FindComponentsThrough(int mode, CComponentArray& components, CMyArray<int, int>& ports,
                                CComponent* component, int port) const;
+    // ---- The connection table and its networks (CProjectNetwork.cpp, CProjectNetworkSolve.cpp,
+    // CProjectPaths.cpp, CProjectFlowRoles.cpp). The table and every per-network cache are valid
+    // from one rebuild to the next; m_NetworkGeneration counts the rebuilds, so that an index
+    // kept from an earlier table is known to be stale.
+
+    // The network number of the first record of the port that has a connector; -1 when none.
+    int GetPortNetwork(const CComponent* component, int port) const;
+    // The record's connector for a handle with the connector-side bit; otherwise, or outside
+    // the table, null.
+    CConnector* GetConnectInfoConnector(int handle) const;
+    // Appends the handle to the path and answers -1; answers the node already on the path that
+    // designates the same object instead (manifolds, floor-plan details and components placed in
+    // one may recur); -2 for a handle outside the table or one that designates nothing.
+    int AppendPathNode(CMyArray<int, int>& path, int handle) const;
+    // Empties both arrays, then walks from every record of the port through connectors and tees
+    // and appends each other component reached, with the port it was reached by.
+    void GetAdjacentComponents(int season, CComponentArray& components, CMyArray<int, int>& ports,
+                               CComponent* component, int port);
+    // The component answers the heating flow request at the port with neither 1 nor 8.
+    bool IsFlowBoundaryAt(CComponent* component, int port);
+    // Gives the networks at the port (and at port2 unless -1) the medium: each component that
+    // refuses it, and every connector of those networks, is removed; then every component
+    // reconnects.
+    void ChangeNetworkMedium(BYTE medium, CComponent* component, int port, int port2);
+    // The network solve: the tees queue their network requests, which are re-evaluated pass after
+    // pass until none changes; repeated while tees change port roles. Bounded; a solve that
+    // stops at a bound leaves m_bNetworkUnsettled set.
+    void SolveNetwork();
+    // Settles the flow roles the table leaves undetermined, both seasons, and writes every
+    // connector's flow state. Called by RebuildNetwork.
+    void ResolveFlowRoles();
+    // The tee rule's test: walking out of record a and out of record b (tee mode) reaches the
+    // same load or source from opposite sides.
+    bool LeadToSameTerminal(int season, int a, int b);
+    // Raised by a tee that sets its port roles during the network solve (CTee::SetPortRole):
+    // the solve starts again. Process-wide; user-interface thread only.
+    static bool s_bPortRolesChanged;
+
+    CMyArray<CConnectInfo, const CConnectInfo&> m_ConnectInfoArray; // the connection table
+    int m_NetworkCount = 0;                                 // networks of the last rebuild
+    DWORD m_NetworkGeneration = 0;                          // rebuilds of the table so far
+    CMyArray<CFluid, const CFluid&> m_NetworkFluidArray;    // per network: its fluid, as the resolver found it
+    CMyArray<BYTE, BYTE> m_NetworkFluidKnown;               // per network: 1 once the fluid is stored
+    CMyArray<double, double> m_NetworkHighTemp;             // °F, per network x 2 + season: highest temperature
+    CMyArray<BYTE, BYTE> m_NetworkHighTempKnown;            // status byte of each
+    CMyArray<double, double> m_NetworkLowTemp;              // °F, per network x 2 + season: lowest temperature
+    CMyArray<BYTE, BYTE> m_NetworkLowTempKnown;             // status byte of each
+    DWORD m_CircuitFlags = 0;                               // CircuitFlag bits: path circuits present, pipe quantities changed
+    bool m_bNetworkUnsettled = false;                       // the last rebuild stopped its flow roles or its solve at a bound
+    // Marks of the last rebuild, kept for the classes that read them.
+    CMyArray<BYTE, BYTE> m_DuctPositionClass;  // per connector of the list: a duct's position class (0-5); 0 for others
+    CMyArray<BYTE, BYTE> m_TrapDownstreamMark; // per component of the list: 1 for a steam trap whose inlet side reaches steam
+    // The position class of the duct at its rebuild (0 none, 1 primary air of a terminal, 2 to 5
+    // upstream of the air outlets); 0 for another connector or one the rebuild did not see.
+    BYTE GetDuctPositionClass(const CConnector* duct) const;
+    // The trap's inlet side reaches a steam source or a steam pipe flagged as steam-carrying.
+    bool IsTrapDownstreamMarked(const CComponent* trap) const;
+
+private:
+    // Records of the table by component, in table order; built with the table.
+    struct CConnectInfoIndex;
+    std::shared_ptr<CConnectInfoIndex> m_pConnectInfoIndex;
+    // The steps of RebuildNetwork.
+    void NumberNetworks();
+    void ClassifyDucts();
+    void MarkSteamTraps();
+    void FindPathCircuits();
+    // The table's record, or the invalid-argument exception for an index outside it.
+    CConnectInfo& RecordAt(int index);
+    // The common-pipe rule of the flow roles for record r in the season.
+    void ApplyCommonPipeRule(int season, int r);
+
+public:
+
     // The flow-arrow and wire-mark spacings are shared settings.
     BYTE m_bShowTagsInEndLabels = 0;    // end labels add the tags of the components they name
     double m_FloorSpacing = 0.0;        // drawing units: y distance between consecutive floors of the floor plan
     double m_FloorOrigin = 0.0;         // drawing units: the y where the highest floor's band begins
+
+    // ---- The project's tables in the project file (CProjectFileTables.cpp). Each reads when
+    // ar.IsLoading() and writes the current layout otherwise, with its own version gates.
+    // Block 9: the domestic fixture-unit tables (from version 47).
+    void SerializeFixtureUnitTables(CArchive& ar, CQuorvexFile* file, WORD version);
+    // Block 13: the four pipe tables with the settings around them, from Pipe, Domestic,
+    // Material to Pipe, Steam, Cost Multiplier, Non-standard Tees.
+    void SerializePipeTables(CArchive& ar, CQuorvexFile* file, WORD version);
+
+    // ---- Pipe and fixture tables (CProjectPipeLookups.cpp). The pipe tables of the four
+    // services, in the order a project holds them: material codes of the service's pipe class,
+    // sizes nominal sizes in inches, lengths in feet. Their scalars are shared settings.
+    CPipeTable m_PipeDomesticTable{PipeDomesticMaterial_Total, PipeDomesticFittingConnectionType_Total};
+    CPipeTable m_PipeDWVTable{PipeDWVMaterial_Total, PipeDWVFittingConnectionType_Total};
+    CPipeTable m_PipeHydronicTable{PipeHydronicMaterial_Total, PipeHydronicFittingConnectionType_Total};
+    CPipeTable m_PipeSteamTable{PipeSteamMaterial_Total, 0};
+
+    // Unit length and minimum length of the material's row of that exact size, else the
+    // service's default (GetDefaultPipe...UnitLength / ...MinimumLength).
+    double GetPipeDomesticUnitLength(BYTE material, double size) const;
+    double GetPipeDomesticMinimumLength(BYTE material, double size) const;
+    double GetPipeDWVUnitLength(BYTE material, double size) const;
+    double GetPipeDWVMinimumLength(BYTE material, double size) const;
+    double GetPipeHydronicUnitLength(BYTE material, double size) const;
+    double GetPipeHydronicMinimumLength(BYTE material, double size) const;
+    double GetPipeSteamUnitLength(BYTE material, double size) const;
+    // The pipe line and the four fitting lines (elbow 90°, elbow 45°, tee, coupling) of the size
+    // (within 0.001), each reset when the table does not list it (CPipeTable::GetCostData).
+    void GetPipeDomesticCostData(BYTE material, BYTE connectionType, double size, CCostData& pipe, CCostData fittings[4]) const;
+    void GetPipeDWVCostData(BYTE material, BYTE connectionType, double size, CCostData& pipe, CCostData fittings[4]) const;
+    void GetPipeHydronicCostData(BYTE material, BYTE connectionType, double size, CCostData& pipe, CCostData fittings[4]) const;
+    void GetPipeSteamCostData(BYTE material, double size, CCostData& pipe, CCostData fittings[4]) const;
+    void GetPipeDomesticFittingCostData(BYTE material, BYTE kind, BYTE connectionType, double size, CCostData& line) const;
+    void GetPipeDWVFittingCostData(BYTE material, BYTE kind, BYTE connectionType, double size, CCostData& line) const;
+    void GetPipeHydronicFittingCostData(BYTE material, BYTE kind, BYTE connectionType, double size, CCostData& line) const;
+    // Saves the lines of one size (CPipeTable::SetCostData); the lines are recalculated.
+    void SetPipeDomesticCostData(BYTE material, BYTE connectionType, double size, CCostData& pipe, CCostData fittings[4]);
+    void SetPipeDWVCostData(BYTE material, BYTE connectionType, double size, CCostData& pipe, CCostData fittings[4]);
+    void SetPipeHydronicCostData(BYTE material, BYTE connectionType, double size, CCostData& pipe, CCostData fittings[4]);
+    void SetPipeSteamCostData(BYTE material, double size, CCostData& pipe, CCostData fittings[4]);
+    // gpm for water-supply fixture units through the project's piping table (flush tanks, or
+    // flushometer valves when flushometer is set) and through the water-heater table of the
+    // project's water-heater system type (0 for a type outside 0..3).
+    double GetDomesticPipeFlow(double fixtureUnits, bool flushometer) const;
+    double GetDomesticWaterHeaterFlow(double fixtureUnits) const;
+    // Nominal size (in) of a building drain or sewer for the drainage fixture units at the
+    // project's sewer slope; 0 when no row applies.
+    double GetDWVBuildingDrainSize(double load) const;
+    // New-project set-up and store as defaults of the pipe and fixture tables: the tables are
+    // copied (every cost line and row as a new copy), the defaults' cost lines replaced.
+    void CopyTablesFromDefaults();
+    void StoreTablesAsDefaults() const;
+    // Any pipe table or fixture-unit table differs from the other project's (part of
+    // SettingsDiffer).
+    bool TablesDiffer(const CProject& other) const;
+
+    // ---- The project's settings in the project file (CProjectFileSettings*.cpp). Each reads
+    // when ar.IsLoading() and writes the current layout (version 57, which `version` then is)
+    // otherwise, with its own version gates; version is the project's version in the file.
+    // Blocks 1 to 7, before the object lists: flags, names, load method, site, annotations,
+    // coordination, scales, supplies, printer and fonts.
+    void SerializeSettingsHead(CArchive& ar, CQuorvexFile* file, WORD version);
+    // Block 12, after the notes: guides, arrows, floor plan, callouts and the tag prefixes and
+    // per-type settings up to the passive chilled beam.
+    void SerializeSettingsAfterNotes(CArchive& ar, CQuorvexFile* file, WORD version);
+    // Block 14, after the pipe tables: the remaining tag prefixes and the wiring cost lines.
+    void SerializeSettingsAfterPipeTables(CArchive& ar, CQuorvexFile* file, WORD version);
+
+    // ---- The project file (CProjectFile.cpp, CProjectFileObjects.cpp, CProjectLoadFixups.cpp)
+
+    static constexpr WORD FileVersion = 57; // the project's version in the files it writes
+    // Writes the whole project when the archive stores, reads it when it loads: the settings,
+    // the object lists, the tables and the notes in file order, each gated by the project's
+    // version in the file. A version above 57, or a file without the project's entry, is
+    // refused with the invalid-format message. A load ends with the steps after loading.
+    using CObject::Serialize;
+    virtual void Serialize(CArchive& ar, CQuorvexFile* file);
+    // Block 8: the object lists from the components to the control points (version gates
+    // inside); the fixture-unit tables follow them.
+    void SerializeObjectLists(CArchive& ar, CQuorvexFile* file, WORD version);
+    // Block 10 (versions 19 to 24, loading only): the manufacturer preferences, given to every
+    // component and dropped.
+    void LoadManufacturerPreferences(CArchive& ar, CQuorvexFile* file, WORD version);
+    // Block 11: the notes.
+    void SerializeNotes(CArchive& ar, CQuorvexFile* file, WORD version);
+    // The first linked file of the class (or one derived from it) whose stored path equals path,
+    // ignoring case; null when none.
+    CLinkedFile* FindLinkedFile(const CRuntimeClass* cls, const CString& path) const;
+    // A component of a file whose component class is older than version 7 takes the current
+    // drawing convention: the kinds drawn from above switch to their top view; chemical and
+    // glycol feed systems then turn (orientation operation 3).
+    void UpgradeComponentForVersion7(CComponent* component);
+    // The component just read into the slot, of that tag, takes the upgrades of its class (its
+    // family's replacement, project bits older files gave another meaning, the version-7
+    // drawing convention).
+    void UpgradeLoadedComponent(INT_PTR slot, WORD tag, CQuorvexFile* file, WORD version);
+    // Files below version 27: a project annotation of the name alone takes in the first later
+    // one of the location alone, which is deleted.
+    void MergeOldProjectAnnotations();
+
+    // The steps that end every load, in order (orphan annotations, floor-plan details, page
+    // size, coordination kinds, reconnection, calculation, refresh, airflow valves, alignment
+    // with the flow, FinishLoad, undo reset, then the conversion notices).
+    void RunLoadFixups();
+    // Removes, from the last to the first, every component, connector and floor-plan-object
+    // annotation that describes no object.
+    void RemoveOrphanAnnotations();
+    // The floor-plan details that lead the component list update themselves.
+    void UpdateFloorPlanDetails();
+    // The drawing's page size from the printer's (width and height exchanged unless portrait),
+    // then the pages recounted.
+    void UpdatePageSize();
+    // Defined with the printer and pages: recounts the drawing's pages.
+    void UpdatePageCount(bool resetOrigin);
+    // Defined with the printer and pages: recomputes the text layout of every annotation.
+    void RelayoutAnnotations();
+    // Every component, from the last to the first, rebuilt from its symbol with the components
+    // attached to it, connectors left where they are.
+    void RefreshComponentsAfterLoad();
+    // Defined with the value-request resolver: the air-side byte of each control airflow valve
+    // that has none, from the value requests at its two ports; true when any valve was set.
+    bool UpdateAirflowValveFlags();
+    // Each record of the connection table with a component, up to the first record without a
+    // connector, lets its component align with the flow; true when any answered true.
+    bool AlignComponentsWithFlow();
+    // Marks modified, lays the annotations out again and recounts the pages.
+    void FinishLoad();
+    // The notices of the conversions of the load just finished (transfer air, then the notice
+    // bits in order, duplicating redundant units before their notice).
+    void ShowConversionNotices();
+    // The size snapping of metric entries (see CUnitSystem), through m_UnitSystem.
+    void AdjustNominalSize(double& size) const; // in
+    void AdjustMotorSize(double& size) const;   // hp
+
+    DWORD m_ConversionNotices = 0;   // ConversionNotice bits set by the objects of the load in progress
+    bool m_bOpeningExample = false;  // the file is opened from the program's examples folder
+    bool m_bRecalculationNeeded = false; // the last calculation was skipped or cancelled
 
 private:
     mutable CConnectorCrossingIndex m_CrossingIndex; // built on demand from m_ConnectorArray

@@ -307,13 +307,11 @@ void CProject::SetUpFromDefaults()
     SetDefaultIndoorAir();
     SetWeatherLocation(m_bInputWeatherData != 0, m_WeatherCountry, m_WeatherProvince, m_WeatherStation);
 
-    // The domestic fixture-unit tables are copied from their defaults here once the pipe and
-    // fixture tables exist.
-
     CopyComponentSettingsFromDefaults();
 
-    // The pipe tables (materials, size rows, cost lines) are copied from their defaults here
-    // once the pipe and fixture tables exist; their scalars are shared settings.
+    // The domestic fixture-unit tables and the pipe tables (materials, size rows, cost lines);
+    // the pipe tables' scalars came with the shared settings.
+    CopyTablesFromDefaults();
 
     ResetUndo();
     // The page layout takes its start values here once the printer and pages exist.
@@ -328,13 +326,8 @@ void CProject::SetUpFromDefaults()
 void CProject::StoreAsDefaults()
 {
     CopySharedSettings(GetProjectDefaults(), *this, *this);
-    // The domestic fixture-unit tables are copied into their defaults here once the pipe and
-    // fixture tables exist.
-
     StoreComponentSettingsAsDefaults();
-
-    // The pipe tables are copied into their defaults here once the pipe and fixture tables
-    // exist.
+    StoreTablesAsDefaults();
 
     SaveDefaultSettings();
 }

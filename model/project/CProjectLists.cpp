@@ -3,7 +3,9 @@
 //
 // The operations give the results of the plain scans that describe them (which object a scan
 // meets first, the order of the cascades and of the undo items they record), but find the
-// objects they act on through the project's index, so that each costs what it touches.
+// objects they act on through the project's index, so that each costs what it touches. The
+// remove cascade runs in a list batch: it reads the lists through GetListLength and
+// GetListedAt, and each list's array is written once when the outermost removal ends.
 #include "model/project/CProject.h"
 
 #include "model/CAnnotationComponent.h"
@@ -44,6 +46,26 @@ int Size(const CObArray& array)
 {
     return static_cast<int>(array.GetSize());
 }
+
+// Closes the batch that the outermost removal opened, also when a step throws.
+class OutermostBatch {
+public:
+    OutermostBatch(CProject& project, bool open) : m_pProject(open ? &project : nullptr)
+    {
+        if (m_pProject)
+            m_pProject->BeginListBatch();
+    }
+    ~OutermostBatch()
+    {
+        if (m_pProject)
+            m_pProject->EndListBatch();
+    }
+    OutermostBatch(const OutermostBatch&) = delete;
+    OutermostBatch& operator=(const OutermostBatch&) = delete;
+
+private:
+    CProject* m_pProject;
+};
 
 // Keeps the nesting of RemoveObject right when a step throws.
 class RemoveDepthGuard {
@@ -130,67 +152,63 @@ std::vector<std::pair<CObject*, int>> Join(std::vector<std::pair<CObject*, int>>
 
 // ---- Index primitives
 
-void CProject::InsertListed(int list, CObArray& array, CObject* obj, int index)
+void CProject::InsertListed(int list, CObject* obj, int index)
 {
-    if (!obj || index < 0 || index > array.GetSize() || m_pIndex->Find(obj) >= 0)
+    if (!obj || index < 0 || index > m_pIndex->Length(list) || m_pIndex->Find(obj) >= 0)
         AfxThrowInvalidArgException();
-    array.InsertAt(index, obj);
-    m_pIndex->Inserted(list, obj, index);
+    m_pIndex->Insert(list, obj, index);
 }
 
-CObject* CProject::RemoveListed(int list, CObArray& array, int index)
+CObject* CProject::RemoveListed(int list, int index)
 {
-    CObject* obj = array.GetAt(index);
-    array.RemoveAt(index);
-    m_pIndex->Removed(list, index);
-    return obj;
+    return m_pIndex->Remove(list, index);
 }
 
 void CProject::InsertComponentAt(CComponent* component, int index)
 {
-    InsertListed(ProjectList::Component, m_ComponentArray, component, index);
+    InsertListed(ProjectList::Component, component, index);
     MarkModified();
     component->Invalidate();
 }
 
 void CProject::RemoveComponentAt(int index)
 {
-    m_ComponentArray.GetAt(index)->Invalidate();
-    RemoveListed(ProjectList::Component, m_ComponentArray, index);
+    static_cast<CProjectDispObj*>(GetListedAt(ProjectList::Component, index))->Invalidate();
+    RemoveListed(ProjectList::Component, index);
     MarkModified();
 }
 
 void CProject::InsertConnectorAt(CConnector* connector, int index)
 {
-    InsertListed(ProjectList::Connector, m_ConnectorArray, connector, index);
+    InsertListed(ProjectList::Connector, connector, index);
     MarkModified();
     connector->Invalidate();
 }
 
 void CProject::RemoveConnectorAt(int index)
 {
-    m_ConnectorArray.GetAt(index)->Invalidate();
-    RemoveListed(ProjectList::Connector, m_ConnectorArray, index);
+    static_cast<CProjectDispObj*>(GetListedAt(ProjectList::Connector, index))->Invalidate();
+    RemoveListed(ProjectList::Connector, index);
     MarkModified();
 }
 
 void CProject::InsertAnnotationAt(CAnnotation* annotation, int index)
 {
-    InsertListed(ProjectList::Annotation, m_AnnotationArray, annotation, index);
+    InsertListed(ProjectList::Annotation, annotation, index);
     MarkModified();
     annotation->Invalidate();
 }
 
 void CProject::RemoveAnnotationAt(int index)
 {
-    m_AnnotationArray.GetAt(index)->Invalidate();
-    RemoveListed(ProjectList::Annotation, m_AnnotationArray, index);
+    static_cast<CProjectDispObj*>(GetListedAt(ProjectList::Annotation, index))->Invalidate();
+    RemoveListed(ProjectList::Annotation, index);
     MarkModified();
 }
 
 void CProject::InsertPhysicalConnectionAt(CPhysicalConnection* connection, int index)
 {
-    InsertListed(ProjectList::PhysicalConnection, m_PhysicalConnectionArray, connection, index);
+    InsertListed(ProjectList::PhysicalConnection, connection, index);
     if (CComponent* container = AsComponent(connection->m_pContainer))
         container->RebuildFromMaster(true, true);
     MarkModified();
@@ -198,96 +216,95 @@ void CProject::InsertPhysicalConnectionAt(CPhysicalConnection* connection, int i
 
 void CProject::RemovePhysicalConnectionAt(int index)
 {
-    auto* connection =
-        static_cast<CPhysicalConnection*>(RemoveListed(ProjectList::PhysicalConnection, m_PhysicalConnectionArray, index));
+    auto* connection = static_cast<CPhysicalConnection*>(RemoveListed(ProjectList::PhysicalConnection, index));
     if (CComponent* container = AsComponent(connection->m_pContainer))
         container->RebuildFromMaster(true, true);
     MarkModified();
 }
 
-void CProject::InsertDrawn(int list, CObArray& array, CProjectDispObj* obj, int index)
+void CProject::InsertDrawn(int list, CProjectDispObj* obj, int index)
 {
-    InsertListed(list, array, obj, index);
+    InsertListed(list, obj, index);
     MarkModified();
     obj->Invalidate();
 }
 
-void CProject::RemoveDrawn(int list, CObArray& array, int index)
+void CProject::RemoveDrawn(int list, int index)
 {
-    static_cast<CProjectDispObj*>(array.GetAt(index))->Invalidate();
-    RemoveListed(list, array, index);
+    static_cast<CProjectDispObj*>(GetListedAt(list, index))->Invalidate();
+    RemoveListed(list, index);
     MarkModified();
 }
 
 void CProject::InsertTransferAirAt(CTransferAir* transferAir, int index)
 {
-    InsertDrawn(ProjectList::TransferAir, m_TransferAirArray, transferAir, index);
+    InsertDrawn(ProjectList::TransferAir, transferAir, index);
 }
 
 void CProject::RemoveTransferAirAt(int index)
 {
-    RemoveDrawn(ProjectList::TransferAir, m_TransferAirArray, index);
+    RemoveDrawn(ProjectList::TransferAir, index);
 }
 
 void CProject::InsertFloorPlanWallAt(CFloorPlanWall* wall, int index)
 {
-    InsertDrawn(ProjectList::FloorPlanWall, m_FloorPlanWallArray, wall, index);
+    InsertDrawn(ProjectList::FloorPlanWall, wall, index);
 }
 
 void CProject::RemoveFloorPlanWallAt(int index)
 {
-    RemoveDrawn(ProjectList::FloorPlanWall, m_FloorPlanWallArray, index);
+    RemoveDrawn(ProjectList::FloorPlanWall, index);
 }
 
 void CProject::InsertFloorPlanRoomAt(CFloorPlanRoom* room, int index)
 {
-    InsertDrawn(ProjectList::FloorPlanRoom, m_FloorPlanRoomArray, room, index);
+    InsertDrawn(ProjectList::FloorPlanRoom, room, index);
 }
 
 void CProject::RemoveFloorPlanRoomAt(int index)
 {
-    RemoveDrawn(ProjectList::FloorPlanRoom, m_FloorPlanRoomArray, index);
+    RemoveDrawn(ProjectList::FloorPlanRoom, index);
 }
 
 void CProject::InsertFloorPlanObjAt(CFloorPlanObj* obj, int index)
 {
-    InsertDrawn(ProjectList::FloorPlanObj, m_FloorPlanObjArray, obj, index);
+    InsertDrawn(ProjectList::FloorPlanObj, obj, index);
 }
 
 void CProject::RemoveFloorPlanObjAt(int index)
 {
-    RemoveDrawn(ProjectList::FloorPlanObj, m_FloorPlanObjArray, index);
+    RemoveDrawn(ProjectList::FloorPlanObj, index);
 }
 
 void CProject::InsertProjectShapeAt(CProjectShape* shape, int index)
 {
-    InsertDrawn(ProjectList::ProjectShape, m_ProjectShapeArray, shape, index);
+    InsertDrawn(ProjectList::ProjectShape, shape, index);
 }
 
 void CProject::RemoveProjectShapeAt(int index)
 {
-    RemoveDrawn(ProjectList::ProjectShape, m_ProjectShapeArray, index);
+    RemoveDrawn(ProjectList::ProjectShape, index);
 }
 
 void CProject::InsertControlsViewportAt(CControlsViewport* viewport, int index)
 {
-    InsertDrawn(ProjectList::ControlsViewport, m_ControlsViewportArray, viewport, index);
+    InsertDrawn(ProjectList::ControlsViewport, viewport, index);
 }
 
 void CProject::RemoveControlsViewportAt(int index)
 {
-    RemoveDrawn(ProjectList::ControlsViewport, m_ControlsViewportArray, index);
+    RemoveDrawn(ProjectList::ControlsViewport, index);
 }
 
 void CProject::InsertLinkedFileAt(CLinkedFile* file, int index)
 {
-    InsertListed(ProjectList::LinkedFile, m_LinkedFileArray, file, index);
+    InsertListed(ProjectList::LinkedFile, file, index);
     MarkModified();
 }
 
 void CProject::RemoveLinkedFileAt(int index)
 {
-    RemoveListed(ProjectList::LinkedFile, m_LinkedFileArray, index);
+    RemoveListed(ProjectList::LinkedFile, index);
     MarkModified();
 }
 
@@ -323,19 +340,21 @@ void CProject::InsertComponent(CComponent* component, CComponent* before)
     if (m_pIndex->Find(component, &list) >= 0)
         return;
 
-    int index = Size(m_ComponentArray);
+    const int length = GetListLength(ProjectList::Component);
+    int index = length;
     if (before && m_pIndex->Find(before, &list) >= 0 && list == ProjectList::Component)
         index = m_pIndex->Find(before);
 
     // The floor-plan details, and after them the components placed in them, lead the list.
+    auto componentAt = [this](int i) { return static_cast<CComponent*>(GetListedAt(ProjectList::Component, i)); };
     if (IsFloorPlanDetail(component)) {
         index = 0;
-        while (index < Size(m_ComponentArray) && IsFloorPlanDetail(m_ComponentArray[index]))
+        while (index < length && IsFloorPlanDetail(componentAt(index)))
             ++index;
     } else if (IsFloorPlanDetail(component->m_pHost)) {
         index = 0;
-        while (index < Size(m_ComponentArray) && (IsFloorPlanDetail(m_ComponentArray[index]) ||
-                                                  IsFloorPlanDetail(m_ComponentArray[index]->m_pHost)))
+        while (index < length &&
+               (IsFloorPlanDetail(componentAt(index)) || IsFloorPlanDetail(componentAt(index)->m_pHost)))
             ++index;
     }
 
@@ -353,7 +372,7 @@ void CProject::InsertConnector(CConnector* connector)
     // A copy can reach a connector twice (from both of its end components): listed once.
     if (m_pIndex->Find(connector) >= 0)
         return;
-    const int index = Size(m_ConnectorArray);
+    const int index = GetListLength(ProjectList::Connector);
     if (m_UndoSuspend == 0)
         AddUndoItem(new CUndoConnectorInsert(connector, index));
     InsertConnectorAt(connector, index);
@@ -380,8 +399,8 @@ void CProject::InsertAnnotation(CAnnotation* annotation)
         if (target) {
             candidates = m_pIndex->Referrers(ProjectRelation::Annotated, target);
         } else {
-            for (CAnnotation* listed : m_AnnotationArray)
-                candidates.push_back(listed);
+            for (int i = 0; i < GetListLength(ProjectList::Annotation); ++i)
+                candidates.push_back(GetListedAt(ProjectList::Annotation, i));
         }
     }
     for (CObject* obj : candidates) {
@@ -394,7 +413,7 @@ void CProject::InsertAnnotation(CAnnotation* annotation)
     }
 
     annotation->SetProject(this);
-    const int index = Size(m_AnnotationArray);
+    const int index = GetListLength(ProjectList::Annotation);
     if (m_UndoSuspend == 0)
         AddUndoItem(new CUndoAnnotationInsert(annotation, index));
     InsertAnnotationAt(annotation, index);
@@ -435,7 +454,7 @@ int CProject::InsertPosition(int list, const CObject* before)
 {
     int found = -1;
     const int at = before ? m_pIndex->Find(before, &found) : -1;
-    return at >= 0 && found == list ? at : Size(*GetListArray(list));
+    return at >= 0 && found == list ? at : GetListLength(list);
 }
 
 void CProject::InsertIntoList(int list, CProjectDispObj* obj, CProjectDispObj* before)
@@ -527,6 +546,8 @@ bool CProject::RemoveObject(CProjectDispObj* obj)
         return false;
     RemoveDepthGuard depth(s_RemoveDepth);
     const bool outermost = s_RemoveDepth == 1;
+    // The whole cascade changes the lists in one batch: each list's array is written once.
+    OutermostBatch batch(*this, outermost);
     bool removed = false;
     CComponent* container = nullptr;
 
@@ -578,7 +599,7 @@ bool CProject::RemoveObject(CProjectDispObj* obj)
 
 bool CProject::RemoveFromList(int list, CProjectDispObj* obj)
 {
-    if (GetListArray(list)->GetSize() == 0)
+    if (GetListLength(list) == 0)
         return false;
     int found = -1;
     const int at = m_pIndex->Find(obj, &found);
@@ -586,13 +607,13 @@ bool CProject::RemoveFromList(int list, CProjectDispObj* obj)
         return false;
     if (m_UndoSuspend == 0)
         AddUndoItem(NewRemoveItem(list, obj, at));
-    RemoveDrawn(list, *const_cast<CObArray*>(GetListArray(list)), at);
+    RemoveDrawn(list, at);
     return true;
 }
 
 bool CProject::RemoveFromRooms(CProjectDispObj* obj)
 {
-    if (m_FloorPlanRoomArray.GetSize() == 0)
+    if (GetListLength(ProjectList::FloorPlanRoom) == 0)
         return false;
     if (RemoveFromList(ProjectList::FloorPlanRoom, obj))
         return true;
@@ -602,8 +623,9 @@ bool CProject::RemoveFromRooms(CProjectDispObj* obj)
     if (!wall && !component)
         return false;
     bool removed = false;
-    for (int i = Size(m_FloorPlanRoomArray) - 1; i >= 0; i = std::min(i, Size(m_FloorPlanRoomArray)) - 1) {
-        CFloorPlanRoom* room = m_FloorPlanRoomArray.GetAt(i);
+    for (int i = GetListLength(ProjectList::FloorPlanRoom) - 1; i >= 0;
+         i = std::min(i, GetListLength(ProjectList::FloorPlanRoom)) - 1) {
+        auto* room = static_cast<CFloorPlanRoom*>(GetListedAt(ProjectList::FloorPlanRoom, i));
         if (!room)
             continue;
         if (wall) {
@@ -620,10 +642,10 @@ bool CProject::RemoveFromRooms(CProjectDispObj* obj)
 bool CProject::RemoveFromTransferAir(CProjectDispObj* obj)
 {
     // Most projects hold no transfer air (only older files do): nothing to ask the index.
-    if (m_TransferAirArray.GetSize() == 0)
+    if (GetListLength(ProjectList::TransferAir) == 0)
         return false;
     bool removed = false;
-    int scan = Size(m_TransferAirArray) - 1;
+    int scan = GetListLength(ProjectList::TransferAir) - 1;
     auto joins = [obj](CObject* t) {
         const auto* transferAir = static_cast<const CTransferAir*>(t);
         return transferAir->m_pFromSpace == obj || transferAir->m_pToSpace == obj;
@@ -651,7 +673,7 @@ bool CProject::RemoveFromTransferAir(CProjectDispObj* obj)
         }
         if (RemoveObject(static_cast<CTransferAir*>(next)))
             removed = true;
-        scan = std::min(best, Size(m_TransferAirArray)) - 1;
+        scan = std::min(best, GetListLength(ProjectList::TransferAir)) - 1;
     }
     return removed;
 }
@@ -753,7 +775,7 @@ bool CProject::RemoveFromRelatedDocuments(CEquipment* equipment)
 bool CProject::RemoveFromComponents(CProjectDispObj* obj, CComponent*& container)
 {
     bool removed = false;
-    int scan = Size(m_ComponentArray) - 1;
+    int scan = GetListLength(ProjectList::Component) - 1;
     while (scan >= 0) {
         CObject* next = nullptr;
         int list = -1;
@@ -780,12 +802,12 @@ bool CProject::RemoveFromComponents(CProjectDispObj* obj, CComponent*& container
             }
             // Accessories listed before their host go too: left behind they would answer
             // through a host that is no longer in the project.
-            scan = std::min(at >= 0 ? at : best, Size(m_ComponentArray)) - 1;
+            scan = std::min(at >= 0 ? at : best, GetListLength(ProjectList::Component)) - 1;
             continue;
         }
         if (RemoveObject(static_cast<CComponent*>(next)))
             removed = true;
-        scan = std::min(best, Size(m_ComponentArray)) - 1;
+        scan = std::min(best, GetListLength(ProjectList::Component)) - 1;
     }
     return removed;
 }
@@ -793,7 +815,7 @@ bool CProject::RemoveFromComponents(CProjectDispObj* obj, CComponent*& container
 bool CProject::RemoveFromConnectors(CProjectDispObj* obj)
 {
     bool removed = false;
-    int scan = Size(m_ConnectorArray) - 1;
+    int scan = GetListLength(ProjectList::Connector) - 1;
     auto refersTo = [obj](CObject* c) {
         const auto* connector = static_cast<const CConnector*>(c);
         return connector->m_pLinkedConnector == obj || connector->m_pStartComponent == obj ||
@@ -829,7 +851,7 @@ bool CProject::RemoveFromConnectors(CProjectDispObj* obj)
             removed = true;
         if ((connector->m_pStartComponent == obj || connector->m_pEndComponent == obj) && RemoveObject(connector))
             removed = true;
-        scan = std::min(best, Size(m_ConnectorArray)) - 1;
+        scan = std::min(best, GetListLength(ProjectList::Connector)) - 1;
     }
     return removed;
 }
@@ -837,7 +859,7 @@ bool CProject::RemoveFromConnectors(CProjectDispObj* obj)
 bool CProject::RemoveFromAnnotations(CProjectDispObj* obj)
 {
     bool removed = false;
-    int scan = Size(m_AnnotationArray) - 1;
+    int scan = GetListLength(ProjectList::Annotation) - 1;
     auto annotates = [obj](CObject* a) {
         return (a->IsKindOf(RUNTIME_CLASS(CAnnotationConnector)) ||
                 a->IsKindOf(RUNTIME_CLASS(CAnnotationFloorPlanObj))) &&
@@ -866,7 +888,7 @@ bool CProject::RemoveFromAnnotations(CProjectDispObj* obj)
         }
         if (RemoveObject(static_cast<CAnnotation*>(next)))
             removed = true;
-        scan = std::min(best, Size(m_AnnotationArray)) - 1;
+        scan = std::min(best, GetListLength(ProjectList::Annotation)) - 1;
     }
     return removed;
 }
@@ -927,7 +949,7 @@ int CProject::GetObjectIndex(const CProjectDispObj* obj) const
         return -1;
     int index = position;
     for (int before = 0; before < list; ++before)
-        index += Size(*GetListArray(before));
+        index += GetListLength(before);
     return index;
 }
 
@@ -938,10 +960,9 @@ CProjectDispObj* CProject::GetObjectByIndex(int index) const
     // Compared as an unsigned number, so that every negative index lies beyond the lists.
     auto rest = static_cast<unsigned>(index);
     for (int list = 0; list < ProjectList::DisplayCount; ++list) {
-        const CObArray& array = *GetListArray(list);
-        const auto length = static_cast<unsigned>(array.GetSize());
+        const auto length = static_cast<unsigned>(GetListLength(list));
         if (rest < length)
-            return static_cast<CProjectDispObj*>(array.GetAt(rest));
+            return static_cast<CProjectDispObj*>(GetListedAt(list, static_cast<int>(rest)));
         rest -= length;
     }
     return nullptr;
@@ -1015,6 +1036,37 @@ void CProject::AddConnectorModifyUndo(CConnector* connector)
     InvalidateCrossings();
     if (m_UndoSuspend == 0)
         AddUndoItem(new CUndoConnectorModify(connector));
+}
+
+// ---- List batches
+
+void CProject::BeginListBatch()
+{
+    m_pIndex->BeginBatch();
+}
+
+void CProject::EndListBatch()
+{
+    m_pIndex->EndBatch();
+}
+
+void CProject::FlushListBatch()
+{
+    m_pIndex->Flush();
+}
+
+int CProject::GetListLength(int list) const
+{
+    if (list < 0 || list >= ProjectList::Count)
+        AfxThrowInvalidArgException();
+    return m_pIndex->Length(list);
+}
+
+CObject* CProject::GetListedAt(int list, int index) const
+{
+    if (list < 0 || list >= ProjectList::Count)
+        AfxThrowInvalidArgException();
+    return m_pIndex->At(list, index);
 }
 
 const CObArray* CProject::GetListArray(int list) const

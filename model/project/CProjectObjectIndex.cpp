@@ -12,24 +12,26 @@
 #include "platform/core/CArray.h"
 
 #include <algorithm>
-
+#include <memory>
 
 struct CProjectObjectIndex::Node {
-    Node* left = nullptr;
-    Node* right = nullptr;
-    Node* parent = nullptr;
-    std::uint32_t priority = 0;
-    int size = 1; // nodes in the subtree
+    Block* block = nullptr; // the block that holds the node
     int list = 0;
-    CObject* obj = nullptr;
+    CObject* element = nullptr; // what the array holds at the node's place
+    CObject* obj = nullptr;     // the object indexed there: element, or null for a second entry of one object
     const CObject* rel[3] = {nullptr, nullptr, nullptr}; // what the object referred to when last looked at
+    // The neighbours in the list of the referrers of rel[i] through the relation of slot i.
+    Node* next[3] = {nullptr, nullptr, nullptr};
+    Node* prev[3] = {nullptr, nullptr, nullptr};
     bool projectAnnotation = false;                      // exactly a CAnnotationProject
 };
 
 CProjectObjectIndex::CProjectObjectIndex(CObArray* const (&arrays)[ProjectList::Count])
 {
-    for (int list = 0; list < ProjectList::Count; ++list)
+    for (int list = 0; list < ProjectList::Count; ++list) {
         m_Arrays[list] = arrays[list];
+        m_Changes[list].reserve(ReplayLimit);
+    }
     RebuildAll();
 }
 
@@ -39,74 +41,225 @@ CProjectObjectIndex::~CProjectObjectIndex()
         ClearList(list);
 }
 
-// ---- The trees
+// ---- The map of nodes
 
-int CProjectObjectIndex::Size(const Node* node)
+std::size_t CProjectObjectIndex::NodeMap::Home(const CObject* key) const
 {
-    return node ? node->size : 0;
+    // Fibonacci hashing of the address; the low bits of an address say little.
+    const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
+    return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 20) & (m_Slots.size() - 1);
 }
 
-void CProjectObjectIndex::Update(Node* node)
+CProjectObjectIndex::Node* CProjectObjectIndex::NodeMap::Find(const CObject* key) const
 {
-    node->size = 1 + Size(node->left) + Size(node->right);
-    if (node->left)
-        node->left->parent = node;
-    if (node->right)
-        node->right->parent = node;
+    if (!key || m_Slots.empty())
+        return nullptr;
+    const std::size_t mask = m_Slots.size() - 1;
+    for (std::size_t i = Home(key);; i = (i + 1) & mask) {
+        const Slot& slot = m_Slots[i];
+        if (slot.key == key)
+            return slot.node;
+        if (!slot.key)
+            return nullptr;
+    }
 }
 
-// left takes the first count nodes of the tree in order, right the rest. The parent pointers of
-// the two roots are set by whoever attaches them.
-void CProjectObjectIndex::Split(Node* tree, int count, Node*& left, Node*& right)
+void CProjectObjectIndex::NodeMap::Grow()
 {
-    if (!tree) {
-        left = right = nullptr;
+    // The new array is filled before it replaces the old one: a failed allocation loses nothing.
+    std::vector<Slot> grown(m_Slots.empty() ? 64 : m_Slots.size() * 2);
+    std::swap(grown, m_Slots);
+    const std::size_t mask = m_Slots.size() - 1;
+    for (const Slot& slot : grown) {
+        if (!slot.key)
+            continue;
+        std::size_t i = Home(slot.key);
+        while (m_Slots[i].key)
+            i = (i + 1) & mask;
+        m_Slots[i] = slot;
+    }
+}
+
+bool CProjectObjectIndex::NodeMap::Insert(const CObject* key, Node* node)
+{
+    if (Find(key))
+        return false;
+    if ((m_Count + 1) * 2 > m_Slots.size())
+        Grow();
+    const std::size_t mask = m_Slots.size() - 1;
+    std::size_t i = Home(key);
+    while (m_Slots[i].key)
+        i = (i + 1) & mask;
+    m_Slots[i] = {key, node};
+    ++m_Count;
+    return true;
+}
+
+void CProjectObjectIndex::NodeMap::Set(const CObject* key, Node* node)
+{
+    if (!m_Slots.empty()) {
+        const std::size_t mask = m_Slots.size() - 1;
+        for (std::size_t i = Home(key); m_Slots[i].key; i = (i + 1) & mask) {
+            if (m_Slots[i].key == key) {
+                m_Slots[i].node = node;
+                return;
+            }
+        }
+    }
+    Insert(key, node);
+}
+
+void CProjectObjectIndex::NodeMap::Erase(const CObject* key, const Node* node)
+{
+    if (!key || m_Slots.empty())
+        return;
+    const std::size_t mask = m_Slots.size() - 1;
+    std::size_t i = Home(key);
+    while (m_Slots[i].key != key) {
+        if (!m_Slots[i].key)
+            return;
+        i = (i + 1) & mask;
+    }
+    if (m_Slots[i].node != node)
+        return;
+    // Backward shift: every later entry of the run that may move into the hole does, so that no
+    // probe sequence is cut short.
+    std::size_t hole = i;
+    for (std::size_t j = (hole + 1) & mask; m_Slots[j].key; j = (j + 1) & mask) {
+        const std::size_t home = Home(m_Slots[j].key);
+        // The entry at j stays when its home lies cyclically in (hole, j].
+        const bool stays = hole <= j ? (home > hole && home <= j) : (home > hole || home <= j);
+        if (!stays) {
+            m_Slots[hole] = m_Slots[j];
+            hole = j;
+        }
+    }
+    m_Slots[hole] = Slot();
+    --m_Count;
+}
+
+// ---- The blocks
+
+int CProjectObjectIndex::BlocksBefore(int list, int index) const
+{
+    const std::vector<int>& tree = m_Fenwick[list];
+    int sum = 0;
+    for (int i = index; i > 0; i -= i & -i)
+        sum += tree[static_cast<std::size_t>(i)];
+    return sum;
+}
+
+void CProjectObjectIndex::AddToLength(int list, int index, int delta)
+{
+    std::vector<int>& tree = m_Fenwick[list];
+    const int count = static_cast<int>(tree.size()) - 1;
+    for (int i = index + 1; i <= count; i += i & -i)
+        tree[static_cast<std::size_t>(i)] += delta;
+    m_Lengths[list] += delta;
+}
+
+void CProjectObjectIndex::RenumberBlocks(int list)
+{
+    std::vector<Block*>& blocks = m_Blocks[list];
+    std::vector<int>& tree = m_Fenwick[list];
+    tree.assign(blocks.size() + 1, 0);
+    int length = 0;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        blocks[i]->index = static_cast<int>(i);
+        const int size = static_cast<int>(blocks[i]->nodes.size());
+        length += size;
+        tree[i + 1] += size;
+        const std::size_t parent = (i + 1) + ((i + 1) & (~(i + 1) + 1));
+        if (parent < tree.size())
+            tree[parent] += tree[i + 1];
+    }
+    m_Lengths[list] = length;
+}
+
+int CProjectObjectIndex::PositionOf(const Node* node) const
+{
+    const Block* block = node->block;
+    const auto at = std::find(block->nodes.begin(), block->nodes.end(), node);
+    return BlocksBefore(node->list, block->index) + static_cast<int>(at - block->nodes.begin());
+}
+
+CProjectObjectIndex::Block* CProjectObjectIndex::Locate(int list, int position, int& offset) const
+{
+    const std::vector<Block*>& blocks = m_Blocks[list];
+    if (blocks.empty()) {
+        offset = 0;
+        return nullptr;
+    }
+    if (position >= m_Lengths[list]) {
+        offset = static_cast<int>(blocks.back()->nodes.size());
+        return blocks.back();
+    }
+    // The last block whose blocks before it hold at most position nodes, found down the tree.
+    const std::vector<int>& tree = m_Fenwick[list];
+    const int count = static_cast<int>(tree.size()) - 1;
+    int step = 1;
+    while (step * 2 <= count)
+        step *= 2;
+    int index = 0;
+    int rest = position;
+    for (; step > 0; step /= 2) {
+        if (index + step <= count && tree[static_cast<std::size_t>(index + step)] <= rest) {
+            index += step;
+            rest -= tree[static_cast<std::size_t>(index)];
+        }
+    }
+    offset = rest;
+    return blocks[static_cast<std::size_t>(index)];
+}
+
+void CProjectObjectIndex::Link(int list, Node* node, int position)
+{
+    int offset = 0;
+    Block* block = Locate(list, position, offset);
+    if (!block) {
+        auto first = std::make_unique<Block>();
+        first->nodes.push_back(node);
+        m_Blocks[list].push_back(first.get());
+        node->block = first.release();
+        RenumberBlocks(list);
         return;
     }
-    if (Size(tree->left) >= count) {
-        Split(tree->left, count, left, tree->left);
-        Update(tree);
-        right = tree;
+    block->nodes.insert(block->nodes.begin() + offset, node);
+    node->block = block;
+    AddToLength(list, block->index, 1);
+    if (block->nodes.size() <= MaxBlock)
+        return;
+    // Cut in two: the second half moves to a new block after it.
+    auto second = std::make_unique<Block>();
+    const std::size_t half = block->nodes.size() / 2;
+    second->nodes.assign(block->nodes.begin() + static_cast<std::ptrdiff_t>(half), block->nodes.end());
+    std::vector<Block*>& blocks = m_Blocks[list];
+    blocks.insert(blocks.begin() + block->index + 1, second.get());
+    block->nodes.resize(half);
+    Block* moved = second.release();
+    for (Node* n : moved->nodes)
+        n->block = moved;
+    RenumberBlocks(list);
+}
+
+CProjectObjectIndex::Node* CProjectObjectIndex::Unlink(int list, int position)
+{
+    if (position < 0 || position >= m_Lengths[list])
+        return nullptr;
+    int offset = 0;
+    Block* block = Locate(list, position, offset);
+    Node* node = block->nodes[static_cast<std::size_t>(offset)];
+    block->nodes.erase(block->nodes.begin() + offset);
+    node->block = nullptr;
+    if (block->nodes.empty()) {
+        std::vector<Block*>& blocks = m_Blocks[list];
+        blocks.erase(blocks.begin() + block->index);
+        delete block;
+        RenumberBlocks(list);
     } else {
-        Split(tree->right, count - Size(tree->left) - 1, tree->right, right);
-        Update(tree);
-        left = tree;
+        AddToLength(list, block->index, -1);
     }
-}
-
-CProjectObjectIndex::Node* CProjectObjectIndex::Merge(Node* left, Node* right)
-{
-    if (!left)
-        return right;
-    if (!right)
-        return left;
-    if (left->priority > right->priority) {
-        left->right = Merge(left->right, right);
-        Update(left);
-        return left;
-    }
-    right->left = Merge(left, right->left);
-    Update(right);
-    return right;
-}
-
-int CProjectObjectIndex::PositionOf(const Node* node)
-{
-    int position = Size(node->left);
-    for (; node->parent; node = node->parent) {
-        if (node == node->parent->right)
-            position += Size(node->parent->left) + 1;
-    }
-    return position;
-}
-
-std::uint32_t CProjectObjectIndex::NextPriority()
-{
-    // xorshift32: the priorities only have to look random to keep the trees shallow.
-    m_Seed ^= m_Seed << 13;
-    m_Seed ^= m_Seed >> 17;
-    m_Seed ^= m_Seed << 5;
-    return m_Seed;
+    return node;
 }
 
 // ---- Relations
@@ -153,96 +306,106 @@ void CProjectObjectIndex::ReadRelations(const Node* node, const CObject* out[3])
     }
 }
 
-std::vector<CProjectObjectIndex::Node*>& CProjectObjectIndex::Bucket(int relation, const CObject* target)
+int CProjectObjectIndex::SlotRelation(const Node* node, int slot)
 {
-    return m_Buckets[relation][target];
+    // The relation through which each of the three fields of a node's object refers, by list.
+    static constexpr int None = -1;
+    int relation = None;
+    switch (node->list) {
+    case ProjectList::Component:
+        relation = slot == 0 ? ProjectRelation::Accessory : None;
+        break;
+    case ProjectList::Connector:
+        relation = slot == 2 ? ProjectRelation::LinkedCopy : ProjectRelation::ConnectorEnd;
+        break;
+    case ProjectList::Annotation:
+        relation = slot == 0 ? ProjectRelation::Annotated : None;
+        break;
+    case ProjectList::PhysicalConnection:
+        relation = slot == 0 ? ProjectRelation::Container : (slot == 1 ? ProjectRelation::Contained : None);
+        break;
+    case ProjectList::TransferAir:
+        relation = slot < 2 ? ProjectRelation::TransferAirEnd : None;
+        break;
+    case ProjectList::ControlsViewport:
+        relation = slot == 0 ? ProjectRelation::ViewportSource : None;
+        break;
+    default:
+        break;
+    }
+    // An object whose two ends are the same object refers to it once.
+    if (slot == 1 && relation != None && relation == SlotRelationOfFirst(node) && node->rel[1] == node->rel[0])
+        return None;
+    return relation;
 }
 
-void CProjectObjectIndex::AddToBucket(int relation, const CObject* target, Node* node)
+int CProjectObjectIndex::SlotRelationOfFirst(const Node* node)
 {
-    if (target)
-        Bucket(relation, target).push_back(node);
+    switch (node->list) {
+    case ProjectList::Connector:
+        return ProjectRelation::ConnectorEnd;
+    case ProjectList::TransferAir:
+        return ProjectRelation::TransferAirEnd;
+    default:
+        return -1;
+    }
 }
 
-void CProjectObjectIndex::RemoveFromBucket(int relation, const CObject* target, Node* node)
+int CProjectObjectIndex::SlotOf(const Node* node, int relation, const CObject* target)
 {
+    for (int slot = 0; slot < 3; ++slot) {
+        if (node->rel[slot] == target && SlotRelation(node, slot) == relation)
+            return slot;
+    }
+    return -1;
+}
+
+void CProjectObjectIndex::AddToBucket(int relation, int slot, Node* node)
+{
+    const CObject* target = node->rel[slot];
     if (!target)
         return;
-    auto& buckets = m_Buckets[relation];
-    const auto it = buckets.find(target);
-    if (it == buckets.end())
+    Node* head = m_Heads[relation].Find(target);
+    node->prev[slot] = nullptr;
+    node->next[slot] = head;
+    if (head)
+        head->prev[SlotOf(head, relation, target)] = node;
+    m_Heads[relation].Set(target, node);
+}
+
+void CProjectObjectIndex::RemoveFromBucket(int relation, int slot, Node* node)
+{
+    const CObject* target = node->rel[slot];
+    if (!target)
         return;
-    std::vector<Node*>& nodes = it->second;
-    const auto at = std::find(nodes.begin(), nodes.end(), node);
-    if (at != nodes.end()) {
-        *at = nodes.back();
-        nodes.pop_back();
-    }
-    if (nodes.empty())
-        buckets.erase(it);
+    Node* prev = node->prev[slot];
+    Node* next = node->next[slot];
+    if (prev)
+        prev->next[SlotOf(prev, relation, target)] = next;
+    else if (next)
+        m_Heads[relation].Set(target, next);
+    else
+        m_Heads[relation].Erase(target, node);
+    if (next)
+        next->prev[SlotOf(next, relation, target)] = prev;
+    node->prev[slot] = node->next[slot] = nullptr;
 }
 
 void CProjectObjectIndex::Register(Node* node)
 {
-    switch (node->list) {
-    case ProjectList::Component:
-        AddToBucket(ProjectRelation::Accessory, node->rel[0], node);
-        break;
-    case ProjectList::Connector:
-        AddToBucket(ProjectRelation::ConnectorEnd, node->rel[0], node);
-        if (node->rel[1] != node->rel[0])
-            AddToBucket(ProjectRelation::ConnectorEnd, node->rel[1], node);
-        AddToBucket(ProjectRelation::LinkedCopy, node->rel[2], node);
-        break;
-    case ProjectList::Annotation:
-        AddToBucket(ProjectRelation::Annotated, node->rel[0], node);
-        break;
-    case ProjectList::PhysicalConnection:
-        AddToBucket(ProjectRelation::Container, node->rel[0], node);
-        AddToBucket(ProjectRelation::Contained, node->rel[1], node);
-        break;
-    case ProjectList::TransferAir:
-        AddToBucket(ProjectRelation::TransferAirEnd, node->rel[0], node);
-        if (node->rel[1] != node->rel[0])
-            AddToBucket(ProjectRelation::TransferAirEnd, node->rel[1], node);
-        break;
-    case ProjectList::ControlsViewport:
-        AddToBucket(ProjectRelation::ViewportSource, node->rel[0], node);
-        break;
-    default:
-        break;
+    for (int slot = 0; slot < 3; ++slot) {
+        const int relation = SlotRelation(node, slot);
+        if (relation >= 0)
+            AddToBucket(relation, slot, node);
     }
 }
 
 void CProjectObjectIndex::Unregister(Node* node)
 {
-    switch (node->list) {
-    case ProjectList::Component:
-        RemoveFromBucket(ProjectRelation::Accessory, node->rel[0], node);
-        break;
-    case ProjectList::Connector:
-        RemoveFromBucket(ProjectRelation::ConnectorEnd, node->rel[0], node);
-        if (node->rel[1] != node->rel[0])
-            RemoveFromBucket(ProjectRelation::ConnectorEnd, node->rel[1], node);
-        RemoveFromBucket(ProjectRelation::LinkedCopy, node->rel[2], node);
-        break;
-    case ProjectList::Annotation:
-        RemoveFromBucket(ProjectRelation::Annotated, node->rel[0], node);
-        break;
-    case ProjectList::PhysicalConnection:
-        RemoveFromBucket(ProjectRelation::Container, node->rel[0], node);
-        RemoveFromBucket(ProjectRelation::Contained, node->rel[1], node);
-        break;
-    case ProjectList::TransferAir:
-        RemoveFromBucket(ProjectRelation::TransferAirEnd, node->rel[0], node);
-        if (node->rel[1] != node->rel[0])
-            RemoveFromBucket(ProjectRelation::TransferAirEnd, node->rel[1], node);
-        break;
-    case ProjectList::ControlsViewport:
-        RemoveFromBucket(ProjectRelation::ViewportSource, node->rel[0], node);
-        break;
-    default:
-        break;
+    for (int slot = 0; slot < 3; ++slot) {
+        const int relation = SlotRelation(node, slot);
+        if (relation >= 0)
+            RemoveFromBucket(relation, slot, node);
     }
 }
 
@@ -264,107 +427,224 @@ void CProjectObjectIndex::Forget(Node* node)
 {
     Unregister(node);
     if (node->obj) {
-        const auto it = m_Nodes.find(node->obj);
-        if (it != m_Nodes.end() && it->second == node)
-            m_Nodes.erase(it);
+        m_Nodes.Erase(node->obj, node);
     }
     if (node->projectAnnotation)
         std::erase(m_ProjectAnnotations, node);
-    delete node;
+    // Never allocates: the free list has room for every node of every chunk.
+    m_FreeNodes.push_back(node);
+}
+
+CProjectObjectIndex::Node* CProjectObjectIndex::NewNode(int list, CObject* obj)
+{
+    if (m_FreeNodes.empty()) {
+        // Nodes come in chunks: a large project is indexed without an allocation per object.
+        const std::size_t count = std::clamp<std::size_t>(m_NodeCount / 4, 64, 4096);
+        m_Chunks.push_back(std::make_unique<Node[]>(count));
+        m_NodeCount += count;
+        m_FreeNodes.reserve(m_NodeCount);
+        for (std::size_t i = count; i-- > 0;)
+            m_FreeNodes.push_back(&m_Chunks.back()[i]);
+    }
+    Node* node = m_FreeNodes.back();
+    m_FreeNodes.pop_back();
+    *node = Node();
+    node->list = list;
+    node->element = obj;
+    node->obj = obj;
+    // An object listed twice (which the primitives never allow) is found at its first place.
+    if (obj && !m_Nodes.Insert(obj, node))
+        node->obj = nullptr;
+    if (node->obj) {
+        ReadRelations(node, node->rel);
+        Register(node);
+        node->projectAnnotation =
+            list == ProjectList::Annotation && obj->GetRuntimeClass() == RUNTIME_CLASS(CAnnotationProject);
+        if (node->projectAnnotation)
+            m_ProjectAnnotations.push_back(node);
+    }
+    return node;
 }
 
 void CProjectObjectIndex::ClearList(int list)
 {
-    std::vector<Node*> pending;
-    if (m_Roots[list])
-        pending.push_back(m_Roots[list]);
-    m_Roots[list] = nullptr;
-    while (!pending.empty()) {
-        Node* node = pending.back();
-        pending.pop_back();
-        if (node->left)
-            pending.push_back(node->left);
-        if (node->right)
-            pending.push_back(node->right);
-        Forget(node);
+    for (Block* block : m_Blocks[list]) {
+        for (Node* node : block->nodes)
+            Forget(node);
+        delete block;
     }
+    m_Blocks[list].clear();
+    m_Fenwick[list].clear();
+    m_Lengths[list] = 0;
 }
 
 void CProjectObjectIndex::RebuildList(int list)
 {
     ClearList(list);
     const CObArray& array = *m_Arrays[list];
+    std::vector<Block*>& blocks = m_Blocks[list];
+    // Blocks filled to half their limit leave room to grow on either side.
     for (INT_PTR i = 0; i < array.GetSize(); ++i) {
-        Node* node = new Node;
-        node->priority = NextPriority();
-        node->list = list;
-        node->obj = array.GetAt(i);
-        // An object listed twice (which the primitives never allow) is found at its first place.
-        if (node->obj && !m_Nodes.emplace(node->obj, node).second)
-            node->obj = nullptr;
-        if (node->obj) {
-            ReadRelations(node, node->rel);
-            Register(node);
-            node->projectAnnotation = list == ProjectList::Annotation &&
-                                      node->obj->GetRuntimeClass() == RUNTIME_CLASS(CAnnotationProject);
-            if (node->projectAnnotation)
-                m_ProjectAnnotations.push_back(node);
+        if (blocks.empty() || blocks.back()->nodes.size() >= MaxBlock / 2) {
+            auto block = std::make_unique<Block>();
+            blocks.push_back(block.get());
+            block.release();
         }
-        m_Roots[list] = Merge(m_Roots[list], node);
-        m_Roots[list]->parent = nullptr;
+        Node* node = NewNode(list, array.GetAt(i));
+        node->block = blocks.back();
+        blocks.back()->nodes.push_back(node);
     }
+    RenumberBlocks(list);
 }
 
 void CProjectObjectIndex::RebuildAll()
 {
+    Flush();
     for (int list = 0; list < ProjectList::Count; ++list)
         RebuildList(list);
     m_bStale = false;
 }
 
-void CProjectObjectIndex::Inserted(int list, CObject* obj, int position)
+// ---- Changes of the lists
+
+bool CProjectObjectIndex::Defers(int list) const
 {
-    const CObArray& array = *m_Arrays[list];
-    if (Size(m_Roots[list]) != array.GetSize() - 1 || m_Nodes.count(obj)) {
-        RebuildList(list);
-        return;
-    }
-    Node* node = new Node;
-    node->priority = NextPriority();
-    node->list = list;
-    node->obj = obj;
-    ReadRelations(node, node->rel);
-    Register(node);
-    node->projectAnnotation = list == ProjectList::Annotation && obj->GetRuntimeClass() == RUNTIME_CLASS(CAnnotationProject);
-    if (node->projectAnnotation)
-        m_ProjectAnnotations.push_back(node);
-    m_Nodes.emplace(obj, node);
-    Node* left = nullptr;
-    Node* right = nullptr;
-    Split(m_Roots[list], position, left, right);
-    m_Roots[list] = Merge(Merge(left, node), right);
-    m_Roots[list]->parent = nullptr;
+    // The controls viewports, physical connections and linked files are few, and other code reads
+    // their arrays while objects are being taken out: they change at once.
+    return m_BatchDepth > 0 && list != ProjectList::ControlsViewport && list != ProjectList::PhysicalConnection &&
+           list != ProjectList::LinkedFile;
 }
 
-void CProjectObjectIndex::Removed(int list, int position)
+void CProjectObjectIndex::StartDeferring(int list)
 {
-    const CObArray& array = *m_Arrays[list];
-    if (Size(m_Roots[list]) != array.GetSize() + 1) {
+    if (m_Behind[list])
+        return;
+    if (Size(list) != m_Arrays[list]->GetSize())
+        RebuildList(list);
+    m_Behind[list] = true;
+    m_BaseLength[list] = m_Arrays[list]->GetSize();
+    m_Changes[list].clear();
+    m_ManyChanges[list] = false;
+}
+
+int CProjectObjectIndex::Length(int list) const
+{
+    return m_Behind[list] ? Size(list) : static_cast<int>(m_Arrays[list]->GetSize());
+}
+
+CObject* CProjectObjectIndex::At(int list, int position) const
+{
+    if (!m_Behind[list])
+        return m_Arrays[list]->GetAt(position);
+    if (position < 0 || position >= Size(list))
+        AfxThrowInvalidArgException();
+    int offset = 0;
+    const Block* block = Locate(list, position, offset);
+    return block->nodes[static_cast<std::size_t>(offset)]->element;
+}
+
+void CProjectObjectIndex::Insert(int list, CObject* obj, int position)
+{
+    CObArray& array = *m_Arrays[list];
+    if (!Defers(list)) {
+        array.InsertAt(position, obj);
+        // A list changed around the primitives, or an object it holds already, is indexed
+        // again from the array.
+        if (Size(list) != array.GetSize() - 1 || m_Nodes.Find(obj)) {
+            RebuildList(list);
+            return;
+        }
+        Link(list, NewNode(list, obj), position);
+        return;
+    }
+    StartDeferring(list);
+    if (position < 0 || position > Size(list) || m_Nodes.Find(obj))
+        AfxThrowInvalidArgException();
+    // The array grows now, so that writing it out later never allocates.
+    array.Add(obj);
+    Link(list, NewNode(list, obj), position);
+    if (m_Changes[list].size() < ReplayLimit)
+        m_Changes[list].push_back({obj, position, true});
+    else
+        m_ManyChanges[list] = true;
+}
+
+CObject* CProjectObjectIndex::Remove(int list, int position)
+{
+    CObArray& array = *m_Arrays[list];
+    if (!Defers(list)) {
+        CObject* obj = array.GetAt(position);
+        array.RemoveAt(position);
+        if (Size(list) != array.GetSize() + 1) {
+            RebuildList(list);
+            return obj;
+        }
+        if (Node* node = Unlink(list, position))
+            Forget(node);
+        return obj;
+    }
+    StartDeferring(list);
+    if (position < 0 || position >= Size(list))
+        AfxThrowInvalidArgException();
+    Node* node = Unlink(list, position);
+    CObject* element = node->element;
+    Forget(node);
+    if (m_Changes[list].size() < ReplayLimit)
+        m_Changes[list].push_back({element, position, false});
+    else
+        m_ManyChanges[list] = true;
+    return element;
+}
+
+void CProjectObjectIndex::FlushList(int list) noexcept
+{
+    if (!m_Behind[list])
+        return;
+    CObArray& array = *m_Arrays[list];
+    const int length = Size(list);
+    // The array holds its length at the start of the batch plus one element for each insert
+    // since: shrinking it to its old length or to the new one, and replaying the inserts, stay
+    // within what it has allocated.
+    try {
+        if (!m_ManyChanges[list]) {
+            array.SetSize(m_BaseLength[list]);
+            for (const Change& change : m_Changes[list]) {
+                if (change.insert)
+                    array.InsertAt(change.position, change.element);
+                else
+                    array.RemoveAt(change.position);
+            }
+        } else {
+            array.SetSize(length);
+            CObject** out = array.GetData();
+            for (const Block* block : m_Blocks[list]) {
+                for (const Node* node : block->nodes)
+                    *out++ = node->element;
+            }
+        }
+    } catch (...) {
+        // Only an array changed around the primitives during the batch gets here: it is taken
+        // as it stands.
+        m_Behind[list] = false;
+        m_Changes[list].clear();
         RebuildList(list);
         return;
     }
-    Node* left = nullptr;
-    Node* middle = nullptr;
-    Node* right = nullptr;
-    Split(m_Roots[list], position, left, right);
-    Split(right, 1, middle, right);
-    m_Roots[list] = Merge(left, right);
-    if (m_Roots[list])
-        m_Roots[list]->parent = nullptr;
-    if (middle) {
-        middle->left = middle->right = middle->parent = nullptr;
-        Forget(middle);
-    }
+    m_Behind[list] = false;
+    m_Changes[list].clear();
+    m_ManyChanges[list] = false;
+}
+
+void CProjectObjectIndex::Flush()
+{
+    for (int list = 0; list < ProjectList::Count; ++list)
+        FlushList(list);
+}
+
+void CProjectObjectIndex::EndBatch()
+{
+    if (m_BatchDepth > 0 && --m_BatchDepth == 0)
+        Flush();
 }
 
 // ---- Answers
@@ -372,13 +652,12 @@ void CProjectObjectIndex::Removed(int list, int position)
 void CProjectObjectIndex::Refresh()
 {
     for (int list = 0; list < ProjectList::Count; ++list) {
-        if (Size(m_Roots[list]) != m_Arrays[list]->GetSize())
+        if (!m_Behind[list] && Size(list) != m_Arrays[list]->GetSize())
             RebuildList(list);
     }
     if (m_bStale) {
         m_bStale = false;
-        for (const auto& [obj, node] : m_Nodes)
-            Resync(node);
+        m_Nodes.ForEach([this](Node* node) { Resync(node); });
     }
 }
 
@@ -387,12 +666,12 @@ int CProjectObjectIndex::Find(const CObject* obj, int* list)
     if (!obj)
         return -1;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const auto it = m_Nodes.find(obj);
-        if (it == m_Nodes.end()) {
+        const Node* node = m_Nodes.Find(obj);
+        if (!node) {
             // A list changed around the primitives may hold it: check the lengths once.
             bool rebuilt = false;
             for (int l = 0; l < ProjectList::Count; ++l) {
-                if (Size(m_Roots[l]) != m_Arrays[l]->GetSize()) {
+                if (!m_Behind[l] && Size(l) != m_Arrays[l]->GetSize()) {
                     RebuildList(l);
                     rebuilt = true;
                 }
@@ -401,10 +680,10 @@ int CProjectObjectIndex::Find(const CObject* obj, int* list)
                 return -1;
             continue;
         }
-        const Node* node = it->second;
         const int position = PositionOf(node);
         const CObArray& array = *m_Arrays[node->list];
-        if (position < array.GetSize() && array.GetAt(position) == obj) {
+        // An array behind its tree is checked when it is brought up to date.
+        if (m_Behind[node->list] || (position < array.GetSize() && array.GetAt(position) == obj)) {
             if (list)
                 *list = node->list;
             return position;
@@ -420,12 +699,7 @@ std::vector<std::pair<CObject*, int>> CProjectObjectIndex::ReferrersWithPosition
     if (!target)
         return found;
     Refresh();
-    const auto& buckets = m_Buckets[relation];
-    const auto it = buckets.find(target);
-    if (it == buckets.end())
-        return found;
-    found.reserve(it->second.size());
-    for (const Node* node : it->second)
+    for (const Node* node = m_Heads[relation].Find(target); node; node = node->next[SlotOf(node, relation, target)])
         found.emplace_back(node->obj, PositionOf(node));
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     return found;
@@ -444,7 +718,7 @@ bool CProjectObjectIndex::HasReferrer(int relation, const CObject* target)
     if (!target)
         return false;
     Refresh();
-    return m_Buckets[relation].count(target) != 0;
+    return m_Heads[relation].Find(target) != nullptr;
 }
 
 std::vector<CObject*> CProjectObjectIndex::ProjectAnnotations()
@@ -462,10 +736,10 @@ std::vector<CObject*> CProjectObjectIndex::ProjectAnnotations()
 
 void CProjectObjectIndex::Changed(const CObject* obj)
 {
-    const auto it = m_Nodes.find(obj);
-    if (it == m_Nodes.end())
+    Node* node = m_Nodes.Find(obj);
+    if (!node)
         return;
     // Every change of a relation is told after it is made: the object is registered anew at
     // once, so the index never answers from an old snapshot.
-    Resync(it->second);
+    Resync(node);
 }

@@ -5,22 +5,27 @@
 // look-ups and runs the remove cascade in time that grows with what they find, not with the size
 // of the project, while giving exactly the answers of plain scans of the lists.
 //
-// Places are kept by one order-statistic tree per list (a treap by position), changed by the
-// project's index primitives together with the list. Relations are registered from what each
-// object referred to when it was last looked at (its snapshot). Every operation of the object
-// model that changes such a field tells the project right after (CProject::NoteRelationsChanged),
-// which registers the object anew (Changed), so the snapshots are always current. A bulk change
-// that cannot name its objects marks every snapshot out of date (MarkStale). A list whose length
-// no longer matches its tree was changed around the primitives and is indexed again from the
-// list.
+// Places are kept per list by the list's nodes in order, cut into blocks of at most MaxBlock
+// nodes, with a Fenwick tree over the blocks' lengths: a node's place is the length of the blocks
+// before its own plus its offset in its block, and a change moves the nodes of one block only.
+// They are changed by the project's index primitives together with the list (Insert, Remove).
+// Inside a batch the lists that may grow large change in the index alone and their arrays are
+// written once when the batch ends, so that a step that takes out or puts back many objects
+// costs one pass over each list rather than one shift of the rest of the list per object. Relations are registered from
+// what each object referred to when it was last looked at (its snapshot). Every operation of the object model that
+// changes such a field tells the project right after (CProject::NoteRelationsChanged), which registers the object anew
+// (Changed), so the snapshots are always current. A bulk change that cannot name its objects marks every snapshot out
+// of date (MarkStale). A list whose length no longer matches its tree was changed around the primitives and is indexed
+// again from the list.
 //
 // Owned by one project; user-interface thread only.
 #pragma once
 
 #include "platform/core/Types.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <memory>
 #include <vector>
 
 class CObArray;
@@ -69,10 +74,33 @@ public:
     CProjectObjectIndex(const CProjectObjectIndex&) = delete;
     CProjectObjectIndex& operator=(const CProjectObjectIndex&) = delete;
 
-    // The object has entered its list's array at the position / is leaving it. Every other
-    // position of the list moves with it.
-    void Inserted(int list, CObject* obj, int position);
-    void Removed(int list, int position);
+    // ---- Changes of the lists, made by the project's index primitives only.
+    //
+    // Outside a batch a change is made in the array and in the index at once. Inside a batch
+    // (BeginBatch ... EndBatch, nested) the deferred lists (the drawn lists other than the
+    // controls viewports) change in the index alone, and each array is brought up to date once,
+    // when the outermost batch ends or Flush is called: a list changed a few times has those
+    // changes replayed in place, a list changed more often is written out of its tree in one
+    // pass. Until then a deferred array still holds what it held before the batch, followed by
+    // the objects inserted since: code that runs inside a batch reads the lists through Length
+    // and At, and changes them only through the primitives.
+
+    // obj enters the list at the position (0 .. Length); the caller has checked both and that obj
+    // is in no list. Every later position of the list moves up by one.
+    void Insert(int list, CObject* obj, int position);
+    // The object at the position leaves the list and is returned; a position outside the list
+    // raises the invalid-argument exception. Every later position moves down by one.
+    CObject* Remove(int list, int position);
+    // The list's length, and the object at a position (invalid-argument exception outside the
+    // list), as the list stands now.
+    int Length(int list) const;
+    CObject* At(int list, int position) const;
+    void BeginBatch() { ++m_BatchDepth; }
+    // Closing the outermost batch brings every array up to date. Never throws.
+    void EndBatch();
+    // Brings every array up to date now; a batch stays open.
+    void Flush();
+    bool InBatch() const { return m_BatchDepth > 0; }
 
     // The list that holds obj and its position there; -1 (and the list untouched) when obj is in
     // none of the lists.
@@ -92,7 +120,8 @@ public:
     void Changed(const CObject* obj);
     // Anything may have changed: every snapshot is looked at again before the next answer.
     void MarkStale() { m_bStale = true; }
-    // Every list is indexed again from its array.
+    // Every list is indexed again from its array (an array behind the index is brought up to
+    // date first).
     void RebuildAll();
 
 private:
@@ -106,25 +135,105 @@ private:
     void Register(Node* node);
     void Unregister(Node* node);
     static void ReadRelations(const Node* node, const CObject* out[3]);
-    std::vector<Node*>& Bucket(int relation, const CObject* target);
-    void AddToBucket(int relation, const CObject* target, Node* node);
-    void RemoveFromBucket(int relation, const CObject* target, Node* node);
+    // The relation through which the field rel[slot] of the node's object refers (-1: none, or
+    // the second end of an object whose two ends are one object).
+    static int SlotRelation(const Node* node, int slot);
+    static int SlotRelationOfFirst(const Node* node);
+    // The slot of the node that refers to target through the relation (-1: none).
+    static int SlotOf(const Node* node, int relation, const CObject* target);
+    // The node enters / leaves the list of the referrers of its rel[slot] through the relation.
+    void AddToBucket(int relation, int slot, Node* node);
+    void RemoveFromBucket(int relation, int slot, Node* node);
     void Forget(Node* node);
     void ClearList(int list);
+    // A node for obj in the list, its relations registered; from the nodes forgotten before when
+    // there are any, so that taking objects out and putting them back allocates no nodes.
+    Node* NewNode(int list, CObject* obj);
+    // The blocks of the list gain / lose the node at the position.
+    void Link(int list, Node* node, int position);
+    Node* Unlink(int list, int position);
+    // Whether changes of the list wait for the end of the batch now.
+    bool Defers(int list) const;
+    // The list's changes start to wait: the array is indexed again first when it was changed
+    // around the primitives.
+    void StartDeferring(int list);
+    // Brings the array of the list up to date with its blocks. Never throws.
+    void FlushList(int list) noexcept;
 
-    // The treap of one list, ordered by position.
-    static int Size(const Node* node);
-    static void Update(Node* node);
-    static void Split(Node* tree, int count, Node*& left, Node*& right);
-    static Node* Merge(Node* left, Node* right);
-    static int PositionOf(const Node* node);
-    std::uint32_t NextPriority();
+    // ---- The blocks of one list.
+    struct Block {
+        std::vector<Node*> nodes; // in list order; never empty
+        int index = 0;            // in the list's blocks
+    };
+    static constexpr std::size_t MaxBlock = 128; // a longer block is cut in two
+    // The number of nodes of the list.
+    int Size(int list) const { return m_Lengths[list]; }
+    int PositionOf(const Node* node) const;
+    // The block that holds the position and the offset there; for the position after the last
+    // node, the last block (null without blocks) and its length.
+    Block* Locate(int list, int position, int& offset) const;
+    // The length of the blocks before the block at index.
+    int BlocksBefore(int list, int index) const;
+    void AddToLength(int list, int index, int delta);
+    // The Fenwick tree of the list built again from its blocks, which are numbered anew.
+    void RenumberBlocks(int list);
 
     CObArray* m_Arrays[ProjectList::Count];
-    Node* m_Roots[ProjectList::Count] = {};
-    std::unordered_map<const CObject*, Node*> m_Nodes;
-    std::unordered_map<const CObject*, std::vector<Node*>> m_Buckets[ProjectRelation::Count];
+    std::vector<Block*> m_Blocks[ProjectList::Count]; // owned; in list order
+    std::vector<int> m_Fenwick[ProjectList::Count];   // over the blocks' lengths, from 1
+    int m_Lengths[ProjectList::Count] = {};
+    // The node of each indexed object: open addressing with linear probing in one array, so that
+    // a look-up is one probe sequence and an entry costs no allocation of its own.
+    class NodeMap {
+    public:
+        Node* Find(const CObject* key) const;
+        // False (and nothing changed) when the key has a node already.
+        bool Insert(const CObject* key, Node* node);
+        // The key maps to node from now on.
+        void Set(const CObject* key, Node* node);
+        // Only when the key maps to that node.
+        void Erase(const CObject* key, const Node* node);
+        template <class F> void ForEach(F f) const
+        {
+            for (const Slot& slot : m_Slots) {
+                if (slot.key)
+                    f(slot.node);
+            }
+        }
+
+    private:
+        struct Slot {
+            const CObject* key = nullptr;
+            Node* node = nullptr;
+        };
+        std::size_t Home(const CObject* key) const;
+        void Grow();
+        std::vector<Slot> m_Slots; // a power of two long, at most half full
+        std::size_t m_Count = 0;
+    };
+    NodeMap m_Nodes;
+    // For each relation, the first of the referrers of each target; the others follow it through
+    // their nodes' next and prev links.
+    NodeMap m_Heads[ProjectRelation::Count];
     std::vector<Node*> m_ProjectAnnotations; // unordered
     bool m_bStale = false;
-    std::uint32_t m_Seed = 0x9E3779B9u;
+
+    // A change of a deferred list, kept to be replayed in place when the batch ends.
+    struct Change {
+        CObject* element;
+        int position;
+        bool insert;
+    };
+    // Up to this many changes of one list are replayed in place (each a shift of the rest of the
+    // array); a list changed more often is written out of its blocks (a pass over the whole list).
+    static constexpr std::size_t ReplayLimit = 32;
+
+    int m_BatchDepth = 0;
+    std::vector<std::unique_ptr<Node[]>> m_Chunks;     // every node, used or free
+    std::size_t m_NodeCount = 0;                       // nodes in the chunks
+    std::vector<Node*> m_FreeNodes;                    // the nodes not in use; capacity m_NodeCount
+    bool m_Behind[ProjectList::Count] = {};            // the array is behind the blocks
+    INT_PTR m_BaseLength[ProjectList::Count] = {};     // the array's length when it fell behind
+    std::vector<Change> m_Changes[ProjectList::Count]; // in order; capacity ReplayLimit reserved
+    bool m_ManyChanges[ProjectList::Count] = {};       // more than ReplayLimit: the list is written out
 };

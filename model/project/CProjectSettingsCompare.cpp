@@ -57,23 +57,26 @@ bool CProject::SettingsDiffer(const CProject& other) const
     if (SharedSettingsDiffer(*this, o))
         return true;
 
-    // The project's own settings. The load-calculation inputs of the project (CLTD, Manual J,
-    // ventilation) and the PDF background join the comparison with their classes.
+    // The project's own settings, the load-calculation inputs of the project (CLTD, Manual J,
+    // ventilation) and the PDF background among them.
     if (m_ProjectName != o.m_ProjectName || m_ProjectLocation != o.m_ProjectLocation ||
         m_LoadCalculationMethod != o.m_LoadCalculationMethod || m_SchematicScale != o.m_SchematicScale ||
         m_FloorPlanGridSpacing != o.m_FloorPlanGridSpacing || m_ColourScheme != o.m_ColourScheme ||
         m_AnnotationItems != o.m_AnnotationItems || m_CoordinationMask != o.m_CoordinationMask ||
         m_CoordinationFlagsAllowed != o.m_CoordinationFlagsAllowed || m_NorthOrientation != o.m_NorthOrientation ||
         m_bLoadHeating != o.m_bLoadHeating || m_bLoadCooling != o.m_bLoadCooling ||
-        ArraysDiffer(m_IndoorAir, o.m_IndoorAir))
+        ArraysDiffer(m_IndoorAir, o.m_IndoorAir) || m_ASHRAECLTDDataProject != o.m_ASHRAECLTDDataProject ||
+        m_ManualJDataProject.Differs(o.m_ManualJDataProject) || m_ASHRAE62DataProject.Differs(o.m_ASHRAE62DataProject) ||
+        m_PDFBackground != o.m_PDFBackground)
         return true;
 
     // Tag prefixes, callout texts, equipment preferences and cost defaults of the component types.
     if (ComponentSettingsDiffer(o))
         return true;
 
-    // The pipe tables and the domestic fixture-unit tables join the comparison with the pipe
-    // and fixture tables.
+    // The pipe tables and the domestic fixture-unit tables.
+    if (TablesDiffer(o))
+        return true;
 
     // The project's own records that the settings sheet edits.
     if (ListsDiffer(m_CostDataArray, o.m_CostDataArray,

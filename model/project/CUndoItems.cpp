@@ -38,12 +38,10 @@ namespace {
 
 // ---- The project's lists as the items see them
 
-const CObArray& ListArray(const CProject& project, int list)
+// The lists as they stand now: a replay runs in a list batch, whose arrays may lag behind.
+int ListLength(const CProject& project, int list)
 {
-    const CObArray* array = project.GetListArray(list);
-    if (!array)
-        AfxThrowInvalidArgException();
-    return *array;
+    return project.GetListLength(list);
 }
 
 void InsertIntoList(CProject& project, int list, CObject* obj, int index)
@@ -206,9 +204,8 @@ int CUndoListItem::IsSameAs(const CUndoItem* other) const
 
 void CUndoListItem::TakeOut(CProject* project)
 {
-    const CObArray& array = ListArray(*project, m_List);
     int at = m_Index;
-    if (at < 0 || at >= array.GetSize() || array.GetAt(at) != m_pObject) {
+    if (at < 0 || at >= ListLength(*project, m_List) || project->GetListedAt(m_List, at) != m_pObject) {
         // The list was changed without an item since: taking whatever stands at the stored
         // position would leave this item owning an object that the list still holds.
         at = project->FindListPosition(m_pObject, m_List);
@@ -227,7 +224,7 @@ void CUndoListItem::PutBack(CProject* project)
         m_bOwnsObject = false;
         return;
     }
-    const int length = static_cast<int>(ListArray(*project, m_List).GetSize());
+    const int length = ListLength(*project, m_List);
     const int at = m_Index < 0 ? 0 : (m_Index > length ? length : m_Index);
     InsertIntoList(*project, m_List, m_pObject, at);
     m_bOwnsObject = false;
@@ -333,7 +330,7 @@ void CUndoRenumberItem::Undo(CProject* project)
         return;
     // The list is one shorter while the object is out of it: a stored position at the old end
     // is its new end.
-    const int length = static_cast<int>(ListArray(*project, m_List).GetSize()) - 1;
+    const int length = ListLength(*project, m_List) - 1;
     const int at = m_Index < 0 ? 0 : (m_Index > length ? length : m_Index);
     RemoveFromList(*project, m_List, present);
     InsertIntoList(*project, m_List, m_pObject, at);
@@ -619,15 +616,23 @@ void CUndoLevel::Compact()
 void CUndoLevel::Undo()
 {
     UndoSuspension suspension(m_pProject);
-    for (INT_PTR i = m_ItemArray.GetSize() - 1; i >= 0; --i)
-        m_ItemArray.GetAt(i)->Undo(m_pProject);
+    {
+        // The items put objects back and take them out in one list batch: each list's array is
+        // written once, with every object at the position its item recorded.
+        CProject::CListBatch batch(*m_pProject);
+        for (INT_PTR i = m_ItemArray.GetSize() - 1; i >= 0; --i)
+            m_ItemArray.GetAt(i)->Undo(m_pProject);
+    }
     m_pProject->Calculate(false);
 }
 
 void CUndoLevel::Redo()
 {
     UndoSuspension suspension(m_pProject);
-    for (INT_PTR i = 0; i < m_ItemArray.GetSize(); ++i)
-        m_ItemArray.GetAt(i)->Redo(m_pProject);
+    {
+        CProject::CListBatch batch(*m_pProject);
+        for (INT_PTR i = 0; i < m_ItemArray.GetSize(); ++i)
+            m_ItemArray.GetAt(i)->Redo(m_pProject);
+    }
     m_pProject->Calculate(false);
 }

@@ -327,8 +327,9 @@ public:
     // Drops every item j for which an earlier item i answers Redundant (IsSameAs), keeping the
     // order of the rest.
     void Compact();
-    // With the project's undo recording suspended: undoes the items from the last to the first,
-    // then recalculates the project once.
+    // With the project's undo recording suspended and in one list batch (each list's array
+    // written once): undoes the items from the last to the first, then recalculates the project
+    // once.
     void Undo();
     // The same, redoing the items from the first to the last.
     void Redo();

@@ -474,11 +474,11 @@ public:
         start.m_pComponent = from;
         start.m_nPort = fromPort;
         start.m_pConnector = connector;
-        start.m_FlowCode[0] = start.m_FlowCode[1] = ConnectFlow::Leaves;
+        start.m_FlowRole[0] = start.m_FlowRole[1] = ConnectFlow::Leaves;
         CConnectInfo end = start;
         end.m_pComponent = to;
         end.m_nPort = toPort;
-        end.m_FlowCode[0] = end.m_FlowCode[1] = ConnectFlow::Enters;
+        end.m_FlowRole[0] = end.m_FlowRole[1] = ConnectFlow::Enters;
         m_Table.push_back(start);
         m_Table.push_back(end);
         if (connector)
@@ -493,9 +493,9 @@ public:
                 if (j != i && m_Table[j].m_pComponent == m_Table[i].m_pComponent)
                     byPort[m_Table[j].m_nPort] = static_cast<int>(j);
             }
-            m_Table[i].m_OtherPortArray.RemoveAll();
+            m_Table[i].m_LinkArray.RemoveAll();
             for (const auto& [port, record] : byPort)
-                m_Table[i].m_OtherPortArray.Add(record);
+                m_Table[i].m_LinkArray.Add(record);
         }
     }
 
@@ -633,8 +633,8 @@ TEST_F(WalkTest, WalkFollowsTheSeasonsFlow)
     L.m_Load.insert({0, 0});
     L.m_Load.insert({1, 0});
     auto& table = m_Project.m_ConnectInfos;
-    table[m_AtL - 1].m_FlowCode[1] = ConnectFlow::Enters; // T.1
-    table[m_AtL].m_FlowCode[1] = ConnectFlow::Leaves;     // L.0
+    table[m_AtL - 1].m_FlowRole[1] = ConnectFlow::Enters; // T.1
+    table[m_AtL].m_FlowRole[1] = ConnectFlow::Leaves;     // L.0
     CMyArray<int, int> found;
     bool both = false;
     EXPECT_TRUE(P.FindHydronicLoadsOrSources(false, 0, true, 1, found, both));
@@ -1299,10 +1299,10 @@ TEST_F(RejoinTest, AlignPortsWithFlow)
             EXPECT_EQ(ConnectorUndos(), (std::vector<CConnector*>{in, out})) << c.name;
             // The inlet's record (index 1) gets code 2, the outlet's (index 2) code 1, both
             // seasons; their connectors go back to Automatic.
-            EXPECT_EQ(table[1].m_FlowCode[0], 2) << c.name;
-            EXPECT_EQ(table[1].m_FlowCode[1], 2) << c.name;
-            EXPECT_EQ(table[2].m_FlowCode[0], 1) << c.name;
-            EXPECT_EQ(table[2].m_FlowCode[1], 1) << c.name;
+            EXPECT_EQ(table[1].m_FlowRole[0], 2) << c.name;
+            EXPECT_EQ(table[1].m_FlowRole[1], 2) << c.name;
+            EXPECT_EQ(table[2].m_FlowRole[0], 1) << c.name;
+            EXPECT_EQ(table[2].m_FlowRole[1], 1) << c.name;
             for (const CConnector* connector : {static_cast<CConnector*>(in), static_cast<CConnector*>(out)}) {
                 EXPECT_EQ(connector->m_FlowDirection[0], FlowDirection::Automatic) << c.name;
                 EXPECT_EQ(connector->m_FlowDirection[1], FlowDirection::Automatic) << c.name;
@@ -1311,7 +1311,7 @@ TEST_F(RejoinTest, AlignPortsWithFlow)
             EXPECT_TRUE(in->IsEndAt(valve, 0)) << c.name;
             EXPECT_TRUE(out->IsStartAt(valve, 1)) << c.name;
             EXPECT_TRUE(ConnectorUndos().empty()) << c.name;
-            EXPECT_EQ(table[1].m_FlowCode[0], ConnectFlow::Enters) << c.name;
+            EXPECT_EQ(table[1].m_FlowRole[0], ConnectFlow::Enters) << c.name;
             EXPECT_EQ(in->m_FlowDirection[0], FlowDirection::StartToEnd) << c.name;
         }
     }

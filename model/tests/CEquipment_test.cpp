@@ -822,24 +822,21 @@ TEST(CEquipment, ManufacturerIsAppendedToTheOwnCostLine)
 
 TEST(CEquipment, SubmittedRequestsGoToTheProjectOrAreDeleted)
 {
-    // Whoever is handed a request owns it: a loose equipment deletes it, a placed one hands it
-    // to its project's queue, which deletes it once answered (at once while nothing answers
-    // requests). The request class cannot report its own end, so the address sanitizer tells
-    // whether its memory was given back.
+    // Whoever is handed a request owns it: a placed equipment hands it to its project's queue,
+    // a loose one deletes it. The request class cannot report its own end, so the address
+    // sanitizer tells whether its memory was given back.
+    CProject project;
+    CEquipment placed(&project);
+    auto* queued = new CUpdateInfo;
+    placed.SubmitUpdateInfo(queued);
+    ASSERT_EQ(project.m_UpdateInfoQueue.GetSize(), 1);
+    EXPECT_EQ(project.m_UpdateInfoQueue[0], queued);
 #ifdef __SANITIZE_ADDRESS__
     CEquipment loose(nullptr);
     auto* looseRequest = new CUpdateInfo;
     EXPECT_FALSE(__asan_address_is_poisoned(looseRequest));
     loose.SubmitUpdateInfo(looseRequest);
     EXPECT_TRUE(__asan_address_is_poisoned(looseRequest));
-
-    CProject project;
-    CEquipment placed(&project);
-    auto* queued = new CUpdateInfo;
-    placed.SubmitUpdateInfo(queued);
-    EXPECT_TRUE(__asan_address_is_poisoned(queued));
-#else
-    GTEST_SKIP() << "whether a request was deleted shows only under the address sanitizer";
 #endif
 }
 

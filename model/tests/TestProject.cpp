@@ -25,7 +25,7 @@ CProjectDispObj* CTestProject::DesignatedObject(int handle) const
 
 // -2 for a handle that designates nothing; the handle of the node already designating the
 // object; else -1 once appended.
-int CTestProject::AppendPathNode(CMyArray<int, int>& path, int handle) const
+int CTestProject::AppendTestNode(CMyArray<int, int>& path, int handle) const
 {
     const CProjectDispObj* obj = DesignatedObject(handle);
     if (!obj)
@@ -104,28 +104,28 @@ int CTestProject::ExtendPath(int season, CMyArray<int, int>& path, int position,
         return -2;
     const int index = NodeHandle::Index(node);
     if (NodeHandle::IsConnectorSide(node))
-        return AppendPathNode(path, NodeHandle::Component(startMode ? index : index ^ 1));
+        return AppendTestNode(path, NodeHandle::Component(startMode ? index : index ^ 1));
     if (!NodeHandle::IsComponentSide(node))
         return -2;
     if (startMode) {
         if (info->m_pConnector)
-            return AppendPathNode(path, NodeHandle::Connector(index));
-        return info->m_nLinked >= 0 ? AppendPathNode(path, NodeHandle::Component(info->m_nLinked)) : -2;
+            return AppendTestNode(path, NodeHandle::Connector(index));
+        return info->m_nHostRecord >= 0 ? AppendTestNode(path, NodeHandle::Component(info->m_nHostRecord)) : -2;
     }
     const bool validSeason = season == 0 || season == 1;
-    const BYTE entry = validSeason ? info->m_FlowCode[season] : BYTE{0};
+    const BYTE entry = validSeason ? info->m_FlowRole[season] : BYTE{0};
     const bool flowTee = m_FlowTees.count(info->m_pComponent) != 0;
     int result = -2;
-    for (const int other : info->m_OtherPortArray) {
+    for (const int other : info->m_LinkArray) {
         const CConnectInfo* port = RecordOf(other);
         if (!port || !port->m_pConnector)
             continue;
-        const BYTE code = validSeason ? port->m_FlowCode[season] : BYTE{0};
+        const BYTE code = validSeason ? port->m_FlowRole[season] : BYTE{0};
         if (PortPasses(entry, code, options, teeMode != 0, flowTee))
-            result = AppendPathNode(path, NodeHandle::Connector(other));
+            result = AppendTestNode(path, NodeHandle::Connector(other));
     }
-    if (info->m_nLinked >= 0)
-        result = AppendPathNode(path, NodeHandle::Component(info->m_nLinked));
+    if (info->m_nHostRecord >= 0)
+        result = AppendTestNode(path, NodeHandle::Component(info->m_nHostRecord));
     return result;
 }
 

@@ -60,5 +60,5 @@ public:
 private:
     const CConnectInfo* RecordOf(int handle) const;
     CProjectDispObj* DesignatedObject(int handle) const;
-    int AppendPathNode(CMyArray<int, int>& path, int handle) const;
+    int AppendTestNode(CMyArray<int, int>& path, int handle) const;
 };

@@ -404,6 +404,38 @@ bool CProfileStore::Load(const std::string& path, bool withPending, SectionMap& 
     return readable;
 }
 
+const CProfileStore::SectionMap& CProfileStore::StoredSections(const std::string& path) const
+{
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+        m_Cache = CachedBranch(); // no file (or none that can be seen): no values
+        return m_Cache.m_Sections;
+    }
+    const bool same = m_Cache.m_Path == path && m_Cache.m_Device == static_cast<unsigned long long>(st.st_dev) &&
+                      m_Cache.m_Inode == static_cast<unsigned long long>(st.st_ino) &&
+                      m_Cache.m_Size == static_cast<unsigned long long>(st.st_size) &&
+                      m_Cache.m_ModifiedSeconds == static_cast<long long>(st.st_mtim.tv_sec) &&
+                      m_Cache.m_ModifiedNanoseconds == static_cast<long long>(st.st_mtim.tv_nsec);
+    if (same)
+        return m_Cache.m_Sections;
+    m_Cache = CachedBranch();
+    Load(path, false, m_Cache.m_Sections);
+    // Kept only when the file read is the one just examined; a file replaced in between is
+    // read again next time.
+    struct stat after;
+    if (::stat(path.c_str(), &after) == 0 && after.st_ino == st.st_ino && after.st_dev == st.st_dev &&
+        after.st_size == st.st_size && after.st_mtim.tv_sec == st.st_mtim.tv_sec &&
+        after.st_mtim.tv_nsec == st.st_mtim.tv_nsec) {
+        m_Cache.m_Path = path;
+        m_Cache.m_Device = static_cast<unsigned long long>(st.st_dev);
+        m_Cache.m_Inode = static_cast<unsigned long long>(st.st_ino);
+        m_Cache.m_Size = static_cast<unsigned long long>(st.st_size);
+        m_Cache.m_ModifiedSeconds = static_cast<long long>(st.st_mtim.tv_sec);
+        m_Cache.m_ModifiedNanoseconds = static_cast<long long>(st.st_mtim.tv_nsec);
+    }
+    return m_Cache.m_Sections;
+}
+
 bool CProfileStore::Find(LPCTSTR section, LPCTSTR entry, Value& value) const
 {
     if (!section || !entry)
@@ -411,8 +443,27 @@ bool CProfileStore::Find(LPCTSTR section, LPCTSTR entry, Value& value) const
     const CString path = GetBranchPath();
     if (path.IsEmpty())
         return false;
-    SectionMap sections;
-    Load(path.str(), true, sections);
+    // Writes still held in an update come first: the latest one naming the value, or
+    // removing its section, decides.
+    const auto pending = m_Pending.find(path.str());
+    if (pending != m_Pending.end()) {
+        const NoCaseLess less;
+        const auto equal = [&less](const std::string& a, const char* b) { return !less(a, b) && !less(b, a); };
+        const std::vector<Operation>& operations = pending->second.m_Operations;
+        for (auto it = operations.rbegin(); it != operations.rend(); ++it) {
+            if (!equal(it->m_Section, section))
+                continue;
+            if (it->m_Kind == opRemoveSection)
+                return false;
+            if (!equal(it->m_Entry, entry))
+                continue;
+            if (it->m_Kind == opRemoveEntry)
+                return false;
+            value = it->m_Value;
+            return true;
+        }
+    }
+    const SectionMap& sections = StoredSections(path.str());
     const auto s = sections.find(section);
     if (s == sections.end())
         return false;
@@ -582,6 +633,7 @@ bool CProfileStore::Commit(const std::string& path, const std::string& branchNam
             return false;
     }
 
+    m_Cache = CachedBranch(); // the file is about to change under this store's own hand
     SectionMap sections;
     if (!Load(path, false, sections))
         return false; // an unreadable file is never replaced by a partial one

@@ -106,6 +106,10 @@ private:
     // when the file exists but cannot be read (not a file, too large, no permission).
     bool Load(const std::string& path, bool withPending, SectionMap& sections) const;
     bool Find(LPCTSTR section, LPCTSTR entry, Value& value) const;
+    // The branch file's sections as stored, parsed once and kept while the file stays the same
+    // file with the same size and modification time: reading many values then costs one stat
+    // each, and a write by another process (a new file through its rename) is still seen.
+    const SectionMap& StoredSections(const std::string& path) const;
     struct PendingBranch {
         std::string m_Name; // key\profile, for the file's heading
         std::vector<Operation> m_Operations;
@@ -123,4 +127,12 @@ private:
     CString m_ProfileName; // "Vantrel Designer\3.4"
     int m_UpdateDepth = 0;
     std::map<std::string, PendingBranch> m_Pending; // branch path -> held writes
+
+    struct CachedBranch {
+        std::string m_Path; // empty: nothing cached
+        unsigned long long m_Device = 0, m_Inode = 0, m_Size = 0;
+        long long m_ModifiedSeconds = 0, m_ModifiedNanoseconds = 0;
+        SectionMap m_Sections;
+    };
+    mutable CachedBranch m_Cache; // the branch file last read
 };

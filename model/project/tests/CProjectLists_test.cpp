@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <vector>
 
 namespace {
@@ -1192,6 +1193,298 @@ TEST_F(ListsTest, TheGlobalIndexCoversEveryDisplayList)
     EXPECT_EQ(3, m_Project.GetObjectIndex(room));
     EXPECT_EQ(8, m_Project.GetObjectIndex(viewport));
     EXPECT_EQ(-1, m_Project.GetObjectIndex(wall));
+}
+
+// ---- List batches: one step that takes out and puts back many objects writes each list once
+
+// A drawing of six components c0 .. c5 and an accessory a of c2 (listed last), connectors
+// k0 .. k4 joining c_i to c_i+1 and k5 joining a to c5, and labels n1 on k1 and n4 on k4.
+class BatchTest : public UndoListsTest {
+public:
+    BatchTest()
+    {
+        for (int i = 0; i < 6; ++i)
+            c.push_back(AddComponent());
+        a = AddComponent(c[2], 2);
+        for (int i = 0; i < 5; ++i)
+            k.push_back(AddConnector(c[static_cast<std::size_t>(i)], c[static_cast<std::size_t>(i) + 1]));
+        k.push_back(AddConnector(a, c[5]));
+        n1 = Label(k[1]);
+        n4 = Label(k[4]);
+        m_Project.ResetUndo();
+    }
+    CAnnotationConnector* Label(CConnector* connector)
+    {
+        auto* label = new CAnnotationConnector(&m_Project);
+        label->m_pOwner = connector;
+        m_Project.InsertAnnotation(label);
+        return label;
+    }
+    // The three lists, in order.
+    std::vector<std::vector<CObject*>> Lists() const
+    {
+        return {Elements(m_Project.m_ComponentArray), Elements(m_Project.m_ConnectorArray),
+                Elements(m_Project.m_AnnotationArray)};
+    }
+    // Deletes the objects in order in one step and one batch, as the view's Delete does.
+    void DeleteInOneStep(const std::vector<CProjectDispObj*>& objects)
+    {
+        m_Project.RequestNewUndoStep();
+        CProject::CListBatch batch(m_Project);
+        for (CProjectDispObj* obj : objects)
+            m_Project.RemoveObject(obj);
+    }
+
+    std::vector<CComponent*> c;
+    CComponent* a = nullptr;
+    std::vector<CConnector*> k;
+    CAnnotationConnector* n1 = nullptr;
+    CAnnotationConnector* n4 = nullptr;
+};
+
+TEST_F(BatchTest, ADeletedSelectionLeavesTheRestInOrderAndUndoAndRedoRestoreEveryPosition)
+{
+    struct Case {
+        const char* name;
+        std::function<std::vector<CProjectDispObj*>(BatchTest&)> removals;
+        std::function<std::vector<std::vector<CObject*>>(BatchTest&)> survivors;
+    };
+    const std::vector<Case> cases = {
+        // c5 takes k5 and k4 with n4; c4 takes k3.
+        {"two components from the end",
+         [](BatchTest& t) {
+             return std::vector<CProjectDispObj*>{t.c[5], t.c[4]};
+         },
+         [](BatchTest& t) {
+             return std::vector<std::vector<CObject*>>{
+                 {t.c[0], t.c[1], t.c[2], t.c[3], t.a}, {t.k[0], t.k[1], t.k[2]}, {t.n1}};
+         }},
+        // The same objects the other way round.
+        {"the same two the other way round",
+         [](BatchTest& t) {
+             return std::vector<CProjectDispObj*>{t.c[4], t.c[5]};
+         },
+         [](BatchTest& t) {
+             return std::vector<std::vector<CObject*>>{
+                 {t.c[0], t.c[1], t.c[2], t.c[3], t.a}, {t.k[0], t.k[1], t.k[2]}, {t.n1}};
+         }},
+        // c2 takes its accessory a (with k5), then k1 with n1 and k2; a is gone already.
+        {"a host before its accessory (nested cascade)",
+         [](BatchTest& t) {
+             return std::vector<CProjectDispObj*>{t.c[2], t.a};
+         },
+         [](BatchTest& t) {
+             return std::vector<std::vector<CObject*>>{
+                 {t.c[0], t.c[1], t.c[3], t.c[4], t.c[5]}, {t.k[0], t.k[3], t.k[4]}, {t.n4}};
+         }},
+        // a takes k5; then c2 takes k1 with n1 and k2.
+        {"an accessory before its host",
+         [](BatchTest& t) {
+             return std::vector<CProjectDispObj*>{t.a, t.c[2]};
+         },
+         [](BatchTest& t) {
+             return std::vector<std::vector<CObject*>>{
+                 {t.c[0], t.c[1], t.c[3], t.c[4], t.c[5]}, {t.k[0], t.k[3], t.k[4]}, {t.n4}};
+         }},
+        // k3; c1 takes k1 with n1 and k0; k4 takes n4; c5 takes k5.
+        {"components and connectors interleaved",
+         [](BatchTest& t) {
+             return std::vector<CProjectDispObj*>{t.k[3], t.c[1], t.k[4], t.c[5]};
+         },
+         [](BatchTest& t) {
+             return std::vector<std::vector<CObject*>>{{t.c[0], t.c[2], t.c[3], t.c[4], t.a}, {t.k[2]}, {}};
+         }},
+        // A label, then the connector it labels, then a label already gone.
+        {"a label, its connector, the other label",
+         [](BatchTest& t) {
+             return std::vector<CProjectDispObj*>{t.n1, t.k[1], t.n4};
+         },
+         [](BatchTest& t) {
+             return std::vector<std::vector<CObject*>>{
+                 {t.c[0], t.c[1], t.c[2], t.c[3], t.c[4], t.c[5], t.a}, {t.k[0], t.k[2], t.k[3], t.k[4], t.k[5]}, {}};
+         }},
+        // Every component in a scattered order: nothing is left.
+        {"everything",
+         [](BatchTest& t) { return std::vector<CProjectDispObj*>{t.c[3], t.c[0], t.c[5], t.c[1], t.c[4], t.c[2]}; },
+         [](BatchTest&) {
+             return std::vector<std::vector<CObject*>>{{}, {}, {}};
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        BatchTest& t = *this;
+        const auto before = Lists();
+        DeleteInOneStep(test.removals(t));
+        const auto after = test.survivors(t);
+        EXPECT_EQ(after, Lists());
+        m_Project.Undo();
+        EXPECT_EQ(before, Lists());
+        m_Project.Redo();
+        EXPECT_EQ(after, Lists());
+        m_Project.Undo();
+        EXPECT_EQ(before, Lists());
+        // The relations are back too: the next case starts from the whole drawing.
+        EXPECT_EQ(k[0], m_Project.FindConnectorAtPort(c[0], 0));
+        EXPECT_EQ(a, m_Project.FindAccessoryComponent(c[2], 2));
+    }
+}
+
+TEST_F(BatchTest, EachRemovalInABatchRecordsItsPositionAtThatMoment)
+{
+    DeleteInOneStep({c[5], c[4]});
+    // c5 at 5 of c0..c5 a; its connectors from the last: k5 at 5, then k4 at 4 with n4 at 1
+    // (of n1 n4). Then c4 at 4 of c0..c4 a, and k3 at 3 of k0..k3.
+    EXPECT_EQ(std::vector<Recorded>(
+                  {{'-', c[5], 5}, {'-', k[5], 5}, {'-', k[4], 4}, {'-', n4, 1}, {'-', c[4], 4}, {'-', k[3], 3}}),
+              LastStep(m_Project));
+}
+
+TEST_F(BatchTest, InsideABatchTheListsAreReadThroughTheProject)
+{
+    auto* x = new CComponent(&m_Project);
+    {
+        CProject::CListBatch batch(m_Project);
+        EXPECT_TRUE(m_Project.RemoveObject(c[1]));
+        m_Project.InsertComponent(x, c[3]);
+        // Components: c0 c2 x c3 c4 c5 a; connectors: k2 k3 k4 k5 (k0 and k1 went with c1).
+        EXPECT_EQ(7, m_Project.GetListLength(ProjectList::Component));
+        EXPECT_EQ(x, m_Project.GetListedAt(ProjectList::Component, 2));
+        EXPECT_EQ(c[3], m_Project.GetListedAt(ProjectList::Component, 3));
+        EXPECT_EQ(4, m_Project.GetListLength(ProjectList::Connector));
+        // Global index: the 7 components, the 4 connectors, then the label n4 (n1 went with k1).
+        EXPECT_EQ(2, m_Project.GetObjectIndex(x));
+        EXPECT_EQ(7, m_Project.GetObjectIndex(k[2]));
+        EXPECT_EQ(k[5], m_Project.GetObjectByIndex(10));
+        EXPECT_EQ(n4, m_Project.GetObjectByIndex(11));
+        EXPECT_EQ(nullptr, m_Project.GetObjectByIndex(12));
+        // Outside the lists: the invalid-argument exception, nothing changed.
+        EXPECT_THROW(m_Project.GetListedAt(ProjectList::Component, 7), CInvalidArgException);
+        EXPECT_THROW(m_Project.RemoveComponentAt(7), CInvalidArgException);
+        EXPECT_THROW(m_Project.InsertComponentAt(new CComponent(&m_Project), 8), CInvalidArgException);
+        EXPECT_THROW(m_Project.GetListLength(ProjectList::Count), CInvalidArgException);
+        EXPECT_EQ(7, m_Project.GetListLength(ProjectList::Component));
+        // A nested batch brings nothing up to date when it closes; a flush does.
+        m_Project.BeginListBatch();
+        m_Project.EndListBatch();
+        m_Project.FlushListBatch();
+        EXPECT_EQ(std::vector<CObject*>({c[0], c[2], x, c[3], c[4], c[5], a}), Elements(m_Project.m_ComponentArray));
+        EXPECT_TRUE(m_Project.RemoveObject(c[4]));
+    }
+    EXPECT_EQ(std::vector<CObject*>({c[0], c[2], x, c[3], c[5], a}), Elements(m_Project.m_ComponentArray));
+    EXPECT_EQ(std::vector<CObject*>({k[2], k[5]}), Elements(m_Project.m_ConnectorArray));
+    EXPECT_EQ(std::vector<CObject*>({}), Elements(m_Project.m_AnnotationArray));
+    EXPECT_EQ(3, m_Project.GetObjectIndex(c[3]));
+}
+
+// Large enough for a list changed more often than a few times, which is written out whole.
+// The expected lists come from a plain model: a component stays unless it was removed, a
+// connector unless one of its ends was.
+TEST(ListBatch, AHalfOfAProjectDeletedInRandomOrderUndoesAndRedoesExactly)
+{
+    for (const int removals : {5, 150}) {
+        SCOPED_TRACE(removals);
+        CProject project(ProjectTestKit::TestDocument());
+        constexpr int n = 300;
+        std::vector<CComponent*> components;
+        std::vector<CConnector*> connectors;
+        for (int i = 0; i < n; ++i) {
+            components.push_back(new CComponent(&project));
+            project.InsertComponent(components.back(), nullptr);
+        }
+        for (int i = 0; i < n; ++i) {
+            auto* connector = new CConnector(&project);
+            connector->SetEnds(components[static_cast<std::size_t>(i)], 0,
+                               components[static_cast<std::size_t>((i + 1) % n)], 1);
+            project.InsertConnector(connector);
+            connectors.push_back(connector);
+        }
+        project.ResetUndo();
+        std::vector<int> order(n);
+        for (int i = 0; i < n; ++i)
+            order[static_cast<std::size_t>(i)] = i;
+        std::mt19937 random(7u);
+        std::shuffle(order.begin(), order.end(), random);
+        order.resize(static_cast<std::size_t>(removals));
+
+        std::vector<bool> removed(n, false);
+        for (int i : order)
+            removed[static_cast<std::size_t>(i)] = true;
+        std::vector<CObject*> componentsLeft;
+        std::vector<CObject*> connectorsLeft;
+        for (int i = 0; i < n; ++i) {
+            if (!removed[static_cast<std::size_t>(i)])
+                componentsLeft.push_back(components[static_cast<std::size_t>(i)]);
+            if (!removed[static_cast<std::size_t>(i)] && !removed[static_cast<std::size_t>((i + 1) % n)])
+                connectorsLeft.push_back(connectors[static_cast<std::size_t>(i)]);
+        }
+        const std::vector<CObject*> allComponents(components.begin(), components.end());
+        const std::vector<CObject*> allConnectors(connectors.begin(), connectors.end());
+
+        project.RequestNewUndoStep();
+        {
+            CProject::CListBatch batch(project);
+            for (int i : order)
+                project.RemoveObject(components[static_cast<std::size_t>(i)]);
+        }
+        EXPECT_EQ(componentsLeft, Elements(project.m_ComponentArray));
+        EXPECT_EQ(connectorsLeft, Elements(project.m_ConnectorArray));
+        for (int round = 0; round < 2; ++round) {
+            project.Undo();
+            EXPECT_EQ(allComponents, Elements(project.m_ComponentArray));
+            EXPECT_EQ(allConnectors, Elements(project.m_ConnectorArray));
+            project.Redo();
+            EXPECT_EQ(componentsLeft, Elements(project.m_ComponentArray));
+            EXPECT_EQ(connectorsLeft, Elements(project.m_ConnectorArray));
+        }
+        // Every place the index gives is the array's.
+        for (std::size_t i = 0; i < componentsLeft.size(); ++i)
+            EXPECT_EQ(static_cast<int>(i), project.GetObjectIndex(static_cast<CComponent*>(componentsLeft[i])));
+        for (int i : order)
+            EXPECT_EQ(-1, project.GetObjectIndex(components[static_cast<std::size_t>(i)]));
+    }
+}
+
+// Inserts and removals mixed in one step, many of them at the front (which cuts the index's
+// blocks): the plain model is a vector changed the same way.
+TEST(ListBatch, InsertsAndRemovalsInOneStepRoundTripInOrder)
+{
+    for (const int changes : {8, 400}) {
+        SCOPED_TRACE(changes);
+        CProject project(ProjectTestKit::TestDocument());
+        std::vector<CObject*> model;
+        for (int i = 0; i < 50; ++i) {
+            auto* component = new CComponent(&project);
+            project.InsertComponent(component, nullptr);
+            model.push_back(component);
+        }
+        project.ResetUndo();
+        const std::vector<CObject*> before = model;
+        std::mt19937 random(11u);
+        project.RequestNewUndoStep();
+        {
+            CProject::CListBatch batch(project);
+            for (int step = 0; step < changes; ++step) {
+                const auto at = static_cast<std::size_t>(random() % model.size());
+                if (step % 3 == 2) {
+                    project.RemoveObject(static_cast<CComponent*>(model[at]));
+                    model.erase(model.begin() + static_cast<std::ptrdiff_t>(at));
+                } else {
+                    // Before the component at a random place, or at the front every other time.
+                    const std::size_t place = step % 2 == 0 ? 0 : at;
+                    auto* component = new CComponent(&project);
+                    project.InsertComponent(component, static_cast<CComponent*>(model[place]));
+                    model.insert(model.begin() + static_cast<std::ptrdiff_t>(place), component);
+                }
+            }
+        }
+        EXPECT_EQ(model, Elements(project.m_ComponentArray));
+        project.Undo();
+        EXPECT_EQ(before, Elements(project.m_ComponentArray));
+        project.Redo();
+        EXPECT_EQ(model, Elements(project.m_ComponentArray));
+        for (std::size_t i = 0; i < model.size(); i += 7)
+            EXPECT_EQ(static_cast<int>(i), project.GetObjectIndex(static_cast<CComponent*>(model[i])));
+    }
 }
 
 } // namespace

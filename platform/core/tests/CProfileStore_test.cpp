@@ -483,3 +483,55 @@ TEST(ProfileStoreRoot, FollowsTheUsersConfigurationFolder)
     else
         ::unsetenv("HOME");
 }
+
+TEST_F(ProfileStoreTest, ReadsFollowTheFileWhenSomeoneElseChangesIt)
+{
+    ASSERT_TRUE(m_Store.WriteProfileInt("Project", "Count", 1));
+    EXPECT_EQ(m_Store.GetProfileInt("Project", "Count", 0), 1u); // the file is now parsed and kept
+
+    // Another process writes through its own store (a new file behind a rename).
+    CProfileStore other;
+    other.SetRootFolder(CString(m_Root.string()));
+    other.SetRegistryKey("Quorvex, Inc.");
+    other.SetProfileName("Vantrel Designer\\3.4");
+    ASSERT_TRUE(other.WriteProfileInt("Project", "Count", 2));
+    EXPECT_EQ(m_Store.GetProfileInt("Project", "Count", 0), 2u);
+
+    // A person edits the file in place.
+    WriteFile(BranchFile(), "[Project]\nCount=int:345\n");
+    EXPECT_EQ(m_Store.GetProfileInt("Project", "Count", 0), 345u);
+
+    // And deletes it.
+    fs::remove(BranchFile());
+    EXPECT_EQ(m_Store.GetProfileInt("Project", "Count", 7), 7u);
+}
+
+TEST_F(ProfileStoreTest, HeldWritesDecideInTheOrderTheyWereMade)
+{
+    ASSERT_TRUE(m_Store.WriteProfileInt("Project", "A", 1));
+    ASSERT_TRUE(m_Store.WriteProfileInt("Project", "B", 2));
+    ASSERT_TRUE(m_Store.WriteProfileInt("Other", "C", 3));
+
+    m_Store.BeginUpdate();
+    ASSERT_TRUE(m_Store.WriteProfileString("project", nullptr, nullptr)); // the whole section goes
+    EXPECT_EQ(m_Store.GetProfileInt("Project", "A", 0), 0u);
+    EXPECT_EQ(m_Store.GetProfileInt("Project", "B", 0), 0u);
+    ASSERT_TRUE(m_Store.WriteProfileInt("PROJECT", "b", 20)); // and comes back with one value
+    EXPECT_EQ(m_Store.GetProfileInt("Project", "A", 0), 0u);
+    EXPECT_EQ(m_Store.GetProfileInt("Project", "B", 0), 20u);
+    ASSERT_TRUE(m_Store.WriteProfileString("Other", "C", nullptr)); // one entry goes
+    EXPECT_EQ(m_Store.GetProfileInt("Other", "C", 0), 0u);
+    ASSERT_TRUE(m_Store.WriteProfileString("Other", "C", "text")); // back, as another type
+    EXPECT_EQ(m_Store.GetProfileInt("Other", "C", 0), 0u);
+    EXPECT_EQ(m_Store.GetProfileString("Other", "C"), "text");
+    ASSERT_TRUE(m_Store.EndUpdate());
+
+    // What was read during the update is what the file holds after it.
+    CProfileStore fresh;
+    fresh.SetRootFolder(CString(m_Root.string()));
+    fresh.SetRegistryKey("Quorvex, Inc.");
+    fresh.SetProfileName("Vantrel Designer\\3.4");
+    EXPECT_EQ(fresh.GetProfileInt("Project", "A", 0), 0u);
+    EXPECT_EQ(fresh.GetProfileInt("Project", "B", 0), 20u);
+    EXPECT_EQ(fresh.GetProfileString("Other", "C"), "text");
+}

@@ -1,0 +1,100 @@
+// Writes the seed corpus of project_fuzz into the folder given: project files of the current
+// version, from an empty project to one with an object in each list the model builds.
+//   project_fuzz_seeds <folder>
+#include "app/CQuorvexProjectFile.h"
+#include "model/CAnnotationComponent.h"
+#include "model/CAnnotationText.h"
+#include "model/CComponent.h"
+#include "model/CConnector.h"
+#include "model/CControlsViewportDestination.h"
+#include "model/CControlsViewportSource.h"
+#include "model/CCostData.h"
+#include "model/CFloorPlanRoom.h"
+#include "model/CFloorPlanWall.h"
+#include "model/CLinkedFile.h"
+#include "model/CNote.h"
+#include "model/CPhysicalConnection.h"
+#include "model/CPlenum.h"
+#include "model/CSpace.h"
+#include "model/CTransferAir.h"
+#include "model/project/CProject.h"
+#include "model/project/ProjectClassFactory.h"
+#include "platform/core/CFile.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+bool Write(const std::filesystem::path& path, const std::function<void(CProject&)>& fill)
+{
+    CQuorvexProjectFile file(nullptr, true);
+    fill(*file.GetProject());
+    CMemFile mem;
+    CArchive ar(&mem, CArchive::store);
+    file.Serialize(ar);
+    ar.Close();
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(mem.GetData()), static_cast<std::streamsize>(mem.GetLength()));
+    return static_cast<bool>(out);
+}
+
+void FillAll(CProject& p)
+{
+    auto* plenum = new CPlenum(&p);
+    auto* space = new CSpace(&p);
+    auto* component = new CComponent(&p);
+    component->SetPosition(CPointD(4.0, 2.0));
+    p.InsertComponentAt(plenum, 0);
+    p.InsertComponentAt(space, 1);
+    p.InsertComponentAt(component, 2);
+    auto* connector = new CConnector(&p);
+    connector->m_pStartComponent = component;
+    connector->m_nStartPort = 0;
+    connector->m_Route.Add(CPointD(4.0, 2.0));
+    connector->m_Route.Add(CPointD(8.0, 2.0));
+    p.InsertConnectorAt(connector, 0);
+    auto* transfer = new CTransferAir(&p);
+    transfer->m_pFromSpace = space;
+    p.InsertTransferAirAt(transfer, 0);
+    auto* wall = new CFloorPlanWall(&p, CPointD(0.0, 0.0), CPointD(96.0, 0.0));
+    p.InsertFloorPlanWallAt(wall, 0);
+    auto* room = new CFloorPlanRoom(&p);
+    room->m_WallArray.Add(wall);
+    p.InsertFloorPlanRoomAt(room, 0);
+    auto* annotation = new CAnnotationComponent(&p);
+    annotation->m_pOwner = component;
+    annotation->m_ItemIds.Add(1);
+    p.InsertAnnotationAt(annotation, 0);
+    p.InsertAnnotationAt(new CAnnotationText(&p), 1);
+    auto* source = new CControlsViewportSource(&p);
+    auto* destination = new CControlsViewportDestination(&p);
+    destination->m_Source = source;
+    p.InsertControlsViewportAt(source, 0);
+    p.InsertControlsViewportAt(destination, 1);
+    auto* connection = new CPhysicalConnection(&p);
+    connection->m_pContainer = plenum;
+    connection->m_pContained = component;
+    p.InsertPhysicalConnectionAt(connection, 0);
+    p.InsertLinkedFileAt(new CLinkedFile("C:\\Loads\\a.xml"), 0);
+    p.m_RelatedDocumentTypeArray.Add(2);
+    p.m_CostDataArray.Add(new CCostData(1, "Crane", 2.0));
+    p.m_NoteArray.Add(new CNote("Note", CNote::DefaultFlags));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: project_fuzz_seeds <folder>\n");
+        return 2;
+    }
+    ProjectClassFactory::RegisterModel();
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+    const bool ok = Write(folder / "empty.vantrel", [](CProject&) {}) && Write(folder / "every-list.vantrel", FillAll);
+    return ok ? 0 : 1;
+}

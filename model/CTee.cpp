@@ -1,0 +1,151 @@
+#include "model/CTee.h"
+
+#include "model/CComponentMaster.h"
+#include "model/CConnectInfo.h"
+#include "model/ConnectionTypes.h"
+#include "model/project/CProject.h"
+#include "platform/core/Exceptions.h"
+
+IMPLEMENT_DYNAMIC(CTee, CComponent)
+
+CTee::CTee(CProject* project) : CComponent(project)
+{
+    m_ClassTag = ClassTag::Tee;
+    m_ConnectPointArray.SetSize(3);
+    for (CConnectPoint& port : m_ConnectPointArray)
+        port.SetKind(0, ConnectionType::Unknown, PortFlowRole::Unknown);
+    Recalculate();
+}
+
+CTee::CTee(CProject* project, BYTE direction0, BYTE direction1, BYTE direction2) : CTee(project)
+{
+    SetPortDirections(direction0, direction1, direction2);
+}
+
+CTee::CTee(const CTee& other) : CComponent(other)
+{
+    for (int s = 0; s < 2; ++s)
+        for (int p = 0; p < 3; ++p)
+            m_FlowRole[s][p] = other.m_FlowRole[s][p];
+}
+
+void CTee::SetPortDirections(BYTE direction0, BYTE direction1, BYTE direction2)
+{
+    SetPortDirection(0, direction0);
+    SetPortDirection(1, direction1);
+    SetPortDirection(2, direction2);
+}
+
+void CTee::RefreshConnections()
+{
+    for (int p = 0; p < 3; ++p) {
+        m_Connector[p] = m_pProject ? m_pProject->FindConnectorAtPort(this, p) : nullptr;
+        const int record = m_pProject ? m_pProject->FindConnectInfo(this, p) : -1;
+        const CConnectInfo* info = record >= 0 ? m_pProject->GetConnectInfo(record) : nullptr;
+        for (int s = 0; s < 2; ++s)
+            m_FlowRole[s][p] = info ? info->m_FlowRole[s] : BYTE{0};
+    }
+}
+
+bool CTee::FindPortOrder(int season, BYTE r0, BYTE r1, BYTE r2, int& a, int& b, int& c) const
+{
+    if (season < 0 || season > 1)
+        return false;
+    static constexpr int Orders[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    const BYTE* roles = m_FlowRole[season];
+    for (const auto& order : Orders) {
+        if (roles[order[0]] == r0 && roles[order[1]] == r1 && roles[order[2]] == r2) {
+            a = order[0];
+            b = order[1];
+            c = order[2];
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CTee::GetMergingPortOrder(int season, int& a, int& b, int& c) const
+{
+    return FindPortOrder(season, ConnectFlow::Enters, ConnectFlow::Enters, ConnectFlow::Leaves, a, b, c);
+}
+
+bool CTee::GetSplittingPortOrder(int season, int& a, int& b, int& c) const
+{
+    return FindPortOrder(season, ConnectFlow::Enters, ConnectFlow::Leaves, ConnectFlow::Leaves, a, b, c);
+}
+
+bool CTee::IsMerging(int season) const
+{
+    int a = 0, b = 0, c = 0;
+    return GetMergingPortOrder(season, a, b, c);
+}
+
+bool CTee::IsSplitting(int season) const
+{
+    int a = 0, b = 0, c = 0;
+    return GetSplittingPortOrder(season, a, b, c);
+}
+
+void CTee::SetPortRole(int port, BYTE role)
+{
+    if (!m_pProject || port < 0 || port > 2)
+        return;
+    const int record = m_pProject->FindConnectInfo(this, port);
+    CConnectInfo* info = record >= 0 ? m_pProject->GetConnectInfo(record) : nullptr;
+    if (!info)
+        return;
+    const BYTE opposite = role == ConnectFlow::Enters   ? ConnectFlow::Leaves
+                          : role == ConnectFlow::Leaves ? ConnectFlow::Enters
+                                                        : role;
+    info->m_FlowRole[0] = info->m_FlowRole[1] = role;
+    if (info->m_pConnector) {
+        if (CConnectInfo* partner = m_pProject->GetConnectInfo(record ^ 1))
+            partner->m_FlowRole[0] = partner->m_FlowRole[1] = opposite;
+    }
+    m_FlowRole[0][port] = m_FlowRole[1][port] = role;
+    CProject::s_bPortRolesChanged = true;
+}
+
+void CTee::QueueNetworkRequests() {}
+
+void CTee::GetDefaultTagPrefix(CString& out) const
+{
+    out = "TEE";
+}
+
+void CTee::GetTypeName(CString& out) const
+{
+    out = "Tee";
+}
+
+void CTee::GetConnectPointName(int port)
+{
+    if (port < 0 || port > 2)
+        AfxThrowInvalidArgException();
+    if (CConnectPoint* point = GetConnectPoint(port)) {
+        CString name;
+        name.Format("Connection %d", port + 1);
+        point->SetName(name);
+    }
+}
+
+CComponent* CTee::Clone() const
+{
+    return new CTee(*this);
+}
+
+void CTee::CopyFrom(const CComponent* other)
+{
+    const auto* tee = dynamic_cast<const CTee*>(other);
+    if (!tee)
+        return;
+    CComponent::operator=(*tee);
+    for (int s = 0; s < 2; ++s)
+        for (int p = 0; p < 3; ++p)
+            m_FlowRole[s][p] = tee->m_FlowRole[s][p];
+}
+
+WORD CTee::GetMasterId(const CComponent*) const
+{
+    return MasterId::NoSymbol;
+}

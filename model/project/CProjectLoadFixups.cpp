@@ -1,0 +1,186 @@
+// What ends every load: the fixed steps that make a project just read usable, and the notices
+// that tell the user what the load converted. Also the size snapping of metric entries.
+#include "model/project/CProject.h"
+
+#include "model/CAnnotationComponent.h"
+#include "model/CAnnotationConnector.h"
+#include "model/CAnnotationFloorPlanObj.h"
+#include "model/CComponent.h"
+#include "model/CConnectInfo.h"
+#include "model/CConnector.h"
+#include "model/CTransferAir.h"
+#include "model/ConversionNotice.h"
+#include "platform/core/MessageBox.h"
+
+// Named: the files of a unity build share one translation unit.
+namespace ProjectLoadFixups {
+
+// The notices of the conversion-notice bits, in the order they are shown.
+struct Notice {
+    DWORD m_Bit;
+    const char* m_Text;
+};
+constexpr Notice NoticesBeforeRedundant[] = {
+    {0x01, "The data required for the energy recovery, air-to-air component has changed.\n\nPlease enter new data "
+           "for proper calculations."},
+    {0x02, "The cooling coil load calculations have been updated.\n\nPlease verify the coil load calculations."},
+    {0x04, "Some fan coil functionality has been removed. Contact Quorvex if you feel this functionality needs to "
+           "be restored.\n\nPlease verify your fan coil design."},
+    {0x08, "Some fluid-to-air heat pump functionality has been removed. Contact Quorvex if you feel this "
+           "functionality needs to be restored.\n\nPlease verify your fluid-to-air heat pump design."},
+};
+constexpr const char* RedundantNotice =
+    "The redundant feature of components has been removed.\n\nA duplicate component has been created, but not "
+    "connected. Please position and connect the component for proper scheduling.";
+constexpr Notice NoticesAfterRedundant[] = {
+    {ConversionNotice::ElectricalData, "Some additional electrical data changed.\n\nPlease verify the additional "
+                                       "electrical data entries in the project properties."},
+    {0x40, "The electric condensate pump data has changed for boiler feed, condensate return, deaerator, and surge "
+           "tank components.\n\nPlease verify the electrical data for these components."},
+    {0x80, "The filter efficiency and type data have been changed to support MERV.\n\nPlease verify the MERV and "
+           "type data for filters."},
+};
+constexpr const char* TransferAirNotice =
+    "The transfer air implementation has changed.\n\nPlease edit the spaces and convert the old data.";
+
+// The Coordination, Kinds Mask a loaded project starts with: every kind.
+constexpr DWORD AllCoordinationKinds = 0xFF;
+// How far a duplicate of a redundant unit stands from its source, in both directions.
+constexpr double DuplicateOffset = 0.5; // drawing units
+
+} // namespace ProjectLoadFixups
+
+void CProject::RunLoadFixups()
+{
+    RemoveOrphanAnnotations();
+    if (m_bOpeningExample) {
+        // An example comes from another machine: its printer means nothing here.
+        m_PrinterName.Empty();
+        m_PaperSizeNumber = 0;
+    }
+    UpdateFloorPlanDetails();
+    UpdatePageSize();
+    m_CoordinationMask = ProjectLoadFixups::AllCoordinationKinds;
+    ReconnectAllComponents();
+    Calculate(false);
+    // Only a completed calculation refreshes the annotations itself.
+    if (m_bRecalculationNeeded)
+        RefreshAnnotations();
+    RefreshComponentsAfterLoad();
+    const bool valvesSet = UpdateAirflowValveFlags();
+    const bool aligned = AlignComponentsWithFlow();
+    if (valvesSet || aligned)
+        Calculate(false);
+    FinishLoad();
+    ResetUndo();
+    ShowConversionNotices();
+}
+
+void CProject::RemoveOrphanAnnotations()
+{
+    for (INT_PTR i = m_AnnotationArray.GetSize() - 1; i >= 0; --i) {
+        if (i >= m_AnnotationArray.GetSize())
+            continue;
+        CAnnotation* annotation = m_AnnotationArray[i];
+        const bool owned = annotation->IsKindOf(RUNTIME_CLASS(CAnnotationComponent)) ||
+                           annotation->IsKindOf(RUNTIME_CLASS(CAnnotationConnector)) ||
+                           annotation->IsKindOf(RUNTIME_CLASS(CAnnotationFloorPlanObj));
+        if (!owned || static_cast<CAnnotationOwned*>(annotation)->m_pOwner)
+            continue;
+        const bool recorded = m_UndoSuspend == 0;
+        // Without an undo item nothing else takes the removed annotation.
+        if (RemoveObject(annotation) && !recorded)
+            delete annotation;
+    }
+}
+
+// The floor-plan details' own update comes with the floor-plan details' behaviour; until then
+// a loaded detail keeps what it read.
+void CProject::UpdateFloorPlanDetails() {}
+
+// The drawing's page size and the page count come with the printer and pages; until then the
+// project has no drawing pages to size or count.
+void CProject::UpdatePageSize()
+{
+    UpdatePageCount(true);
+}
+
+void CProject::UpdatePageCount(bool) {}
+
+void CProject::RelayoutAnnotations() {}
+
+void CProject::RefreshComponentsAfterLoad()
+{
+    CComponentArray attached;
+    for (INT_PTR i = m_ComponentArray.GetSize() - 1; i >= 0; --i) {
+        CComponent* component = m_ComponentArray[i];
+        component->RebuildFromMaster(true, false);
+        attached.RemoveAll();
+        GetAttachedComponents(attached, component);
+        for (INT_PTR j = 0; j < attached.GetSize(); ++j)
+            attached[j]->RebuildFromMaster(true, false);
+    }
+}
+
+// The control airflow valve's air side and the value requests that find it come with the valves
+// and the value-request resolver; until then no valve is set.
+bool CProject::UpdateAirflowValveFlags()
+{
+    return false;
+}
+
+bool CProject::AlignComponentsWithFlow()
+{
+    bool changed = false;
+    for (int index = 0;; ++index) {
+        const CConnectInfo* record = GetConnectInfo(index);
+        if (!record || !record->m_pConnector)
+            break;
+        if (record->m_pComponent && record->m_pComponent->AlignWithFlow())
+            changed = true;
+    }
+    return changed;
+}
+
+void CProject::FinishLoad()
+{
+    SetModified();
+    RelayoutAnnotations();
+    UpdatePageCount(false);
+}
+
+void CProject::ShowConversionNotices()
+{
+    if (m_TransferAirArray.GetSize() != 0)
+        AfxMessageBox(ProjectLoadFixups::TransferAirNotice, MB_OK);
+    for (const ProjectLoadFixups::Notice& notice : ProjectLoadFixups::NoticesBeforeRedundant)
+        if (m_ConversionNotices & notice.m_Bit)
+            AfxMessageBox(notice.m_Text, MB_OK);
+
+    if (m_ConversionNotices & ConversionNotice::RedundantUnits) {
+        for (INT_PTR i = m_ComponentArray.GetSize() - 1; i >= 0; --i) {
+            CComponent* source = m_ComponentArray[i];
+            if (!source->TakeRedundantFlag())
+                continue;
+            source->RebuildFromMaster(true, false);
+            CComponent* duplicate = source->Clone();
+            duplicate->MoveBy(CPointD(ProjectLoadFixups::DuplicateOffset, ProjectLoadFixups::DuplicateOffset));
+            InsertComponentAt(duplicate, static_cast<int>(i) + 1);
+        }
+        AfxMessageBox(ProjectLoadFixups::RedundantNotice, MB_OK);
+    }
+
+    for (const ProjectLoadFixups::Notice& notice : ProjectLoadFixups::NoticesAfterRedundant)
+        if (m_ConversionNotices & notice.m_Bit)
+            AfxMessageBox(notice.m_Text, MB_OK);
+}
+
+void CProject::AdjustNominalSize(double& size) const
+{
+    m_UnitSystem.AdjustNominalSize(size);
+}
+
+void CProject::AdjustMotorSize(double& size) const
+{
+    m_UnitSystem.AdjustMotorSize(size);
+}
