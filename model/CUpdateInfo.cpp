@@ -11,24 +11,26 @@
 #include "model/project/CProject.h"
 #include "platform/core/CString.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 namespace {
 
 // What AddResult writes into a new result's value.
 enum class DefaultForm {
-    None,      // the value is left as it is
-    Double,    // a double of the given number
-    Byte,      // a BYTE of the given number
-    Int,       // an int of the given number
-    Supply120, // CVoltPhase 120 V, 1 phase
-    Supply208, // CVoltPhase 208 V, 1 phase
-    Supply460, // CVoltPhase 460 V, 3 phases
-    Water,     // CFluid water, concentration 0
-    AirState,  // a cleared CPsychrometricData
-    Text,      // an empty CString
-    LoadInfo,  // a cleared CConsumptionLoadInfo (valid, no entries)
+    None,                 // the value is left as it is
+    Double,               // a double of the given number
+    Byte,                 // a BYTE of the given number
+    Int,                  // an int of the given number
+    Supply120,            // CVoltPhase 120 V, 1 phase
+    Supply208,            // CVoltPhase 208 V, 1 phase
+    Supply460,            // CVoltPhase 460 V, 3 phases
+    Water,                // CFluid water, concentration 0
+    AirState,             // a cleared CPsychrometricData
+    Text,                 // an empty CString
+    LoadInfo,             // a cleared CConsumptionLoadInfo (valid, no entries)
     DomesticFixtureUnits, // a CDomesticFixtureUnitInfo without entries
     DrainFixtureUnits,    // a CDWVFixtureUnitInfo without entries
 };
@@ -44,50 +46,88 @@ struct DefaultRange {
 // (0004-0005, 020D) come with the air families and get their defaults with them; until then
 // their value is left as it is.
 constexpr DefaultRange DefaultRanges[] = {
-    {0x0000, 0x0003, DefaultForm::Double, 0.0},    {0x0006, 0x0007, DefaultForm::Supply460, 0.0},
-    {0x0008, 0x000A, DefaultForm::Supply120, 0.0}, {0x000B, 0x000B, DefaultForm::Supply208, 0.0},
-    {0x000C, 0x000C, DefaultForm::Supply460, 0.0}, {0x000D, 0x000D, DefaultForm::Supply120, 0.0},
-    {0x000E, 0x000E, DefaultForm::Supply460, 0.0}, {0x000F, 0x000F, DefaultForm::Supply120, 0.0},
-    {0x0200, 0x0203, DefaultForm::Double, 0.0},    {0x0204, 0x020A, DefaultForm::Byte, 0.0},
-    {0x020B, 0x020B, DefaultForm::Double, 0.0},    {0x020E, 0x020E, DefaultForm::Double, 1.0},
-    {0x020F, 0x0211, DefaultForm::Double, 0.0},    {0x0212, 0x0212, DefaultForm::Text, 0.0},
-    {0x0213, 0x0219, DefaultForm::Double, 0.0},    {0x021A, 0x021B, DefaultForm::Byte, 0.0},
-    {0x021C, 0x021D, DefaultForm::Int, 0.0},       {0x021F, 0x0225, DefaultForm::AirState, 0.0},
-    {0x0226, 0x0227, DefaultForm::Double, 0.0},    {0x022C, 0x022C, DefaultForm::Double, 0.0},
-    {0x022F, 0x022F, DefaultForm::Byte, 0.0},      {0x02EC, 0x02ED, DefaultForm::Double, 0.0},
-    {0x02FF, 0x02FF, DefaultForm::Double, 0.0},    {0x0300, 0x0302, DefaultForm::Byte, 0.0},
-    {0x0303, 0x0303, DefaultForm::Double, 30.0},   {0x0304, 0x0304, DefaultForm::Double, 27.0},
-    {0x0305, 0x0305, DefaultForm::Double, 0.0},    {0x0306, 0x0306, DefaultForm::Double, 1.0},
+    {0x0000, 0x0003, DefaultForm::Double, 0.0},
+    {0x0006, 0x0007, DefaultForm::Supply460, 0.0},
+    {0x0008, 0x000A, DefaultForm::Supply120, 0.0},
+    {0x000B, 0x000B, DefaultForm::Supply208, 0.0},
+    {0x000C, 0x000C, DefaultForm::Supply460, 0.0},
+    {0x000D, 0x000D, DefaultForm::Supply120, 0.0},
+    {0x000E, 0x000E, DefaultForm::Supply460, 0.0},
+    {0x000F, 0x000F, DefaultForm::Supply120, 0.0},
+    {0x0200, 0x0203, DefaultForm::Double, 0.0},
+    {0x0204, 0x020A, DefaultForm::Byte, 0.0},
+    {0x020B, 0x020B, DefaultForm::Double, 0.0},
+    {0x020E, 0x020E, DefaultForm::Double, 1.0},
+    {0x020F, 0x0211, DefaultForm::Double, 0.0},
+    {0x0212, 0x0212, DefaultForm::Text, 0.0},
+    {0x0213, 0x0219, DefaultForm::Double, 0.0},
+    {0x021A, 0x021B, DefaultForm::Byte, 0.0},
+    {0x021C, 0x021D, DefaultForm::Int, 0.0},
+    {0x021F, 0x0225, DefaultForm::AirState, 0.0},
+    {0x0226, 0x0227, DefaultForm::Double, 0.0},
+    {0x022C, 0x022C, DefaultForm::Double, 0.0},
+    {0x022F, 0x022F, DefaultForm::Byte, 0.0},
+    {0x02EC, 0x02ED, DefaultForm::Double, 0.0},
+    {0x02FF, 0x02FF, DefaultForm::Double, 0.0},
+    {0x0300, 0x0302, DefaultForm::Byte, 0.0},
+    {0x0303, 0x0303, DefaultForm::Double, 30.0},
+    {0x0304, 0x0304, DefaultForm::Double, 27.0},
+    {0x0305, 0x0305, DefaultForm::Double, 0.0},
+    {0x0306, 0x0306, DefaultForm::Double, 1.0},
     {0x0307, 0x0308, DefaultForm::LoadInfo, 0.0},
     {0x0401, 0x0401, DefaultForm::LoadInfo, 0.0},
-    {0x0500, 0x0500, DefaultForm::Water, 0.0},     {0x0501, 0x0503, DefaultForm::Double, -999.0},
-    {0x0504, 0x0504, DefaultForm::Double, 500.0},  {0x0505, 0x0509, DefaultForm::Double, 0.0},
-    {0x0600, 0x0600, DefaultForm::Double, 0.0},    {0x0602, 0x060A, DefaultForm::Double, 0.0},
-    {0x060D, 0x060D, DefaultForm::Double, 0.0},    {0x060F, 0x060F, DefaultForm::Double, 0.0},
-    {0x0611, 0x0612, DefaultForm::Double, 0.0},    {0x0614, 0x0614, DefaultForm::Double, 0.0},
-    {0x0616, 0x0617, DefaultForm::Double, 0.0},    {0x0618, 0x0618, DefaultForm::Text, 0.0},
-    {0x0700, 0x0700, DefaultForm::Int, 0.0},       {0x0701, 0x0703, DefaultForm::Byte, 0.0},
-    {0x0704, 0x0705, DefaultForm::Double, 0.0},    {0x0706, 0x0706, DefaultForm::Double, 50.0},
-    {0x0707, 0x0707, DefaultForm::Double, 125.0},  {0x0708, 0x0708, DefaultForm::Double, -998.0},
-    {0x0709, 0x0709, DefaultForm::Double, 0.0},    {0x070A, 0x070A, DefaultForm::Double, 1.0},
+    {0x0500, 0x0500, DefaultForm::Water, 0.0},
+    {0x0501, 0x0503, DefaultForm::Double, -999.0},
+    {0x0504, 0x0504, DefaultForm::Double, 500.0},
+    {0x0505, 0x0509, DefaultForm::Double, 0.0},
+    {0x0600, 0x0600, DefaultForm::Double, 0.0},
+    {0x0602, 0x060A, DefaultForm::Double, 0.0},
+    {0x060D, 0x060D, DefaultForm::Double, 0.0},
+    {0x060F, 0x060F, DefaultForm::Double, 0.0},
+    {0x0611, 0x0612, DefaultForm::Double, 0.0},
+    {0x0614, 0x0614, DefaultForm::Double, 0.0},
+    {0x0616, 0x0617, DefaultForm::Double, 0.0},
+    {0x0618, 0x0618, DefaultForm::Text, 0.0},
+    {0x0700, 0x0700, DefaultForm::Int, 0.0},
+    {0x0701, 0x0703, DefaultForm::Byte, 0.0},
+    {0x0704, 0x0705, DefaultForm::Double, 0.0},
+    {0x0706, 0x0706, DefaultForm::Double, 50.0},
+    {0x0707, 0x0707, DefaultForm::Double, 125.0},
+    {0x0708, 0x0708, DefaultForm::Double, -998.0},
+    {0x0709, 0x0709, DefaultForm::Double, 0.0},
+    {0x070A, 0x070A, DefaultForm::Double, 1.0},
     {0x070B, 0x070C, DefaultForm::LoadInfo, 0.0},
-    {0x070D, 0x070D, DefaultForm::Double, -998.0}, {0x070E, 0x070E, DefaultForm::Double, 0.0},
-    {0x070F, 0x070F, DefaultForm::Double, -999.0}, {0x0710, 0x0710, DefaultForm::Double, 1000.0},
-    {0x0711, 0x0718, DefaultForm::Double, 0.0},    {0x0719, 0x0719, DefaultForm::Double, 1000.0},
-    {0x0800, 0x0808, DefaultForm::Double, 0.0},    {0x080C, 0x080C, DefaultForm::Double, 0.0},
-    {0x0813, 0x0816, DefaultForm::Double, 0.0},    {0x0900, 0x0905, DefaultForm::Byte, 0.0},
-    {0x0906, 0x0906, DefaultForm::Double, 30.0},   {0x0907, 0x0907, DefaultForm::Double, 27.0},
-    {0x0908, 0x0908, DefaultForm::Double, 0.0},    {0x0909, 0x0909, DefaultForm::Double, 1.0},
+    {0x070D, 0x070D, DefaultForm::Double, -998.0},
+    {0x070E, 0x070E, DefaultForm::Double, 0.0},
+    {0x070F, 0x070F, DefaultForm::Double, -999.0},
+    {0x0710, 0x0710, DefaultForm::Double, 1000.0},
+    {0x0711, 0x0718, DefaultForm::Double, 0.0},
+    {0x0719, 0x0719, DefaultForm::Double, 1000.0},
+    {0x0800, 0x0808, DefaultForm::Double, 0.0},
+    {0x080C, 0x080C, DefaultForm::Double, 0.0},
+    {0x0813, 0x0816, DefaultForm::Double, 0.0},
+    {0x0900, 0x0905, DefaultForm::Byte, 0.0},
+    {0x0906, 0x0906, DefaultForm::Double, 30.0},
+    {0x0907, 0x0907, DefaultForm::Double, 27.0},
+    {0x0908, 0x0908, DefaultForm::Double, 0.0},
+    {0x0909, 0x0909, DefaultForm::Double, 1.0},
     {0x090A, 0x090A, DefaultForm::DomesticFixtureUnits, 0.0},
     {0x090B, 0x090B, DefaultForm::LoadInfo, 0.0},
-    {0x0A00, 0x0A02, DefaultForm::Double, -999.0}, {0x0A03, 0x0A04, DefaultForm::Double, -998.0},
-    {0x0A05, 0x0A05, DefaultForm::Double, 500.0},  {0x0A06, 0x0A0A, DefaultForm::Double, 0.0},
-    {0x0B00, 0x0B01, DefaultForm::Double, 0.0},    {0x0B03, 0x0B0C, DefaultForm::Double, 0.0},
-    {0x0B0F, 0x0B0F, DefaultForm::Double, 0.0},    {0x0B11, 0x0B11, DefaultForm::Double, 0.0},
-    {0x0B13, 0x0B14, DefaultForm::Double, 0.0},    {0x0B16, 0x0B16, DefaultForm::Double, 0.0},
-    {0x0B18, 0x0B18, DefaultForm::Text, 0.0},      {0x0B19, 0x0B19, DefaultForm::Byte, 1.0},
+    {0x0A00, 0x0A02, DefaultForm::Double, -999.0},
+    {0x0A03, 0x0A04, DefaultForm::Double, -998.0},
+    {0x0A05, 0x0A05, DefaultForm::Double, 500.0},
+    {0x0A06, 0x0A0A, DefaultForm::Double, 0.0},
+    {0x0B00, 0x0B01, DefaultForm::Double, 0.0},
+    {0x0B03, 0x0B0C, DefaultForm::Double, 0.0},
+    {0x0B0F, 0x0B0F, DefaultForm::Double, 0.0},
+    {0x0B11, 0x0B11, DefaultForm::Double, 0.0},
+    {0x0B13, 0x0B14, DefaultForm::Double, 0.0},
+    {0x0B16, 0x0B16, DefaultForm::Double, 0.0},
+    {0x0B18, 0x0B18, DefaultForm::Text, 0.0},
+    {0x0B19, 0x0B19, DefaultForm::Byte, 1.0},
     {0x0C00, 0x0C02, DefaultForm::Byte, 0.0},
-    {0x0C03, 0x0C03, DefaultForm::DrainFixtureUnits, 0.0},      {0x0D00, 0x0D06, DefaultForm::Double, 0.0},
+    {0x0C03, 0x0C03, DefaultForm::DrainFixtureUnits, 0.0},
+    {0x0D00, 0x0D06, DefaultForm::Double, 0.0},
     {0x0D09, 0x0D09, DefaultForm::Text, 0.0},
 };
 
@@ -696,9 +736,9 @@ bool RecordsDiffer(const CDomesticFixtureUnitInfo& a, const CDomesticFixtureUnit
         const CDomesticFixtureUnitInfo::CEntry& y = b.m_EntryArray[i];
         if (x.m_pPassing != y.m_pPassing || x.m_nPassingPort != y.m_nPassingPort || x.m_pFixture != y.m_pFixture ||
             x.m_nFixturePort != y.m_nFixturePort || x.m_FixtureUnits != y.m_FixtureUnits ||
-            x.m_CombinedUnits != y.m_CombinedUnits || x.m_bFlushValve != y.m_bFlushValve ||
-            x.m_Status != y.m_Status || x.m_Fraction != y.m_Fraction || x.m_OwnFlow != y.m_OwnFlow ||
-            x.m_bOutlet != y.m_bOutlet || x.m_Kind != y.m_Kind)
+            x.m_CombinedUnits != y.m_CombinedUnits || x.m_bFlushValve != y.m_bFlushValve || x.m_Status != y.m_Status ||
+            x.m_Fraction != y.m_Fraction || x.m_OwnFlow != y.m_OwnFlow || x.m_bOutlet != y.m_bOutlet ||
+            x.m_Kind != y.m_Kind)
             return true;
     }
     return false;
@@ -875,4 +915,41 @@ bool CUpdateInfo::Differs(const CUpdateInfo& other) const
     };
     return differ(m_Ports, other.m_Ports) || differ(m_Ports2, other.m_Ports2) || differ(m_Results, other.m_Results) ||
            differ(m_Arguments, other.m_Arguments);
+}
+
+// ---- The request queue
+
+void CUpdateInfoQueue::Settle() const
+{
+    if (m_Filed.empty())
+        return;
+    const auto byCode = [](const CUpdateInfo* a, const CUpdateInfo* b) { return a->m_Code < b->m_Code; };
+    // After every queued request of its code, filed ones in arrival order.
+    std::stable_sort(m_Filed.begin(), m_Filed.end(), byCode);
+    std::deque<CUpdateInfo*> merged;
+    std::merge(m_Requests.begin(), m_Requests.end(), m_Filed.begin(), m_Filed.end(), std::back_inserter(merged),
+               byCode);
+    m_Requests.swap(merged);
+    m_Filed.clear();
+}
+
+void CUpdateInfoQueue::File(CUpdateInfo* request)
+{
+    // The cursor names a request of the merged queue only while a pass is under way.
+    const bool passUnderway = m_pCursor && *m_pCursor >= 0 && *m_pCursor < static_cast<int>(m_Requests.size());
+    if (!passUnderway) {
+        m_Filed.push_back(request);
+        return;
+    }
+    Settle();
+    const int code = request->m_Code;
+    const auto at = std::upper_bound(m_Requests.begin(), m_Requests.end(), code,
+                                     [](int value, const CUpdateInfo* queued) { return value < queued->m_Code; });
+    const int index = static_cast<int>(at - m_Requests.begin());
+    m_Requests.insert(at, request);
+    // The request being resolved is neither resolved twice nor skipped when it retires.
+    if (index <= *m_pCursor)
+        ++*m_pCursor;
+    if (m_pGroupStart && index < *m_pGroupStart)
+        ++*m_pGroupStart;
 }

@@ -19,6 +19,7 @@
 #include "platform/core/Types.h"
 
 #include <deque>
+#include <vector>
 
 class CComponent;
 class CConnector;
@@ -33,31 +34,63 @@ class CVoltPhase;
 
 class CUpdateInfoArray : public CMyPtrArray<CUpdateInfo> {}; // does not own its requests
 
-// The project's request queue: an indexed sequence of requests like CUpdateInfoArray, kept in a
-// double-ended store so that requests retired at the front (the common case while the queue is
-// resolved in order) and requests filed into the middle move the shorter side only. Does not
-// own its requests: the project does.
+// The project's request queue: an indexed sequence of requests in ascending codes (ties in
+// arrival order). Filing outside a pass is cheap: the request waits in an arrival list that is
+// merged in, in one pass, the next time the queue is read. A request filed while the bound
+// cursor names a request (a pass is under way) goes to its place at once, and the cursor and
+// group start move on with the requests they named. Requests retired at the front (the common
+// case while the queue is resolved in order) cost nothing to take out. Does not own its
+// requests: the project does.
 class CUpdateInfoQueue {
 public:
-    INT_PTR GetSize() const { return static_cast<INT_PTR>(m_Requests.size()); }
-    CUpdateInfo* operator[](INT_PTR index) const { return m_Requests.at(static_cast<std::size_t>(index)); }
-    void InsertAt(INT_PTR index, CUpdateInfo* request)
+    // The positions kept on their requests when a request is filed in front of them.
+    void Bind(int* cursor, int* groupStart)
     {
-        m_Requests.insert(m_Requests.begin() + Check(index, GetSize()), request);
+        m_pCursor = cursor;
+        m_pGroupStart = groupStart;
     }
-    void RemoveAt(INT_PTR index) { m_Requests.erase(m_Requests.begin() + Check(index, GetSize() - 1)); }
-    void RemoveAll() { m_Requests.clear(); }
-    auto begin() const { return m_Requests.begin(); }
-    auto end() const { return m_Requests.end(); }
+    void File(CUpdateInfo* request);
+
+    INT_PTR GetSize() const
+    {
+        Settle();
+        return static_cast<INT_PTR>(m_Requests.size());
+    }
+    CUpdateInfo* operator[](INT_PTR index) const
+    {
+        Settle();
+        return m_Requests.at(static_cast<std::size_t>(index));
+    }
+    void RemoveAt(INT_PTR index)
+    {
+        Settle();
+        if (index < 0 || index >= GetSize())
+            AfxThrowInvalidArgException();
+        m_Requests.erase(m_Requests.begin() + index);
+    }
+    void RemoveAll()
+    {
+        m_Requests.clear();
+        m_Filed.clear();
+    }
+    std::deque<CUpdateInfo*>::const_iterator begin() const
+    {
+        Settle();
+        return m_Requests.begin();
+    }
+    std::deque<CUpdateInfo*>::const_iterator end() const
+    {
+        Settle();
+        return m_Requests.end();
+    }
 
 private:
-    static INT_PTR Check(INT_PTR index, INT_PTR last)
-    {
-        if (index < 0 || index > last)
-            AfxThrowInvalidArgException();
-        return index;
-    }
-    std::deque<CUpdateInfo*> m_Requests;
+    void Settle() const;
+
+    mutable std::deque<CUpdateInfo*> m_Requests; // merged, ascending codes
+    mutable std::vector<CUpdateInfo*> m_Filed;   // filed since the last read, in arrival order
+    int* m_pCursor = nullptr;
+    int* m_pGroupStart = nullptr;
 };
 
 // Bits of CUpdateInfo::m_Status.

@@ -2,13 +2,17 @@
 // stored as the defaults, and the defaults kept in the settings profile from run to run.
 #include "model/project/CProject.h"
 
+#include "data/PipeTableDefaults.h"
 #include "data/ProjectDefaults.h"
+#include "data/ProjectTableDefaults.h"
 #include "model/CControlPoint.h"
+#include "model/CCostData.h"
 #include "model/CSettingsProfile.h"
 #include "platform/ui/GdiTypes.h"
 
 #include <cstddef>
 #include <cstdlib>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -204,6 +208,235 @@ void ExchangeSharedSettings(CSettingsProfile& app, bool store, int major, int mi
     }
 }
 
+// ---- The hydronic pipe table in section "Pipe, Hydronic"
+
+constexpr const char* PipeHydronicSection = "Pipe, Hydronic";
+
+// Branch version major.minor as one comparable number.
+constexpr int BranchVersion(int major, int minor)
+{
+    return major * 100 + minor;
+}
+
+// Lengths (ft) below this are no lengths in the older per-material values.
+constexpr double MinimumStoredLength = 0.1;
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+// The list values are "<count>" followed by ",<record>" per record, each record `words`
+// blank-separated numbers. The profile's typed list readers take any text there (a field that
+// is no number reads as 0, a short list is cut); a list default must not change because its
+// text was damaged, so the text must be exactly that form. numbers: the records' numbers in
+// order.
+bool ParseCountedList(const CString& text, int words, std::vector<double>& numbers)
+{
+    numbers.clear();
+    const std::string_view all(text.GetString(), static_cast<std::size_t>(text.GetLength()));
+    const std::size_t firstComma = all.find(',');
+    const std::string_view countText = all.substr(0, firstComma);
+    long long count = 0;
+    if (!ParseSettingInteger(CString(std::string(countText).c_str()), 0, static_cast<long long>(all.size()), count))
+        return false;
+    long long records = 0;
+    std::size_t start = firstComma;
+    while (start != std::string_view::npos) {
+        const std::size_t comma = all.find(',', start + 1);
+        const std::string_view record =
+            all.substr(start + 1, comma == std::string_view::npos ? std::string_view::npos : comma - start - 1);
+        int found = 0;
+        std::size_t pos = 0;
+        while (pos < record.size()) {
+            while (pos < record.size() && IsBlank(record[pos]))
+                ++pos;
+            const std::size_t wordStart = pos;
+            while (pos < record.size() && !IsBlank(record[pos]))
+                ++pos;
+            if (pos == wordStart)
+                break;
+            double number = 0.0;
+            if (++found > words ||
+                !ParseSettingNumber(CString(std::string(record.substr(wordStart, pos - wordStart)).c_str()), number))
+                return false;
+            numbers.push_back(number);
+        }
+        if (found != words)
+            return false;
+        ++records;
+        start = comma;
+    }
+    return records == count;
+}
+
+// On loading, the list's numbers when the entry holds a well-formed list; otherwise clears ok
+// and answers false.
+bool ReadList(CSettingsProfile& app, const char* entry, int words, std::vector<double>& numbers, bool& ok)
+{
+    if (ParseCountedList(app.GetProfileString(PipeHydronicSection, entry, ""), words, numbers))
+        return true;
+    ok = false;
+    return false;
+}
+
+// A size list ("Disallow Sizes", "Cost Size"). The stored list is the whole list: loading
+// replaces the list rather than adding to it, so that a size the user took out of the list
+// (the built-in excluded 3.5 in, say) stays out, and the cost sizes stay parallel to their
+// cost lines when a second branch is read over a first.
+void ExchangeSizeList(CSettingsProfile& app, bool store, const char* entry, CMyArray<double, double>& sizes, bool& ok)
+{
+    if (store) {
+        app.ExchangeProfileDoubleArray(true, PipeHydronicSection, entry, sizes, ok);
+        return;
+    }
+    std::vector<double> numbers;
+    if (!ReadList(app, entry, 1, numbers, ok))
+        return;
+    sizes.RemoveAll();
+    for (double size : numbers)
+        sizes.Add(size);
+}
+
+// Cost lines in the form of the profile's cost lists: material cost, labour per unit, labour
+// rate and equipment rate per line, the rest of each line at its defaults, recalculated.
+void ExchangeCostLines(CSettingsProfile& app, bool store, const char* entry, CCostDataArray& lines, bool& ok)
+{
+    if (store) {
+        app.ExchangeProfileCostArray(true, PipeHydronicSection, entry, lines, ok);
+        return;
+    }
+    std::vector<double> numbers;
+    if (!ReadList(app, entry, 4, numbers, ok))
+        return;
+    // The lines belong to the table; those replaced are deleted here.
+    for (CCostData* line : lines)
+        delete line;
+    lines.RemoveAll();
+    for (std::size_t i = 0; i + 3 < numbers.size(); i += 4) {
+        auto* line = new CCostData;
+        line->SetMaterialCost(numbers[i]);
+        line->SetLaborPerUnit(numbers[i + 1]);
+        line->SetLaborRate(numbers[i + 2]);
+        line->SetEquipmentRate(numbers[i + 3]);
+        lines.Add(line);
+    }
+}
+
+// "Diameter Data, %d": the material's size rows (nominal size in, unit length ft, minimum
+// length ft). A stored row updates the row of the same nominal size; rows of sizes the
+// material does not have are ignored, so the material keeps exactly its standard sizes.
+void ExchangeDiameterData(CSettingsProfile& app, bool store, const char* entry, CPipeDiameterDataArray& rows, bool& ok)
+{
+    if (store) {
+        ProfileNumberTripleArray records;
+        for (const CPipeDiameterData& row : rows) {
+            ProfileNumberTriple record;
+            record.m_Value[0] = row.m_NominalSize;
+            record.m_Value[1] = row.m_UnitLength;
+            record.m_Value[2] = row.m_MinimumLength;
+            records.Add(record);
+        }
+        app.ExchangeProfileNumberTriples(true, PipeHydronicSection, entry, records, ok);
+        return;
+    }
+    std::vector<double> numbers;
+    if (!ReadList(app, entry, 3, numbers, ok))
+        return;
+    for (std::size_t i = 0; i + 2 < numbers.size(); i += 3)
+        UpdatePipeDiameterData(rows, {numbers[i], numbers[i + 1], numbers[i + 2]});
+}
+
+// Branches 3.0 to 3.2 kept one unit length and one minimum length per material, given to every
+// size row of it when at least 0.1 ft; the materials whose lengths depend on the size (8 and
+// 22 to 24) then take their built-in lengths again in every row.
+void ReadOlderUnitLengths(CSettingsProfile& app, int material, CPipeDiameterDataArray& rows, bool& ok)
+{
+    CString entry;
+    entry.Format("Unit Length, %d", material);
+    double unitLength = 0.0; // ft
+    bool unitFound = true;
+    ExchangeSettingNumber(app, false, PipeHydronicSection, entry, unitLength, unitFound);
+    entry.Format("Min Length For Calculations, %d", material);
+    double minimumLength = 0.0; // ft
+    bool minimumFound = true;
+    ExchangeSettingNumber(app, false, PipeHydronicSection, entry, minimumLength, minimumFound);
+    if (!unitFound || !minimumFound)
+        ok = false;
+    for (CPipeDiameterData& row : rows) {
+        if (unitFound && unitLength >= MinimumStoredLength)
+            row.m_UnitLength = unitLength;
+        if (minimumFound && minimumLength >= MinimumStoredLength)
+            row.m_MinimumLength = minimumLength;
+    }
+    if (material == 8 || (material >= 22 && material <= 24)) {
+        const BYTE code = static_cast<BYTE>(material);
+        for (CPipeDiameterData& row : rows) {
+            row.m_UnitLength = GetDefaultPipeHydronicUnitLength(code, row.m_NominalSize);
+            row.m_MinimumLength = GetDefaultPipeHydronicMinimumLength(code, row.m_NominalSize);
+        }
+    }
+}
+
+// The size rows of every hydronic material, which the profile keeps before the hydronic pipe's
+// tag prefix: as rows from branch 3.3 on, as one pair of lengths per material in 3.0 to 3.2,
+// not at all before.
+void ExchangeHydronicSizeRows(CSettingsProfile& app, bool store, int major, int minor, CPipeTable& table, bool& ok)
+{
+    const int version = BranchVersion(major, minor);
+    if (version < BranchVersion(3, 0))
+        return;
+    CString entry;
+    for (int m = 0; m < table.GetMaterialCount(); ++m) {
+        if (version >= BranchVersion(3, 3)) {
+            entry.Format("Diameter Data, %d", m);
+            ExchangeDiameterData(app, store, entry, table.DiameterData(m), ok);
+        } else if (!store) {
+            ReadOlderUnitLengths(app, m, table.DiameterData(m), ok);
+        }
+    }
+}
+
+// The rest of the hydronic table, after the tag prefix: per material its fitting connection
+// type (from 3.0), its excluded sizes, its cost sizes and pipe cost lines, and the fitting cost
+// lines of each fitting kind, per connection type from 3.0 and before that one list per kind,
+// which is connection type 0's.
+void ExchangeHydronicCosts(CSettingsProfile& app, bool store, int major, int minor, CPipeTable& table, bool& ok)
+{
+    const bool connectionTypes = BranchVersion(major, minor) >= BranchVersion(3, 0);
+    CString entry;
+    for (int m = 0; m < table.GetMaterialCount(); ++m) {
+        if (connectionTypes) {
+            entry.Format("Fitting Connection Type, %d", m);
+            BYTE type = table.GetFittingConnectionType(m);
+            bool found = true;
+            ExchangeSettingByte(app, store, PipeHydronicSection, entry, type, found);
+            // A type beyond the table's would leave the material without fitting costs.
+            if (!found || (!store && type >= table.GetConnectionTypeCount()))
+                ok = false;
+            else if (!store)
+                table.FittingConnectionType(m) = type;
+        }
+        entry.Format("Disallow Sizes, %d", m);
+        ExchangeSizeList(app, store, entry, table.ExcludedSizes(m), ok);
+        entry.Format("Cost Size, %d", m);
+        ExchangeSizeList(app, store, entry, table.CostSizes(m), ok);
+        entry.Format("Cost Data, %d", m);
+        ExchangeCostLines(app, store, entry, table.CostData(m), ok);
+        for (int kind = 0; kind < CPipeTable::FittingKinds; ++kind) {
+            if (!connectionTypes) {
+                entry.Format("Cost Data, %d, Fitting %d", m, kind);
+                ExchangeCostLines(app, store, entry, table.FittingCostData(m, kind, 0), ok);
+                continue;
+            }
+            for (int type = 0; type < table.GetConnectionTypeCount(); ++type) {
+                entry.Format("Cost Data, %d, Fitting %d, Connection Type %d", m, kind, type);
+                ExchangeCostLines(app, store, entry, table.FittingCostData(m, kind, type), ok);
+            }
+        }
+    }
+}
+
 // Writes collected between the two are written to the branch file at once.
 class CUpdateScope {
 public:
@@ -376,10 +609,12 @@ bool CProject::ExchangeDefaultSettings(bool store, int major, int minor)
     exchange(SharedSettingGroup::SiteAndUnits);
 
     ExchangeComponentDefaults(store, major, minor, ok);
-    // Section "Pipe, Hydronic": the size rows of the hydronic pipe table ("Diameter Data, %d")
-    // come before its tag prefix, the rest of the table after it, once the pipe and fixture
-    // tables exist; then the table's scalars.
+    // Section "Pipe, Hydronic": the size rows of the hydronic pipe table come before its tag
+    // prefix, the rest of the table after it; then the table's scalars.
+    CPipeTable& hydronic = GetProjectTableDefaults().m_PipeHydronicTable;
+    ExchangeHydronicSizeRows(a, store, major, minor, hydronic, ok);
     ExchangeHydronicPipeTagPrefixDefault(store, major, minor, ok);
+    ExchangeHydronicCosts(a, store, major, minor, hydronic, ok);
     exchange(SharedSettingGroup::PipeHydronic);
     ExchangeLaterComponentDefaults(store, major, minor, ok);
 

@@ -166,7 +166,7 @@ void CProject::ResolveFlowRoles()
                         known = l1;
                         other = l2;
                     }
-                    if (false && known >= 0 && !LeadToSameTerminal(s, known, r) && LeadToSameTerminal(s, known, other))
+                    if (known >= 0 && !LeadToSameTerminal(s, known, r) && LeadToSameTerminal(s, known, other))
                         set(role(known, s) == ConnectFlow::Enters ? ConnectFlow::Leaves : ConnectFlow::Enters);
                     break;
                 }

@@ -47,6 +47,15 @@ int Size(const CObArray& array)
     return static_cast<int>(array.GetSize());
 }
 
+// The network is built from the lists' arrays: inside a list batch (an insert made by a removal's
+// cascade) they are brought up to date first.
+void RebuildNetworkOf(CProject& project)
+{
+    if (project.m_NetworkRebuildSuspend == 0)
+        project.FlushListBatch();
+    project.RebuildNetwork();
+}
+
 // Closes the batch that the outermost removal opened, also when a step throws.
 class OutermostBatch {
 public:
@@ -361,7 +370,7 @@ void CProject::InsertComponent(CComponent* component, CComponent* before)
     if (m_UndoSuspend == 0)
         AddUndoItem(new CUndoComponentInsert(component, index));
     InsertComponentAt(component, index);
-    RebuildNetwork();
+    RebuildNetworkOf(*this);
 }
 
 void CProject::InsertConnector(CConnector* connector)
@@ -376,7 +385,7 @@ void CProject::InsertConnector(CConnector* connector)
     if (m_UndoSuspend == 0)
         AddUndoItem(new CUndoConnectorInsert(connector, index));
     InsertConnectorAt(connector, index);
-    RebuildNetwork();
+    RebuildNetworkOf(*this);
 }
 
 void CProject::InsertAnnotation(CAnnotation* annotation)
@@ -447,7 +456,7 @@ void CProject::InsertPhysicalConnection(CPhysicalConnection* connection)
     if (m_UndoSuspend == 0)
         AddUndoItem(new CUndoPhysicalConnectionInsert(connection, index));
     InsertPhysicalConnectionAt(connection, index);
-    RebuildNetwork();
+    RebuildNetworkOf(*this);
 }
 
 int CProject::InsertPosition(int list, const CObject* before)

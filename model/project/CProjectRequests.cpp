@@ -6,8 +6,6 @@
 
 #include "model/CUpdateInfo.h"
 
-#include <algorithm>
-
 void CProject::QueueUpdateInfo(CUpdateInfo* request)
 {
     if (!request)
@@ -19,24 +17,10 @@ void CProject::QueueUpdateInfo(CUpdateInfo* request)
         delete request;
         return;
     }
-    // After the last request whose code is not above the new one's: the first position whose
-    // code is above it. Filing in code order mostly appends: the last request is looked at first.
-    const int code = request->m_Code;
-    const INT_PTR size = m_UpdateInfoQueue.GetSize();
-    INT_PTR index = size;
-    if (size > 0 && m_UpdateInfoQueue[size - 1]->m_Code > code) {
-        const auto at = std::upper_bound(m_UpdateInfoQueue.begin(), m_UpdateInfoQueue.end(), code,
-                                         [](int value, const CUpdateInfo* queued) { return value < queued->m_Code; });
-        index = at - m_UpdateInfoQueue.begin();
-    }
-    m_UpdateInfoQueue.InsertAt(index, request);
-    // A request filed in front of the cursor while the queue is being resolved moves the
-    // requests behind it on by one; the cursor and the group start follow the requests they
-    // named, so the request being resolved is neither resolved twice nor skipped when it retires.
-    if (index <= m_UpdateInfoCursor && index < m_UpdateInfoQueue.GetSize() - 1)
-        ++m_UpdateInfoCursor;
-    if (index < m_UpdateInfoGroupStart)
-        ++m_UpdateInfoGroupStart;
+    // After the last request whose code is not above its own; the cursor and the group start
+    // stay on the requests they named.
+    m_UpdateInfoQueue.Bind(&m_UpdateInfoCursor, &m_UpdateInfoGroupStart);
+    m_UpdateInfoQueue.File(request);
 }
 
 void CProject::RemoveQueuedUpdateInfo(CUpdateInfo* request)

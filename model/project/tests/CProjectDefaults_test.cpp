@@ -77,6 +77,25 @@ protected:
                 old.store.WriteProfileString("Project", oldName, text);
             }
         }
+        // The hydronic pipe table: one length pair per material in 3.0 to 3.2 (0: none given,
+        // the rows keep theirs), one fitting cost list per fitting kind before 3.0.
+        CString entry;
+        old.store.BeginUpdate(); // one rewrite of the branch file
+        for (int m = 0; m < PipeHydronicMaterial_Total && major == 3 && minor <= 2; ++m) {
+            entry.Format("Diameter Data, %d", m);
+            old.store.WriteProfileString("Pipe, Hydronic", entry, nullptr);
+            entry.Format("Unit Length, %d", m);
+            old.store.WriteProfileString("Pipe, Hydronic", entry, "0");
+            entry.Format("Min Length For Calculations, %d", m);
+            old.store.WriteProfileString("Pipe, Hydronic", entry, "0");
+        }
+        for (int m = 0; m < PipeHydronicMaterial_Total && major < 3; ++m) {
+            for (int kind = 0; kind < CPipeTable::FittingKinds; ++kind) {
+                entry.Format("Cost Data, %d, Fitting %d", m, kind);
+                old.store.WriteProfileString("Pipe, Hydronic", entry, "0");
+            }
+        }
+        old.store.EndUpdate();
         if (major == 3 && minor == 0) {
             const int dxf = old.Integer("Coordination, Export DXF Schedules As Separate Sheets/Pages");
             old.store.WriteProfileString("Project", "Coordination, Export DXF Schedules As Separate Sheets/Pages",

@@ -96,11 +96,29 @@ TEST(CProjectRequests, FilingInFrontOfTheCursorKeepsItOnTheRequestBeingResolved)
     auto* current = new CUpdateInfo(0x06000000);
     project.QueueUpdateInfo(first);
     project.QueueUpdateInfo(current);
-    project.m_UpdateInfoCursor = 1;
+    ASSERT_EQ(project.m_UpdateInfoQueue.GetSize(), 2);
+    project.m_UpdateInfoCursor = 1;                       // a pass is resolving `current`
     project.QueueUpdateInfo(new CUpdateInfo(0x02000000)); // goes to position 0
     EXPECT_EQ(project.m_UpdateInfoQueue[project.m_UpdateInfoCursor], current);
     project.QueueUpdateInfo(new CUpdateInfo(0x07000000)); // behind: the cursor stays
     EXPECT_EQ(project.m_UpdateInfoQueue[project.m_UpdateInfoCursor], current);
+}
+
+TEST(CProjectRequests, RequestsFiledBeforeAPassAreAllResolvedFromTheStart)
+{
+    // Filed outside a pass (the cursor names nothing), then the pass starts at 0: every request
+    // is met, lowest code first.
+    CProject project;
+    project.QueueUpdateInfo(new CUpdateInfo(0x06000000));
+    ASSERT_EQ(project.m_UpdateInfoQueue.GetSize(), 1);
+    project.m_UpdateInfoCursor = 1; // after a pass
+    project.QueueUpdateInfo(new CUpdateInfo(0x05000000));
+    project.QueueUpdateInfo(new CUpdateInfo(0x02000000));
+    project.m_UpdateInfoCursor = 0;
+    std::vector<int> met;
+    for (; project.m_UpdateInfoCursor < project.m_UpdateInfoQueue.GetSize(); ++project.m_UpdateInfoCursor)
+        met.push_back(project.m_UpdateInfoQueue[project.m_UpdateInfoCursor]->m_Code);
+    EXPECT_EQ(met, (std::vector<int>{0x02000000, 0x05000000, 0x06000000}));
 }
 
 TEST(CProjectRequests, ClearingDeletesEverythingAndResetsTheCursor)
