@@ -722,8 +722,8 @@ public:
     const int* GetNetworkRecords(int network, int& count);
 
     CUpdateInfoQueue m_UpdateInfoQueue; // owned requests; ascending request codes
-    int m_UpdateInfoCursor = 0;     // position of the request being resolved again
-    int m_UpdateInfoGroupStart = 0; // first position of the run of equal codes being resolved
+    int m_UpdateInfoCursor = 0;         // position of the request being resolved again
+    int m_UpdateInfoGroupStart = 0;     // first position of the run of equal codes being resolved
     // Site values the site-properties step computes before any request is resolved.
     double m_SiteAirDensity = 0.0;  // lb/ft³, dry air at 70 °F and the site pressure
     double m_WaterDensity60F = 0.0; // lb/ft³, water at 60 °F

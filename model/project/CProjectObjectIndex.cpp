@@ -523,6 +523,7 @@ void CProjectObjectIndex::StartDeferring(int list)
         RebuildList(list);
     m_Behind[list] = true;
     m_BaseLength[list] = m_Arrays[list]->GetSize();
+    m_FirstChange[list] = static_cast<int>(m_BaseLength[list]);
     m_Changes[list].clear();
     m_ManyChanges[list] = false;
 }
@@ -563,6 +564,7 @@ void CProjectObjectIndex::Insert(int list, CObject* obj, int position)
     // The array grows now, so that writing it out later never allocates.
     array.Add(obj);
     Link(list, NewNode(list, obj), position);
+    m_FirstChange[list] = std::min(m_FirstChange[list], position);
     if (m_Changes[list].size() < ReplayLimit)
         m_Changes[list].push_back({obj, position, true});
     else
@@ -589,6 +591,7 @@ CObject* CProjectObjectIndex::Remove(int list, int position)
     Node* node = Unlink(list, position);
     CObject* element = node->element;
     Forget(node);
+    m_FirstChange[list] = std::min(m_FirstChange[list], position);
     if (m_Changes[list].size() < ReplayLimit)
         m_Changes[list].push_back({element, position, false});
     else
@@ -615,11 +618,20 @@ void CProjectObjectIndex::FlushList(int list) noexcept
                     array.RemoveAt(change.position);
             }
         } else {
+            // A change at a position leaves the places before it alone: the array is written
+            // from the first place changed.
             array.SetSize(length);
-            CObject** out = array.GetData();
-            for (const Block* block : m_Blocks[list]) {
-                for (const Node* node : block->nodes)
-                    *out++ = node->element;
+            const int first = m_FirstChange[list];
+            if (first < length) {
+                CObject** out = array.GetData() + first;
+                int offset = 0;
+                const Block* start = Locate(list, first, offset);
+                const std::vector<Block*>& blocks = m_Blocks[list];
+                for (auto block = blocks.begin() + start->index; block != blocks.end(); ++block) {
+                    for (auto node = (*block)->nodes.begin() + offset; node != (*block)->nodes.end(); ++node)
+                        *out++ = (*node)->element;
+                    offset = 0;
+                }
             }
         }
     } catch (...) {

@@ -236,4 +236,5 @@ private:
     INT_PTR m_BaseLength[ProjectList::Count] = {};     // the array's length when it fell behind
     std::vector<Change> m_Changes[ProjectList::Count]; // in order; capacity ReplayLimit reserved
     bool m_ManyChanges[ProjectList::Count] = {};       // more than ReplayLimit: the list is written out
+    int m_FirstChange[ProjectList::Count] = {};        // the lowest position changed since it fell behind
 };

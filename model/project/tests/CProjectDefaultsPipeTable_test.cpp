@@ -220,11 +220,20 @@ TEST_F(ProjectDefaultsPipeTableTest, AMalformedValueKeepsItsDefault)
     GetProjectTableDefaults().Build();
     builtIn = d;
 
+    // Each case damages one value and puts the one damaged before back, in one rewrite of the
+    // branch file.
+    const char* damaged = nullptr;
+    CString good;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.entry << " = " << (c.text ? c.text : "<absent>"));
         ASSERT_NE(c.field(stored), c.field(builtIn)); // the case can tell the two apart
-        const CString good = b.store.GetProfileString(Section, c.entry, "");
+        b.store.BeginUpdate();
+        if (damaged)
+            b.store.WriteProfileString(Section, damaged, good);
+        damaged = c.entry;
+        good = b.store.GetProfileString(Section, c.entry, "");
         b.store.WriteProfileString(Section, c.entry, c.text);
+        ASSERT_TRUE(b.store.EndUpdate());
         GetProjectTableDefaults().Build();
 
         EXPECT_FALSE(project.ExchangeDefaultSettings(false, 3, 4));
@@ -232,9 +241,8 @@ TEST_F(ProjectDefaultsPipeTableTest, AMalformedValueKeepsItsDefault)
         // The values after it were read.
         EXPECT_EQ(Values(stored.CostSizes(9)), Values(d.CostSizes(9)));
         EXPECT_EQ(Inputs(stored.FittingCostData(9, 3, 6)), Inputs(d.FittingCostData(9, 3, 6)));
-
-        b.store.WriteProfileString(Section, c.entry, good);
     }
+    b.store.WriteProfileString(Section, damaged, good);
     GetProjectTableDefaults().Build();
     EXPECT_TRUE(project.ExchangeDefaultSettings(false, 3, 4));
     EXPECT_FALSE(d.Differs(stored));

@@ -1381,7 +1381,14 @@ TEST_F(BatchTest, InsideABatchTheListsAreReadThroughTheProject)
 // connector unless one of its ends was.
 TEST(ListBatch, AHalfOfAProjectDeletedInRandomOrderUndoesAndRedoesExactly)
 {
-    for (const int removals : {5, 150}) {
+    // A few removals (replayed in place), many (the lists written out), and many in the second
+    // half only (written out from the first place changed).
+    struct Case {
+        int removals;
+        int lowest; // the components removed are picked from lowest .. n-1
+    };
+    for (const Case& test : {Case{5, 0}, Case{150, 0}, Case{100, 180}}) {
+        const int removals = test.removals;
         SCOPED_TRACE(removals);
         CProject project(ProjectTestKit::TestDocument());
         constexpr int n = 300;
@@ -1399,9 +1406,9 @@ TEST(ListBatch, AHalfOfAProjectDeletedInRandomOrderUndoesAndRedoesExactly)
             connectors.push_back(connector);
         }
         project.ResetUndo();
-        std::vector<int> order(n);
-        for (int i = 0; i < n; ++i)
-            order[static_cast<std::size_t>(i)] = i;
+        std::vector<int> order;
+        for (int i = test.lowest; i < n; ++i)
+            order.push_back(i);
         std::mt19937 random(7u);
         std::shuffle(order.begin(), order.end(), random);
         order.resize(static_cast<std::size_t>(removals));

@@ -361,4 +361,29 @@ TEST(CProjectResolverWalks, TheSupplyTemperatureWithTheLoadsItServes)
     EXPECT_EQ(noLoads.m_EntryArray.GetSize(), 0);
 }
 
+TEST(CProjectResolverWalks, TextsOfTheObjectsMetAreJoinedOnceEach)
+{
+    CKitNetwork net;
+    ReverseReturn rr(net);
+    CProject& project = net.Project();
+    const char* texts[] = {"ZONE 1", "ZONE 2", "ZONE 2"};
+    for (int i = 0; i < 3; ++i) {
+        rr.L[i]->m_AnswerHook = [text = texts[i]](auto&, void* result, int code, int) -> BYTE {
+            if ((code >> 16) != 0x0618)
+                return 0;
+            *static_cast<CString*>(result) = text;
+            return 2;
+        };
+    }
+    CString joined = "old";
+    BYTE status = 0;
+    CUpdateInfo request(CUpdateInfo::MakeCode(0x0618, 0), rr.P, 1);
+    request.AddResult(false, &joined, &status);
+    project.ResolveRequest(&request);
+    // L1 is met first (S1's first branch), then L2 and L3; "ZONE 2" once.
+    EXPECT_EQ(joined, CString("ZONE 1/ZONE 2"));
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(request.m_ResolverSet.GetSize(), 3);
+}
+
 } // namespace ResolverWalksTest
