@@ -59,6 +59,10 @@ Drawing Make(int n)
 {
     Drawing d;
     d.project = std::make_unique<CProject>(BenchDocument());
+    // Every insert would rebuild the connection network (a full pass over the lists, measured by
+    // network_bench); held off here, as a paste or merge holds it, so that the figures are the
+    // lists' own.
+    ++d.project->m_NetworkRebuildSuspend;
     d.components.reserve(static_cast<std::size_t>(n));
     d.connectors.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)

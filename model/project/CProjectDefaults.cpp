@@ -213,7 +213,7 @@ void ExchangeSharedSettings(CSettingsProfile& app, bool store, int major, int mi
 constexpr const char* PipeHydronicSection = "Pipe, Hydronic";
 
 // Branch version major.minor as one comparable number.
-constexpr int BranchVersion(int major, int minor)
+constexpr int ProfileBranchVersion(int major, int minor)
 {
     return major * 100 + minor;
 }
@@ -221,7 +221,7 @@ constexpr int BranchVersion(int major, int minor)
 // Lengths (ft) below this are no lengths in the older per-material values.
 constexpr double MinimumStoredLength = 0.1;
 
-bool IsBlank(char c)
+bool IsListBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
@@ -249,10 +249,10 @@ bool ParseCountedList(const CString& text, int words, std::vector<double>& numbe
         int found = 0;
         std::size_t pos = 0;
         while (pos < record.size()) {
-            while (pos < record.size() && IsBlank(record[pos]))
+            while (pos < record.size() && IsListBlank(record[pos]))
                 ++pos;
             const std::size_t wordStart = pos;
-            while (pos < record.size() && !IsBlank(record[pos]))
+            while (pos < record.size() && !IsListBlank(record[pos]))
                 ++pos;
             if (pos == wordStart)
                 break;
@@ -383,12 +383,12 @@ void ReadOlderUnitLengths(CSettingsProfile& app, int material, CPipeDiameterData
 // not at all before.
 void ExchangeHydronicSizeRows(CSettingsProfile& app, bool store, int major, int minor, CPipeTable& table, bool& ok)
 {
-    const int version = BranchVersion(major, minor);
-    if (version < BranchVersion(3, 0))
+    const int version = ProfileBranchVersion(major, minor);
+    if (version < ProfileBranchVersion(3, 0))
         return;
     CString entry;
     for (int m = 0; m < table.GetMaterialCount(); ++m) {
-        if (version >= BranchVersion(3, 3)) {
+        if (version >= ProfileBranchVersion(3, 3)) {
             entry.Format("Diameter Data, %d", m);
             ExchangeDiameterData(app, store, entry, table.DiameterData(m), ok);
         } else if (!store) {
@@ -403,7 +403,7 @@ void ExchangeHydronicSizeRows(CSettingsProfile& app, bool store, int major, int 
 // which is connection type 0's.
 void ExchangeHydronicCosts(CSettingsProfile& app, bool store, int major, int minor, CPipeTable& table, bool& ok)
 {
-    const bool connectionTypes = BranchVersion(major, minor) >= BranchVersion(3, 0);
+    const bool connectionTypes = ProfileBranchVersion(major, minor) >= ProfileBranchVersion(3, 0);
     CString entry;
     for (int m = 0; m < table.GetMaterialCount(); ++m) {
         if (connectionTypes) {

@@ -71,6 +71,19 @@ DWORD ReadCount(CArchive& ar, ULONGLONG bytesEach)
     return count;
 }
 
+// The frame every tagged list shares: the count, checked against the bytes left, the old
+// elements deleted, then each element's tag read and handed on with its slot.
+template <class TArray, class ReadElement> void ReadTaggedList(CArchive& ar, TArray& array, ReadElement&& readElement)
+{
+    const DWORD count = ReadCount(ar, sizeof(WORD));
+    DeleteArrayElements(array);
+    array.SetSize(static_cast<INT_PTR>(count));
+    for (DWORD i = 0; i < count; ++i) {
+        WORD tag = 0;
+        ar >> tag;
+        readElement(static_cast<INT_PTR>(i), tag);
+    }
+}
 
 // A list of a polymorphic class: each tag's object is made through the class factory.
 // readFirst: the object reads itself before it takes its slot (annotations, shapes, viewports);
@@ -80,12 +93,7 @@ void LoadList(CProject& project, CArchive& ar, CQuorvexFile* file, TArray& array
               bool readFirst, After after)
 {
     using T = typename TArray::element_type;
-    const DWORD count = ReadCount(ar, sizeof(WORD));
-    DeleteArrayElements(array);
-    array.SetSize(static_cast<INT_PTR>(count));
-    for (DWORD i = 0; i < count; ++i) {
-        WORD tag = 0;
-        ar >> tag;
+    ReadTaggedList(ar, array, [&](INT_PTR slot, WORD tag) {
         std::unique_ptr<CObject> made(ProjectClassFactory::Create(list, tag, &project));
         T* element = dynamic_cast<T*>(made.get());
         if (!element)
@@ -94,18 +102,18 @@ void LoadList(CProject& project, CArchive& ar, CQuorvexFile* file, TArray& array
         if (readFirst) {
             std::unique_ptr<T> owned(element);
             element->Serialize(ar, file);
-            array.SetAt(static_cast<INT_PTR>(i), owned.release());
+            array.SetAt(slot, owned.release());
         } else {
-            array.SetAt(static_cast<INT_PTR>(i), element);
+            array.SetAt(slot, element);
             element->Serialize(ar, file);
         }
         if constexpr (std::is_same_v<T, CComponent>) {
             if (after == After::ComponentSteps)
-                project.UpgradeLoadedComponent(static_cast<INT_PTR>(i), tag, file, version);
+                project.UpgradeLoadedComponent(slot, tag, file, version);
         }
         if (after != After::Nothing)
             project.ClearRequestQueue();
-    }
+    });
 }
 
 // A list of one record class with one tag.
@@ -113,18 +121,13 @@ template <class TArray>
 void LoadRecords(CArchive& ar, CQuorvexFile* file, TArray& array, WORD expectedTag, WORD version, const char* member)
 {
     using T = typename TArray::element_type;
-    const DWORD count = ReadCount(ar, sizeof(WORD));
-    DeleteArrayElements(array);
-    array.SetSize(static_cast<INT_PTR>(count));
-    for (DWORD i = 0; i < count; ++i) {
-        WORD tag = 0;
-        ar >> tag;
+    ReadTaggedList(ar, array, [&](INT_PTR slot, WORD tag) {
         if (tag != expectedTag)
             RefuseTag(ar, version, member);
         T* element = new T;
-        array.SetAt(static_cast<INT_PTR>(i), element);
+        array.SetAt(slot, element);
         element->Serialize(ar, file);
-    }
+    });
 }
 
 } // namespace ProjectFileObjects

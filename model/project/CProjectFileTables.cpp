@@ -207,6 +207,21 @@ void ReadDiameters(CArchive& ar, WORD version, CPipeTable& table, const CPipeTab
     MergePipeDiameterList(rows, defaults.DiameterData(m));
 }
 
+// One material's excluded sizes: a byte count, checked against the bytes left, then the
+// sizes.
+void ReadExcludedSizes(CArchive& ar, CMyArray<double, double>& excluded)
+{
+    BYTE count = 0;
+    ar >> count;
+    ar.CheckCount(count, sizeof(double));
+    excluded.RemoveAll();
+    for (BYTE i = 0; i < count; ++i) {
+        double size = 0.0;
+        ar >> size;
+        excluded.Add(size);
+    }
+}
+
 // Reads the material records of one table written from version 12 on into table, which holds
 // the defaults.
 void ReadTable(CArchive& ar, CQuorvexFile* file, WORD version, CPipeTable& table, const CPipeTable& defaults,
@@ -236,16 +251,7 @@ void ReadTable(CArchive& ar, CQuorvexFile* file, WORD version, CPipeTable& table
 
         ReadDiameters(ar, version, table, defaults, form, m);
 
-        BYTE excludedCount = 0;
-        ar >> excludedCount;
-        ar.CheckCount(excludedCount, sizeof(double));
-        CMyArray<double, double>& excluded = table.ExcludedSizes(m);
-        excluded.RemoveAll();
-        for (BYTE i = 0; i < excludedCount; ++i) {
-            double size = 0.0;
-            ar >> size;
-            excluded.Add(size);
-        }
+        ReadExcludedSizes(ar, table.ExcludedSizes(m));
 
         table.ClearCosts(m);
         BYTE costCount = 0;
@@ -305,18 +311,8 @@ void ReadTable(CArchive& ar, CQuorvexFile* file, WORD version, CPipeTable& table
 // Hydronic and steam tables of versions 10 and 11: the excluded sizes of the first materials.
 void ReadExcludedSizeLists(CArchive& ar, CPipeTable& table, int materials)
 {
-    for (int m = 0; m < materials; ++m) {
-        BYTE count = 0;
-        ar >> count;
-        ar.CheckCount(count, sizeof(double));
-        CMyArray<double, double>& excluded = table.ExcludedSizes(m);
-        excluded.RemoveAll();
-        for (BYTE i = 0; i < count; ++i) {
-            double size = 0.0;
-            ar >> size;
-            excluded.Add(size);
-        }
-    }
+    for (int m = 0; m < materials; ++m)
+        ReadExcludedSizes(ar, table.ExcludedSizes(m));
 }
 
 // A table with the settings before and after it: material, length allowance (not for steam),

@@ -23,6 +23,7 @@
 #include "model/project/RequestKinds.h"
 #include "model/project/ResolverAnswers.h"
 
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -66,6 +67,42 @@ struct Walk {
     bool InDispatch() const { return (request.m_Status & RequestStatus::InDispatch) != 0; }
     // The dispatch test on an answer: true when it marked the request handled (the walk ends).
     bool Handled(BYTE status) { return TestsDispatch() && request.MarkHandledIf(status); }
+
+    // The common screen of an object's status: 8 ends the branch, 1 passes, an answer that marks
+    // the request handled ends the walk. Nothing for an answer the walk goes on to use.
+    std::optional<Next> Screen(BYTE status)
+    {
+        if (status == Blocked)
+            return Next::Stop;
+        if (status == Pass)
+            return Next::Pass;
+        if (Handled(status))
+            return Next::End;
+        return std::nullopt;
+    }
+
+    // An answer that counts: its status joins (Joins) or sets (Answers) result 0's, and its node
+    // joins the request's set.
+    void Joins(int handle, BYTE status)
+    {
+        request.OrResultStatus(0, status);
+        request.AddToSet(handle);
+    }
+    void Answers(int handle, BYTE status)
+    {
+        request.SetResultStatus(0, status);
+        request.AddToSet(handle);
+    }
+
+    // The same object's answer to the entry's second kind, written into result 1 itself.
+    void AskSecondInto(int handle)
+    {
+        if (void* second = request.GetResult(1)) {
+            const BYTE secondStatus = Ask(handle, second, CodeOf(entry.secondKind, season));
+            if (secondStatus != Pass)
+                request.SetResultStatus(1, secondStatus);
+        }
+    }
 
     CConnectInfo* Record(int handle) const { return project.GetConnectInfo(handle); }
     CComponent* ComponentAt(int handle) const { return project.GetConnectInfoComponent(handle); }
@@ -176,14 +213,9 @@ void FirstAnswer(Walk& walk)
     walk.FirstStep(AllDirections);
     walk.Traverse(AllDirections, 0, [&](int handle) {
         const BYTE status = walk.Ask(handle, result, walk.code);
-        if (status == Blocked)
-            return Next::Stop;
-        if (status == Pass)
-            return Next::Pass;
-        if (walk.Handled(status))
-            return Next::End;
-        walk.request.SetResultStatus(0, status);
-        walk.request.AddToSet(handle);
+        if (const std::optional<Next> next = walk.Screen(status))
+            return *next;
+        walk.Answers(handle, status);
         return Next::End;
     });
 }
@@ -210,8 +242,7 @@ void FirstAnswerDirected(Walk& walk)
         }
         if (walk.TestsDispatch() && walk.InDispatch())
             return walk.request.MarkHandledIf(status) ? Next::End : Next::Pass;
-        walk.request.SetResultStatus(0, status);
-        walk.request.AddToSet(handle);
+        walk.Answers(handle, status);
         return Next::End;
     });
     walk.FillUnset(walk.entry.flags & RequestFlag::UnsetAsDetermined ? Determined : AnswerStatus::NoAnswerYet);
@@ -232,8 +263,7 @@ void FirstAnswerWithHosts(Walk& walk)
                 return Next::Stop;
             if (status == Pass)
                 return Next::Pass;
-            walk.request.SetResultStatus(0, status);
-            walk.request.AddToSet(handle);
+            walk.Answers(handle, status);
             return Next::End;
         },
         true);
@@ -260,18 +290,13 @@ void Accumulate(Walk& walk, Combine combine, bool passing, double start, int ask
             return Next::Pass; // counted already where the path met it first
         double value = 0.0;
         const BYTE status = walk.Ask(handle, &value, askCode);
-        if (status == Blocked)
-            return Next::Stop;
-        if (status == Pass)
-            return Next::Pass;
-        if (walk.Handled(status))
-            return Next::End;
+        if (const std::optional<Next> next = walk.Screen(status))
+            return *next;
         if (combine == Combine::Sum)
             *result += value;
         else if (value > *result || *result == NoPressure)
             *result = value;
-        walk.request.OrResultStatus(0, status);
-        walk.request.AddToSet(handle);
+        walk.Joins(handle, status);
         return passing ? Next::Pass : Next::Stop;
     });
     if (passing && !(walk.entry.flags & RequestFlag::KeepUnset))
@@ -363,8 +388,7 @@ void FirstConnectorAnswer(Walk& walk)
         const BYTE status = walk.Ask(handle, result, walk.code);
         if (!IsAnswer(status))
             return Next::Stop;
-        walk.request.SetResultStatus(0, status);
-        walk.request.AddToSet(handle);
+        walk.Answers(handle, status);
         return Next::End;
     });
 }
@@ -401,8 +425,7 @@ void ObjectsOfClass(Walk& walk)
                 return Next::End;
             if (first)
                 *first += value;
-            walk.request.OrResultStatus(0, status);
-            walk.request.AddToSet(handle);
+            walk.Joins(handle, status);
         }
         double other = 0.0;
         const BYTE otherStatus = walk.Ask(handle, &other, CodeOf(walk.entry.secondKind, 0));
@@ -430,14 +453,9 @@ void TrueBeforeSpaceOrFan(Walk& walk)
             }
             BYTE answer = 0;
             const BYTE status = walk.Ask(handle, &answer, walk.code);
-            if (status == Blocked)
-                return Next::Stop;
-            if (status == Pass)
-                return Next::Pass;
-            if (walk.Handled(status))
-                return Next::End;
-            walk.request.OrResultStatus(0, status);
-            walk.request.AddToSet(handle);
+            if (const std::optional<Next> next = walk.Screen(status))
+                return *next;
+            walk.Joins(handle, status);
             if (answer) {
                 found = true;
                 return Next::Stop;
@@ -487,8 +505,7 @@ void BeyondFans(Walk& walk)
                 return Next::Stop;
             if (status == Pass)
                 return Next::Pass;
-            walk.request.OrResultStatus(0, status);
-            walk.request.AddToSet(handle);
+            walk.Joins(handle, status);
             (answer ? yes : no) += 1;
             return Next::Stop;
         });
@@ -517,8 +534,7 @@ void TagsOfAnswering(Walk& walk)
                     *result += ", ";
                 *result += tag;
             }
-            walk.request.OrResultStatus(0, status);
-            walk.request.AddToSet(handle);
+            walk.Joins(handle, status);
         }
         return IsSpace(walk.ComponentAt(handle)) ? Next::Stop : Next::Pass;
     });
@@ -538,13 +554,8 @@ void FirstWithSecond(Walk& walk)
             return Next::Stop;
         if (status == Pass)
             return Next::Pass;
-        walk.request.SetResultStatus(0, status);
-        walk.request.AddToSet(handle);
-        if (void* second = walk.request.GetResult(1)) {
-            const BYTE secondStatus = walk.Ask(handle, second, CodeOf(walk.entry.secondKind, walk.season));
-            if (secondStatus != Pass)
-                walk.request.SetResultStatus(1, secondStatus);
-        }
+        walk.Answers(handle, status);
+        walk.AskSecondInto(handle);
         return Next::End;
     });
 }
@@ -562,14 +573,9 @@ void ExtremeAirState(Walk& walk, bool highest)
         CPsychrometricData air;
         air.Clear();
         const BYTE status = walk.Ask(handle, &air, walk.code);
-        if (status == Blocked)
-            return Next::Stop;
-        if (status == Pass)
-            return Next::Pass;
-        if (walk.Handled(status))
-            return Next::End;
-        walk.request.OrResultStatus(0, status);
-        walk.request.AddToSet(handle);
+        if (const std::optional<Next> next = walk.Screen(status))
+            return *next;
+        walk.Joins(handle, status);
         const bool resultUnset = IsUnsetTemperature(result->GetDryBulb());
         const bool answerSet = !IsUnsetTemperature(air.GetDryBulb());
         if (resultUnset || (answerSet && (highest ? air.GetDryBulb() > result->GetDryBulb()
@@ -600,8 +606,7 @@ void FirstAirState(Walk& walk, bool intoResult)
             return Next::End;
         if (!intoResult)
             *result = air;
-        walk.request.SetResultStatus(0, status);
-        walk.request.AddToSet(handle);
+        walk.Answers(handle, status);
         return Next::End;
     });
 }
@@ -619,8 +624,7 @@ void FirstAnswerOfFirstStep(Walk& walk)
             return Next::Pass;
         if (walk.Handled(status))
             return Next::End;
-        walk.request.SetResultStatus(0, status);
-        walk.request.AddToSet(handle);
+        walk.Answers(handle, status);
         return Next::End;
     });
 }
@@ -638,12 +642,8 @@ void TwoPassingSums(Walk& walk)
     walk.Traverse(AllDirections, 0, [&](int handle) {
         double value = 0.0;
         const BYTE status = walk.Ask(handle, &value, CodeOf(walk.entry.askedKind, walk.season));
-        if (status == Blocked)
-            return Next::Stop;
-        if (status == Pass)
-            return Next::Pass;
-        if (walk.Handled(status))
-            return Next::End;
+        if (const std::optional<Next> next = walk.Screen(status))
+            return *next;
         if (first)
             *first += value;
         walk.request.OrResultStatus(0, status);
@@ -826,18 +826,12 @@ void LargestFlow(Walk& walk)
         const CComponent* component = walk.ComponentAt(handle);
         if (!(component && component->IsTee()) && walk.Handled(status))
             return Next::End;
-        walk.request.OrResultStatus(0, status);
-        walk.request.AddToSet(handle);
+        walk.Joins(handle, status);
         if (value > *result) {
             *result = value;
             walk.request.OrResultStatus(0, status);
-            if (twoResults) {
-                if (void* second = walk.request.GetResult(1)) {
-                    const BYTE secondStatus = walk.Ask(handle, second, CodeOf(walk.entry.secondKind, walk.season));
-                    if (secondStatus != Pass)
-                        walk.request.SetResultStatus(1, secondStatus);
-                }
-            }
+            if (twoResults)
+                walk.AskSecondInto(handle);
         }
         return walk.InDispatch() ? Next::Pass : Next::Stop;
     });
@@ -855,16 +849,11 @@ void SumOverClass(Walk& walk)
             return Next::Pass;
         double value = 0.0;
         const BYTE status = walk.Ask(handle, &value, CodeOf(walk.entry.askedKind, 0));
-        if (status == Blocked)
-            return Next::Stop;
-        if (status == Pass)
-            return Next::Pass;
-        if (walk.Handled(status))
-            return Next::End;
+        if (const std::optional<Next> next = walk.Screen(status))
+            return *next;
         if (result)
             *result += value;
-        walk.request.OrResultStatus(0, status);
-        walk.request.AddToSet(handle);
+        walk.Joins(handle, status);
         return Next::Pass;
     });
 }
@@ -891,8 +880,7 @@ void ConnectorsUpToClass(Walk& walk)
                 return Next::End;
             if (result)
                 *result += value;
-            walk.request.OrResultStatus(0, status);
-            walk.request.AddToSet(handle);
+            walk.Joins(handle, status);
         }
         return Next::Pass;
     });
@@ -919,12 +907,8 @@ void SplitByMajor(Walk& walk, bool records)
         if (!target)
             return Next::Pass;
         const BYTE status = walk.Ask(handle, target, askCode);
-        if (status == Blocked)
-            return Next::Stop;
-        if (status == Pass)
-            return Next::Pass;
-        if (walk.Handled(status))
-            return Next::End;
+        if (const std::optional<Next> next = walk.Screen(status))
+            return *next;
         if (!records)
             walk.request.AddToResultDouble(slot, value);
         walk.request.OrResultStatus(slot, status);
@@ -955,8 +939,7 @@ void JoinedTexts(Walk& walk)
         }
         if (walk.Handled(status))
             return Next::End;
-        walk.request.OrResultStatus(0, status);
-        walk.request.AddToSet(handle);
+        walk.Joins(handle, status);
         if (!text.IsEmpty()) {
             bool known = false;
             for (const CString& seen : texts)
@@ -1000,8 +983,7 @@ void DrainConnectorSum(Walk& walk)
         if (status != Pass) {
             if (result)
                 *result += value;
-            walk.request.OrResultStatus(0, status);
-            walk.request.AddToSet(handle);
+            walk.Joins(handle, status);
         }
         return Next::Pass;
     });
@@ -1019,16 +1001,11 @@ void PassingMaximum(Walk& walk)
     walk.Traverse(AllDirections, 0, [&](int handle) {
         double value = 0.0;
         const BYTE status = walk.Ask(handle, &value, askCode);
-        if (status == Blocked)
-            return Next::Stop;
-        if (status == Pass)
-            return Next::Pass;
-        if (walk.Handled(status))
-            return Next::End;
+        if (const std::optional<Next> next = walk.Screen(status))
+            return *next;
         if (value > *result)
             *result = value;
-        walk.request.OrResultStatus(0, status);
-        walk.request.AddToSet(handle);
+        walk.Joins(handle, status);
         return Next::Pass;
     });
 }
@@ -1143,8 +1120,7 @@ void LargestPipeValue(Walk& walk, WORD pipeTag)
         const BYTE status = walk.Ask(handle, &value, CodeOf(walk.entry.askedKind, 0));
         if (!IsAnswer(status))
             return Next::Stop;
-        walk.request.OrResultStatus(0, status);
-        walk.request.AddToSet(handle);
+        walk.Joins(handle, status);
         if (value > *result) {
             *result = value;
             walk.request.OrResultStatus(0, status);
@@ -1173,16 +1149,11 @@ void DrainPipeMaximum(Walk& walk)
             return Next::Pass;
         double value = 0.0;
         const BYTE status = walk.Ask(handle, &value, walk.code);
-        if (status == Blocked)
-            return Next::Stop;
-        if (status == Pass)
-            return Next::Pass;
-        if (walk.Handled(status))
-            return Next::End;
+        if (const std::optional<Next> next = walk.Screen(status))
+            return *next;
         if (value > *result)
             *result = value;
-        walk.request.OrResultStatus(0, status);
-        walk.request.AddToSet(handle);
+        walk.Joins(handle, status);
         return Next::Stop;
     });
 }
@@ -1252,14 +1223,9 @@ void CollectLoads(Walk& walk, bool stopping)
     walk.FirstStep(AllDirections);
     walk.Traverse(AlongFlow, 0, [&](int handle) {
         const BYTE status = walk.Ask(handle, result, walk.code);
-        if (status == Blocked)
-            return Next::Stop;
-        if (status == Pass)
-            return Next::Pass;
-        if (walk.Handled(status))
-            return Next::End;
-        walk.request.OrResultStatus(0, status);
-        walk.request.AddToSet(handle);
+        if (const std::optional<Next> next = walk.Screen(status))
+            return *next;
+        walk.Joins(handle, status);
         return stopping ? Next::Stop : Next::Pass;
     });
 }
@@ -1288,8 +1254,7 @@ void LoadsInSeries(Walk& walk, bool steam)
                                               : component->IsHydronicLoadAt(walk.season, port));
         const auto add = [&] {
             *result = *result + info;
-            walk.request.OrResultStatus(0, status);
-            walk.request.AddToSet(handle);
+            walk.Joins(handle, status);
         };
         if (load) {
             add();
@@ -1378,53 +1343,38 @@ void SupplyTemperatureWithLoads(Walk& walk)
     });
 }
 
-// The fixture units the objects met answer, each into a fresh info added to result 0; an
-// answering object ends its branch, a passing one is passed along the flow.
-void CollectDomesticFixtureUnits(Walk& walk)
+// The fixture units the objects met answer, each into a fresh info that `add` folds into
+// result 0; an answering object ends its branch, a passing one is passed along the flow.
+template <class Info, class Add> void CollectFixtureUnits(Walk& walk, Add&& add)
 {
-    CDomesticFixtureUnitInfo* result = static_cast<CDomesticFixtureUnitInfo*>(walk.request.GetResult(0));
+    Info* result = static_cast<Info*>(walk.request.GetResult(0));
     if (!result)
         return;
     result->m_EntryArray.RemoveAll();
     walk.FirstStep(AllDirections);
     walk.Traverse(AlongFlow, 0, [&](int handle) {
-        CDomesticFixtureUnitInfo info(-1);
+        Info info(-1);
         const BYTE status = walk.Ask(handle, &info, walk.code);
-        if (status == Blocked)
-            return Next::Stop;
-        if (status == Pass)
-            return Next::Pass;
-        if (walk.Handled(status))
-            return Next::End;
-        *result = *result + info;
-        walk.request.OrResultStatus(0, status);
-        walk.request.AddToSet(handle);
+        if (const std::optional<Next> next = walk.Screen(status))
+            return *next;
+        add(*result, info);
+        walk.Joins(handle, status);
         return Next::Stop;
     });
 }
 
+void CollectDomesticFixtureUnits(Walk& walk)
+{
+    CollectFixtureUnits<CDomesticFixtureUnitInfo>(
+        walk, [](CDomesticFixtureUnitInfo& result, const CDomesticFixtureUnitInfo& info) { result = result + info; });
+}
+
 void CollectDrainFixtureUnits(Walk& walk)
 {
-    CDWVFixtureUnitInfo* result = static_cast<CDWVFixtureUnitInfo*>(walk.request.GetResult(0));
-    if (!result)
-        return;
-    result->m_EntryArray.RemoveAll();
-    walk.FirstStep(AllDirections);
-    walk.Traverse(AlongFlow, 0, [&](int handle) {
-        CDWVFixtureUnitInfo info(-1);
-        const BYTE status = walk.Ask(handle, &info, walk.code);
-        if (status == Blocked)
-            return Next::Stop;
-        if (status == Pass)
-            return Next::Pass;
-        if (walk.Handled(status))
-            return Next::End;
-        // Entries are keyed by their fixture: one met again takes the later answer.
+    // Entries are keyed by their fixture: one met again takes the later answer.
+    CollectFixtureUnits<CDWVFixtureUnitInfo>(walk, [](CDWVFixtureUnitInfo& result, const CDWVFixtureUnitInfo& info) {
         for (const CDWVFixtureUnitInfo::CEntry& entry : info.m_EntryArray)
-            result->AddEntry(entry.m_pFixture, entry.m_nPort, entry.m_Units, entry.m_Status, entry.m_Flag);
-        walk.request.OrResultStatus(0, status);
-        walk.request.AddToSet(handle);
-        return Next::Stop;
+            result.AddEntry(entry.m_pFixture, entry.m_nPort, entry.m_Units, entry.m_Status, entry.m_Flag);
     });
 }
 
