@@ -142,28 +142,32 @@ void CProject::FreeStaticTables()
     GetProjectTableDefaults().Free();
 }
 
+namespace ProjectPipeLookups {
+
+// The fixture-unit and pipe tables from a project or the shared defaults into the other: both
+// hold them under the same names.
+template <class To, class From> void CopyTables(To& to, const From& from)
+{
+    to.m_DomesticPipeFixtureUnitsToFlowArray.Copy(from.m_DomesticPipeFixtureUnitsToFlowArray);
+    for (int type = 0; type < ProjectHunterCurveSystemType_Total; ++type)
+        to.m_DomesticWaterHeaterFixtureUnitsToFlowArray[type].Copy(
+            from.m_DomesticWaterHeaterFixtureUnitsToFlowArray[type]);
+    to.m_PipeDomesticTable = from.m_PipeDomesticTable;
+    to.m_PipeDWVTable = from.m_PipeDWVTable;
+    to.m_PipeHydronicTable = from.m_PipeHydronicTable;
+    to.m_PipeSteamTable = from.m_PipeSteamTable;
+}
+
+} // namespace ProjectPipeLookups
+
 void CProject::CopyTablesFromDefaults()
 {
-    const ProjectTableDefaults& d = GetProjectTableDefaults();
-    m_DomesticPipeFixtureUnitsToFlowArray.Copy(d.m_DomesticPipeFixtureUnitsToFlowArray);
-    for (int type = 0; type < ProjectHunterCurveSystemType_Total; ++type)
-        m_DomesticWaterHeaterFixtureUnitsToFlowArray[type].Copy(d.m_DomesticWaterHeaterFixtureUnitsToFlowArray[type]);
-    m_PipeDomesticTable = d.m_PipeDomesticTable;
-    m_PipeDWVTable = d.m_PipeDWVTable;
-    m_PipeHydronicTable = d.m_PipeHydronicTable;
-    m_PipeSteamTable = d.m_PipeSteamTable;
+    ProjectPipeLookups::CopyTables(*this, GetProjectTableDefaults());
 }
 
 void CProject::StoreTablesAsDefaults() const
 {
-    ProjectTableDefaults& d = GetProjectTableDefaults();
-    d.m_DomesticPipeFixtureUnitsToFlowArray.Copy(m_DomesticPipeFixtureUnitsToFlowArray);
-    for (int type = 0; type < ProjectHunterCurveSystemType_Total; ++type)
-        d.m_DomesticWaterHeaterFixtureUnitsToFlowArray[type].Copy(m_DomesticWaterHeaterFixtureUnitsToFlowArray[type]);
-    d.m_PipeDomesticTable = m_PipeDomesticTable;
-    d.m_PipeDWVTable = m_PipeDWVTable;
-    d.m_PipeHydronicTable = m_PipeHydronicTable;
-    d.m_PipeSteamTable = m_PipeSteamTable;
+    ProjectPipeLookups::CopyTables(GetProjectTableDefaults(), *this);
 }
 
 bool CProject::TablesDiffer(const CProject& other) const
