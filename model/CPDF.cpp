@@ -41,6 +41,34 @@ void ExchangePDFFlag(CArchive& ar, BYTE& flag)
     flag = value ? 1 : 0;
 }
 
+// A list of the set: a DWORD count, then each element's tag and record.
+template <class T> void StorePDFList(CArchive& ar, CQuorvexFile* file, CArray<T, const T&>& list)
+{
+    ar << static_cast<DWORD>(list.GetSize());
+    for (T& element : list) {
+        ar << T::m_ClassTag;
+        element.Serialize(ar, file);
+    }
+}
+
+// Reads such a list; the count is checked against the bytes left (each element takes at least
+// minStored bytes), and a tag of another class is refused with refusal.
+template <class T>
+void LoadPDFList(CArchive& ar, CQuorvexFile* file, CArray<T, const T&>& list, ULONGLONG minStored, const char* refusal)
+{
+    DWORD count = 0;
+    ar >> count;
+    ar.CheckCount(count, minStored);
+    list.SetSize(static_cast<INT_PTR>(count));
+    for (T& element : list) {
+        WORD tag = 0;
+        ar >> tag;
+        if (tag != T::m_ClassTag)
+            ThrowInvalidFileFormat(ar, tag, T::m_ClassTag, refusal);
+        element.Serialize(ar, file);
+    }
+}
+
 } // namespace
 
 // ---- Files
@@ -140,16 +168,8 @@ void CPDF::Serialize(CArchive& ar, CQuorvexFile* file)
 {
     if (ar.IsStoring()) {
         file->AddObjectVersion(m_ClassTag, ArchiveVersion::PDF);
-        ar << static_cast<DWORD>(m_fileArray.GetSize());
-        for (CPDFFile& entry : m_fileArray) {
-            ar << CPDFFile::m_ClassTag;
-            entry.Serialize(ar, file);
-        }
-        ar << static_cast<DWORD>(m_mappingArray.GetSize());
-        for (CPDFMapping& mapping : m_mappingArray) {
-            ar << CPDFMapping::m_ClassTag;
-            mapping.Serialize(ar, file);
-        }
+        StorePDFList(ar, file, m_fileArray);
+        StorePDFList(ar, file, m_mappingArray);
         return;
     }
 
@@ -159,27 +179,8 @@ void CPDF::Serialize(CArchive& ar, CQuorvexFile* file)
     // Read into new lists, so that a refused element leaves the record as it was.
     CArray<CPDFFile, const CPDFFile&> files;
     CArray<CPDFMapping, const CPDFMapping&> mappings;
-    DWORD count = 0;
-    ar >> count;
-    ar.CheckCount(count, MinStoredPDFFile);
-    files.SetSize(static_cast<INT_PTR>(count));
-    for (CPDFFile& entry : files) {
-        WORD tag = 0;
-        ar >> tag;
-        if (tag != CPDFFile::m_ClassTag)
-            ThrowInvalidFileFormat(ar, tag, CPDFFile::m_ClassTag, "CPDF: m_fileArray: Unsupported Object Type");
-        entry.Serialize(ar, file);
-    }
-    ar >> count;
-    ar.CheckCount(count, MinStoredPDFMapping);
-    mappings.SetSize(static_cast<INT_PTR>(count));
-    for (CPDFMapping& mapping : mappings) {
-        WORD tag = 0;
-        ar >> tag;
-        if (tag != CPDFMapping::m_ClassTag)
-            ThrowInvalidFileFormat(ar, tag, CPDFMapping::m_ClassTag, "CPDF: m_mappingArray: Unsupported Object Type");
-        mapping.Serialize(ar, file);
-    }
+    LoadPDFList(ar, file, files, MinStoredPDFFile, "CPDF: m_fileArray: Unsupported Object Type");
+    LoadPDFList(ar, file, mappings, MinStoredPDFMapping, "CPDF: m_mappingArray: Unsupported Object Type");
     m_fileArray.Copy(files);
     m_mappingArray.Copy(mappings);
 }

@@ -399,32 +399,44 @@ template <class T> T* ResultAs(const CUpdateInfo& request, int n)
     return static_cast<T*>(request.GetResult(n));
 }
 
+// The value of result n, or fallback where the request has no such slot.
+template <class T> T ResultOr(const CUpdateInfo& request, int n, const T& fallback)
+{
+    const T* value = ResultAs<T>(request, n);
+    return value ? *value : fallback;
+}
+
+// Writes result n where the request has such a slot.
+template <class T> void WriteResult(const CUpdateInfo& request, int n, const T& value)
+{
+    if (T* slot = ResultAs<T>(request, n))
+        *slot = value;
+}
+
 } // namespace UpdateInfoAnswers
 
 using UpdateInfoAnswers::ResultAs;
+using UpdateInfoAnswers::ResultOr;
+using UpdateInfoAnswers::WriteResult;
 
 double CUpdateInfo::GetResultDouble(int n) const
 {
-    const double* value = ResultAs<double>(*this, n);
-    return value ? *value : 0.0;
+    return ResultOr<double>(*this, n, 0.0);
 }
 
 int CUpdateInfo::GetResultInt(int n) const
 {
-    const int* value = ResultAs<int>(*this, n);
-    return value ? *value : 0;
+    return ResultOr<int>(*this, n, 0);
 }
 
 BYTE CUpdateInfo::GetResultByte(int n) const
 {
-    const BYTE* value = ResultAs<BYTE>(*this, n);
-    return value ? *value : 0;
+    return ResultOr<BYTE>(*this, n, 0);
 }
 
 CString CUpdateInfo::GetResultString(int n) const
 {
-    const CString* value = ResultAs<CString>(*this, n);
-    return value ? *value : CString();
+    return ResultOr<CString>(*this, n, CString());
 }
 
 CPsychrometricData CUpdateInfo::GetResultAirState(int n) const
@@ -438,44 +450,37 @@ CPsychrometricData CUpdateInfo::GetResultAirState(int n) const
 
 CConsumptionLoadInfo CUpdateInfo::GetResultLoadInfo(int n) const
 {
-    const CConsumptionLoadInfo* value = ResultAs<CConsumptionLoadInfo>(*this, n);
-    return value ? *value : CConsumptionLoadInfo();
+    return ResultOr<CConsumptionLoadInfo>(*this, n, CConsumptionLoadInfo());
 }
 
 CDomesticFixtureUnitInfo CUpdateInfo::GetResultDomesticFixtureUnits(int n) const
 {
-    const CDomesticFixtureUnitInfo* value = ResultAs<CDomesticFixtureUnitInfo>(*this, n);
-    return value ? *value : CDomesticFixtureUnitInfo();
+    return ResultOr<CDomesticFixtureUnitInfo>(*this, n, CDomesticFixtureUnitInfo());
 }
 
 CDWVFixtureUnitInfo CUpdateInfo::GetResultDrainFixtureUnits(int n) const
 {
-    const CDWVFixtureUnitInfo* value = ResultAs<CDWVFixtureUnitInfo>(*this, n);
-    return value ? *value : CDWVFixtureUnitInfo();
+    return ResultOr<CDWVFixtureUnitInfo>(*this, n, CDWVFixtureUnitInfo());
 }
 
 void CUpdateInfo::SetResultLoadInfo(int n, const CConsumptionLoadInfo& value)
 {
-    if (CConsumptionLoadInfo* slot = ResultAs<CConsumptionLoadInfo>(*this, n))
-        *slot = value;
+    WriteResult(*this, n, value);
 }
 
 void CUpdateInfo::SetResultDomesticFixtureUnits(int n, const CDomesticFixtureUnitInfo& value)
 {
-    if (CDomesticFixtureUnitInfo* slot = ResultAs<CDomesticFixtureUnitInfo>(*this, n))
-        *slot = value;
+    WriteResult(*this, n, value);
 }
 
 void CUpdateInfo::SetResultDrainFixtureUnits(int n, const CDWVFixtureUnitInfo& value)
 {
-    if (CDWVFixtureUnitInfo* slot = ResultAs<CDWVFixtureUnitInfo>(*this, n))
-        *slot = value;
+    WriteResult(*this, n, value);
 }
 
 void CUpdateInfo::SetResultDouble(int n, double value)
 {
-    if (double* slot = ResultAs<double>(*this, n))
-        *slot = value;
+    WriteResult(*this, n, value);
 }
 
 void CUpdateInfo::AddToResultDouble(int n, double value)
@@ -486,8 +491,7 @@ void CUpdateInfo::AddToResultDouble(int n, double value)
 
 void CUpdateInfo::SetResultInt(int n, int value)
 {
-    if (int* slot = ResultAs<int>(*this, n))
-        *slot = value;
+    WriteResult(*this, n, value);
 }
 
 void CUpdateInfo::AddToResultInt(int n, int value)
@@ -498,32 +502,27 @@ void CUpdateInfo::AddToResultInt(int n, int value)
 
 void CUpdateInfo::SetResultByte(int n, BYTE value)
 {
-    if (BYTE* slot = ResultAs<BYTE>(*this, n))
-        *slot = value;
+    WriteResult(*this, n, value);
 }
 
 void CUpdateInfo::SetResultString(int n, const CString& value)
 {
-    if (CString* slot = ResultAs<CString>(*this, n))
-        *slot = value;
+    WriteResult(*this, n, value);
 }
 
 void CUpdateInfo::SetResultAirState(int n, const CPsychrometricData& value)
 {
-    if (CPsychrometricData* slot = ResultAs<CPsychrometricData>(*this, n))
-        *slot = value;
+    WriteResult(*this, n, value);
 }
 
 void CUpdateInfo::SetResultVoltPhase(int n, const CVoltPhase& value)
 {
-    if (CVoltPhase* slot = ResultAs<CVoltPhase>(*this, n))
-        *slot = value;
+    WriteResult(*this, n, value);
 }
 
 void CUpdateInfo::SetResultFluid(int n, const CFluid& value)
 {
-    if (CFluid* slot = ResultAs<CFluid>(*this, n))
-        *slot = value;
+    WriteResult(*this, n, value);
 }
 
 double CUpdateInfo::GetArgumentDouble(int n) const
@@ -710,52 +709,49 @@ struct AnswerCopy {
     CDWVFixtureUnitInfo drain;
 };
 
-// The records differ in any field (exactly: a record that moved at all is a new answer).
-bool RecordsDiffer(const CConsumptionLoadInfo& a, const CConsumptionLoadInfo& b)
+// The records differ in any field (exactly: a record that moved at all is a new answer): the
+// season, the number of entries, or any field of an entry at the same place.
+template <class Info, class EntriesDiffer> bool InfoRecordsDiffer(const Info& a, const Info& b, EntriesDiffer differ)
 {
-    if (a.m_Season != b.m_Season || a.m_bValid != b.m_bValid || a.m_EntryArray.GetSize() != b.m_EntryArray.GetSize())
+    if (a.m_Season != b.m_Season || a.m_EntryArray.GetSize() != b.m_EntryArray.GetSize())
         return true;
     for (INT_PTR i = 0; i < a.m_EntryArray.GetSize(); ++i) {
-        const CConsumptionLoadInfo::CEntry& x = a.m_EntryArray[i];
-        const CConsumptionLoadInfo::CEntry& y = b.m_EntryArray[i];
-        if (x.m_pPassing != y.m_pPassing || x.m_nPassingPort != y.m_nPassingPort || x.m_pLoad != y.m_pLoad ||
-            x.m_nLoadPort != y.m_nLoadPort || x.m_Value != y.m_Value || x.m_Status != y.m_Status ||
-            x.m_Fraction != y.m_Fraction || x.m_bOutlet != y.m_bOutlet || x.m_Flag != y.m_Flag ||
-            x.m_bAlternate != y.m_bAlternate)
+        if (differ(a.m_EntryArray[i], b.m_EntryArray[i]))
             return true;
     }
     return false;
+}
+
+bool RecordsDiffer(const CConsumptionLoadInfo& a, const CConsumptionLoadInfo& b)
+{
+    using Entry = CConsumptionLoadInfo::CEntry;
+    return a.m_bValid != b.m_bValid || InfoRecordsDiffer(a, b, [](const Entry& x, const Entry& y) {
+               return x.m_pPassing != y.m_pPassing || x.m_nPassingPort != y.m_nPassingPort || x.m_pLoad != y.m_pLoad ||
+                      x.m_nLoadPort != y.m_nLoadPort || x.m_Value != y.m_Value || x.m_Status != y.m_Status ||
+                      x.m_Fraction != y.m_Fraction || x.m_bOutlet != y.m_bOutlet || x.m_Flag != y.m_Flag ||
+                      x.m_bAlternate != y.m_bAlternate;
+           });
 }
 
 bool RecordsDiffer(const CDomesticFixtureUnitInfo& a, const CDomesticFixtureUnitInfo& b)
 {
-    if (a.m_Season != b.m_Season || a.m_EntryArray.GetSize() != b.m_EntryArray.GetSize())
-        return true;
-    for (INT_PTR i = 0; i < a.m_EntryArray.GetSize(); ++i) {
-        const CDomesticFixtureUnitInfo::CEntry& x = a.m_EntryArray[i];
-        const CDomesticFixtureUnitInfo::CEntry& y = b.m_EntryArray[i];
-        if (x.m_pPassing != y.m_pPassing || x.m_nPassingPort != y.m_nPassingPort || x.m_pFixture != y.m_pFixture ||
-            x.m_nFixturePort != y.m_nFixturePort || x.m_FixtureUnits != y.m_FixtureUnits ||
-            x.m_CombinedUnits != y.m_CombinedUnits || x.m_bFlushValve != y.m_bFlushValve || x.m_Status != y.m_Status ||
-            x.m_Fraction != y.m_Fraction || x.m_OwnFlow != y.m_OwnFlow || x.m_bOutlet != y.m_bOutlet ||
-            x.m_Kind != y.m_Kind)
-            return true;
-    }
-    return false;
+    using Entry = CDomesticFixtureUnitInfo::CEntry;
+    return InfoRecordsDiffer(a, b, [](const Entry& x, const Entry& y) {
+        return x.m_pPassing != y.m_pPassing || x.m_nPassingPort != y.m_nPassingPort || x.m_pFixture != y.m_pFixture ||
+               x.m_nFixturePort != y.m_nFixturePort || x.m_FixtureUnits != y.m_FixtureUnits ||
+               x.m_CombinedUnits != y.m_CombinedUnits || x.m_bFlushValve != y.m_bFlushValve ||
+               x.m_Status != y.m_Status || x.m_Fraction != y.m_Fraction || x.m_OwnFlow != y.m_OwnFlow ||
+               x.m_bOutlet != y.m_bOutlet || x.m_Kind != y.m_Kind;
+    });
 }
 
 bool RecordsDiffer(const CDWVFixtureUnitInfo& a, const CDWVFixtureUnitInfo& b)
 {
-    if (a.m_Season != b.m_Season || a.m_EntryArray.GetSize() != b.m_EntryArray.GetSize())
-        return true;
-    for (INT_PTR i = 0; i < a.m_EntryArray.GetSize(); ++i) {
-        const CDWVFixtureUnitInfo::CEntry& x = a.m_EntryArray[i];
-        const CDWVFixtureUnitInfo::CEntry& y = b.m_EntryArray[i];
-        if (x.m_pFixture != y.m_pFixture || x.m_nPort != y.m_nPort || x.m_Units != y.m_Units ||
-            x.m_Status != y.m_Status || x.m_Flag != y.m_Flag)
-            return true;
-    }
-    return false;
+    using Entry = CDWVFixtureUnitInfo::CEntry;
+    return InfoRecordsDiffer(a, b, [](const Entry& x, const Entry& y) {
+        return x.m_pFixture != y.m_pFixture || x.m_nPort != y.m_nPort || x.m_Units != y.m_Units ||
+               x.m_Status != y.m_Status || x.m_Flag != y.m_Flag;
+    });
 }
 
 AnswerCopy ReadAnswer(const CUpdateInfo& request, const AnswerFormRange& form)

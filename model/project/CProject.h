@@ -886,6 +886,10 @@ public:
     // designates the same object instead (manifolds, floor-plan details and components placed in
     // one may recur); -2 for a handle outside the table or one that designates nothing.
     int AppendPathNode(CMyArray<int, int>& path, int handle) const;
+    // Starts a walk out of one record's component side: empties the path, appends that node, then
+    // the first step out of it (ExtendPath in startMode with the options and teeMode given).
+    // Answers how many start nodes the path holds: 0 when the record starts nothing.
+    INT_PTR StartPathAt(int season, CMyArray<int, int>& path, int record, int options, int teeMode);
     // Empties both arrays, then walks from every record of the port through connectors and tees
     // and appends each other component reached, with the port it was reached by.
     void GetAdjacentComponents(int season, CComponentArray& components, CMyArray<int, int>& ports,

@@ -156,6 +156,16 @@ void WriteTable(CArchive& ar, CQuorvexFile* file, const CPipeTable& table, const
 
 // ---- Reading
 
+// The byte count of a list about to be read, checked against the bytes left: every element
+// takes at least bytesEach.
+BYTE ReadByteCount(CArchive& ar, ULONGLONG bytesEach)
+{
+    BYTE count = 0;
+    ar >> count;
+    ar.CheckCount(count, bytesEach);
+    return count;
+}
+
 // Reads one tagged cost line into the list (which owns it before it reads itself).
 void ReadLine(CArchive& ar, CQuorvexFile* file, WORD version, CCostDataArray& lines, const CString& member)
 {
@@ -176,9 +186,7 @@ void ReadDiameters(CArchive& ar, WORD version, CPipeTable& table, const CPipeTab
     if (IsHydronicOrSteam(form) && version < FirstHydronicSteamDiameters) {
         rows.Copy(defaults.DiameterData(m));
     } else if (version >= FirstWholeDiameterLists) {
-        BYTE count = 0;
-        ar >> count;
-        ar.CheckCount(count, DiameterRowBytes);
+        const BYTE count = ReadByteCount(ar, DiameterRowBytes);
         rows.RemoveAll();
         for (BYTE i = 0; i < count; ++i) {
             CPipeDiameterData row;
@@ -211,9 +219,7 @@ void ReadDiameters(CArchive& ar, WORD version, CPipeTable& table, const CPipeTab
 // sizes.
 void ReadExcludedSizes(CArchive& ar, CMyArray<double, double>& excluded)
 {
-    BYTE count = 0;
-    ar >> count;
-    ar.CheckCount(count, sizeof(double));
+    const BYTE count = ReadByteCount(ar, sizeof(double));
     excluded.RemoveAll();
     for (BYTE i = 0; i < count; ++i) {
         double size = 0.0;
@@ -254,9 +260,7 @@ void ReadTable(CArchive& ar, CQuorvexFile* file, WORD version, CPipeTable& table
         ReadExcludedSizes(ar, table.ExcludedSizes(m));
 
         table.ClearCosts(m);
-        BYTE costCount = 0;
-        ar >> costCount;
-        ar.CheckCount(costCount, SizedCostLineBytes);
+        const BYTE costCount = ReadByteCount(ar, SizedCostLineBytes);
         for (BYTE i = 0; i < costCount; ++i) {
             double size = 0.0;
             ar >> size;
@@ -298,9 +302,7 @@ void ReadTable(CArchive& ar, CQuorvexFile* file, WORD version, CPipeTable& table
         }
         for (int k = 0; k < kinds; ++k) {
             for (int t = 0; t < types; ++t) {
-                BYTE lineCount = 0;
-                ar >> lineCount;
-                ar.CheckCount(lineCount, CostLineBytes);
+                const BYTE lineCount = ReadByteCount(ar, CostLineBytes);
                 for (BYTE i = 0; i < lineCount; ++i)
                     ReadLine(ar, file, version, table.FittingCostData(m, k, t), fittingsMember);
             }

@@ -327,10 +327,8 @@ bool CProject::LeadToSameTerminal(int season, int a, int b)
     // Walks out of the record in tee mode; visit answers true to stop the walk at a terminal.
     auto walk = [&](int start, auto visit) {
         CMyArray<int, int> path;
-        AppendPathNode(path, NodeHandle::Component(start));
-        if (path.GetSize() == 0)
+        if (StartPathAt(s, path, start, 0, 1) == 0)
             return -1;
-        ExtendPath(s, path, 0, true, 0, 1);
         if (path.GetSize() < 2)
             return -1;
         for (INT_PTR i = 1; i < path.GetSize(); ++i) {

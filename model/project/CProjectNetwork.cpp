@@ -18,6 +18,13 @@
 
 struct CProject::CConnectInfoIndex {
     std::unordered_map<const CComponent*, std::vector<int>> m_Records; // ascending record indices
+
+    // The records of a component; null for none (or no component).
+    const std::vector<int>* RecordsOf(const CComponent* component) const
+    {
+        const auto it = component ? m_Records.find(component) : m_Records.end();
+        return it != m_Records.end() ? &it->second : nullptr;
+    }
 };
 
 bool CProject::s_bPortRolesChanged = false;
@@ -96,12 +103,10 @@ CConnectInfo& CProject::RecordAt(int index)
 
 void CProject::FindConnectInfos(CMyArray<int, int>& out, const CComponent* component, int port) const
 {
-    if (!component || !m_pConnectInfoIndex)
+    const std::vector<int>* records = m_pConnectInfoIndex ? m_pConnectInfoIndex->RecordsOf(component) : nullptr;
+    if (!records)
         return;
-    const auto it = m_pConnectInfoIndex->m_Records.find(component);
-    if (it == m_pConnectInfoIndex->m_Records.end())
-        return;
-    for (const int index : it->second) {
+    for (const int index : *records) {
         if (m_ConnectInfoArray[index].m_nPort == port)
             out.Add(index);
     }
@@ -109,13 +114,11 @@ void CProject::FindConnectInfos(CMyArray<int, int>& out, const CComponent* compo
 
 int CProject::FindConnectInfo(const CComponent* component, int port) const
 {
-    if (!component || !m_pConnectInfoIndex)
-        return -1;
-    const auto it = m_pConnectInfoIndex->m_Records.find(component);
-    if (it == m_pConnectInfoIndex->m_Records.end())
+    const std::vector<int>* records = m_pConnectInfoIndex ? m_pConnectInfoIndex->RecordsOf(component) : nullptr;
+    if (!records)
         return -1;
     int found = -1;
-    for (const int index : it->second) {
+    for (const int index : *records) {
         if (m_ConnectInfoArray[index].m_nPort != port)
             continue;
         if (found != -1)
@@ -127,12 +130,10 @@ int CProject::FindConnectInfo(const CComponent* component, int port) const
 
 int CProject::GetPortNetwork(const CComponent* component, int port) const
 {
-    if (!component || !m_pConnectInfoIndex)
+    const std::vector<int>* records = m_pConnectInfoIndex ? m_pConnectInfoIndex->RecordsOf(component) : nullptr;
+    if (!records)
         return -1;
-    const auto it = m_pConnectInfoIndex->m_Records.find(component);
-    if (it == m_pConnectInfoIndex->m_Records.end())
-        return -1;
-    for (const int index : it->second) {
+    for (const int index : *records) {
         const CConnectInfo& info = m_ConnectInfoArray[index];
         if (info.m_nPort == port && info.m_pConnector)
             return info.m_nNetwork;
@@ -425,12 +426,9 @@ void CProject::ClassifyDucts()
         const CConnectInfo& info = m_ConnectInfoArray[r];
         if (!info.m_pComponent || !isPrimaryAirInlet(info.m_pComponent, info.m_nPort))
             continue;
-        path.RemoveAll();
-        AppendPathNode(path, NodeHandle::Component(r));
-        const INT_PTR first = path.GetSize();
+        const INT_PTR first = StartPathAt(0, path, r, 3, 0);
         if (first == 0)
             continue;
-        ExtendPath(0, path, 0, true, 3, 0);
         for (INT_PTR i = first; i < path.GetSize(); ++i) {
             const int node = path[i];
             if (const int k = ductIndex(node); k >= 0) {
@@ -453,12 +451,9 @@ void CProject::ClassifyDucts()
         for (auto& list : lists)
             list.clear();
         int current = 0;
-        path.RemoveAll();
-        AppendPathNode(path, NodeHandle::Component(r));
-        const INT_PTR first = path.GetSize();
+        const INT_PTR first = StartPathAt(0, path, r, 3, 0);
         if (first == 0)
             continue;
-        ExtendPath(0, path, 0, true, 3, 0);
         for (INT_PTR i = first; i < path.GetSize(); ++i) {
             const int node = path[i];
             if (const int k = ductIndex(node); k >= 0) {
@@ -519,11 +514,8 @@ void CProject::MarkSteamTraps()
             trap->GetConnectPointFlowRole(port) != ConnectFlow::Enters || trap->GetPortCircuit(port) != 0)
             continue;
         bool mark = false;
-        path.RemoveAll();
-        AppendPathNode(path, NodeHandle::Component(r));
-        if (path.GetSize() == 0)
+        if (StartPathAt(0, path, r, 0, 0) == 0)
             continue;
-        ExtendPath(0, path, 0, true, 0, 0);
         for (INT_PTR i = 1; i < path.GetSize(); ++i) {
             const int node = path[i];
             CComponent* c = GetConnectInfoComponent(node);

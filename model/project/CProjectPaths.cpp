@@ -106,6 +106,16 @@ int CProject::ExtendPath(int season, CMyArray<int, int>& path, int position, boo
     return result;
 }
 
+INT_PTR CProject::StartPathAt(int season, CMyArray<int, int>& path, int record, int options, int teeMode)
+{
+    path.RemoveAll();
+    AppendPathNode(path, NodeHandle::Component(record));
+    const INT_PTR first = path.GetSize();
+    if (first > 0)
+        ExtendPath(season, path, 0, true, options, teeMode);
+    return first;
+}
+
 void CProject::GetAdjacentComponents(int season, CComponentArray& components, CMyArray<int, int>& ports,
                                      CComponent* component, int port)
 {
@@ -115,11 +125,8 @@ void CProject::GetAdjacentComponents(int season, CComponentArray& components, CM
     FindConnectInfos(records, component, port);
     CMyArray<int, int> path;
     for (const int record : records) {
-        path.RemoveAll();
-        AppendPathNode(path, NodeHandle::Component(record));
-        if (path.GetSize() == 0)
+        if (StartPathAt(season, path, record, 4, 0) == 0)
             continue;
-        ExtendPath(season, path, 0, true, 4, 0);
         for (INT_PTR i = 1; i < path.GetSize(); ++i) {
             const int node = path[i];
             if (CComponent* reached = GetConnectInfoComponent(node)) {

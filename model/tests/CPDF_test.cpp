@@ -55,6 +55,14 @@ CPDF TwoPages()
     return pdf;
 }
 
+// A version-1 file as stored in the list: tag, relative flag, path.
+void AppendFile(Bytes& b, BYTE relative, const char* path)
+{
+    AppendWord(b, 0x501);
+    Append(b, {relative});
+    AppendShortString(b, path);
+}
+
 // A version-1 mapping: visible, column, row, file index, page, the two shifts as a sign byte and
 // a magnitude, scale; then the rotation byte.
 void AppendMapping(Bytes& b, BYTE rotation, bool withRotation)
@@ -111,12 +119,8 @@ TEST(CPDF, PathsTravelRelativeToTheProjectWhenItAsks)
     // second on another drive stays full with flag 0.
     Bytes expected;
     AppendDword(expected, 2);
-    AppendWord(expected, 0x501);
-    Append(expected, {1});
-    AppendShortString(expected, "Plans\\Level 1.pdf");
-    AppendWord(expected, 0x501);
-    Append(expected, {0});
-    AppendShortString(expected, "D:\\Library\\Roof.pdf");
+    AppendFile(expected, 1, "Plans\\Level 1.pdf");
+    AppendFile(expected, 0, "D:\\Library\\Roof.pdf");
     EXPECT_TRUE(StartsWith(bytes, expected));
 
     // The project moved with its plans: the path follows it.
@@ -134,9 +138,7 @@ TEST(CPDF, PathsTravelRelativeToTheProjectWhenItAsks)
     const Bytes fullBytes = StoreAt(pdf, full, "C:\\Jobs\\Plant\\plant.vtp");
     Bytes fullStart;
     AppendDword(fullStart, 2);
-    AppendWord(fullStart, 0x501);
-    Append(fullStart, {0});
-    AppendShortString(fullStart, "C:\\Jobs\\Plant\\Plans\\Level 1.pdf");
+    AppendFile(fullStart, 0, "C:\\Jobs\\Plant\\Plans\\Level 1.pdf");
     EXPECT_TRUE(StartsWith(fullBytes, fullStart));
 }
 

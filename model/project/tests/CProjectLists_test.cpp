@@ -14,16 +14,18 @@
 #include "model/CFloorPlanWall.h"
 #include "model/CLinkedFile.h"
 #include "model/CPlenum.h"
-#include "model/project/CProjectObjectIndex.h"
 #include "model/CProjectShape.h"
 #include "model/CRelatedDocument.h"
 #include "model/CSpace.h"
 #include "model/CTransferAir.h"
+#include "model/project/CProjectObjectIndex.h"
 #include "model/project/CUndoItems.h"
 #include "model/project/tests/ProjectTestKit.h"
 #include "platform/core/Exceptions.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <algorithm>
 #include <functional>
@@ -53,8 +55,7 @@ protected:
         }
     }
 
-    template <class T, class... Args>
-    T* Make(Args&&... args)
+    template <class T, class... Args> T* Make(Args&&... args)
     {
         T* obj = new T(std::forward<Args>(args)...);
         m_Pool.push_back(obj);
@@ -427,7 +428,6 @@ TEST_F(ListsTest, ConsistentOnlyWithContainersWhereNeededAndConnectorsThatStart)
     EXPECT_TRUE(m_Project.IsConsistent());
 }
 
-
 // ---- Undo recording (a project with a document records what its list operations do)
 
 // What the items of the undo step recorded last hold: the object and its index, "-" for a
@@ -524,13 +524,10 @@ TEST_F(UndoListsTest, TheCascadeRecordsEachRemovalWithItsIndexAtThatMoment)
     // then the pump itself (1). Connectors: the pipe (0) by a nested removal, which takes its
     // label (0). The physical connection holding the pump: its container's state, then the
     // connection (0).
-    EXPECT_EQ(std::vector<Recorded>({{'-', valve, 2},
-                                     {'-', pump, 1},
-                                     {'-', pipe, 0},
-                                     {'-', label, 0},
-                                     {'~', space, -1},
-                                     {'-', holds, 0}}),
-              LastStep(m_Project));
+    EXPECT_EQ(
+        std::vector<Recorded>(
+            {{'-', valve, 2}, {'-', pump, 1}, {'-', pipe, 0}, {'-', label, 0}, {'~', space, -1}, {'-', holds, 0}}),
+        LastStep(m_Project));
     EXPECT_EQ(std::vector<CObject*>({space, tank}), Elements(m_Project.m_ComponentArray));
 
     // Undo puts every object back where it was; redo takes them out again.
@@ -625,9 +622,11 @@ TEST(UndoSuspended, ListsChangeExactlyAsWithUndoOn)
     auto shape = [](const CProject& project, const Built& b) {
         std::vector<int> out;
         for (CComponent* c : project.m_ComponentArray)
-            out.push_back(static_cast<int>(std::find(b.components.begin(), b.components.end(), c) - b.components.begin()));
+            out.push_back(
+                static_cast<int>(std::find(b.components.begin(), b.components.end(), c) - b.components.begin()));
         for (CConnector* k : project.m_ConnectorArray)
-            out.push_back(100 + static_cast<int>(std::find(b.connectors.begin(), b.connectors.end(), k) - b.connectors.begin()));
+            out.push_back(
+                100 + static_cast<int>(std::find(b.connectors.begin(), b.connectors.end(), k) - b.connectors.begin()));
         out.push_back(1000 + static_cast<int>(project.m_PhysicalConnectionArray.GetSize()));
         return out;
     };
@@ -651,9 +650,7 @@ TEST(UndoSuspended, ListsChangeExactlyAsWithUndoOn)
     EXPECT_FALSE(recording.IsUndoStepEmpty());
     // Without undo the removed objects are the caller's.
     for (CObject* obj : before) {
-        const auto in = [obj](const auto& array) {
-            return std::find(array.begin(), array.end(), obj) != array.end();
-        };
+        const auto in = [obj](const auto& array) { return std::find(array.begin(), array.end(), obj) != array.end(); };
         if (!in(silent.m_ComponentArray) && !in(silent.m_ConnectorArray) && !in(silent.m_PhysicalConnectionArray))
             delete obj;
     }
@@ -771,12 +768,8 @@ TEST_F(CascadeTest, RemovingAWallRemovesEveryRoomThatListsItWithWhatTheyHold)
     // The wall (0); the rooms from the last: r3 (3), r2 and r1 do not list it, r0 (0) with its
     // label (0); then the door the wall holds (0) with its connection (0). A wall is no
     // component: no modify item for it.
-    EXPECT_EQ(std::vector<Recorded>({{'-', w0, 0},
-                                     {'-', r3, 3},
-                                     {'-', r0, 0},
-                                     {'-', label, 0},
-                                     {'-', door, 0},
-                                     {'-', inWall, 0}}),
+    EXPECT_EQ(std::vector<Recorded>(
+                  {{'-', w0, 0}, {'-', r3, 3}, {'-', r0, 0}, {'-', label, 0}, {'-', door, 0}, {'-', inWall, 0}}),
               m_Recorded);
     EXPECT_EQ(std::vector<CObject*>({w1, w2}), Elements(m_Project.m_FloorPlanWallArray));
     EXPECT_EQ(std::vector<CObject*>({r1, r2}), Elements(m_Project.m_FloorPlanRoomArray));
@@ -808,7 +801,8 @@ TEST_F(CascadeTest, AComponentLeavesTheRoomsTransferAirAndDocumentsThatNameIt)
         documents.push_back(new CRelatedDocument);
         m_Project.m_RelatedDocumentArray.Add(documents.back());
     }
-    for (auto [index, equipment] : std::vector<std::pair<int, CEquipment*>>{{0, space}, {1, other}, {2, space}, {2, other}, {2, space}})
+    for (auto [index, equipment] :
+         std::vector<std::pair<int, CEquipment*>>{{0, space}, {1, other}, {2, space}, {2, other}, {2, space}})
         documents[index]->m_EquipmentArray.Add(equipment);
 
     RemoveUndoRedo(space);
@@ -1142,7 +1136,8 @@ TEST_F(ListsTest, TheOtherListsPrimitivesRefuseIndexesOutsideTheList)
         {"linked file, remove at 0", [&] { m_Project.RemoveLinkedFileAt(0); }},
         {"linked data, no file", [&] { m_Project.RemoveLinkedDataAt(0, 0); }},
         // A wall is a floor-plan object: listed once, in one of the lists.
-        {"wall listed twice", [&] {
+        {"wall listed twice",
+         [&] {
              m_Project.InsertFloorPlanWallAt(wall, 0);
              m_Project.InsertFloorPlanObjAt(wall, 0);
          }},
@@ -1181,7 +1176,7 @@ TEST_F(ListsTest, TheGlobalIndexCoversEveryDisplayList)
 
     // One sequence: component 0, connector 1, transfer air 2, wall 3, room 4, floor-plan
     // objects 5 and 6, annotation 7, shape 8, viewport 9; 10 is the total.
-    const std::vector<CProjectDispObj*> order = {component, connector, transferAir, wall, room,
+    const std::vector<CProjectDispObj*> order = {component, connector, transferAir, wall,  room,
                                                  door,      looseWall, note,        shape, viewport};
     for (std::size_t i = 0; i < order.size(); ++i) {
         EXPECT_EQ(static_cast<int>(i), m_Project.GetObjectIndex(order[i])) << i;
@@ -1360,7 +1355,8 @@ TEST_F(BatchTest, InsideABatchTheListsAreReadThroughTheProject)
         // Outside the lists: the invalid-argument exception, nothing changed.
         EXPECT_THROW(m_Project.GetListedAt(ProjectList::Component, 7), CInvalidArgException);
         EXPECT_THROW(m_Project.RemoveComponentAt(7), CInvalidArgException);
-        EXPECT_THROW(m_Project.InsertComponentAt(new CComponent(&m_Project), 8), CInvalidArgException);
+        const auto stray = std::make_unique<CComponent>(&m_Project); // refused, so still ours
+        EXPECT_THROW(m_Project.InsertComponentAt(stray.get(), 8), CInvalidArgException);
         EXPECT_THROW(m_Project.GetListLength(ProjectList::Count), CInvalidArgException);
         EXPECT_EQ(7, m_Project.GetListLength(ProjectList::Component));
         // A nested batch brings nothing up to date when it closes; a flush does.
