@@ -5,6 +5,8 @@
 #include "model/CCostData.h"
 #include "model/tests/RecordArchive.h"
 
+#include "model/project/tests/ProjectTestKit.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -64,19 +66,6 @@ CCostData StoredLine(double materialCost)
     line.SetMaterialCost(materialCost);
     line.SetLaborPerUnit(materialCost / 10);
     return line;
-}
-
-std::vector<double> StoredCosts(const CCostDataArray& lines)
-{
-    std::vector<double> out;
-    for (const CCostData* line : lines)
-        out.push_back(line->GetMaterialCost());
-    return out;
-}
-
-std::vector<double> StoredValues(const CMyArray<double, double>& values)
-{
-    return std::vector<double>(values.begin(), values.end());
 }
 
 // ---- Old layouts written by hand
@@ -282,7 +271,8 @@ TEST(CProjectFileTables, EveryTableValueComesBackAfterSavingAndOpening)
     CProject opened;
     EXPECT_EQ(0u, LoadTables(opened, bytes, file, CProject::FileVersion));
     // The short steam list comes back with the empty line it was written with.
-    EXPECT_EQ((std::vector<double>{3, 0}), StoredCosts(opened.m_PipeSteamTable.FittingCostData(1, 2, 0)));
+    EXPECT_EQ((std::vector<double>{3, 0}),
+              ProjectTestKit::MaterialCosts(opened.m_PipeSteamTable.FittingCostData(1, 2, 0)));
     saved.m_PipeSteamTable.FittingCostData(1, 2, 0).Add(new CCostData);
     EXPECT_FALSE(saved.TablesDiffer(opened));
     EXPECT_FALSE(saved.SettingsDiffer(opened));
@@ -581,10 +571,13 @@ TEST(CProjectFileTables, Version40HydronicFittingsAreOfConnectionType0Only)
 
     const CPipeTable& table = project.m_PipeHydronicTable;
     EXPECT_EQ(2, table.GetFittingConnectionType(2));
-    EXPECT_EQ((std::vector<double>{1, 2}), StoredValues(table.CostSizes(2)));
-    EXPECT_EQ((std::vector<double>{5, 6}), StoredCosts(table.CostData(2))); // from 39 costs stand as stored
+    EXPECT_EQ((std::vector<double>{1, 2}), ProjectTestKit::Values(table.CostSizes(2)));
+    EXPECT_EQ((std::vector<double>{5, 6}),
+              ProjectTestKit::MaterialCosts(table.CostData(2))); // from 39 costs stand as stored
     for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ((std::vector<double>{10.0 + k, 10.0 + k}), StoredCosts(table.FittingCostData(2, k, 0))) << k;
+        EXPECT_EQ((std::vector<double>{10.0 + k, 10.0 + k}),
+                  ProjectTestKit::MaterialCosts(table.FittingCostData(2, k, 0)))
+            << k;
         for (int t = 1; t < 7; ++t)
             EXPECT_TRUE(table.FittingCostData(2, k, t).IsEmpty());
     }
@@ -611,10 +604,11 @@ TEST(CProjectFileTables, BeforeVersion39HydronicAndSteamCostsArePerStockLength)
     EXPECT_EQ(0u, LoadPipeTables(project, b.Write(), file, 38));
 
     // Steel: 21 ft sticks, 1.5 x 21 = 31.5; PEX (material 9): 100 ft coils, 0.25 x 100 = 25.
-    EXPECT_EQ((std::vector<double>{31.5}), StoredCosts(project.m_PipeHydronicTable.CostData(0)));
-    EXPECT_EQ((std::vector<double>{25.0}), StoredCosts(project.m_PipeHydronicTable.CostData(9)));
-    EXPECT_EQ((std::vector<double>{31.5}), StoredCosts(project.m_PipeSteamTable.CostData(0)));
-    EXPECT_EQ((std::vector<double>{1.0}), StoredCosts(project.m_PipeHydronicTable.FittingCostData(0, 0, 0)));
+    EXPECT_EQ((std::vector<double>{31.5}), ProjectTestKit::MaterialCosts(project.m_PipeHydronicTable.CostData(0)));
+    EXPECT_EQ((std::vector<double>{25.0}), ProjectTestKit::MaterialCosts(project.m_PipeHydronicTable.CostData(9)));
+    EXPECT_EQ((std::vector<double>{31.5}), ProjectTestKit::MaterialCosts(project.m_PipeSteamTable.CostData(0)));
+    EXPECT_EQ((std::vector<double>{1.0}),
+              ProjectTestKit::MaterialCosts(project.m_PipeHydronicTable.FittingCostData(0, 0, 0)));
     EXPECT_EQ(43, project.m_PipeHydronicTable.DiameterData(0).GetSize()); // the default rows stay
 }
 
@@ -665,12 +659,12 @@ TEST(CProjectFileTables, Versions10And11HoldOnlyExcludedSizes)
     EXPECT_EQ(0u, LoadPipeTables(project, b.Write(), file, 11));
 
     const CPipeTable& h = project.m_PipeHydronicTable;
-    EXPECT_EQ((std::vector<double>{2.5}), StoredValues(h.ExcludedSizes(0)));
+    EXPECT_EQ((std::vector<double>{2.5}), ProjectTestKit::Values(h.ExcludedSizes(0)));
     EXPECT_TRUE(h.ExcludedSizes(1).IsEmpty());
-    EXPECT_EQ((std::vector<double>{3, 4}), StoredValues(h.ExcludedSizes(3)));
-    EXPECT_EQ((std::vector<double>{3.5}), StoredValues(h.ExcludedSizes(5))); // not in the file
+    EXPECT_EQ((std::vector<double>{3, 4}), ProjectTestKit::Values(h.ExcludedSizes(3)));
+    EXPECT_EQ((std::vector<double>{3.5}), ProjectTestKit::Values(h.ExcludedSizes(5))); // not in the file
     EXPECT_TRUE(project.m_PipeSteamTable.ExcludedSizes(0).IsEmpty());
-    EXPECT_EQ((std::vector<double>{1.0}), StoredValues(project.m_PipeSteamTable.ExcludedSizes(1)));
+    EXPECT_EQ((std::vector<double>{1.0}), ProjectTestKit::Values(project.m_PipeSteamTable.ExcludedSizes(1)));
     EXPECT_EQ(1.7, project.m_PipeHydronicNonStandardTeeCostMultiplier);
     EXPECT_EQ(4, project.m_PipeHydronicMaterial); // before 22 the file has none
     EXPECT_EQ(CString("H"), project.m_ComponentSettings.GetTagPrefix(TagPrefix::PipeHydronic));

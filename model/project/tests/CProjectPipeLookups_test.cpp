@@ -5,6 +5,8 @@
 #include "data/ProjectTableDefaults.h"
 #include "model/CCostData.h"
 
+#include "model/project/tests/ProjectTestKit.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -17,20 +19,6 @@ CCostData Line(double materialCost)
     CCostData line;
     line.SetMaterialCost(materialCost);
     return line;
-}
-
-// Material costs of a list, in order.
-std::vector<double> Costs(const CCostDataArray& lines)
-{
-    std::vector<double> out;
-    for (const CCostData* line : lines)
-        out.push_back(line->GetMaterialCost());
-    return out;
-}
-
-std::vector<double> Values(const CMyArray<double, double>& values)
-{
-    return std::vector<double>(values.begin(), values.end());
 }
 
 } // namespace ProjectPipeLookupsTest
@@ -129,13 +117,14 @@ TEST(CProjectPipeLookups, NewProjectTakesTheBuiltInPipeTables)
     CProject project;
     const std::vector<double> only35 = {3.5};
     for (int m : {0, 6, 29})
-        EXPECT_EQ(only35, Values(project.m_PipeDomesticTable.ExcludedSizes(m))) << "domestic " << m;
+        EXPECT_EQ(only35, ProjectTestKit::Values(project.m_PipeDomesticTable.ExcludedSizes(m))) << "domestic " << m;
     for (int m : {0, 20})
-        EXPECT_EQ(only35, Values(project.m_PipeDWVTable.ExcludedSizes(m))) << "DWV " << m;
+        EXPECT_EQ(only35, ProjectTestKit::Values(project.m_PipeDWVTable.ExcludedSizes(m))) << "DWV " << m;
     for (int m : {0, 25})
-        EXPECT_EQ(only35, Values(project.m_PipeHydronicTable.ExcludedSizes(m))) << "hydronic " << m;
+        EXPECT_EQ(only35, ProjectTestKit::Values(project.m_PipeHydronicTable.ExcludedSizes(m))) << "hydronic " << m;
     for (int m : {0, 1})
-        EXPECT_EQ((std::vector<double>{0.5, 3.5}), Values(project.m_PipeSteamTable.ExcludedSizes(m))) << "steam " << m;
+        EXPECT_EQ((std::vector<double>{0.5, 3.5}), ProjectTestKit::Values(project.m_PipeSteamTable.ExcludedSizes(m)))
+            << "steam " << m;
 
     // Default connection types: the first each material offers.
     EXPECT_EQ(0, project.m_PipeHydronicTable.GetFittingConnectionType(2)); // copper: 0, 2, 3
@@ -276,34 +265,34 @@ TEST(CProjectPipeLookups, SettingCostsKeepsSizesAscendingAndListsParallel)
     set(1, 1.0, 10, 100); // inserted before 2
     set(1, 3.0, 30, 300); // appended
     set(1, 1.5, 0, 900);  // an empty pipe line adds nothing
-    EXPECT_EQ((std::vector<double>{1, 2, 3}), Values(table.CostSizes(1)));
-    EXPECT_EQ((std::vector<double>{10, 20, 30}), Costs(table.CostData(1)));
-    EXPECT_EQ((std::vector<double>{101, 201, 301}), Costs(table.FittingCostData(1, 0, 1)));
-    EXPECT_EQ((std::vector<double>{0, 0, 0}), Costs(table.FittingCostData(1, 3, 1)))
+    EXPECT_EQ((std::vector<double>{1, 2, 3}), ProjectTestKit::Values(table.CostSizes(1)));
+    EXPECT_EQ((std::vector<double>{10, 20, 30}), ProjectTestKit::MaterialCosts(table.CostData(1)));
+    EXPECT_EQ((std::vector<double>{101, 201, 301}), ProjectTestKit::MaterialCosts(table.FittingCostData(1, 0, 1)));
+    EXPECT_EQ((std::vector<double>{0, 0, 0}), ProjectTestKit::MaterialCosts(table.FittingCostData(1, 3, 1)))
         << "an empty coupling line is kept";
 
     // Another connection type at an existing size: its empty lists are filled with empty lines
     // first; type 1's lines stay.
     set(2, 2.0, 22, 500);
-    EXPECT_EQ((std::vector<double>{10, 22, 30}), Costs(table.CostData(1)));
-    EXPECT_EQ((std::vector<double>{0, 501, 0}), Costs(table.FittingCostData(1, 0, 2)));
-    EXPECT_EQ((std::vector<double>{101, 201, 301}), Costs(table.FittingCostData(1, 0, 1)));
+    EXPECT_EQ((std::vector<double>{10, 22, 30}), ProjectTestKit::MaterialCosts(table.CostData(1)));
+    EXPECT_EQ((std::vector<double>{0, 501, 0}), ProjectTestKit::MaterialCosts(table.FittingCostData(1, 0, 2)));
+    EXPECT_EQ((std::vector<double>{101, 201, 301}), ProjectTestKit::MaterialCosts(table.FittingCostData(1, 0, 1)));
 
     // A new size through type 2 keeps type 1's lines at their sizes.
     set(2, 2.5, 25, 600);
-    EXPECT_EQ((std::vector<double>{1, 2, 2.5, 3}), Values(table.CostSizes(1)));
-    EXPECT_EQ((std::vector<double>{0, 501, 601, 0}), Costs(table.FittingCostData(1, 0, 2)));
-    EXPECT_EQ((std::vector<double>{101, 201, 0, 301}), Costs(table.FittingCostData(1, 0, 1)));
+    EXPECT_EQ((std::vector<double>{1, 2, 2.5, 3}), ProjectTestKit::Values(table.CostSizes(1)));
+    EXPECT_EQ((std::vector<double>{0, 501, 601, 0}), ProjectTestKit::MaterialCosts(table.FittingCostData(1, 0, 2)));
+    EXPECT_EQ((std::vector<double>{101, 201, 0, 301}), ProjectTestKit::MaterialCosts(table.FittingCostData(1, 0, 1)));
     CCostData line;
     project.GetPipeDomesticFittingCostData(1, 0, 1, 3.0, line);
     EXPECT_EQ(301.0, line.GetMaterialCost());
 
     // An empty pipe line removes the size from every list of the material.
     set(1, 2.0, 0, 0);
-    EXPECT_EQ((std::vector<double>{1, 2.5, 3}), Values(table.CostSizes(1)));
-    EXPECT_EQ((std::vector<double>{10, 25, 30}), Costs(table.CostData(1)));
-    EXPECT_EQ((std::vector<double>{101, 0, 301}), Costs(table.FittingCostData(1, 0, 1)));
-    EXPECT_EQ((std::vector<double>{0, 601, 0}), Costs(table.FittingCostData(1, 0, 2)));
+    EXPECT_EQ((std::vector<double>{1, 2.5, 3}), ProjectTestKit::Values(table.CostSizes(1)));
+    EXPECT_EQ((std::vector<double>{10, 25, 30}), ProjectTestKit::MaterialCosts(table.CostData(1)));
+    EXPECT_EQ((std::vector<double>{101, 0, 301}), ProjectTestKit::MaterialCosts(table.FittingCostData(1, 0, 1)));
+    EXPECT_EQ((std::vector<double>{0, 601, 0}), ProjectTestKit::MaterialCosts(table.FittingCostData(1, 0, 2)));
     // Other materials are untouched.
     EXPECT_TRUE(table.CostSizes(0).IsEmpty());
 }

@@ -1,6 +1,8 @@
 // Helpers shared by the project's tests.
 #pragma once
 
+#include "model/CCostData.h"
+#include "model/ObjectArrays.h"
 #include "platform/core/CArray.h"
 
 #include <vector>
@@ -34,6 +36,21 @@ inline std::vector<const CObject*> Contents(const CObArray& array)
     for (INT_PTR i = 0; i < array.GetSize(); ++i)
         out.push_back(array.GetAt(i));
     return out;
+}
+
+// The material costs of a list of cost lines, in order.
+inline std::vector<double> MaterialCosts(const CCostDataArray& lines)
+{
+    std::vector<double> out;
+    for (const CCostData* line : lines)
+        out.push_back(line->GetMaterialCost());
+    return out;
+}
+
+// The values of a number list, in order.
+inline std::vector<double> Values(const CMyArray<double, double>& values)
+{
+    return std::vector<double>(values.begin(), values.end());
 }
 
 } // namespace ProjectTestKit
