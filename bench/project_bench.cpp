@@ -76,6 +76,20 @@ Drawing Make(int n)
     return d;
 }
 
+// A project of n of each kind already built, recorded by no undo step.
+Drawing MakeBuilt(int n)
+{
+    Drawing d = Make(n);
+    CProject& project = *d.project;
+    ++project.m_UndoSuspend;
+    for (CComponent* component : d.components)
+        project.InsertComponent(component, nullptr);
+    for (CConnector* connector : d.connectors)
+        project.InsertConnector(connector);
+    --project.m_UndoSuspend;
+    return d;
+}
+
 // A random half of 0 .. n-1 in random order; the same for every run of one n.
 std::vector<int> RandomHalf(int n)
 {
@@ -266,14 +280,8 @@ void BM_ModifyEveryComponentStep(benchmark::State& state)
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        Drawing d = Make(n);
+        Drawing d = MakeBuilt(n);
         CProject& project = *d.project;
-        ++project.m_UndoSuspend;
-        for (CComponent* component : d.components)
-            project.InsertComponent(component, nullptr);
-        for (CConnector* connector : d.connectors)
-            project.InsertConnector(connector);
-        --project.m_UndoSuspend;
         state.ResumeTiming();
         project.RequestNewUndoStep();
         for (CComponent* component : d.components) {
@@ -306,14 +314,8 @@ void BM_DeleteSelectionStep(benchmark::State& state)
     double undoRedoMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Drawing d = Make(n);
+        Drawing d = MakeBuilt(n);
         CProject& project = *d.project;
-        ++project.m_UndoSuspend;
-        for (CComponent* component : d.components)
-            project.InsertComponent(component, nullptr);
-        for (CConnector* connector : d.connectors)
-            project.InsertConnector(connector);
-        --project.m_UndoSuspend;
         state.ResumeTiming();
         const auto start = Clock::now();
         project.RequestNewUndoStep();
@@ -363,14 +365,8 @@ void BM_RemoveOneObjectStep(benchmark::State& state)
     const std::vector<int> picks = RandomHalf(n);
     for (auto _ : state) {
         state.PauseTiming();
-        Drawing d = Make(n);
+        Drawing d = MakeBuilt(n);
         CProject& project = *d.project;
-        ++project.m_UndoSuspend;
-        for (CComponent* component : d.components)
-            project.InsertComponent(component, nullptr);
-        for (CConnector* connector : d.connectors)
-            project.InsertConnector(connector);
-        --project.m_UndoSuspend;
         state.ResumeTiming();
         for (int step = 0; step < Steps; ++step) {
             project.RequestNewUndoStep();
