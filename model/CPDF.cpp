@@ -52,9 +52,11 @@ template <class T> void StorePDFList(CArchive& ar, CQuorvexFile* file, CArray<T,
 }
 
 // Reads such a list; the count is checked against the bytes left (each element takes at least
-// minStored bytes), and a tag of another class is refused with refusal.
+// minStored bytes), and a tag of another class is refused with refusal, naming the owner's
+// stored version.
 template <class T>
-void LoadPDFList(CArchive& ar, CQuorvexFile* file, CArray<T, const T&>& list, ULONGLONG minStored, const char* refusal)
+void LoadPDFList(CArchive& ar, CQuorvexFile* file, CArray<T, const T&>& list, ULONGLONG minStored, WORD ownerVersion,
+                 WORD ownerCurrent, const char* refusal)
 {
     DWORD count = 0;
     ar >> count;
@@ -64,7 +66,7 @@ void LoadPDFList(CArchive& ar, CQuorvexFile* file, CArray<T, const T&>& list, UL
         WORD tag = 0;
         ar >> tag;
         if (tag != T::m_ClassTag)
-            ThrowInvalidFileFormat(ar, tag, T::m_ClassTag, refusal);
+            ThrowInvalidFileFormat(ar, ownerVersion, ownerCurrent, refusal);
         element.Serialize(ar, file);
     }
 }
@@ -179,8 +181,10 @@ void CPDF::Serialize(CArchive& ar, CQuorvexFile* file)
     // Read into new lists, so that a refused element leaves the record as it was.
     CArray<CPDFFile, const CPDFFile&> files;
     CArray<CPDFMapping, const CPDFMapping&> mappings;
-    LoadPDFList(ar, file, files, MinStoredPDFFile, "CPDF: m_fileArray: Unsupported Object Type");
-    LoadPDFList(ar, file, mappings, MinStoredPDFMapping, "CPDF: m_mappingArray: Unsupported Object Type");
+    LoadPDFList(ar, file, files, MinStoredPDFFile, version, ArchiveVersion::PDF,
+                "CPDF: m_fileArray: Unsupported Object Type");
+    LoadPDFList(ar, file, mappings, MinStoredPDFMapping, version, ArchiveVersion::PDF,
+                "CPDF: m_mappingArray: Unsupported Object Type");
     m_fileArray.Copy(files);
     m_mappingArray.Copy(mappings);
 }

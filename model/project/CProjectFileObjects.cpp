@@ -120,14 +120,7 @@ void LoadList(CProject& project, CArchive& ar, CQuorvexFile* file, TArray& array
 template <class TArray>
 void LoadRecords(CArchive& ar, CQuorvexFile* file, TArray& array, WORD expectedTag, WORD version, const char* member)
 {
-    using T = typename TArray::element_type;
-    ReadTaggedList(ar, array, [&](INT_PTR slot, WORD tag) {
-        if (tag != expectedTag)
-            RefuseTag(ar, version, member);
-        T* element = new T;
-        array.SetAt(slot, element);
-        element->Serialize(ar, file);
-    });
+    LoadObjectArrayOf(ar, file, array, expectedTag, ArrayOwner{version, CProject::FileVersion, "CProject", member});
 }
 
 } // namespace ProjectFileObjects

@@ -4,6 +4,7 @@
 // only when the file's project version holds it.
 #pragma once
 
+#include "common/CQuorvexFile.h"
 #include "model/GeometryD.h"
 #include "model/project/CProjectComponentSettings.h"
 #include "platform/core/CArchive.h"
@@ -66,15 +67,7 @@ public:
             SkipBytes(1);
     }
     // Values older files hold and nothing uses any more; loading only.
-    void SkipBytes(int count)
-    {
-        BYTE unused[64];
-        while (count > 0) {
-            const int step = count < 64 ? count : 64;
-            m_Ar.ReadExact(unused, static_cast<std::size_t>(step));
-            count -= step;
-        }
-    }
+    void SkipBytes(int count) { ::SkipBytes(m_Ar, count); }
     void SkipDoubles(int count) { SkipBytes(8 * count); }
     void SkipInts(int count) { SkipBytes(4 * count); }
     void SkipWords(int count) { SkipBytes(2 * count); }

@@ -190,16 +190,16 @@ TEST(CPDF, UnreadableRecordsAreRefusedAndLeaveTheSetAlone)
     AppendWord(wrongFile, 0x502);
     wrongFile.resize(wrongFile.size() + 8); // room for an element, so that the count passes
     EXPECT_TRUE(RefusedAsUnreadable(pdf, wrongFile, *table(0, 1, 1),
-                                    "CPDF: m_fileArray: Unsupported Object Type (stored version 1282, current "
-                                    "version 1281)"));
+                                    "CPDF: m_fileArray: Unsupported Object Type (stored version 0, current "
+                                    "version 0)"));
     Bytes wrongMapping;
     AppendDword(wrongMapping, 0);
     AppendDword(wrongMapping, 1);
     AppendWord(wrongMapping, 0x501);
     wrongMapping.resize(wrongMapping.size() + 48);
     EXPECT_TRUE(RefusedAsUnreadable(pdf, wrongMapping, *table(0, 1, 1),
-                                    "CPDF: m_mappingArray: Unsupported Object Type (stored version 1281, current "
-                                    "version 1282)"));
+                                    "CPDF: m_mappingArray: Unsupported Object Type (stored version 0, current "
+                                    "version 0)"));
     EXPECT_FALSE(pdf != original);
 
     // A count that the bytes left cannot hold ends the load before anything is sized.
