@@ -54,6 +54,9 @@ bool CQuorvexApp::ExchangeOptions(bool store, int major, int minor)
     bool found = true;
     if (store)
         BeginUpdate();
+    // The options are read from one generation of the branch even if another instance saves
+    // its options meanwhile.
+    CConsistentRead consistentRead(*this);
     ExchangeProfileBool(store, OptionsSection, "Backup", m_bBackup, found);
 
     double backupTime = m_BackupTime; // min

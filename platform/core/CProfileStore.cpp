@@ -463,7 +463,16 @@ bool CProfileStore::Find(LPCTSTR section, LPCTSTR entry, Value& value) const
             return true;
         }
     }
-    const SectionMap& sections = StoredSections(path.str());
+    const SectionMap* stored = nullptr;
+    if (m_ReadDepth > 0) {
+        auto snapshot = m_ReadSnapshots.find(path.str());
+        if (snapshot == m_ReadSnapshots.end())
+            snapshot = m_ReadSnapshots.emplace(path.str(), StoredSections(path.str())).first;
+        stored = &snapshot->second;
+    } else {
+        stored = &StoredSections(path.str());
+    }
+    const SectionMap& sections = *stored;
     const auto s = sections.find(section);
     if (s == sections.end())
         return false;
@@ -517,7 +526,7 @@ bool CProfileStore::GetProfileBinary(LPCTSTR section, LPCTSTR entry, BYTE** data
 
 bool CProfileStore::WriteProfileInt(LPCTSTR section, LPCTSTR entry, int value)
 {
-    if (!section || !entry)
+    if (!IsSectionName(section) || !entry)
         return false;
     Operation operation;
     operation.m_Section = section;
@@ -529,7 +538,7 @@ bool CProfileStore::WriteProfileInt(LPCTSTR section, LPCTSTR entry, int value)
 
 bool CProfileStore::WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR value)
 {
-    if (!section)
+    if (!IsSectionName(section))
         return false;
     Operation operation;
     operation.m_Section = section;
@@ -548,7 +557,7 @@ bool CProfileStore::WriteProfileString(LPCTSTR section, LPCTSTR entry, LPCTSTR v
 
 bool CProfileStore::WriteProfileBinary(LPCTSTR section, LPCTSTR entry, const BYTE* data, UINT bytes)
 {
-    if (!section || !entry || (!data && bytes > 0))
+    if (!IsSectionName(section) || !entry || (!data && bytes > 0))
         return false;
     Operation operation;
     operation.m_Section = section;
@@ -557,6 +566,12 @@ bool CProfileStore::WriteProfileBinary(LPCTSTR section, LPCTSTR entry, const BYT
     if (bytes > 0)
         operation.m_Value.m_Bytes.assign(data, data + bytes);
     return Apply(std::move(operation));
+}
+
+void CProfileStore::EndRead() const
+{
+    if (m_ReadDepth > 0 && --m_ReadDepth == 0)
+        m_ReadSnapshots.clear();
 }
 
 bool CProfileStore::EndUpdate()
@@ -634,6 +649,7 @@ bool CProfileStore::Commit(const std::string& path, const std::string& branchNam
     }
 
     m_Cache = CachedBranch(); // the file is about to change under this store's own hand
+    m_ReadSnapshots.erase(path);
     SectionMap sections;
     if (!Load(path, false, sections))
         return false; // an unreadable file is never replaced by a partial one
@@ -642,6 +658,7 @@ bool CProfileStore::Commit(const std::string& path, const std::string& branchNam
 
     const std::string text = FormatBranchText(sections, branchName);
 
+    RemoveStaleTemporaries(folder, file.filename().string());
     std::string temp = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
     FileDescriptor out(::mkstemp(temp.data()));
     if (out.get() < 0)
@@ -654,6 +671,29 @@ bool CProfileStore::Commit(const std::string& path, const std::string& branchNam
     }
     ::fsync(lock.get()); // the rename itself reaches the disk
     return true;
+}
+
+bool CProfileStore::IsSectionName(LPCTSTR section)
+{
+    // A section without a name could be written but never read back (a heading "[]" names
+    // nothing), so the value would be lost at the next rewrite.
+    return section && *section;
+}
+
+void CProfileStore::RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& fileName)
+{
+    // Temporary files are made only under the folder's lock, and the caller holds it: any
+    // temporary of this branch that exists now belongs to a writer that died mid-commit.
+    const std::string prefix = "." + fileName + ".";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) {
+            std::error_code removeError;
+            if (it->is_regular_file(removeError))
+                std::filesystem::remove(it->path(), removeError);
+        }
+    }
 }
 
 void CProfileStore::ParseBranchText(const std::string& text, SectionMap& sections)

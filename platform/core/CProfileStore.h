@@ -22,6 +22,7 @@
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -80,6 +81,23 @@ public:
     void BeginUpdate() { ++m_UpdateDepth; }
     bool EndUpdate();
 
+    // Between BeginRead and the matching EndRead, the values of a branch all come from one
+    // reading of its file, so several values read one after another cannot come from two
+    // generations of a file that another process rewrites in between. The store's own writes
+    // stay visible. Calls nest; CConsistentRead pairs them over a scope.
+    void BeginRead() const { ++m_ReadDepth; }
+    void EndRead() const;
+    class CConsistentRead {
+    public:
+        explicit CConsistentRead(const CProfileStore& store) : m_Store(store) { m_Store.BeginRead(); }
+        ~CConsistentRead() { m_Store.EndRead(); }
+        CConsistentRead(const CConsistentRead&) = delete;
+        CConsistentRead& operator=(const CConsistentRead&) = delete;
+
+    private:
+        const CProfileStore& m_Store;
+    };
+
 private:
     enum ValueType { typeInteger, typeString, typeBinary };
     struct Value {
@@ -119,6 +137,8 @@ private:
     bool Commit(const std::string& path, const std::string& branchName, const std::vector<Operation>& operations);
     std::string GetBranchName() const;
     static void ApplyTo(SectionMap& sections, const Operation& operation);
+    static bool IsSectionName(LPCTSTR section);
+    static void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& fileName);
     static void ParseBranchText(const std::string& text, SectionMap& sections);
     static std::string FormatBranchText(const SectionMap& sections, const std::string& branchName);
 
@@ -135,4 +155,6 @@ private:
         SectionMap m_Sections;
     };
     mutable CachedBranch m_Cache; // the branch file last read
+    mutable int m_ReadDepth = 0;
+    mutable std::map<std::string, SectionMap> m_ReadSnapshots; // branch path -> sections, while reading
 };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -86,7 +87,8 @@ TEST_F(ProfileStoreTest, EachValueTypeRoundTrips)
         "back\\slash \\n not an escape",
         "  blanks at both ends  ",
         "key=value; [section] # not a comment",
-        "20 \xC2\xB0" "F and 1.5 m\xC2\xB3/h", // UTF-8 text stays as it was typed
+        "20 \xC2\xB0"
+        "F and 1.5 m\xC2\xB3/h", // UTF-8 text stays as it was typed
         "\x01\x7F control characters",
     };
 
@@ -534,4 +536,75 @@ TEST_F(ProfileStoreTest, HeldWritesDecideInTheOrderTheyWereMade)
     EXPECT_EQ(fresh.GetProfileInt("Project", "A", 0), 0u);
     EXPECT_EQ(fresh.GetProfileInt("Project", "B", 0), 20u);
     EXPECT_EQ(fresh.GetProfileString("Other", "C"), "text");
+}
+
+TEST_F(ProfileStoreTest, SectionWithoutANameIsRefused)
+{
+    // Such a section could be written but never read back, so the value would be lost.
+    ASSERT_TRUE(m_Store.WriteProfileInt("Kept", "A", 1));
+    EXPECT_FALSE(m_Store.WriteProfileInt("", "A", 1));
+    EXPECT_FALSE(m_Store.WriteProfileString("", "A", "text"));
+    EXPECT_FALSE(m_Store.WriteProfileString("", nullptr, nullptr));
+    const BYTE bytes[] = {1, 2};
+    EXPECT_FALSE(m_Store.WriteProfileBinary("", "A", bytes, 2));
+    m_Store.BeginUpdate();
+    EXPECT_FALSE(m_Store.WriteProfileInt("", "B", 2)); // refused while held too
+    ASSERT_TRUE(m_Store.EndUpdate());
+
+    EXPECT_EQ(ReadFile(BranchFile()).find("[]"), std::string::npos);
+    EXPECT_EQ(m_Store.GetProfileInt("Kept", "A", 0), 1u);
+}
+
+TEST_F(ProfileStoreTest, TemporaryFilesOfDeadWritersGoAtTheNextCommit)
+{
+    ASSERT_TRUE(m_Store.WriteProfileInt("Project", "A", 1));
+    const std::string branch = BranchFile().filename().string();
+    // Left by writers killed between making their temporary file and the rename.
+    WriteFile(m_Root / ("." + branch + ".a1B2c3"), "[Project]\nA=int:9\n");
+    WriteFile(m_Root / ("." + branch + ".zzzzzz"), "");
+    // Not this branch's temporaries: a longer suffix, another branch's, an ordinary file.
+    WriteFile(m_Root / ("." + branch + ".backup-copy"), "keep");
+    WriteFile(m_Root / ".Other.ini.a1B2c3", "keep");
+    WriteFile(m_Root / "notes.txt", "keep");
+
+    ASSERT_TRUE(m_Store.WriteProfileInt("Project", "A", 2));
+    std::vector<std::string> names = FolderEntries(m_Root);
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected = {"." + branch + ".backup-copy", ".Other.ini.a1B2c3", branch, "notes.txt"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(m_Store.GetProfileInt("Project", "A", 0), 2u);
+}
+
+TEST_F(ProfileStoreTest, ConsistentReadSeesOneGenerationOfTheFile)
+{
+    ASSERT_TRUE(m_Store.WriteProfileInt("Options", "A", 1));
+    ASSERT_TRUE(m_Store.WriteProfileInt("Options", "B", 1));
+    CProfileStore other;
+    other.SetRootFolder(CString(m_Root.string()));
+    other.SetRegistryKey("Quorvex, Inc.");
+    other.SetProfileName("Vantrel Designer\\3.4");
+
+    {
+        CProfileStore::CConsistentRead read(m_Store);
+        EXPECT_EQ(m_Store.GetProfileInt("Options", "A", 0), 1u);
+        // Another instance saves both values between our two reads.
+        other.BeginUpdate();
+        ASSERT_TRUE(other.WriteProfileInt("Options", "A", 2));
+        ASSERT_TRUE(other.WriteProfileInt("Options", "B", 2));
+        ASSERT_TRUE(other.EndUpdate());
+        EXPECT_EQ(m_Store.GetProfileInt("Options", "B", 0), 1u); // same generation as A
+        {
+            CProfileStore::CConsistentRead nested(m_Store);
+            EXPECT_EQ(m_Store.GetProfileInt("Options", "A", 0), 1u);
+        }
+        EXPECT_EQ(m_Store.GetProfileInt("Options", "B", 0), 1u); // the inner end keeps the snapshot
+        // The store's own writes stay visible.
+        ASSERT_TRUE(m_Store.WriteProfileInt("Options", "C", 3));
+        EXPECT_EQ(m_Store.GetProfileInt("Options", "C", 0), 3u);
+        EXPECT_EQ(m_Store.GetProfileInt("Options", "A", 0), 2u); // read with the write
+    }
+    // After the read, the newest file answers.
+    ASSERT_TRUE(other.WriteProfileInt("Options", "B", 5));
+    EXPECT_EQ(m_Store.GetProfileInt("Options", "B", 0), 5u);
 }
