@@ -99,6 +99,7 @@ void CAnnotationPoint::Serialize(CArchive& ar, CQuorvexFile* file)
     } else {
         ar >> m_Position;
     }
+    CheckDrawingPoint(ar, m_Position, version, ArchiveVersion::AnnotationPoint, "CAnnotationPoint");
     ar >> m_Anchor;
 
     m_ItemIds.RemoveAll();

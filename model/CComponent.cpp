@@ -513,6 +513,20 @@ void CComponent::AttachToHost(CComponent* host)
     m_bRebuildNeeded = true;
 }
 
+void CComponent::AttachToLoadedHost(CComponent* host)
+{
+    if (host == this)
+        host = nullptr;
+    m_pHost = host;
+    if (m_pProject)
+        m_pProject->NoteRelationsChanged(this);
+    if (!host)
+        return;
+    m_ConnectPointArray.Copy(host->m_ConnectPointArray);
+    m_ControlConnectPointArray.Copy(host->m_ControlConnectPointArray);
+    m_bRebuildNeeded = true;
+}
+
 CComponent* CComponent::GetOutermostHost()
 {
     bool ring = false;
@@ -582,6 +596,7 @@ void CComponent::Serialize(CArchive& ar, CQuorvexFile* file)
     } else {
         ar >> m_Position;
     }
+    CheckDrawingPoint(ar, m_Position, version, Current, "CComponent");
     if (version < 4)
         m_bPositionPending = true;
     ar >> m_SizeFactorX >> m_SizeFactorY;
@@ -619,7 +634,11 @@ void CComponent::Serialize(CArchive& ar, CQuorvexFile* file)
     CProjectDispObj* object = hostIndex >= 0 && m_pProject ? m_pProject->GetObjectByIndex(hostIndex) : nullptr;
     CComponent* host =
         object && object->IsKindOf(RUNTIME_CLASS(CComponent)) ? static_cast<CComponent*>(object) : nullptr;
-    if (host)
+    // While the project reads its lists, the chains are checked once at the end; a record read
+    // on its own is checked here.
+    if (host && m_pProject && m_pProject->m_bReadingObjectLists)
+        AttachToLoadedHost(host);
+    else if (host)
         AttachToHost(host);
 
     if (version < 9)

@@ -258,6 +258,10 @@ public:
     // whose chain of hosts never ends leaves the component free: attached components answer
     // through their hosts, and a ring would answer forever.
     void AttachToHost(CComponent* host);
+    // The attach of a component read with its project's lists: the host was read before it, and
+    // no object can name this one yet, so only the component itself could close a ring. Chains
+    // are checked once after the lists are read (CProject::LimitLoadedChains).
+    void AttachToLoadedHost(CComponent* host);
     // The end of the chain of hosts: the component itself when it is free. Should the chain
     // close a ring, the walk stops at the last component before one would come round again.
     CComponent* GetOutermostHost();

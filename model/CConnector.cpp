@@ -5,6 +5,7 @@
 #include "model/CAnnotationArray.h"
 #include "model/CAnnotationConnector.h"
 #include "model/CComponent.h"
+#include "model/ClassTags.h"
 #include "model/ConnectionTypes.h"
 #include "model/StoredObjects.h"
 #include "model/project/CProject.h"
@@ -337,24 +338,32 @@ void CConnector::Serialize(CArchive& ar, CQuorvexFile* file)
             ar >> x >> y;
             point = CPointD(x / 100.0, y / 100.0);
         }
+        CheckDrawingPoint(ar, point, version, ArchiveVersion::Connector, "CConnector");
     }
 
     if (version >= 5) {
         int linkedIndex = -1;
         ar >> m_bViewportCopy >> linkedIndex;
         // A damaged file may link the connector to itself or into a ring of links, which every
-        // forwarded question would run round for ever: such a link stays empty.
+        // forwarded question would run round for ever: such a link stays empty. While the
+        // project reads its lists, connectors come in list order and none can name this one yet,
+        // so only a link to itself closes a ring; the chains are checked once when the lists are
+        // complete (CProject::LimitLoadedChains).
         CConnector* linked = FindStoredObject<CConnector>(m_pProject, linkedIndex);
-        if (linked && LinkChainContains(linked, this))
+        if (linked == this || (linked && !(m_pProject && m_pProject->m_bReadingObjectLists) &&
+                               LinkChainContains(linked, this)))
             linked = nullptr;
         SetLinkedConnector(linked);
     }
 
-    // Port indexes stored before the component's control ports were numbered apart.
-    if (m_pStartComponent && m_nStartPort != -1)
-        m_nStartPort = m_pStartComponent->GetOutermostHost()->RemapConnectPointIndex(m_nStartPort, file);
-    if (m_pEndComponent && m_nEndPort != -1)
-        m_nEndPort = m_pEndComponent->GetOutermostHost()->RemapConnectPointIndex(m_nEndPort, file);
+    // Port indexes stored before the component's control ports were numbered apart. Only such
+    // files need the outermost host, whose walk would otherwise be paid for every connector.
+    if (file && file->GetObjectVersion(ClassTag::Component) < 6) {
+        if (m_pStartComponent && m_nStartPort != -1)
+            m_nStartPort = m_pStartComponent->GetOutermostHost()->RemapConnectPointIndex(m_nStartPort, file);
+        if (m_pEndComponent && m_nEndPort != -1)
+            m_nEndPort = m_pEndComponent->GetOutermostHost()->RemapConnectPointIndex(m_nEndPort, file);
+    }
 }
 
 // ---- Display-object and equipment operations

@@ -51,6 +51,8 @@ void CControlsViewportDestination::Serialize(CArchive& ar, CQuorvexFile* file)
         ThrowInvalidFileFormat(ar, version, ArchiveVersion::ControlsViewportDestination,
                                "CControlsViewportDestination");
     ar >> m_Position;
+    CheckDrawingPoint(ar, m_Position, version, ArchiveVersion::ControlsViewportDestination,
+                      "CControlsViewportDestination");
     int sourceIndex = -1;
     ar >> sourceIndex;
     const CProject* project = file->GetProject();

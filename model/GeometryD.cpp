@@ -1,5 +1,6 @@
 #include "model/GeometryD.h"
 
+#include "common/CQuorvexFile.h"
 #include "common/Utilities.h"
 #include "platform/core/CArchive.h"
 
@@ -180,6 +181,17 @@ CArchive& operator<<(CArchive& ar, const CSizeD& s) { return ar << s.cx << s.cy;
 CArchive& operator>>(CArchive& ar, CSizeD& s) { return ar >> s.cx >> s.cy; }
 CArchive& operator<<(CArchive& ar, const CRectD& r) { return ar << r.left << r.top << r.right << r.bottom; }
 CArchive& operator>>(CArchive& ar, CRectD& r) { return ar >> r.left >> r.top >> r.right >> r.bottom; }
+
+bool IsDrawingCoordinate(double value)
+{
+    return std::isfinite(value) && std::fabs(value) <= MaxDrawingCoordinate;
+}
+
+void CheckDrawingPoint(CArchive& ar, const CPointD& point, int storedVersion, int currentVersion, const char* className)
+{
+    if (!IsDrawingCoordinate(point.x) || !IsDrawingCoordinate(point.y))
+        ThrowInvalidFileFormat(ar, storedVersion, currentVersion, CString(className) + ": coordinate out of range");
+}
 
 // ---- CPointDArray
 

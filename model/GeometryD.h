@@ -362,6 +362,18 @@ CArchive& operator>>(CArchive& ar, CSizeD& s);
 CArchive& operator<<(CArchive& ar, const CRectD& r);
 CArchive& operator>>(CArchive& ar, CRectD& r);
 
+// The range of a point of a drawing read from a file (in, either way from the origin: about 16
+// miles). Drawing code turns inches into hundredths and adds pen widths and offsets in int
+// arithmetic; within this range none of it can overflow.
+constexpr double MaxDrawingCoordinate = 1.0e6; // in
+// A finite value within the drawing's range.
+bool IsDrawingCoordinate(double value);
+// Refuses the file being read (the invalid-format message, then the user exception) when the
+// point just read is not finite or lies outside the drawing's range. The versions and the class
+// name identify the refusing reader, as ThrowInvalidFileFormat's do.
+void CheckDrawingPoint(CArchive& ar, const CPointD& point, int storedVersion, int currentVersion,
+                       const char* className);
+
 // Points of a route or an outline, in order.
 class CPointDArray : public CArray<CPointD, const CPointD&> {
 public:

@@ -36,6 +36,8 @@
 #include "platform/core/Types.h"
 
 #include <memory>
+#include <unordered_set>
+#include <vector>
 
 class CAnnotationArray;
 class CArchive;
@@ -244,6 +246,12 @@ public:
     // of the project per item.
     void NoteUndoReplay(const CObject* obj);
     static constexpr int UndoLimit = 20; // undoable steps kept
+    // Accessories of accessories and linked copies of linked copies are a few levels deep in any
+    // drawing; a question such an object forwards goes one call per level. Chains read from a
+    // file are cut at this depth, so no forwarded question can exhaust the stack.
+    static constexpr int MaxLoadedChainDepth = 256;
+    // Nested removals of the cascade beyond this depth wait for the outermost RemoveObject.
+    static constexpr int MaxRemoveNesting = 64;
 
     // ---- Containment and look-ups (CProjectLookups.cpp). The answers are those of plain scans
     // of the lists; the project's indexes only spare the scan.
@@ -445,6 +453,9 @@ public:
     int m_NetworkRebuildSuspend = 0; // the network is not rebuilt
     int m_UndoSuspend = 0;           // no undo item is recorded
     int m_RerouteSuspend = 0;        // connectors are not rerouted
+    // The object lists of a file are being read: hosts and links are taken as read and checked
+    // once the lists are complete (LimitLoadedChains), not one chain walk per object.
+    bool m_bReadingObjectLists = false;
 
     CString m_ShortcutTag;        // tag of the object whose properties a project shortcut opens
     DWORD m_BackupNumber = 0;     // the project's number in timed-backup file names
@@ -480,6 +491,12 @@ private:
     void InsertIntoList(int list, CProjectDispObj* obj, CProjectDispObj* before);
 
     static int s_RemoveDepth;         // nesting of RemoveObject; 0 outside it
+    // Objects whose removal waits for the outermost RemoveObject: chains read from a file can be
+    // far deeper than the stack may nest (see MaxRemoveNesting).
+    std::vector<CProjectDispObj*> m_DeferredRemovals;
+    // Objects whose RemoveObject is running: a nested removal that reaches one of them again
+    // leaves it to that call, which goes on to take whatever still refers to it.
+    std::unordered_set<const CProjectDispObj*> m_RemovalsInProgress;
     CProjectObjectIndex* m_pIndex = nullptr; // owned; built with the project
 
 public:
@@ -1058,6 +1075,9 @@ public:
     // size, coordination kinds, reconnection, calculation, refresh, airflow valves, alignment
     // with the flow, FinishLoad, undo reset, then the conversion notices).
     void RunLoadFixups();
+    // Cuts host and link chains of the lists just read that close a ring or run deeper than
+    // MaxLoadedChainDepth; one pass, linear in the lists.
+    void LimitLoadedChains();
     // Removes, from the last to the first, every component, connector and floor-plan-object
     // annotation that describes no object.
     void RemoveOrphanAnnotations();

@@ -89,7 +89,15 @@ void CProject::Serialize(CArchive& ar, CQuorvexFile* file)
         ThrowInvalidFileFormat(ar, version, FileVersion, "CProject");
 
     SerializeSettingsHead(ar, file, version);
-    SerializeObjectLists(ar, file, version);
+    {
+        struct ReadingLists {
+            bool& m_Flag;
+            explicit ReadingLists(bool& flag) : m_Flag(flag) { m_Flag = true; }
+            ~ReadingLists() { m_Flag = false; }
+        } reading(m_bReadingObjectLists);
+        SerializeObjectLists(ar, file, version);
+    }
+    LimitLoadedChains();
     SerializeFixtureUnitTables(ar, file, version);
     LoadManufacturerPreferences(ar, file, version);
     SerializeNotes(ar, file, version);

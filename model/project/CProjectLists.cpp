@@ -31,6 +31,7 @@
 #include "platform/core/Exceptions.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 int CProject::s_RemoveDepth = 0;
 
@@ -146,12 +147,19 @@ CUndoItem* NewRemoveItem(int list, CProjectDispObj* obj, int index)
     }
 }
 
-// Candidates of both relations, each object once.
+// Candidates of both relations, each object once (in linear time: a damaged file can join two
+// objects by thousands of connections).
 std::vector<std::pair<CObject*, int>> Join(std::vector<std::pair<CObject*, int>> a,
                                            const std::vector<std::pair<CObject*, int>>& b)
 {
+    if (b.empty())
+        return a;
+    std::unordered_set<const CObject*> seen;
+    seen.reserve(a.size() + b.size());
+    for (const auto& entry : a)
+        seen.insert(entry.first);
     for (const auto& entry : b) {
-        if (std::find(a.begin(), a.end(), entry) == a.end())
+        if (seen.insert(entry.first).second)
             a.push_back(entry);
     }
     return a;
@@ -553,8 +561,34 @@ bool CProject::RemoveObject(CProjectDispObj* obj)
 {
     if (!obj)
         return false;
+    // A chain of accessories, linked copies or containers read from a file can be tens of
+    // thousands deep. Past MaxRemoveNesting the nested removal waits for the outermost one,
+    // which takes the waiting objects in turn, each with its own cascade: the stack never holds
+    // more levels, and each removal still records its position at its moment for the undo. The
+    // waiting object answers false here: it is still listed, and a step that scans again after a
+    // removal must not meet it again and again.
+    if (s_RemoveDepth >= MaxRemoveNesting) {
+        m_DeferredRemovals.push_back(obj);
+        return false;
+    }
+    if (!m_RemovalsInProgress.insert(obj).second)
+        return false;
+    struct InProgress {
+        std::unordered_set<const CProjectDispObj*>& m_Set;
+        const CProjectDispObj* m_pObj;
+        ~InProgress() { m_Set.erase(m_pObj); }
+    } inProgress{m_RemovalsInProgress, obj};
     RemoveDepthGuard depth(s_RemoveDepth);
     const bool outermost = s_RemoveDepth == 1;
+    // The waiting objects belong to this removal only, also when a step throws.
+    struct DeferredReset {
+        std::vector<CProjectDispObj*>* m_pDeferred;
+        ~DeferredReset()
+        {
+            if (m_pDeferred)
+                m_pDeferred->clear();
+        }
+    } deferredReset{outermost ? &m_DeferredRemovals : nullptr};
     // The whole cascade changes the lists in one batch: each list's array is written once.
     OutermostBatch batch(*this, outermost);
     bool removed = false;
@@ -586,6 +620,15 @@ bool CProject::RemoveObject(CProjectDispObj* obj)
     if (m_RelatedDocumentArray.GetSize() != 0 && obj->IsKindOf(RUNTIME_CLASS(CEquipment)) &&
         RemoveFromRelatedDocuments(static_cast<CEquipment*>(obj)))
         removed = true;
+    if (outermost) {
+        // Taken as nested removals (one level down), the last to wait first.
+        while (!m_DeferredRemovals.empty()) {
+            CProjectDispObj* next = m_DeferredRemovals.back();
+            m_DeferredRemovals.pop_back();
+            if (RemoveObject(next))
+                removed = true;
+        }
+    }
 
     depth.Release();
     if (!removed)
@@ -910,10 +953,17 @@ bool CProject::RemoveFromPhysicalConnections(CProjectDispObj* obj)
         const auto* connection = static_cast<const CPhysicalConnection*>(c);
         return connection->m_pContained == obj || connection->m_pContainer == obj;
     };
+    // The candidates are looked up again only after a nested removal: removing a connection
+    // moves only those listed after it, which the scan has passed.
+    std::vector<std::pair<CObject*, int>> candidates;
+    bool candidatesValid = false;
     while (scan >= 0) {
         CObject* next = nullptr;
-        const auto candidates = Join(m_pIndex->ReferrersWithPositions(ProjectRelation::Contained, obj),
-                                     m_pIndex->ReferrersWithPositions(ProjectRelation::Container, obj));
+        if (!candidatesValid) {
+            candidates = Join(m_pIndex->ReferrersWithPositions(ProjectRelation::Contained, obj),
+                              m_pIndex->ReferrersWithPositions(ProjectRelation::Container, obj));
+            candidatesValid = true;
+        }
         const int at = NextFromEnd(candidates, scan, -1, next, joins);
         if (at < 0)
             break;
@@ -935,6 +985,7 @@ bool CProject::RemoveFromPhysicalConnections(CProjectDispObj* obj)
         // The object holds this one: the contained object goes, and the scan starts again from
         // the end once something was removed.
         if (RemoveObject(connection->m_pContained)) {
+            candidatesValid = false; // a removal that answers false changed nothing
             removed = true;
             scan = Size(m_PhysicalConnectionArray) - 1;
         } else {

@@ -12,6 +12,10 @@
 #include "model/ConversionNotice.h"
 #include "platform/core/MessageBox.h"
 
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
 // Named: the files of a unity build share one translation unit.
 namespace ProjectLoadFixups {
 
@@ -74,6 +78,95 @@ void CProject::RunLoadFixups()
     FinishLoad();
     ResetUndo();
     ShowConversionNotices();
+}
+
+namespace ProjectLoadFixups {
+
+// Walks the one-pointer chains of objects (host or link) and cuts the pointer of any object that
+// closes a ring or would sit deeper than maxDepth. Each object is visited a bounded number of
+// times: a walk stops at the first object whose depth is known.
+template <class T, class Next, class Cut>
+void LimitChains(const std::vector<T*>& starts, int maxDepth, Next next, Cut cut)
+{
+    std::unordered_map<const T*, int> depth; // known depth of each object reached
+    std::unordered_set<const T*> onPath;
+    std::vector<T*> path;
+    for (T* start : starts) {
+        if (!start || depth.count(start))
+            continue;
+        path.clear();
+        onPath.clear();
+        T* at = start;
+        int base = -1; // depth of the object above the path's top; -1 when the top has none
+        while (at) {
+            if (const auto known = depth.find(at); known != depth.end()) {
+                base = known->second;
+                break;
+            }
+            if (!onPath.insert(at).second) {
+                // A ring: the object that leads back into the path loses its pointer.
+                cut(path.back());
+                base = -1;
+                break;
+            }
+            path.push_back(at);
+            at = next(at);
+        }
+        // From the top of the path down: each object one deeper than the one above it.
+        for (auto it = path.rbegin(); it != path.rend(); ++it) {
+            int d = next(*it) ? base + 1 : 0;
+            if (d > maxDepth) {
+                cut(*it);
+                d = 0;
+            }
+            depth.emplace(*it, d);
+            base = d;
+        }
+    }
+}
+
+} // namespace ProjectLoadFixups
+
+void CProject::LimitLoadedChains()
+{
+    std::vector<CComponent*> components;
+    for (CComponent* component : m_ComponentArray)
+        components.push_back(component);
+    ProjectLoadFixups::LimitChains<CComponent>(
+        components, MaxLoadedChainDepth, [](CComponent* c) { return c->m_pHost; },
+        [](CComponent* c) { c->AttachToHost(nullptr); });
+    std::vector<CConnector*> connectors;
+    for (CConnector* connector : m_ConnectorArray)
+        connectors.push_back(connector);
+    ProjectLoadFixups::LimitChains<CConnector>(
+        connectors, MaxLoadedChainDepth, [](CConnector* c) { return c->m_pLinkedConnector; },
+        [](CConnector* c) { c->SetLinkedConnector(nullptr); });
+
+    // Containers inside containers: an object's container is the one its first physical
+    // connection names. An object that closes a ring or would sit deeper than the limit leaves
+    // its container: every connection that holds it is dropped.
+    std::unordered_map<const CProjectDispObj*, CProjectDispObj*> containerOf;
+    std::vector<CProjectDispObj*> contained;
+    for (CPhysicalConnection* connection : m_PhysicalConnectionArray) {
+        if (connection && connection->m_pContained &&
+            containerOf.emplace(connection->m_pContained, connection->m_pContainer).second)
+            contained.push_back(connection->m_pContained);
+    }
+    std::unordered_set<const CProjectDispObj*> released;
+    ProjectLoadFixups::LimitChains<CProjectDispObj>(
+        contained, MaxLoadedChainDepth,
+        [&](CProjectDispObj* obj) -> CProjectDispObj* {
+            const auto it = containerOf.find(obj);
+            return it != containerOf.end() && !released.count(obj) ? it->second : nullptr;
+        },
+        [&](CProjectDispObj* obj) { released.insert(obj); });
+    for (int i = static_cast<int>(m_PhysicalConnectionArray.GetSize()) - 1; i >= 0 && !released.empty(); --i) {
+        CPhysicalConnection* connection = m_PhysicalConnectionArray.GetAt(i);
+        if (connection && released.count(connection->m_pContained)) {
+            RemovePhysicalConnectionAt(i);
+            delete connection;
+        }
+    }
 }
 
 void CProject::RemoveOrphanAnnotations()

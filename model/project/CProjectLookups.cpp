@@ -11,6 +11,12 @@
 #include "model/CFloorPlanWall.h"
 #include "model/project/CProjectObjectIndex.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <unordered_set>
+#include <vector>
+
 namespace {
 
 // The connections whose contained (or container) object is obj, in list order. Only null, which
@@ -87,13 +93,14 @@ CComponent* CProject::FindContainerComponent(const CProjectDispObj* obj, bool sk
 
 CComponent* CProject::FindOutermostContainer(const CProjectDispObj* obj, bool skipDetailAccessory) const
 {
-    // Containment has no cycles; a damaged file might make one, so the walk takes at most one
-    // step per physical connection.
+    // Containment has no cycles; a damaged file might make one, so the walk stops at the first
+    // container it has met before (and takes at most one step per physical connection).
     CComponent* outermost = nullptr;
     const CProjectDispObj* current = obj;
+    std::unordered_set<const CProjectDispObj*> visited{obj};
     for (INT_PTR steps = 0; steps < m_PhysicalConnectionArray.GetSize(); ++steps) {
         CComponent* container = FindContainerComponent(current, skipDetailAccessory);
-        if (!container)
+        if (!container || !visited.insert(container).second)
             break;
         outermost = container;
         current = container;
@@ -121,37 +128,42 @@ void CProject::GetContainedComponents(CComponentArray& out, const CComponent* co
 
 void CProject::GetContainedComponentsSorted(CComponentArray& out, const CComponent* container, bool deeper) const
 {
-    const INT_PTR before = out.GetSize();
-    GetContainedComponents(out, container);
+    // Each component comes in once and each container is opened once: a damaged file may
+    // repeat a connection, or make two components contain each other many times over.
+    std::unordered_set<const CComponent*> added;
+    auto addContents = [&](const CComponent* holder) {
+        for (CPhysicalConnection* connection : ConnectionsOf(*this, *m_pIndex, ProjectRelation::Container, holder)) {
+            if (connection->m_pContainer != holder)
+                continue;
+            if (CComponent* component = DYNAMIC_DOWNCAST(CComponent, connection->m_pContained);
+                component && added.insert(component).second)
+                out.Add(component);
+        }
+    };
+    addContents(container);
     if (deeper) {
-        // Level after level, the array's length read again after every element. Without cycles
-        // each connection adds at most one element per path to it; the bound keeps a cyclic
-        // containment of a damaged file from growing the array for ever.
-        const INT_PTR limit = before + 1 + m_PhysicalConnectionArray.GetSize() * (m_PhysicalConnectionArray.GetSize() + 1);
-        for (INT_PTR i = 0; i < out.GetSize() && out.GetSize() <= limit; ++i)
-            GetContainedComponents(out, out[i]);
+        // Level after level; what the array held before is opened too.
+        std::unordered_set<const CComponent*> opened{container};
+        for (INT_PTR i = 0; i < out.GetSize(); ++i) {
+            if (opened.insert(out[i]).second)
+                addContents(out[i]);
+        }
     }
-    // By the left edge of the bounds, ascending: an exchange sort, so equal edges keep their
-    // order only when no element between them moves.
+    // By the left edge of the bounds, ascending; equal edges keep their order.
     const INT_PTR n = out.GetSize();
     if (n < 2)
         return;
-    std::vector<double> left(static_cast<std::size_t>(n));
+    std::vector<std::pair<double, CComponent*>> keyed(static_cast<std::size_t>(n));
     for (INT_PTR i = 0; i < n; ++i) {
         CRectD bounds;
         out[i]->GetBounds(bounds);
-        left[static_cast<std::size_t>(i)] = bounds.left;
+        // A left edge that is not a number sorts last, so the order stays a strict one.
+        const double left = std::isnan(bounds.left) ? std::numeric_limits<double>::infinity() : bounds.left;
+        keyed[static_cast<std::size_t>(i)] = {left, out[i]};
     }
-    for (INT_PTR i = 0; i + 1 < n; ++i) {
-        for (INT_PTR j = i + 1; j < n; ++j) {
-            if (left[static_cast<std::size_t>(i)] > left[static_cast<std::size_t>(j)]) {
-                std::swap(left[static_cast<std::size_t>(i)], left[static_cast<std::size_t>(j)]);
-                CComponent* swapped = out[i];
-                out[i] = out[j];
-                out[j] = swapped;
-            }
-        }
-    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (INT_PTR i = 0; i < n; ++i)
+        out[i] = keyed[static_cast<std::size_t>(i)].second;
 }
 
 // ---- Accessories

@@ -1026,7 +1026,7 @@ TEST_F(ConnectorTest, RecordRoundTripsWithAFreeFinishEnd)
     EXPECT_EQ(loaded.m_pLinkedConnector, linked);
     EXPECT_EQ(loaded.m_bSingleLine, 0); // taken from the linked pipe
     EXPECT_EQ(loaded.m_Quantity, 3u);
-    EXPECT_EQ(start->m_Remapped, (std::vector<int>{2}));
+    EXPECT_TRUE(start->m_Remapped.empty()); // ports of today's files need no remapping
     // Not stored: rebuilt by the calculation and the classes.
     EXPECT_EQ(loaded.m_ComputedFlow[0], 0);
     EXPECT_EQ(loaded.m_bPlainColour, 0);
@@ -1158,8 +1158,11 @@ TEST_F(ConnectorTest, PortsOfOldComponentFilesAreRemappedThroughTheOutermostHost
              in);
         EXPECT_EQ(loaded.m_nStartPort, k.startExpected);
         EXPECT_EQ(loaded.m_nEndPort, k.endExpected);
-        EXPECT_EQ(start->m_Remapped, k.startPort == -1 ? std::vector<int>{} : std::vector<int>{k.startPort});
-        EXPECT_EQ(host->m_Remapped, (std::vector<int>{k.endPort}));
+        // Files whose components number their ports as today need no remapping, and so no walk to
+        // the outermost host (which a long chain of accessories would make costly).
+        const bool old = k.componentVersion < 6;
+        EXPECT_EQ(start->m_Remapped, k.startPort == -1 || !old ? std::vector<int>{} : std::vector<int>{k.startPort});
+        EXPECT_EQ(host->m_Remapped, old ? std::vector<int>{k.endPort} : std::vector<int>{});
         EXPECT_TRUE(accessory->m_Remapped.empty());
     }
 }

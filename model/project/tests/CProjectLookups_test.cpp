@@ -147,7 +147,7 @@ TEST_F(LookupTest, SortedContentsTakeEveryLevelOrderedByLeftEdge)
     EXPECT_EQ(std::vector<CProjectDispObj*>({left, right, right}), Elements<CProjectDispObj>(withEarlier));
 }
 
-TEST_F(LookupTest, EqualLeftEdgesMayChangeOrderInTheExchangeSort)
+TEST_F(LookupTest, EqualLeftEdgesKeepTheirOrder)
 {
     BoxComponent* handler = AddBox(0.0);
     BoxComponent* a = AddBox(5.0);
@@ -158,8 +158,8 @@ TEST_F(LookupTest, EqualLeftEdgesMayChangeOrderInTheExchangeSort)
     Contain(handler, c);
     CComponentArray out;
     m_Project.GetContainedComponentsSorted(out, handler, false);
-    // [a5, b5, c1]: i=0: a>b no; a>c swap -> [c, b, a]; i=1: b>a no. a and b end reversed.
-    EXPECT_EQ(std::vector<CProjectDispObj*>({c, b, a}), Elements<CProjectDispObj>(out));
+    // [a5, b5, c1] by left edge: c (1), then a and b (5) in the order they came.
+    EXPECT_EQ(std::vector<CProjectDispObj*>({c, a, b}), Elements<CProjectDispObj>(out));
 }
 
 TEST_F(LookupTest, TheFirstAccessoryOfAKindInListOrder)
