@@ -130,7 +130,7 @@ TEST_F(CCondensateNeutralizerTest, SelectionTakesTheFirstCandidateAndFailuresCle
 
     struct Case {
         const char* name;
-        double heating; // Btu/h
+        double heating;    // Btu/h
         double efficiency; // fraction
         WORD maker;
         int status;
@@ -181,10 +181,7 @@ TEST_F(CCondensateNeutralizerTest, SymbolByTypeFloorPlanAndSideView)
         {3, true, true, 2576},   // 2570 + 2 x 3
         {5, false, false, 2591}, // 2586 + 5
         {5, false, true, 3281},  // 3276 + 5
-        {8, true, false, 2133},
-        {8, true, true, 2132},
-        {8, false, false, 2131},
-        {8, false, true, 3284},
+        {8, true, false, 2133},  {8, true, true, 2132}, {8, false, false, 2131}, {8, false, true, 3284},
     };
     CCondensateNeutralizer plain(&m_Project);
     CCondensateNeutralizer side(&m_Project);

@@ -196,8 +196,8 @@ TEST_F(CFluidFilterTest, InvalidInputsClearTheModel)
 {
     struct Case {
         const char* name;
-        double flow;       // gpm, heating season
-        double headLoss;   // ft, design, heating season
+        double flow;     // gpm, heating season
+        double headLoss; // ft, design, heating season
         int status;
         const char* message;
     };

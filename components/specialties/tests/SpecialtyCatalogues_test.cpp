@@ -31,7 +31,11 @@ TEST(SpecialtyCatalogues, MakersAndTypes)
         WORD neutralizer, flowSwitch, filter;
     };
     const MakerCase makers[] = {
-        {0, 0, 0, 0}, {1, 0, 1, 0}, {2, 0, 0xFFFF, 36}, {3, 36, 0xFFFF, 0xFFFF}, {8, 36, 0xFFFF, 0xFFFF},
+        {0, 0, 0, 0},
+        {1, 0, 1, 0},
+        {2, 0, 0xFFFF, 36},
+        {3, 36, 0xFFFF, 0xFFFF},
+        {8, 36, 0xFFFF, 0xFFFF},
         {9, 0xFFFF, 0xFFFF, 0xFFFF},
     };
     for (const MakerCase& c : makers) {
@@ -72,8 +76,8 @@ TEST(SpecialtyCatalogues, TypesFollowAChangeOfMaker)
     };
     const Case cases[] = {
         // Neutralizer with maker 36: 1 -> 4, 2 -> 6, 0 -> 3; with none: 3-5 -> 1, 6-8 -> 2.
-        {1, 36, 4, 1, 2}, {2, 36, 6, 2, 2}, {0, 36, 3, 0, 2},  {5, 0, 1, 0, 0},
-        {7, 0, 2, 0, 0},  {1, 1, 1, 1, 1},  {0, 1, 0, 1, 0},   {4, 36, 4, 4, 2},
+        {1, 36, 4, 1, 2}, {2, 36, 6, 2, 2}, {0, 36, 3, 0, 2}, {5, 0, 1, 0, 0},
+        {7, 0, 2, 0, 0},  {1, 1, 1, 1, 1},  {0, 1, 0, 1, 0},  {4, 36, 4, 4, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " maker " << c.maker);
