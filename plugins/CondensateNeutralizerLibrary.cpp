@@ -42,8 +42,9 @@ SELECTION_EXPORT std::uint8_t GetCondensateNeutralizerVersion()
     return 0;
 }
 
-SELECTION_EXPORT int CalcCondensateNeutralizerSelectionList(Input* in)
+SELECTION_EXPORT int CalcCondensateNeutralizerSelectionList(void* input)
 {
+    Input* in = static_cast<Input*>(input);
     NoteLibraryCall();
     if (in->count == 0)
         return static_cast<int>(0x80000001u);
@@ -55,8 +56,10 @@ SELECTION_EXPORT int CalcCondensateNeutralizerSelectionList(Input* in)
     return load <= 400000.0 ? 2 : 1;
 }
 
-SELECTION_EXPORT void GetCondensateNeutralizerSpecificationData(int index, Input* in, Output* out)
+SELECTION_EXPORT void GetCondensateNeutralizerSpecificationData(int index, void* input, void* output)
 {
+    Input* in = static_cast<Input*>(input);
+    Output* out = static_cast<Output*>(output);
     NoteLibraryCall();
     const bool small = LargestLoad(*in) <= 400000.0;
     std::strcpy(out->manufacturer, "Manufacturer 36");

@@ -67,8 +67,9 @@ SELECTION_EXPORT std::uint8_t GetFlowSwitchVersion()
     return LIBRARY_VERSION;
 }
 
-SELECTION_EXPORT int CalcFlowSwitchSelectionList(Input* in)
+SELECTION_EXPORT int CalcFlowSwitchSelectionList(void* input)
 {
+    Input* in = static_cast<Input*>(input);
     NoteLibraryCall();
 #if LIST_MODE == 1
     return 0;
@@ -83,8 +84,10 @@ SELECTION_EXPORT int CalcFlowSwitchSelectionList(Input* in)
 }
 
 #ifndef OMIT_SPECIFICATION
-SELECTION_EXPORT void GetFlowSwitchSpecificationData(int index, Input* in, Output* out)
+SELECTION_EXPORT void GetFlowSwitchSpecificationData(int index, void* input, void* output)
 {
+    Input* in = static_cast<Input*>(input);
+    Output* out = static_cast<Output*>(output);
     NoteLibraryCall();
     const int first = in->pressure <= 150.0 ? 0 : 1;
     const int which = first + index;

@@ -48,16 +48,19 @@ SELECTION_EXPORT std::uint8_t GetFluidFilterVersion()
     return 0;
 }
 
-SELECTION_EXPORT int CalcFluidFilterSelectionList(Input* in)
+SELECTION_EXPORT int CalcFluidFilterSelectionList(void* input)
 {
+    Input* in = static_cast<Input*>(input);
     NoteLibraryCall();
     if (in->count == 0)
         return static_cast<int>(0x80000005u);
     return 3;
 }
 
-SELECTION_EXPORT void GetFluidFilterSpecificationData(int index, Input* in, Output* out)
+SELECTION_EXPORT void GetFluidFilterSpecificationData(int index, void* input, void* output)
 {
+    Input* in = static_cast<Input*>(input);
+    Output* out = static_cast<Output*>(output);
     NoteLibraryCall();
     if (index < 0 || index > 2)
         return;
