@@ -241,3 +241,18 @@ TEST_F(CCondensateNeutralizerTest, StoredFieldsRoundTrip)
     CProjectRecordFile emptyOut(&m_Project);
     EXPECT_EQ(bytes.size(), Store(empty, emptyOut).size() + std::string("Mechanical room").size());
 }
+
+TEST_F(CCondensateNeutralizerTest, WithoutAnApplianceUpstreamTheModelIsCleared)
+{
+    CCondensateNeutralizer n = MakeNeutralizer(150000.0, 0.0, 0.9);
+    n.m_Model = "Earlier";
+    n.m_Quantity = 3;
+    n.m_bModified = true;
+    n.UpdateIfModified();
+    // Nothing answers the load and efficiency requests: both 0.
+    EXPECT_EQ(n.m_MinInputLoad[0], 0.0);
+    EXPECT_EQ(n.m_Efficiency, 0.0);
+    EXPECT_EQ(n.m_SelectionError, static_cast<int>(0x80000001u));
+    EXPECT_EQ(n.m_Model, "");
+    EXPECT_EQ(n.m_Quantity, 1u);
+}

@@ -303,3 +303,27 @@ TEST_F(CFluidFilterTest, StoredFieldsRoundTrip)
     CFluidFilter truncated(&m_Project);
     EXPECT_THROW(Load(truncated, cut, in), CArchiveException);
 }
+
+TEST_F(CFluidFilterTest, WithoutAutomaticSelectionTheConnectionFollowsThePipeUnlessFixed)
+{
+    struct Case {
+        const char* name;
+        BYTE fixed;
+        double connection; // nominal in, after the update
+    };
+    const Case cases[] = {
+        {"follows the pipe", 0, 0.0}, // nothing answers the pipe-size request: 0
+        {"entered by the user", 1, 2.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFluidFilter f(&m_Project); // full stream, no maker: automatic selection off
+        f.m_ConnectionSizeFixed = c.fixed;
+        f.m_ConnectionSize = 2.5;
+        f.m_bModified = true;
+        f.UpdateIfModified();
+        EXPECT_EQ(f.m_ConnectionSize, c.connection);
+        EXPECT_EQ(f.m_MaxSystemPressure, 30.0); // the pressure request's default
+        EXPECT_FALSE(f.m_bModified);
+    }
+}
