@@ -1,4 +1,4 @@
-// Shared pieces of the specialties' tests: the fixture selection folders built from plugins/,
+// Shared helpers of the specialties' tests: the fixture selection folders built from plugins/,
 // the counters the test libraries report into, and a project to place components on.
 #pragma once
 
