@@ -1,6 +1,8 @@
 #include "app/CQuorvexApp.h"
 
+#include "components/specialties/RegisterSpecialties.h"
 #include "model/project/ProjectClassFactory.h"
+#include "model/selection/SelectionFolder.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -35,6 +37,7 @@ CQuorvexApp::CQuorvexApp()
 {
     // The classes project files may hold, before any file is read.
     ProjectClassFactory::RegisterModel();
+    RegisterSpecialties();
 }
 
 // ---- Options
@@ -154,6 +157,7 @@ void CQuorvexApp::FindExamplesFolder()
 void CQuorvexApp::FindSelectionFolder()
 {
     m_strSelectionFolder = FindProgramSubFolder("Selection") + "/";
+    SetSelectionFolder(m_strSelectionFolder);
 }
 
 bool CQuorvexApp::StartUpdateClient()

@@ -80,6 +80,11 @@ constexpr WORD Plenum = 1;             // 1: sizing flags byte
 constexpr WORD VariableSpeedDrive = 1; // 1: disconnect-by byte; the retired supply record dropped
 constexpr WORD FloorPlanDetail = 0;    // 0: view, scale, pair counts, sizes, pair names, port placements
 
+// Hydronic specialties.
+constexpr WORD CondensateNeutralizer = 0; // 0: type, location, dimensions, weight, fitting, selection basis
+constexpr WORD FlowSwitch = 0;            // 0: type, location, dimensions, fitting, rating, supply, power, selection basis
+constexpr WORD FluidFilter = 0;           // 0: fixed size, type, location, volume, item, dimensions, rating, basis, seasons
+
 // Floor-plan elements.
 constexpr WORD FloorPlanObj = 0;  // 0: no own fields
 constexpr WORD FloorPlanWall = 5; // 1: CLTD R-value; 2: floor level; 3: virtual flag; 4: construction mass as stored; 5: load records of their own

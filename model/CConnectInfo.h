@@ -70,8 +70,26 @@ constexpr DWORD DWVPipeQuantity = 0x4000;      // a drain-waste-vent pipe's quan
 
 class CConnectInfo {
 public:
+    // No component, port 0, no connector, roles 0, no related record, no network, no links.
+    CConnectInfo() = default;
+    CConnectInfo(const CConnectInfo& other) = default;
+    // Copy: every field; the link list becomes a list of its own with the other's indices.
+    CConnectInfo& operator=(const CConnectInfo& other);
+    void Copy(const CConnectInfo& other);
+
+    // Refills the record for the component's port and the connector ending there. Each
+    // season's role is the port's own role (GetConnectPointFlowRoleFor), 0 without a
+    // component; then the connector's flow direction of that season decides: start to end gives
+    // its start component's record role Leaves and its finish component's Enters, end to start
+    // the reverse (ends matched by component alone, the start end tried first; a null
+    // component matches a free end); Dual and None replace the role; Automatic leaves it. The
+    // related record and the network become -1 and the links are dropped.
+    void Set(CComponent* component, int port, CConnector* connector);
+    // Adds the record index to the links once; its position in the list.
+    int AddLink(int record);
+
     CComponent* m_pComponent = nullptr; // the component; null for a connector end attached to nothing; not owned
-    int m_nPort = -1;                   // port index at the component; -1 a whole-component record (host, container)
+    int m_nPort = 0;                    // port index at the component; -1 a whole-component record (host, container)
     CConnector* m_pConnector = nullptr; // the connector whose end this is; null for a free port; not owned
     BYTE m_FlowRole[2] = {0, 0};        // ConnectFlow role per season (0 heating, 1 cooling)
     int m_nHostRecord = -1;             // whole-component record of the container that holds the component; -1 none

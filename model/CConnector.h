@@ -44,6 +44,12 @@ constexpr BYTE Conflicting = 5; // network solve only: the two ends disagree
 // One drawn line of a connector. Rebuilt at every draw, never saved.
 class CConnectorRenderData {
 public:
+    CConnectorRenderData() = default;
+    CConnectorRenderData(CPointD from, CPointD to) : m_From(from), m_To(to) {}
+    CConnectorRenderData(CPointD from, double x2, double y2) : m_From(from), m_To(x2, y2) {}
+    CConnectorRenderData(double x1, double y1, CPointD to) : m_From(x1, y1), m_To(to) {}
+    CConnectorRenderData(double x1, double y1, double x2, double y2) : m_From(x1, y1), m_To(x2, y2) {}
+
     CPointD m_From{0.0, 0.0}; // drawing units
     CPointD m_To{0.0, 0.0};   // drawing units
     BYTE m_Riser = 0;         // 1: the line is a floor-plan riser

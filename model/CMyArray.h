@@ -8,6 +8,19 @@
 template <typename TYPE, typename ARG_TYPE = const TYPE&>
 class CMyArray : public CArray<TYPE, ARG_TYPE> {
     IMPLEMENT_DYNAMIC_INLINE(CMyArray, CObject)
+
+public:
+    // Set-like insertion: the position of the first element equal to the value, which is
+    // appended first when absent. The elements keep their insertion order.
+    INT_PTR FindOrAdd(ARG_TYPE value)
+    {
+        const INT_PTR n = this->GetSize();
+        for (INT_PTR i = 0; i < n; ++i) {
+            if (this->GetAt(i) == value)
+                return i;
+        }
+        return this->Add(value);
+    }
 };
 
 // An array of pointers to CObject-derived objects.

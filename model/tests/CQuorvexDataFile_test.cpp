@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -394,7 +396,11 @@ TEST(CQuorvexDataFile, TheBuiltDataFileLoads)
     CQuorvexDataFile dataFile(VT_DATA_FILE);
     ASSERT_TRUE(dataFile.Load());
     EXPECT_TRUE(messages.Texts().empty());
-    EXPECT_EQ(FilledSlots(dataFile), (std::vector<int>{0, 1184}));
+    // The generic symbols are there; the families' symbols follow in the slots of their ids.
+    const std::vector<int> filled = FilledSlots(dataFile);
+    ASSERT_GE(filled.size(), 2u);
+    EXPECT_EQ(filled[0], 0);
+    EXPECT_NE(std::find(filled.begin(), filled.end(), 1184), filled.end());
 
     // The generic schematic symbol: a 0.5 in box about the insertion point with both diagonals.
     const CComponentMaster* generic = dataFile.GetMaster(MasterId::GenericSchematic);
