@@ -1,5 +1,6 @@
 #include "app/CQuorvexApp.h"
 
+#include "components/pipes/RegisterPipes.h"
 #include "model/project/ProjectClassFactory.h"
 
 #include <cerrno>
@@ -35,6 +36,7 @@ CQuorvexApp::CQuorvexApp()
 {
     // The classes project files may hold, before any file is read.
     ProjectClassFactory::RegisterModel();
+    RegisterPipes();
 }
 
 // ---- Options

@@ -80,6 +80,12 @@ constexpr WORD Plenum = 1;             // 1: sizing flags byte
 constexpr WORD VariableSpeedDrive = 1; // 1: disconnect-by byte; the retired supply record dropped
 constexpr WORD FloorPlanDetail = 0;    // 0: view, scale, pair counts, sizes, pair names, port placements
 
+// Pipes.
+// 1: material, location, limits, sizes; 2: fitting method and per-fitting values; 3: season flags
+// replace the fixed-temperature flag; 4: fitting count byte, couplings; 5: fitting cost lines;
+// 6: connection type, equivalent lengths; 7: callout label; 8: sizing portions
+constexpr WORD PipeHydronic = 8;
+
 // Floor-plan elements.
 constexpr WORD FloorPlanObj = 0;  // 0: no own fields
 constexpr WORD FloorPlanWall = 5; // 1: CLTD R-value; 2: floor level; 3: virtual flag; 4: construction mass as stored; 5: load records of their own

@@ -2,8 +2,10 @@
 
 #include "model/CComponentMaster.h"
 #include "model/CConnectInfo.h"
+#include "model/CConnector.h"
 #include "model/ConnectionTypes.h"
 #include "model/project/CProject.h"
+#include "model/project/CUndoItems.h"
 #include "platform/core/Exceptions.h"
 
 IMPLEMENT_DYNAMIC(CTee, CComponent)
@@ -107,6 +109,55 @@ void CTee::SetPortRole(int port, BYTE role)
 }
 
 void CTee::QueueNetworkRequests() {}
+
+const CRuntimeClass* CTee::GetConnectorClass() const
+{
+    return nullptr;
+}
+
+void CTee::ChangeOrientation(BYTE operation)
+{
+    CComponent::ChangeOrientation(operation);
+    if (operation < 1 || operation > 7)
+        return;
+    // The direction a port's connector leaves in after the turn or mirror, by operation (rows
+    // 1-7) and direction before it (columns 1-4: towards smaller x, larger x, smaller y, larger y).
+    static constexpr BYTE Mapped[7][4] = {{4, 3, 1, 2}, {2, 1, 4, 3}, {3, 4, 2, 1}, {2, 1, 3, 4},
+                                          {3, 4, 1, 2}, {1, 2, 4, 3}, {4, 3, 2, 1}};
+    for (int p = 0; p < 3; ++p) {
+        const BYTE d = GetPortDirection(p);
+        if (d >= 1 && d <= 4)
+            SetPortDirection(p, Mapped[operation - 1][d - 1]);
+    }
+}
+
+int CTee::ReconnectConnectors()
+{
+    CConnector* c[3] = {nullptr, nullptr, nullptr};
+    for (int p = 0; p < 3; ++p)
+        c[p] = m_pProject ? m_pProject->FindConnectorAtPort(this, p) : nullptr;
+    if (c[0] && c[1] && c[2]) {
+        if (c[0] != c[1] && c[0] != c[2] && c[1] != c[2])
+            return 0;
+        return 2;
+    }
+    CConnector* first = nullptr;
+    CConnector* second = nullptr;
+    for (CConnector* connector : c) {
+        if (!connector)
+            continue;
+        if (!first)
+            first = connector;
+        else if (connector != first && !second)
+            second = connector;
+    }
+    if (first && second && m_pProject) {
+        m_pProject->AddUndoItem(new CUndoConnectorModify(first));
+        m_pProject->AddUndoItem(new CUndoConnectorModify(second));
+        first->MergeWith(second, this);
+    }
+    return 2;
+}
 
 void CTee::GetDefaultTagPrefix(CString& out) const
 {

@@ -47,6 +47,9 @@ public:
     // worked off: a tee that settles its flows through value requests queues them here. Base:
     // nothing.
     virtual void QueueNetworkRequests();
+    // The runtime class of the connectors the tee joins (the view splits a connector of that
+    // class next to the tee). Base: null.
+    virtual const CRuntimeClass* GetConnectorClass() const;
 
     void GetDefaultTagPrefix(CString& out) const override; // "TEE"
     void GetTypeName(CString& out) const override;         // "Tee"
@@ -59,6 +62,12 @@ public:
     bool IsMajorComponent() const override { return false; }
     bool IsTee() const override { return true; }
     WORD GetMasterId(const CComponent* drawn) const override;
+    // The base orientation, then each port's direction code turned or mirrored with it.
+    void ChangeOrientation(BYTE operation) override;
+    // After a branch was lost: 0 keeps a tee with three different connectors; otherwise 2 (the
+    // project removes the tee), two different connectors left being merged into one first, as
+    // one undoable step.
+    int ReconnectConnectors() override;
 
     BYTE m_FlowRole[2][3] = {{0, 0, 0}, {0, 0, 0}}; // ConnectFlow role per season and port, as the table gave it
     CConnector* m_Connector[3] = {nullptr, nullptr, nullptr}; // the one connector at each port; not owned

@@ -1,0 +1,3 @@
+#include "components/pipes/CPipeHydronic.h"
+
+#include <gtest/gtest.h>

@@ -1,0 +1,3 @@
+#include "components/pipes/CTeePipeHydronic.h"
+
+#include <gtest/gtest.h>
