@@ -92,12 +92,12 @@ TEST(CPipeHydronicSizing, VelocityAndUnitLossPushTheSizeUp)
 {
     // 40 gpm in 2 in steel: A = pi (2.067 / 24)^2 = 0.0233024 ft2, V = 40 / (0.0233024 x 448.8)
     // = 3.8248 ft/s, under 4. Water at 60 F (62.37 lb/ft3, 7.56e-4 lb/(ft s)): Re = 3.8248 x
-    // 0.17225 x 62.37 / 7.56e-4 = 54,354; f = 0.0236 (Colebrook, e = 0.00015 ft), so the loss per
-    // 100 ft is 0.0236 x (100 / 0.17225) x 3.8248^2 / 64.348 = 3.11 ft: under 4, 2 in stands.
+    // 0.17225 x 62.37 / 7.56e-4 = 54,352; f = 0.02340 (Colebrook, e = 0.00015 ft), so the loss
+    // per 100 ft is 0.02340 x (100 / 0.17225) x 3.8247^2 / 64.348 = 3.088 ft: under 4, 2 in stands.
     SizedPipe at4(0, 40.0, 100.0, 62.37, 7.56e-4);
     EXPECT_DOUBLE_EQ(at4.pipe.m_NominalSize, 2.0);
     EXPECT_NEAR(at4.pipe.m_Velocity[0], 3.8248, 1e-3);
-    EXPECT_NEAR(at4.pipe.m_UnitHeadLoss[0], 3.11, 0.03);
+    EXPECT_NEAR(at4.pipe.m_UnitHeadLoss[0], 3.088, 0.002);
 
     // A limit of 3 ft per 100 ft sends it on to 2 1/2 in.
     CProject project;
