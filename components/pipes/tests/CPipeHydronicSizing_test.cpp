@@ -12,8 +12,7 @@ namespace {
 // A pipe of the material carrying the heating flow, sized by Recalculate with water properties
 // that the test gives (no network around it).
 struct SizedPipe {
-    explicit SizedPipe(BYTE material, double flow, double length = 100.0, double density = 0.0,
-                       double viscosity = 0.0)
+    explicit SizedPipe(BYTE material, double flow, double length = 100.0, double density = 0.0, double viscosity = 0.0)
         : pipe(&project)
     {
         project.m_OptionFlags |= ProjectOption::ActualHeadLossPipe;
@@ -49,10 +48,10 @@ TEST(CPipeHydronicSizing, WorkedSizingCases)
     struct Case {
         const char* name;
         BYTE material;
-        double flow;        // gpm
-        double minInside;   // in
-        double nominal;     // in
-        double inside;      // in
+        double flow;      // gpm
+        double minInside; // in
+        double nominal;   // in
+        double inside;    // in
     };
     const Case cases[] = {
         // 2 sqrt(40 / (4 pi 7.48 x 60)) x 12 = 2 x 0.084217 x 12 = 2.0212 in; the first steel
@@ -154,7 +153,7 @@ TEST(CPipeHydronicSizing, DesignLossOptionAndFittingFactor)
 {
     struct Case {
         const char* name;
-        bool actual;         // "Hydronic, Use Actual Head Loss (Pipe)"
+        bool actual; // "Hydronic, Use Actual Head Loss (Pipe)"
         BYTE method;
         double pipeLoss;     // ft
         double fittingsLoss; // ft
@@ -197,8 +196,8 @@ TEST(CPipeHydronicSizing, PerFittingLossesByMethod)
         BYTE material;
         double nominal;
         int kind;
-        double input;   // the method's entered value (head loss, K, Cv or equivalent length)
-        double head;    // ft: one fitting's loss
+        double input;    // the method's entered value (head loss, K, Cv or equivalent length)
+        double head;     // ft: one fitting's loss
         double lengthEq; // ft
     };
     const Case cases[] = {
@@ -237,11 +236,20 @@ TEST(CPipeHydronicSizing, PerFittingLossesByMethod)
             count = 2;
         const int k = c.kind;
         switch (c.method) {
-        case HeadLossMethod::InputHeadLoss: pipe.m_FittingHeadLoss[k][0] = c.input; break;
-        case HeadLossMethod::InputK: pipe.m_FittingK[k][0] = c.input; break;
-        case HeadLossMethod::InputCv: pipe.m_FittingCv[k][0] = c.input; break;
-        case HeadLossMethod::InputEquivalentLength: pipe.m_FittingEquivalentLength[k][0] = c.input; break;
-        default: break;
+        case HeadLossMethod::InputHeadLoss:
+            pipe.m_FittingHeadLoss[k][0] = c.input;
+            break;
+        case HeadLossMethod::InputK:
+            pipe.m_FittingK[k][0] = c.input;
+            break;
+        case HeadLossMethod::InputCv:
+            pipe.m_FittingCv[k][0] = c.input;
+            break;
+        case HeadLossMethod::InputEquivalentLength:
+            pipe.m_FittingEquivalentLength[k][0] = c.input;
+            break;
+        default:
+            break;
         }
         pipe.CalculateFittingLosses(0);
         EXPECT_NEAR(pipe.m_FittingHeadLoss[k][0], c.head, 1e-5) << c.name;

@@ -453,8 +453,9 @@ TEST(CPipeHydronic, DamagedRecordsAreRefused)
         ASSERT_EQ(bad[countAt], 5);
         bad[countAt] = 6;
         CPipeHydronic loaded(&project);
-        EXPECT_TRUE(RefusedAsUnreadable(loaded, bad, current,
-                                        "CPipeHydronic: bFittingCount > PipeHydronicFitting_Total (stored version 8, current version 8)"));
+        EXPECT_TRUE(RefusedAsUnreadable(
+            loaded, bad, current,
+            "CPipeHydronic: bFittingCount > PipeHydronicFitting_Total (stored version 8, current version 8)"));
     }
     {
         Bytes bad = good;
@@ -462,9 +463,10 @@ TEST(CPipeHydronic, DamagedRecordsAreRefused)
         ASSERT_EQ(bad[linesAt], 4);
         bad[linesAt] = 5;
         CPipeHydronic loaded(&project);
-        EXPECT_TRUE(RefusedAsUnreadable(loaded, bad, current,
-                                        "CPipeHydronic: bFittingUnitCostCount > PipeHydronicFittingCostData_Total (stored version 8, current "
-                                        "version 8)"));
+        EXPECT_TRUE(RefusedAsUnreadable(
+            loaded, bad, current,
+            "CPipeHydronic: bFittingUnitCostCount > PipeHydronicFittingCostData_Total (stored version 8, current "
+            "version 8)"));
     }
     {
         const Bytes truncated(good.begin(), good.end() - 5);

@@ -1,3 +1,309 @@
 #include "components/pipes/CTeePipeHydronic.h"
 
+#include "components/pipes/tests/PipesTestKit.h"
+
 #include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace NetworkTestKit;
+using namespace PipesTestKit;
+
+namespace {
+
+// Two boilers whose supplies merge at tee T and return split at tee R:
+//
+//   S1.1 -> T.0   S2.1 -> T.1   T.2 -> L.0   L.1 -> R.0   R.1 -> S1.0   R.2 -> S2.0
+//
+// S1 gives 10 gpm at 180 F, S2 30 gpm at 140 F (heating season); L is a load that answers no
+// flow of its own.
+struct TwoBoilers {
+    explicit TwoBoilers(CKitNetwork& net, double flow1 = 10.0, double flow2 = 30.0)
+    {
+        CProject& project = net.Project();
+        project.m_OptionFlags |= ProjectOption::ActualHeadLossPipe;
+        S1 = Source(net, flow1, 180.0);
+        S2 = Source(net, flow2, 140.0);
+        L = net.Add(ClassTag::Coil, {PortFlowRole::Inlet, PortFlowRole::Outlet});
+        L->SetTerminal(Terminal::HydronicLoad);
+        T = Tee(project);
+        R = Tee(project);
+        s1 = Pipe(project, S1, 1, T, 0);
+        s2 = Pipe(project, S2, 1, T, 1);
+        supply = Pipe(project, T, 2, L, 0);
+        ret = Pipe(project, L, 1, R, 0);
+        r1 = Pipe(project, R, 1, S1, 0);
+        r2 = Pipe(project, R, 2, S2, 0);
+        Calculate(project);
+    }
+    static CKitComponent* Source(CKitNetwork& net, double flow, double temperature)
+    {
+        CKitComponent* source = net.Add(ClassTag::Boiler, {PortFlowRole::Inlet, PortFlowRole::Outlet});
+        source->SetTerminal(Terminal::HydronicSource);
+        source->SetAnswer(0x0600, -1, flow);
+        source->SetAnswer(0x0603, -1, flow);
+        source->SetAnswer(0x0501, 1, temperature);
+        return source;
+    }
+    CKitComponent *S1, *S2, *L;
+    CTeePipeHydronic *T, *R;
+    CPipeHydronic *s1, *s2, *supply, *ret, *r1, *r2;
+};
+
+TEST(CTeePipeHydronic, ModelAndTexts)
+{
+    CProject project;
+    const CTeePipeHydronic tee(&project);
+    EXPECT_EQ(tee.m_ClassTag, 0x1010);
+    EXPECT_EQ(tee.GetConnectPointCount(), 3);
+    for (int p = 0; p < 3; ++p)
+        EXPECT_EQ(tee.m_ConnectPointArray[p].m_ConnectionType, ConnectionType::Hydronic);
+    CString text;
+    tee.GetTypeName(text);
+    EXPECT_EQ(text, "Tee, Pipe, Hydronic");
+    tee.GetDefaultTagPrefix(text);
+    EXPECT_EQ(text, "TEE");
+    EXPECT_EQ(tee.GetConnectorClass(), RUNTIME_CLASS(CPipeHydronic));
+    EXPECT_FALSE(tee.IsMajorComponent());
+    EXPECT_EQ(tee.GetMasterId(&tee), 0xFFFE);
+    const std::unique_ptr<CComponent> clone(tee.Clone());
+    EXPECT_NE(dynamic_cast<CTeePipeHydronic*>(clone.get()), nullptr);
+    // Fresh values: no temperatures, flow factor and share 0, every pair of ports alike.
+    EXPECT_EQ(tee.m_Temperature[0][2].m_Value, -999.0);
+    EXPECT_TRUE(tee.m_SameLoads[1][0][2]);
+}
+
+TEST(CTeePipeHydronic, MergingSuppliesAddFlowsAndMixTemperatures)
+{
+    CKitNetwork net;
+    TwoBoilers loop(net);
+    CTeePipeHydronic& T = *loop.T;
+    ASSERT_TRUE(T.IsMerging(0));
+    EXPECT_DOUBLE_EQ(T.m_Flow[0][0].m_Value, 10.0);
+    EXPECT_DOUBLE_EQ(T.m_Flow[0][1].m_Value, 30.0);
+    // 10 + 30 = 40 gpm leave at port 2, at (10 x 180 + 30 x 140) / 40 = 150 F.
+    EXPECT_DOUBLE_EQ(T.m_Flow[0][2].m_Value, 40.0);
+    EXPECT_NEAR(T.m_Temperature[0][2].m_Value, 150.0, 1e-9);
+    // The pipe leaving the tee takes the merged flow and temperature and sizes for it: 40 gpm
+    // in steel needs 2 in.
+    EXPECT_DOUBLE_EQ(loop.supply->m_Flow[0], 40.0);
+    EXPECT_NEAR(loop.supply->m_FluidTemperature[0], 150.0, 1e-9);
+    EXPECT_DOUBLE_EQ(loop.supply->m_NominalSize, 2.0);
+    // 10 gpm: 2 sqrt(10 / 5639.72) x 12 = 1.0106 in, so 1 1/4 in steel (1.38 in).
+    EXPECT_DOUBLE_EQ(loop.s1->m_NominalSize, 1.25);
+}
+
+TEST(CTeePipeHydronic, SplittingReturnGivesEachBranchItsFlow)
+{
+    CKitNetwork net;
+    TwoBoilers loop(net);
+    CTeePipeHydronic& R = *loop.R;
+    ASSERT_TRUE(R.IsSplitting(0));
+    EXPECT_DOUBLE_EQ(R.m_Flow[0][1].m_Value, 10.0);
+    EXPECT_DOUBLE_EQ(R.m_Flow[0][2].m_Value, 30.0);
+    EXPECT_DOUBLE_EQ(loop.r1->m_Flow[0], 10.0);
+    EXPECT_DOUBLE_EQ(loop.r2->m_Flow[0], 30.0);
+}
+
+TEST(CTeePipeHydronic, MixingRule)
+{
+    struct Case {
+        const char* name;
+        double q[2]; // gpm at the inflows
+        double t[2]; // F at the inflows
+        double out;  // F
+    };
+    const Case cases[] = {
+        // (10 x 180 + 30 x 140) / 40 = 150.
+        {"weighted by flow", {10, 30}, {180, 140}, 150.0},
+        // A port whose flow runs backwards takes no part: the other's temperature.
+        {"backward flow is left out", {10, -5}, {180, 140}, 180.0},
+        {"equal temperatures", {10, 30}, {120, 120}, 120.0},
+        {"one unknown", {10, 30}, {-999, 140}, 140.0},
+    };
+    for (const Case& c : cases) {
+        CKitNetwork net;
+        TwoBoilers loop(net);
+        CTeePipeHydronic& T = *loop.T;
+        // The flows are known; port 0's temperature too; port 1's arrives as an answer.
+        for (int p = 0; p < 2; ++p) {
+            T.m_Flow[0][p].m_Value = c.q[p];
+            T.m_FlowOrigin[0][p] = 1;
+        }
+        T.m_Temperature[0][0] = {c.t[0], 2, true, false};
+        T.m_Temperature[0][1] = {-999.0, 0, false, false};
+        T.m_Temperature[0][2] = {-999.0, 0, false, false};
+        loop.S2->SetAnswer(0x0501, 1, c.t[1]);
+        CUpdateInfo request(CUpdateInfo::MakeCode(0x0501, 0), &T, 1);
+        request.m_Status = RequestStatus::Addressed;
+        request.AddResult(false, &T.m_Temperature[0][1].m_Value, &T.m_Temperature[0][1].m_State);
+        T.HandleValueRequest(&request);
+        EXPECT_EQ(T.m_Temperature[0][1].m_Value, c.t[1]) << c.name;
+        EXPECT_NEAR(T.m_Temperature[0][2].m_Value, c.out, 1e-9) << c.name;
+    }
+}
+
+TEST(CTeePipeHydronic, PathAnswersPerPort)
+{
+    CKitNetwork net;
+    TwoBoilers loop(net);
+    CTeePipeHydronic& T = *loop.T;
+    double value = 0.0;
+    EXPECT_EQ(T.AnswerPathRequest(&value, 0x0600 << 16, 2), T.m_Flow[0][2].m_State);
+    EXPECT_DOUBLE_EQ(value, 40.0);
+    T.AnswerPathRequest(&value, 0x0501 << 16, 2);
+    EXPECT_NEAR(value, 150.0, 1e-9);
+    T.AnswerPathRequest(&value, 0x0603 << 16, 2);
+    EXPECT_DOUBLE_EQ(value, T.m_FactoredFlow[0][2]);
+    // Head losses, volumes and the like pass: the tee adds nothing to a traced path.
+    EXPECT_EQ(T.AnswerPathRequest(&value, 0x060B << 16, 2), 1);
+
+    // A season with one inflow, one outflow and a port without flow passes everything.
+    T.m_FlowRole[1][0] = 1;
+    T.m_FlowRole[1][1] = 2;
+    T.m_FlowRole[1][2] = 0;
+    EXPECT_EQ(T.AnswerPathRequest(&value, (0x0600 << 16) | 1, 0), 1);
+    EXPECT_EQ(T.AnswerPathRequest(&value, (0x0501 << 16) | 1, 1), 1);
+}
+
+TEST(CTeePipeHydronic, PortWithoutFlowIsNeverAsked)
+{
+    CKitNetwork net;
+    TwoBoilers loop(net);
+    // In the cooling season the second boiler's supply carries nothing.
+    loop.s2->m_FlowDirection[1] = FlowDirection::None;
+    Calculate(net.Project());
+    CTeePipeHydronic& T = *loop.T;
+    ASSERT_NE(T.m_FlowRole[1][1], 1);
+    ASSERT_NE(T.m_FlowRole[1][1], 2);
+    // Port 1 is cleared: 0 gpm with state 2, settled, factor 1, closed for temperature.
+    EXPECT_EQ(T.m_Flow[1][1].m_Value, 0.0);
+    EXPECT_EQ(T.m_Flow[1][1].m_State, 2);
+    EXPECT_TRUE(T.m_Flow[1][1].m_bSettled);
+    EXPECT_EQ(T.m_FlowFactor[1][1].m_Value, 1.0);
+    EXPECT_TRUE(T.m_TemperatureClosed[1][1]);
+    // The season runs through one branch: the tee passes every path request of it, and the
+    // first boiler's 10 gpm goes on through port 2.
+    double value = -1.0;
+    EXPECT_EQ(T.AnswerPathRequest(&value, (0x0600 << 16) | 1, 2), 1);
+    EXPECT_DOUBLE_EQ(T.m_Flow[1][2].m_Value, 10.0);
+    // The heating season still merges.
+    EXPECT_DOUBLE_EQ(T.m_Flow[0][2].m_Value, 40.0);
+}
+
+TEST(CTeePipeHydronic, SmallFlowChangesAreIgnored)
+{
+    CKitNetwork net;
+    TwoBoilers loop(net);
+    CTeePipeHydronic& T = *loop.T;
+    T.m_Flow[0][0].m_bSettled = false;
+    T.m_FlowOrigin[0][0] = 1;
+    CUpdateInfo request(CUpdateInfo::MakeCode(0x0600, 0), &T, 0);
+    request.m_Status = RequestStatus::Addressed;
+    request.AddResult(false, &T.m_Flow[0][0].m_Value, &T.m_Flow[0][0].m_State);
+    // The source now answers 10.0005 gpm with state 4: less than 0.001 away and not state 2.
+    loop.S1->SetAnswer(0x0600, -1, 10.0005, 4);
+    T.m_Flow[0][0].m_Value = 10.0;
+    T.m_Flow[0][0].m_State = 2;
+    EXPECT_EQ(T.HandleValueRequest(&request), 0);
+    EXPECT_EQ(T.m_Flow[0][0].m_Value, 10.0);
+    EXPECT_EQ(T.m_Flow[0][0].m_State, 2);
+}
+
+TEST(CTeePipeHydronic, RolesGiveMergingAndSplittingOrders)
+{
+    CProject project;
+    CTeePipeHydronic tee(&project);
+    int a = -1, b = -1, c = -1;
+    // Roles (1, 2, 1): merging order (0, 2, 1).
+    tee.m_FlowRole[0][0] = 1;
+    tee.m_FlowRole[0][1] = 2;
+    tee.m_FlowRole[0][2] = 1;
+    ASSERT_TRUE(tee.GetMergingPortOrder(0, a, b, c));
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 2);
+    EXPECT_EQ(c, 1);
+    // Roles (2, 1, 2): splitting order (1, 0, 2).
+    tee.m_FlowRole[0][0] = 2;
+    tee.m_FlowRole[0][1] = 1;
+    tee.m_FlowRole[0][2] = 2;
+    ASSERT_TRUE(tee.GetSplittingPortOrder(0, a, b, c));
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 0);
+    EXPECT_EQ(c, 2);
+    // Roles (1, 2, 0): neither.
+    tee.m_FlowRole[0][2] = 0;
+    tee.m_FlowRole[0][0] = 1;
+    tee.m_FlowRole[0][1] = 2;
+    EXPECT_FALSE(tee.IsMerging(0));
+    EXPECT_FALSE(tee.IsSplitting(0));
+}
+
+TEST(CTeePipeHydronic, MirroringAndTurningMapPortDirections)
+{
+    struct Case {
+        BYTE operation;
+        BYTE before[3];
+        BYTE after[3];
+    };
+    const Case cases[] = {
+        // Mirror (4) swaps 1 and 2 and leaves 3 and 4.
+        {4, {1, 2, 3}, {2, 1, 3}},
+        {4, {4, 0, 3}, {4, 0, 3}},
+        // Operation 1 maps 1 -> 4, 2 -> 3, 3 -> 1, 4 -> 2.
+        {1, {1, 2, 3}, {4, 3, 1}},
+        // Operation 7 maps 1 -> 4, 2 -> 3, 3 -> 2, 4 -> 1.
+        {7, {3, 4, 1}, {2, 1, 4}},
+    };
+    for (const Case& c : cases) {
+        CProject project;
+        CTeePipeHydronic tee(&project, c.before[0], c.before[1], c.before[2]);
+        tee.ChangeOrientation(c.operation);
+        for (int p = 0; p < 3; ++p)
+            EXPECT_EQ(tee.GetPortDirection(p), c.after[p]) << int(c.operation) << " port " << p;
+    }
+}
+
+TEST(CTeePipeHydronic, FloorPlanTeeCostsFromItsLargestPipe)
+{
+    CKitNetwork net;
+    CProject& project = net.Project();
+    CKitComponent* a = net.Add(ClassTag::Boiler, {PortFlowRole::Outlet});
+    CKitComponent* b = net.Add(ClassTag::Coil, {PortFlowRole::Inlet});
+    CKitComponent* c = net.Add(ClassTag::Coil, {PortFlowRole::Inlet});
+    CTeePipeHydronic* tee = Tee(project);
+    tee->SetFloorPlan(true);
+    CPipeHydronic* pipes[3] = {Pipe(project, a, 0, tee, 0, 10.0, 3), Pipe(project, tee, 1, b, 0, 10.0, 3),
+                               Pipe(project, tee, 2, c, 0, 10.0, 3)};
+    project.RebuildNetwork();
+    // Sizes 1, 3 and 2 in at ports 0, 1 and 2: the cost is that of a 3 in copper tee, and the
+    // description lists 3, 2 and 1 in.
+    const double sizes[3] = {1.0, 3.0, 2.0};
+    for (int p = 0; p < 3; ++p)
+        tee->m_PipeSize[p] = sizes[p];
+    CCostData pipeLine;
+    CCostData fittings[4];
+    fittings[2].SetMaterialCost(40.0);
+    const BYTE type = project.m_PipeHydronicTable.GetFittingConnectionType(3);
+    project.SetPipeHydronicCostData(3, type, 3.0, pipeLine, fittings);
+    pipeLine.SetMaterialCost(5.0);
+    project.SetPipeHydronicCostData(3, type, 3.0, pipeLine, fittings);
+    project.m_PipeHydronicNonStandardTeeCostMultiplier = 1.25;
+    tee->Recalculate();
+    // 40 x 1.25 = 50 for a tee whose sizes differ.
+    EXPECT_DOUBLE_EQ(tee->m_CostData.GetMaterialCost(), 50.0);
+    CString in1, in2, in3;
+    project.FormatQuantityDual(in3, 800, 3.0, false, true);
+    project.FormatQuantityDual(in2, 800, 2.0, false, true);
+    project.FormatQuantityDual(in1, 800, 1.0, false, true);
+    EXPECT_EQ(tee->m_CostData.GetDescription(),
+              "Pipe, Hydronic, " + GetPipeMaterialName(3, false) + ", Tee, " + in3 + " x " + in2 + " x " + in1);
+    (void)pipes;
+
+    // A schematic tee builds no cost line.
+    CTeePipeHydronic schematic(&project);
+    schematic.Recalculate();
+    EXPECT_TRUE(schematic.m_CostData.GetDescription().IsEmpty());
+}
+
+} // namespace
