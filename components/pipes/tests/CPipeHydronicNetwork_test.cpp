@@ -76,6 +76,75 @@ TEST(CPipeHydronicNetwork, LoopGivesSizesVelocitiesAndLosses)
     EXPECT_EQ(loop.p0->m_Velocity[1], 0.0);
 }
 
+TEST(CPipeHydronicNetwork, WaterPropertiesAtTheNetworksLowestTemperature)
+{
+    // Liquid water: density from the steam tables, viscosity interpolated linearly between the
+    // international formulation's values at whole 5 C steps (180 F = 82.2 C: 0.3544 - 0.444 x
+    // 0.0209 = 0.3451 cP; 120 F = 48.9 C: 0.5960 - 0.778 x 0.0492 = 0.5577 cP; 44 F = 6.67 C:
+    // 1.5182 - 0.333 x 0.2123 = 1.4474 cP).
+    struct Case {
+        double t;         // F: the network's lowest temperature
+        double density;   // lb/ft3
+        double viscosity; // lb/(ft s) = cP x 6.7197e-4
+    };
+    const Case cases[] = {
+        {180.0, 60.57, 0.3451 * 6.7197e-4},
+        {140.0, 61.38, 0.4665 * 6.7197e-4},
+        {120.0, 61.71, 0.5577 * 6.7197e-4},
+        {44.0, 62.42, 1.4474 * 6.7197e-4},
+    };
+    for (const Case& c : cases) {
+        CKitNetwork net;
+        CProject& project = net.Project();
+        CKitComponent* b = net.Add(ClassTag::Boiler, {PortFlowRole::Inlet, PortFlowRole::Outlet});
+        b->SetTerminal(Terminal::HydronicSource);
+        b->SetAnswer(0x0600, -1, 10.0);
+        b->SetAnswer(0x0603, -1, 10.0);
+        b->SetAnswer(0x0501, -1, c.t);
+        CKitComponent* l = net.Add(ClassTag::Coil, {PortFlowRole::Inlet, PortFlowRole::Outlet});
+        l->SetTerminal(Terminal::HydronicLoad);
+        CPipeHydronic* pipe = Pipe(project, b, 1, l, 0);
+        Pipe(project, l, 1, b, 0);
+        Calculate(project);
+        EXPECT_EQ(pipe->m_MinSystemTemperature[0], c.t);
+        EXPECT_NEAR(pipe->m_Density[0], c.density, 0.005 * c.density) << c.t;
+        EXPECT_NEAR(pipe->m_Viscosity[0], c.viscosity, 0.01 * c.viscosity) << c.t;
+    }
+}
+
+TEST(CPipeHydronicNetwork, GlycolNetworkGivesGlycolProperties)
+{
+    CKitNetwork net;
+    CProject& project = net.Project();
+    CKitComponent* b = net.Add(ClassTag::Boiler, {PortFlowRole::Inlet, PortFlowRole::Outlet});
+    b->SetTerminal(Terminal::HydronicSource);
+    b->SetAnswer(0x0600, -1, 10.0);
+    b->SetAnswer(0x0603, -1, 10.0);
+    b->SetAnswer(0x0501, -1, 44.0);
+    // The chiller's network holds 30 % propylene glycol.
+    b->m_AnswerHook = [](TKitAnswering<CComponent>&, void* result, int code, int) -> BYTE {
+        if ((static_cast<DWORD>(code) >> 16) != 0x0500)
+            return 0;
+        if (result)
+            *static_cast<CFluid*>(result) = CFluid(FluidPropyleneGlycol, 0.3);
+        return 2;
+    };
+    CKitComponent* l = net.Add(ClassTag::Coil, {PortFlowRole::Inlet, PortFlowRole::Outlet});
+    l->SetTerminal(Terminal::HydronicLoad);
+    CPipeHydronic* pipe = Pipe(project, b, 1, l, 0);
+    Pipe(project, l, 1, b, 0);
+    Calculate(project);
+    EXPECT_EQ(pipe->m_Fluid.GetType(), FluidPropyleneGlycol);
+    EXPECT_EQ(pipe->m_Fluid.GetConcentration(), 0.3);
+    // The pipe takes the glycol's properties at 44 F as the fluid gives them; the glycol is
+    // denser and several times as viscous as water there (62.42 lb/ft3, 9.73e-4 lb/(ft s)).
+    const CFluid glycol(FluidPropyleneGlycol, 0.3);
+    EXPECT_DOUBLE_EQ(pipe->m_Density[0], glycol.GetDensity(44.0));
+    EXPECT_DOUBLE_EQ(pipe->m_Viscosity[0], glycol.GetViscosity(44.0));
+    EXPECT_GT(pipe->m_Density[0], 62.42);
+    EXPECT_GT(pipe->m_Viscosity[0], 2.0 * 9.73e-4);
+}
+
 TEST(CPipeHydronicNetwork, PathAnswers)
 {
     CKitNetwork net;
