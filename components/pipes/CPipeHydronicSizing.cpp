@@ -35,28 +35,40 @@ double PipeColebrookFrictionFactor(double reynolds, double roughness, double dia
 {
     if (!(reynolds > 0.0) || !(diameter > 0.0) || !std::isfinite(reynolds) || !std::isfinite(diameter))
         return 0.0;
-    // Each pass walks at most this many steps: a pass that finds no crossing ends there, so the
-    // search cannot run away on an input no table produces.
-    constexpr int MaximumStepsPerPass = 100000;
+    // The friction factor is the stepped search's last trial: steps of 0.01 from 0, reversed
+    // with a tenth of the step at each crossing of the root, ending with steps of 1e-7 going
+    // down, so the value is the largest point of the 1e-7 grid below the root. The root is found
+    // here by Newton's method on x = 1 / sqrt(f), where x - 1.74 + 2 log10(2e/D + 18.7 x / Re)
+    // rises with x and bends down (one root, reached in a few steps from either side), and the
+    // grid point is then taken next to it: the same value at a small part of the cost of
+    // walking every step.
     const double relative = 2.0 * roughness / diameter;
-    double f = 0.0;
-    double step = 0.01;
-    int steps = 0;
-    for (;;) {
-        f += step;
-        bool passed = true;
-        if (f > 0.0) {
-            const double term = 1.74 - 2.0 * std::log10(relative + 18.7 / (reynolds * std::sqrt(f)));
-            const double g = 1.0 / (term * term);
-            passed = (f - g) * step > 0.0;
-        }
-        if (passed || ++steps >= MaximumStepsPerPass) {
-            if (std::fabs(step) < 1e-6)
-                break;
-            step /= -10.0;
-            steps = 0;
-        }
+    const double c = 18.7 / reynolds;
+    constexpr double Ln10 = 2.302585092994046;
+    double x = 7.0; // f = 0.0204
+    for (int i = 0; i < 100; ++i) {
+        const double y = relative + c * x;
+        const double h = x - 1.74 + 2.0 * std::log10(y);
+        const double slope = 1.0 + 2.0 * c / (y * Ln10);
+        double next = x - h / slope;
+        if (!(next > 0.0))
+            next = 0.5 * x;
+        const bool done = std::fabs(next - x) <= 1e-14 * x;
+        x = next;
+        if (done)
+            break;
     }
+    // Below the root: f < g, with g = 1 / (1.74 - 2 log10(2e/D + 18.7 / (Re sqrt f)))^2.
+    const auto belowRoot = [&](double f) {
+        const double term = 1.74 - 2.0 * std::log10(relative + c / std::sqrt(f));
+        return f * term * term < 1.0;
+    };
+    constexpr double Grid = 1e-7;
+    double f = std::floor(1.0 / (x * x) / Grid) * Grid;
+    for (int i = 0; i < 4 && f > Grid && !belowRoot(f); ++i)
+        f -= Grid;
+    for (int i = 0; i < 4 && belowRoot(f + Grid); ++i)
+        f += Grid;
     return f;
 }
 

@@ -249,7 +249,7 @@ void CTeePipeHydronic::PropagateFactors(int s)
 void CTeePipeHydronic::CopyTemperature(int s, int dst, int src, bool forced, BYTE extra)
 {
     PortValue& t = m_Temperature[s][dst];
-    if (t.m_bSettled && !forced)
+    if (t.m_bSettled && !forced && !m_TemperatureClosed[s][dst])
         return;
     t.m_Value = m_Temperature[s][src].m_Value;
     t.m_State = static_cast<BYTE>(m_Temperature[s][src].m_State | extra);
@@ -261,7 +261,9 @@ void CTeePipeHydronic::CopyTemperature(int s, int dst, int src, bool forced, BYT
 void CTeePipeHydronic::MixTemperatures(int s, int out, int p, int q, bool forced)
 {
     PortValue& to = m_Temperature[s][out];
-    if (to.m_bSettled && !forced)
+    // A port closed for temperature (no source answers through it) has no temperature but the
+    // one carried across the tee, so it still takes it.
+    if (to.m_bSettled && !forced && !m_TemperatureClosed[s][out])
         return;
     const CConsumptionLoadInfo& cp = m_LoadInfo[s][p];
     const CConsumptionLoadInfo& cq = m_LoadInfo[s][q];

@@ -43,6 +43,28 @@ double ColebrookByBisection(double re, double e, double d)
     return 1.0 / (x * x);
 }
 
+// The stepped search written out step by step: f goes up from 0 in steps of 0.01; each time the
+// root is passed (f - g has the sign of the step) the step becomes a tenth of itself, reversed;
+// the search ends at the passing made with the step of magnitude 1e-7, on its last trial value.
+double SteppedSearch(double re, double e, double d)
+{
+    double f = 0.0;
+    double step = 0.01;
+    for (;;) {
+        f += step;
+        bool passed = true;
+        if (f > 0.0) {
+            const double term = 1.74 - 2.0 * std::log10(2.0 * e / d + 18.7 / (re * std::sqrt(f)));
+            passed = (f - 1.0 / (term * term)) * step > 0.0;
+        }
+        if (passed) {
+            if (std::fabs(step) < 1e-6)
+                return f;
+            step /= -10.0;
+        }
+    }
+}
+
 TEST(CPipeHydronicSizing, WorkedSizingCases)
 {
     struct Case {
@@ -271,6 +293,13 @@ TEST(CPipeHydronicSizing, FrictionFactorMatchesAnIndependentColebrookSolution)
             EXPECT_NEAR(PipeColebrookFrictionFactor(re, e, d), expected, 1e-6)
                 << "material " << int(material) << ", Re " << re;
         }
+    }
+    // The value is the stepped search's last trial, the grid point just below the root.
+    for (BYTE material : {BYTE{0}, BYTE{2}, BYTE{25}}) {
+        const double e = GetPipeRoughness(material);
+        for (const double re : reynolds)
+            EXPECT_NEAR(PipeColebrookFrictionFactor(re, e, d), SteppedSearch(re, e, d), 1e-12)
+                << "material " << int(material) << ", Re " << re;
     }
     // Spot values: smooth pipe, Re = 1e5: f = 0.0180 (Moody chart); steel, Re = 1e5, e/D =
     // 0.00087: f = 0.0214.

@@ -105,6 +105,59 @@ TEST(CTeePipeHydronic, SplittingReturnGivesEachBranchItsFlow)
     EXPECT_DOUBLE_EQ(loop.r2->m_Flow[0], 30.0);
 }
 
+// A primary loop and a secondary loop joined by a common pipe between two tees:
+//
+//   primary:    B.1 -> Ta.0   Ta.1 -common-> Tb.0   Tb.1 -> B.0
+//   secondary:  Ta.2 -> P.0   P.1 -> L.0   L.1 -> Tb.2
+//
+// The boiler B circulates 40 gpm at 180 F; the secondary pump P 15 gpm; the load L returns at
+// 150 F.
+TEST(CTeePipeHydronic, PrimarySecondaryLoopSplitsAndMerges)
+{
+    CKitNetwork net;
+    CProject& project = net.Project();
+    CKitComponent* B = net.Add(ClassTag::Boiler, {PortFlowRole::Inlet, PortFlowRole::Outlet});
+    B->SetTerminal(Terminal::HydronicSource);
+    B->SetAnswer(0x0600, -1, 40.0);
+    B->SetAnswer(0x0603, -1, 40.0);
+    B->SetAnswer(0x0501, 1, 180.0);
+    // No temperature comes back out of the boiler's inlet: the path is closed there.
+    B->SetAnswer(0x0501, 0, -999.0, 8);
+    CKitComponent* P = net.Add(ClassTag::Pump, {PortFlowRole::Inlet, PortFlowRole::Outlet});
+    P->SetAnswer(0x0600, -1, 15.0);
+    P->SetAnswer(0x0603, -1, 15.0);
+    CKitComponent* L = net.Add(ClassTag::Coil, {PortFlowRole::Inlet, PortFlowRole::Outlet});
+    L->SetTerminal(Terminal::HydronicLoad);
+    L->SetAnswer(0x0501, 1, 150.0);
+    CTeePipeHydronic* Ta = Tee(project);
+    CTeePipeHydronic* Tb = Tee(project);
+    Pipe(project, B, 1, Ta, 0);
+    // The common pipe's direction is the user's: from the supply tee to the return tee.
+    CPipeHydronic* common = Pipe(project, Ta, 1, Tb, 0, 100.0, 0, FlowDirection::StartToEnd);
+    Pipe(project, Tb, 1, B, 0);
+    CPipeHydronic* toPump = Pipe(project, Ta, 2, P, 0);
+    Pipe(project, P, 1, L, 0);
+    CPipeHydronic* fromLoad = Pipe(project, L, 1, Tb, 2);
+    Calculate(project);
+
+    ASSERT_TRUE(Ta->IsSplitting(0));
+    ASSERT_TRUE(Tb->IsMerging(0));
+    // Ta: 40 gpm in, 15 gpm to the secondary pump, so 40 - 15 = 25 gpm through the common pipe.
+    EXPECT_DOUBLE_EQ(Ta->m_Flow[0][0].m_Value, 40.0);
+    EXPECT_DOUBLE_EQ(Ta->m_Flow[0][2].m_Value, 15.0);
+    EXPECT_DOUBLE_EQ(Ta->m_Flow[0][1].m_Value, 25.0);
+    EXPECT_DOUBLE_EQ(common->m_Flow[0], 25.0);
+    EXPECT_DOUBLE_EQ(toPump->m_Flow[0], 15.0);
+    // Both outlets of Ta carry the supply temperature.
+    EXPECT_DOUBLE_EQ(Ta->m_Temperature[0][1].m_Value, 180.0);
+    EXPECT_DOUBLE_EQ(Ta->m_Temperature[0][2].m_Value, 180.0);
+    // Tb: 25 gpm at 180 F and 15 gpm at 150 F leave as 40 gpm at
+    // (25 x 180 + 15 x 150) / 40 = (4500 + 2250) / 40 = 168.75 F.
+    EXPECT_DOUBLE_EQ(Tb->m_Flow[0][1].m_Value, 40.0);
+    EXPECT_NEAR(Tb->m_Temperature[0][1].m_Value, 168.75, 1e-9);
+    EXPECT_DOUBLE_EQ(fromLoad->m_Flow[0], 15.0);
+}
+
 TEST(CTeePipeHydronic, MixingRule)
 {
     struct Case {
