@@ -110,7 +110,11 @@ private:
     void WriteFlow(int s, int dst, double value, BYTE state, bool forced);
     void CopyFlow(int s, int dst, int src, bool forced, BYTE extra);
     void SumFlows(int s, int dst, int p, int q, bool forced);
-    void DifferenceFlows(int s, int dst, int p, int q);
+    void DifferenceFlows(int s, int dst, int p, int q, bool forced = false);
+    void RaiseFlows(int s, int p, int q);
+    void RaiseFromShare(int s, int dst, int src);
+    void BalanceMerging(int s, int a, int b, int c);
+    void BalanceSplitting(int s, int a, int b, int c);
     void SplitWeighted(int s, int p, int q, int src);
     void SplitKeepingKnown(int s, int src, int p, int q);
     void CopyTemperature(int s, int dst, int src, bool forced, BYTE extra);
@@ -124,6 +128,19 @@ private:
     bool MayDiff(int s, int x, int z, int y) const;
     bool NoEnds(int s, int p) const;
     bool CanSplit(int s, int a, int b, int c) const;
+    bool MarkedA(int s, int x, int y) const { return m_BranchMarkA[s][x] && !m_BranchMarkA[s][y]; }
+    bool MarkedB(int s, int x, int y) const { return m_BranchMarkB[s][x] && !m_BranchMarkB[s][y]; }
+    bool OpenSourceLeg(int s, int p) const;
+    bool SetKnown(int s, int p) const;
+    bool SameOutletLoads(int s, int x, int y) const;
+    // The walks from the two ports along the season's flow meet a hydronic tee in common.
+    bool MeetAgain(int s, int b, int c) const;
+    // The hydronic tees met walking from the port along the season's flow, up to the loads and
+    // sources; a tee whose separate ports differ in mark B is neither collected nor passed.
+    std::vector<const CComponent*> CollectTees(int s, int p) const;
+    // The walk from a marked port along the season's flow meets a hydronic tee marked alike at
+    // the port reached, passing only objects that pass the flow and stopping where it branches.
+    bool FindsMarkedTee(int s, int p, bool markA) const;
 
     // The components each port reaches in the last trace, per season.
     std::vector<const CComponent*> m_LoadList[2][3];

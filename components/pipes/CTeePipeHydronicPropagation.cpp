@@ -2,9 +2,9 @@
 // flow factors, temperatures and flows across its three ports whenever it accepts an answer.
 //
 // Seasons merge (a and b in, c out), split (a in, b and c out) or run through one branch (a in,
-// b out, the third port without flow). Ports whose bridge marks would tie them to a common pipe
-// between two tees are not classified here: no port carries a mark, so the rules below are those
-// of unmarked tees.
+// b out, the third port without flow). A separate port may be marked as a leg of a bridge to
+// another hydronic tee (a common pipe between two tees): mark A or mark B, set by the branch
+// trace and kept only when the walk along the bridge meets a tee marked alike.
 #include "components/pipes/CTeePipeHydronic.h"
 
 #include "components/pipes/PipeRequestKinds.h"
@@ -95,13 +95,225 @@ void CTeePipeHydronic::TraceBranchPaths()
         TraceSeason(s, false);
         for (int p = 0; p < 3; ++p)
             m_BranchMarkA[s][p] = m_BranchMarkB[s][p] = false;
+        int a = 0, b = 0, c = 0;
+        int x = 0, y = 0, z = 0;
+        if (GetMergingPortOrder(s, a, b, c)) {
+            x = a;
+            y = b;
+            z = c;
+        } else if (GetSplittingPortOrder(s, a, b, c)) {
+            x = b;
+            y = c;
+            z = a;
+        } else {
+            continue;
+        }
+        const bool* L = m_ReachesLoads[s];
+        const bool* S = m_ReachesSources[s];
+        const auto full = [&] { TraceSeason(s, true); };
+        // The loads that P reaches are all reached from Q too.
+        const auto sub = [&](int P, int Q) {
+            const auto& from = m_LoadList[s][P];
+            const auto& to = m_LoadList[s][Q];
+            if (from.empty() || to.empty())
+                return false;
+            for (const CComponent* load : from) {
+                if (std::find(to.begin(), to.end(), load) == to.end())
+                    return false;
+            }
+            return true;
+        };
+        bool* A = m_BranchMarkA[s];
+        bool* B = m_BranchMarkB[s];
+        const int pattern = (S[x] ? 4 : 0) | (S[y] ? 2 : 0) | (S[z] ? 1 : 0);
+        switch (pattern) {
+        case 0b011:
+            if (L[x])
+                A[y] = true;
+            full();
+            if (sub(x, z))
+                B[x] = true;
+            break;
+        case 0b010:
+            if (L[x] && L[z])
+                B[x] = true;
+            break;
+        case 0b001:
+            full();
+            if (L[x] && L[y]) {
+                if (sub(x, y))
+                    A[x] = true;
+                else if (sub(y, x))
+                    A[y] = true;
+            }
+            break;
+        case 0b000:
+            if (L[x] && !L[y] && L[z]) {
+                B[x] = true;
+            } else if (!L[x] && L[y] && L[z]) {
+                B[y] = true;
+            } else {
+                full();
+                if (m_SameLoads[s][x][z])
+                    B[x] = true;
+                else if (m_SameLoads[s][y][z])
+                    B[y] = true;
+            }
+            break;
+        case 0b111:
+            full();
+            if (Parallel(s, x, y))
+                break;
+            if (!L[x] && L[y]) {
+                A[x] = true;
+                if (sub(y, z) || sub(z, y))
+                    B[y] = true;
+            } else if (L[x] && !L[y]) {
+                A[y] = true;
+                if (sub(x, z) || sub(z, x))
+                    B[x] = true;
+            } else if (L[x] && L[y]) {
+                if (sub(x, y))
+                    A[x] = true;
+                else if (sub(y, x))
+                    A[y] = true;
+                else if (sub(x, z))
+                    B[x] = true;
+                else if (sub(y, z))
+                    B[y] = true;
+            }
+            break;
+        case 0b110:
+            full();
+            if (L[x]) {
+                if (sub(x, z))
+                    B[x] = true;
+                else
+                    A[y] = true;
+            } else if (L[y]) {
+                if (sub(y, z))
+                    B[y] = true;
+                else
+                    A[x] = true;
+            }
+            break;
+        case 0b101:
+            if (L[y])
+                A[x] = true;
+            full();
+            if (sub(y, z))
+                B[y] = true;
+            break;
+        case 0b100:
+            if (L[y] && L[z])
+                B[y] = true;
+            break;
+        default:
+            break;
+        }
     }
+}
+
+bool CTeePipeHydronic::FindsMarkedTee(int s, int p, bool markA) const
+{
+    if (!m_pProject)
+        return false;
+    const int record = m_pProject->FindConnectInfo(this, p);
+    CMyArray<int, int> path;
+    if (record < 0 || m_pProject->StartPathAt(s, path, record, 0, 0) == 0)
+        return false;
+    for (INT_PTR i = 1; i < path.GetSize(); ++i) {
+        const int node = path[i];
+        CProjectDispObj* object = m_pProject->GetConnectInfoObject(node);
+        const int port = m_pProject->GetConnectInfoPort(node);
+        if (!object)
+            return false;
+        const auto* component = dynamic_cast<CComponent*>(object);
+        if (component && m_pProject->GetFloorPlanDetailHost(component)) {
+            // Floor-plan details and what they host are left out of the walk.
+        } else if (NodeHandle::IsComponentSide(node) && component) {
+            if (const auto* tee = dynamic_cast<const CTeePipeHydronic*>(component)) {
+                if (tee != this && port >= 0 && port < 3)
+                    return markA ? tee->m_BranchMarkA[s][port] : tee->m_BranchMarkB[s][port];
+            }
+            if (const_cast<CComponent*>(component)->AnswerPathRequest(nullptr, CUpdateInfo::MakeCode(0x0600, s),
+                                                                      port) != 1)
+                return false;
+        } else if (auto* connector = dynamic_cast<CConnector*>(object)) {
+            if (connector->AnswerPathRequest(nullptr, CUpdateInfo::MakeCode(0x0600, s), nullptr, -1) != 1)
+                return false;
+        }
+        const INT_PTR before = path.GetSize();
+        m_pProject->ExtendPath(s, path, static_cast<int>(i), false, 0, 1);
+        // The walk ends where the path branches.
+        if (path.GetSize() - before > 1)
+            return false;
+    }
+    return false;
 }
 
 void CTeePipeHydronic::ClassifyBranchPorts()
 {
-    // No port is marked as a leg of a bridge to another tee (see the file's note): nothing to
-    // confirm or clear.
+    for (int s = 0; s < 2; ++s) {
+        if (!IsMerging(s) && !IsSplitting(s))
+            continue;
+        bool foundA[3] = {false, false, false};
+        bool foundB[3] = {false, false, false};
+        for (int p = 0; p < 3; ++p) {
+            if (m_BranchMarkA[s][p])
+                foundA[p] = FindsMarkedTee(s, p, true);
+        }
+        for (int p = 0; p < 3; ++p) {
+            if (m_BranchMarkB[s][p])
+                foundB[p] = FindsMarkedTee(s, p, false);
+        }
+        for (int p = 0; p < 3; ++p) {
+            if (m_BranchMarkA[s][p])
+                m_BranchMarkB[s][p] = false;
+            if (!foundA[p])
+                m_BranchMarkA[s][p] = false;
+            if (!foundB[p])
+                m_BranchMarkB[s][p] = false;
+        }
+    }
+}
+
+std::vector<const CComponent*> CTeePipeHydronic::CollectTees(int s, int p) const
+{
+    std::vector<const CComponent*> tees;
+    if (!m_pProject)
+        return tees;
+    const int record = m_pProject->FindConnectInfo(this, p);
+    CMyArray<int, int> path;
+    if (record < 0 || m_pProject->StartPathAt(s, path, record, 0, 0) == 0)
+        return tees;
+    for (INT_PTR i = 1; i < path.GetSize(); ++i) {
+        const int node = path[i];
+        CComponent* component = m_pProject->GetConnectInfoComponent(node);
+        if (component && NodeHandle::IsComponentSide(node)) {
+            const int port = m_pProject->GetConnectInfoPort(node);
+            if (component->IsHydronicLoadAt(s, port) || component->IsHydronicSourceAt(s, port))
+                continue;
+            if (const auto* tee = dynamic_cast<const CTeePipeHydronic*>(component)) {
+                if (tee->HasMarkBAsymmetry(s))
+                    continue;
+                tees.push_back(tee);
+            }
+        }
+        m_pProject->ExtendPath(s, path, static_cast<int>(i), false, 0, 0);
+    }
+    return tees;
+}
+
+bool CTeePipeHydronic::MeetAgain(int s, int b, int c) const
+{
+    const auto fromB = CollectTees(s, b);
+    const auto fromC = CollectTees(s, c);
+    for (const CComponent* tee : fromB) {
+        if (std::find(fromC.begin(), fromC.end(), tee) != fromC.end())
+            return true;
+    }
+    return false;
 }
 
 bool CTeePipeHydronic::HasMarkBAsymmetry(int s) const
@@ -146,7 +358,33 @@ bool CTeePipeHydronic::CanSplit(int s, int a, int b, int c) const
 {
     if (m_SameLoads[s][b][c])
         return false;
-    return m_ReachesSources[s][b] && m_ReachesSources[s][c] && m_SameSources[s][b][c] && m_SourcesServeBoth[s][a];
+    const bool* S = m_ReachesSources[s];
+    for (const auto& [m, o] : {std::pair{b, c}, std::pair{c, b}}) {
+        if (!MarkedA(s, m, o))
+            continue;
+        if (!m_LoadsStateFlow[s][o] && m_SameSources[s][a][m] && m_SourcesServeBoth[s][a])
+            return true;
+        return S[b] && S[c] && m_SameSources[s][a][m] && MeetAgain(s, b, c);
+    }
+    if (MarkedB(s, b, c) || MarkedB(s, c, b))
+        return false;
+    return S[b] && S[c] && m_SameSources[s][b][c] && m_SourcesServeBoth[s][a];
+}
+
+bool CTeePipeHydronic::OpenSourceLeg(int s, int p) const
+{
+    return !m_ReachesLoads[s][p] && m_ReachesSources[s][p] && m_Temperature[s][p].m_Value == UnsetTemperature &&
+           m_Temperature[s][p].m_State == 2;
+}
+
+bool CTeePipeHydronic::SetKnown(int s, int p) const
+{
+    return m_Temperature[s][p].m_Value != UnsetTemperature && m_Temperature[s][p].m_State == 2;
+}
+
+bool CTeePipeHydronic::SameOutletLoads(int s, int x, int y) const
+{
+    return m_ReachesLoads[s][x] && m_ReachesLoads[s][y] && !m_ReachesSources[s][x] && !m_ReachesSources[s][y];
 }
 
 // ---- Flow shares and factors
@@ -446,8 +684,20 @@ void CTeePipeHydronic::SumFlows(int s, int dst, int p, int q, bool forced)
     WriteFlow(s, dst, value, state, forced);
 }
 
-void CTeePipeHydronic::DifferenceFlows(int s, int dst, int p, int q)
+void CTeePipeHydronic::DifferenceFlows(int s, int dst, int p, int q, bool forced)
 {
+    const bool* L = m_ReachesLoads[s];
+    if (L[dst] && L[p] != L[q]) {
+        // Alternate and regular loads are not subtracted from each other: the flow of the port
+        // that does not reach the loads stands.
+        const int loaded = L[p] ? p : q;
+        const int other = L[p] ? q : p;
+        if (m_LoadInfo[s][dst].AllAlternate() != m_LoadInfo[s][loaded].AllAlternate()) {
+            WriteFlow(s, dst, m_Flow[s][other].m_Value,
+                      m_Flow[s][other].m_State | m_Loads[s][dst].m_State | m_Loads[s][loaded].m_State, forced);
+            return;
+        }
+    }
     if (m_FlowOrigin[s][p] < 2 && m_Flow[s][p].m_Value < m_Flow[s][q].m_Value - Tolerance)
         CopyFlow(s, p, q, false, 4);
     double value = m_Flow[s][p].m_Value - m_Flow[s][q].m_Value;
@@ -458,7 +708,27 @@ void CTeePipeHydronic::DifferenceFlows(int s, int dst, int p, int q)
     const CConsumptionLoadInfo& cq = m_LoadInfo[s][q];
     if (cp.GetTotalLoad() > 0.0 && cq.GetTotalLoad() > 0.0 && cp.HasSameLoads(cq))
         state |= 4;
-    WriteFlow(s, dst, value, state, false);
+    WriteFlow(s, dst, value, state, forced);
+}
+
+void CTeePipeHydronic::RaiseFlows(int s, int p, int q)
+{
+    const double qp = m_Flow[s][p].m_Value;
+    const double qq = m_Flow[s][q].m_Value;
+    if (qp < qq - Tolerance)
+        CopyFlow(s, p, q, false, 4);
+    else if (qq < qp - Tolerance)
+        CopyFlow(s, q, p, false, 4);
+}
+
+void CTeePipeHydronic::RaiseFromShare(int s, int dst, int src)
+{
+    const double share = m_FlowShare[s][src].m_Value;
+    if (!(share > 0.0))
+        return;
+    const double total = m_Flow[s][src].m_Value / share;
+    if (m_Flow[s][dst].m_Value < total - Tolerance)
+        WriteFlow(s, dst, total, m_Flow[s][src].m_State | m_FlowShare[s][src].m_State, false);
 }
 
 void CTeePipeHydronic::SplitWeighted(int s, int p, int q, int src)
@@ -513,173 +783,291 @@ void CTeePipeHydronic::SplitKeepingKnown(int s, int src, int p, int q)
 
 void CTeePipeHydronic::BalanceFlows(int s)
 {
-    int a = 0, b = 0, c = 0;
     if (!FlowKnown(s, 0) && !FlowKnown(s, 1) && !FlowKnown(s, 2))
         return;
-    const PortValue* q = m_Flow[s];
+    int a = 0, b = 0, c = 0;
     if (GetMergingPortOrder(s, a, b, c)) {
-        const bool ka = FlowKnown(s, a), kb = FlowKnown(s, b), kc = FlowKnown(s, c);
-        const double t = q[a].m_Value + q[b].m_Value;
-        if (ka && kb && kc) {
-            if (!(std::fabs(q[c].m_Value - t) >= Tolerance))
-                return;
-            if (SourceLeg(s, c) && !SourceLeg(s, a) && !SourceLeg(s, b))
-                return;
-            if (FlowingLoads(s, a, b))
-                SumFlows(s, c, a, b, true);
-            else if (t > q[c].m_Value + Tolerance)
+        BalanceMerging(s, a, b, c);
+    } else if (GetSplittingPortOrder(s, a, b, c)) {
+        BalanceSplitting(s, a, b, c);
+    } else if (FindPortOrder(s, 1, 2, 3, a, b, c) || FindPortOrder(s, 1, 2, 4, a, b, c) ||
+               FindPortOrder(s, 1, 2, 0, a, b, c)) {
+        const bool ka = FlowKnown(s, a), kb = FlowKnown(s, b);
+        if (ka && kb)
+            RaiseFlows(s, a, b);
+        else if (ka)
+            CopyFlow(s, b, a, false, 0);
+        else if (kb)
+            CopyFlow(s, a, b, false, 0);
+    }
+}
+
+void CTeePipeHydronic::BalanceMerging(int s, int a, int b, int c)
+{
+    const PortValue* q = m_Flow[s];
+    const bool ka = FlowKnown(s, a), kb = FlowKnown(s, b), kc = FlowKnown(s, c);
+    const double t = q[a].m_Value + q[b].m_Value;
+    const auto is2 = [&](int p) { return q[p].m_State == 2; };
+    const bool markA = MarkedA(s, a, b) || MarkedA(s, b, a);
+    const bool markB = MarkedB(s, a, b) || MarkedB(s, b, a);
+    // A source's side with the other source side's ends of the rule: which separate port is i
+    // and which the other.
+    const auto sourceBoth = [&](int p) {
+        return !m_ReachesLoads[s][p] && m_ReachesSources[s][p] && m_SourcesServeBoth[s][p];
+    };
+    if (ka && kb && kc) {
+        if (!(std::fabs(q[c].m_Value - t) >= Tolerance))
+            return;
+        if (SourceLeg(s, c) && !SourceLeg(s, a) && !SourceLeg(s, b))
+            return;
+        const auto neitherTwo = [&](int i, int o) {
+            if (t <= q[c].m_Value + Tolerance)
+                DifferenceFlows(s, i, c, o);
+            else
                 SumFlows(s, c, a, b, false);
-            else if (MayDiff(s, a, c, b))
-                DifferenceFlows(s, a, c, b);
-            else if (MayDiff(s, b, c, a))
-                DifferenceFlows(s, b, c, a);
-        } else if (ka && kb) {
-            if (Parallel(s, a, b)) {
-                const int high = q[a].m_Value >= q[b].m_Value ? a : b;
-                CopyFlow(s, high == a ? b : a, high, false, 4);
-                CopyFlow(s, c, high, false, 0);
-            } else if (!SourceLeg(s, c)) {
-                SumFlows(s, c, a, b, FlowingLoads(s, a, b));
+        };
+        if (MarkedA(s, a, b) || MarkedA(s, b, a)) {
+            const int i = MarkedA(s, a, b) ? a : b; // the marked inflow
+            const int o = i == a ? b : a;
+            if (!is2(i) && !is2(c)) {
+                neitherTwo(i, o);
+            } else if (is2(i) && !is2(c)) {
+                SumFlows(s, c, a, b, false);
+            } else if (is2(i) && is2(c)) {
+                if (i == a ? q[a].m_State != q[b].m_State : !is2(a))
+                    DifferenceFlows(s, o, c, i);
+            } else {
+                DifferenceFlows(s, i, c, o);
             }
-        } else if ((ka || kb) && kc) {
-            const int x = ka ? a : b;
-            const int y = ka ? b : a;
-            if (Parallel(s, a, b)) {
-                if (SourceLeg(s, x)) {
-                    CopyFlow(s, y, x, true, 0);
-                    CopyFlow(s, c, x, true, 0);
-                } else if (SourceLeg(s, c)) {
-                    CopyFlow(s, x, c, true, 0);
-                    CopyFlow(s, y, c, true, 0);
-                } else {
-                    if (q[x].m_Value < q[c].m_Value - Tolerance)
-                        CopyFlow(s, x, c, false, 4);
-                    else if (q[c].m_Value < q[x].m_Value - Tolerance)
-                        CopyFlow(s, c, x, false, 4);
-                    CopyFlow(s, y, c, true, 0);
-                }
-            } else if (!SourceLeg(s, c) && MayDiff(s, y, c, x)) {
+        } else if (MarkedB(s, a, b) || MarkedB(s, b, a)) {
+            const int i = MarkedB(s, a, b) ? a : b;
+            const int o = i == a ? b : a;
+            if (OpenSourceLeg(s, o))
+                RaiseFlows(s, i, c);
+            else if (!is2(i) && !is2(c))
+                neitherTwo(i, o);
+        } else if (FlowingLoads(s, a, b)) {
+            SumFlows(s, c, a, b, true);
+        } else if (t > q[c].m_Value + Tolerance) {
+            SumFlows(s, c, a, b, false);
+        } else if (MayDiff(s, a, c, b)) {
+            DifferenceFlows(s, a, c, b);
+        } else if (MayDiff(s, b, c, a)) {
+            DifferenceFlows(s, b, c, a);
+        }
+    } else if (ka && kb) {
+        if (Parallel(s, a, b)) {
+            const int high = q[a].m_Value >= q[b].m_Value ? a : b;
+            CopyFlow(s, high == a ? b : a, high, false, 4);
+            CopyFlow(s, c, high, false, 0);
+            return;
+        }
+        if (!SourceLeg(s, c))
+            SumFlows(s, c, a, b, FlowingLoads(s, a, b));
+        if (MarkedB(s, a, b) && SetKnown(s, c))
+            RaiseFromShare(s, c, b);
+        else if (MarkedB(s, b, a) && SetKnown(s, c))
+            RaiseFromShare(s, c, a);
+    } else if ((ka || kb) && kc) {
+        const int x = ka ? a : b; // the known inflow
+        const int y = ka ? b : a;
+        if (Parallel(s, a, b)) {
+            if (SourceLeg(s, x)) {
+                CopyFlow(s, y, x, true, 0);
+                CopyFlow(s, c, x, true, 0);
+            } else if (SourceLeg(s, c)) {
+                CopyFlow(s, x, c, true, 0);
+                CopyFlow(s, y, c, true, 0);
+            } else {
+                RaiseFlows(s, x, c);
+                CopyFlow(s, y, c, true, 0);
+            }
+        } else if (markA) {
+            if (!SourceLeg(s, c)) {
+                if (q[c].m_Value < q[x].m_Value - Tolerance)
+                    CopyFlow(s, c, x, false, 4);
                 DifferenceFlows(s, y, c, x);
             }
-        } else if (ka || kb) {
-            const int x = ka ? a : b;
-            const int y = ka ? b : a;
-            if (Parallel(s, a, b)) {
-                const bool forced =
-                    (SourceLeg(s, x) || (!m_ReachesLoads[s][x] && m_ReachesSources[s][x] && m_SourcesServeBoth[s][x]));
-                CopyFlow(s, y, x, forced, 0);
-                CopyFlow(s, c, x, forced, 0);
-            } else if (!SourceLeg(s, c)) {
-                CopyFlow(s, c, x, false, 4);
-                if (NoEnds(s, y))
-                    CopyFlow(s, y, x, true, 4);
-            }
-        } else if (kc && Parallel(s, a, b)) {
-            const bool forced =
-                SourceLeg(s, c) || (!m_ReachesLoads[s][c] && m_ReachesSources[s][c] && m_SourcesServeBoth[s][c]);
-            CopyFlow(s, a, c, forced, 0);
-            CopyFlow(s, b, c, forced, 0);
+        } else if (MarkedB(s, x, y)) {
+            DifferenceFlows(s, y, c, x);
+        } else if (MarkedB(s, y, x)) {
+            if (OpenSourceLeg(s, x))
+                CopyFlow(s, y, c, false, 4);
+            else
+                DifferenceFlows(s, y, c, x);
+            if (SetKnown(s, c))
+                RaiseFromShare(s, c, x);
+        } else if (!SourceLeg(s, c) && MayDiff(s, y, c, x)) {
+            DifferenceFlows(s, y, c, x);
         }
-        return;
+    } else if (ka || kb) {
+        const int x = ka ? a : b;
+        const int y = ka ? b : a;
+        if (Parallel(s, a, b)) {
+            const bool forced = SourceLeg(s, x) || sourceBoth(x);
+            CopyFlow(s, y, x, forced, 0);
+            CopyFlow(s, c, x, forced, 0);
+        } else if (MarkedA(s, x, y)) {
+            // Nothing more.
+        } else if (!SourceLeg(s, c)) {
+            CopyFlow(s, c, x, false, 4);
+            if (MarkedB(s, y, x)) {
+                if (SetKnown(s, c))
+                    RaiseFromShare(s, c, x);
+            } else if (!markA && !markB && NoEnds(s, y)) {
+                CopyFlow(s, y, x, true, 4);
+            }
+        }
+    } else if (kc && Parallel(s, a, b)) {
+        const bool forced = SourceLeg(s, c) || sourceBoth(c);
+        CopyFlow(s, a, c, forced, 0);
+        CopyFlow(s, b, c, forced, 0);
     }
-    if (GetSplittingPortOrder(s, a, b, c)) {
-        const bool ka = FlowKnown(s, a), kb = FlowKnown(s, b), kc = FlowKnown(s, c);
-        const double t = q[b].m_Value + q[c].m_Value;
-        if (ka && kb && kc) {
-            if (!(std::fabs(q[a].m_Value - t) >= Tolerance))
-                return;
-            if (SourceLeg(s, a) && !SourceLeg(s, b) && !SourceLeg(s, c))
-                return;
-            if (FlowingLoads(s, b, c)) {
-                SumFlows(s, a, b, c, true);
-            } else if (t > q[a].m_Value + Tolerance || m_FlowOrigin[s][b] >= 2 || m_FlowOrigin[s][c] >= 2) {
+}
+
+void CTeePipeHydronic::BalanceSplitting(int s, int a, int b, int c)
+{
+    const PortValue* q = m_Flow[s];
+    const bool ka = FlowKnown(s, a), kb = FlowKnown(s, b), kc = FlowKnown(s, c);
+    const double t = q[b].m_Value + q[c].m_Value;
+    const auto is2 = [&](int p) { return q[p].m_State == 2; };
+    const bool markA = MarkedA(s, b, c) || MarkedA(s, c, b);
+    const bool markB = MarkedB(s, b, c) || MarkedB(s, c, b);
+    const auto sourceBoth = [&](int p) {
+        return !m_ReachesLoads[s][p] && m_ReachesSources[s][p] && m_SourcesServeBoth[s][p];
+    };
+    if (ka && kb && kc) {
+        if (!(std::fabs(q[a].m_Value - t) >= Tolerance))
+            return;
+        if (SourceLeg(s, a) && !SourceLeg(s, b) && !SourceLeg(s, c))
+            return;
+        if (markA) {
+            const int m = MarkedA(s, b, c) ? b : c; // the marked outlet
+            const int o = m == b ? c : b;
+            if (!is2(a) && !is2(m)) {
+                if (t > q[a].m_Value + Tolerance)
+                    SumFlows(s, a, b, c, false);
+                else
+                    DifferenceFlows(s, m, a, o);
+            } else if (is2(a) && !is2(m)) {
+                DifferenceFlows(s, m, a, o);
+            } else if (!is2(a) && is2(m)) {
+                SumFlows(s, a, b, c, false);
+            } else if (!is2(o)) {
+                DifferenceFlows(s, o, a, m);
+            }
+        } else if (markB) {
+            const int m = MarkedB(s, b, c) ? b : c;
+            const int o = m == b ? c : b;
+            if (OpenSourceLeg(s, o)) {
+                RaiseFlows(s, a, m);
+            } else if (!is2(a) && !is2(m)) {
+                if (t > q[a].m_Value + Tolerance)
+                    SumFlows(s, a, b, c, false);
+                else
+                    DifferenceFlows(s, m, a, o);
+            }
+        } else if (FlowingLoads(s, b, c)) {
+            SumFlows(s, a, b, c, true);
+        } else if (t > q[a].m_Value + Tolerance || m_FlowOrigin[s][b] >= 2 || m_FlowOrigin[s][c] >= 2) {
+            if (CanSplit(s, a, b, c))
+                SplitKeepingKnown(s, a, b, c);
+            SumFlows(s, a, b, c, false);
+        } else if (CanSplit(s, a, b, c)) {
+            SplitWeighted(s, b, c, a);
+        } else if (MayDiff(s, b, a, c)) {
+            DifferenceFlows(s, b, a, c);
+        } else if (MayDiff(s, c, a, b)) {
+            DifferenceFlows(s, c, a, b);
+        }
+    } else if (ka && (kb || kc)) {
+        const int x = kb ? b : c; // the known outlet
+        const int y = kb ? c : b;
+        if (Parallel(s, b, c)) {
+            if (SourceLeg(s, a)) {
+                CopyFlow(s, b, a, true, 0);
+                CopyFlow(s, c, a, true, 0);
+            } else if (SourceLeg(s, x)) {
+                CopyFlow(s, a, x, true, 0);
+                CopyFlow(s, y, x, true, 0);
+            } else {
+                RaiseFlows(s, a, x);
+                CopyFlow(s, y, a, true, 0);
+            }
+        } else if (markA) {
+            if (!SourceLeg(s, a)) {
+                if (q[a].m_Value < q[x].m_Value - Tolerance)
+                    CopyFlow(s, a, x, false, 4);
                 if (CanSplit(s, a, b, c))
                     SplitKeepingKnown(s, a, b, c);
+            }
+            DifferenceFlows(s, y, a, x);
+        } else if (MarkedB(s, x, y)) {
+            if (!SourceLeg(s, y))
+                DifferenceFlows(s, y, a, x, true);
+        } else if (MarkedB(s, y, x)) {
+            if (OpenSourceLeg(s, x))
+                CopyFlow(s, y, a, false, 4);
+            else
+                DifferenceFlows(s, y, a, x);
+        } else if (!SourceLeg(s, a)) {
+            if (CanSplit(s, a, b, c)) {
+                SplitKeepingKnown(s, a, b, c);
                 SumFlows(s, a, b, c, false);
-            } else if (CanSplit(s, a, b, c)) {
-                SplitWeighted(s, b, c, a);
-            } else if (MayDiff(s, b, a, c)) {
-                DifferenceFlows(s, b, a, c);
-            } else if (MayDiff(s, c, a, b)) {
-                DifferenceFlows(s, c, a, b);
-            }
-        } else if (ka && (kb || kc)) {
-            const int x = kb ? b : c;
-            const int y = kb ? c : b;
-            if (Parallel(s, b, c)) {
-                if (SourceLeg(s, a)) {
-                    CopyFlow(s, b, a, true, 0);
-                    CopyFlow(s, c, a, true, 0);
-                } else if (SourceLeg(s, x)) {
-                    CopyFlow(s, a, x, true, 0);
-                    CopyFlow(s, y, x, true, 0);
-                } else {
-                    if (q[a].m_Value < q[x].m_Value - Tolerance)
-                        CopyFlow(s, a, x, false, 4);
-                    else if (q[x].m_Value < q[a].m_Value - Tolerance)
-                        CopyFlow(s, x, a, false, 4);
-                    CopyFlow(s, y, a, true, 0);
-                }
-            } else if (!SourceLeg(s, a)) {
-                if (CanSplit(s, a, b, c)) {
-                    SplitKeepingKnown(s, a, b, c);
-                    SumFlows(s, a, b, c, false);
-                } else if (MayDiff(s, y, a, x)) {
-                    DifferenceFlows(s, y, a, x);
-                }
-            }
-        } else if (kb && kc) {
-            if (Parallel(s, b, c)) {
-                const int high = q[b].m_Value >= q[c].m_Value ? b : c;
-                CopyFlow(s, high == b ? c : b, high, false, 4);
-                CopyFlow(s, a, high, false, 0);
-            } else if (!SourceLeg(s, a)) {
-                SumFlows(s, a, b, c, FlowingLoads(s, b, c));
-                if (CanSplit(s, a, b, c)) {
-                    SplitKeepingKnown(s, a, b, c);
-                    SumFlows(s, a, b, c, false);
-                }
-            }
-        } else if (ka) {
-            if (Parallel(s, b, c)) {
-                const bool forced =
-                    SourceLeg(s, a) || (!m_ReachesLoads[s][a] && m_ReachesSources[s][a] && m_SourcesServeBoth[s][a]);
-                CopyFlow(s, b, a, forced, 0);
-                CopyFlow(s, c, a, forced, 0);
-            } else if (CanSplit(s, a, b, c) ||
-                       (m_ReachesLoads[s][b] && m_ReachesLoads[s][c] && !m_SameLoads[s][b][c] &&
-                        !m_ReachesSources[s][b] && !m_ReachesSources[s][c] && m_ReachesSources[s][a] &&
-                        !m_LoadsStateFlow[s][b] && !m_LoadsStateFlow[s][c] && m_SourcesStateFlow[s][a])) {
-                SplitWeighted(s, b, c, a);
-            }
-        } else if (kb || kc) {
-            const int x = kb ? b : c;
-            const int y = kb ? c : b;
-            if (Parallel(s, b, c)) {
-                const bool forced =
-                    SourceLeg(s, x) || (!m_ReachesLoads[s][x] && m_ReachesSources[s][x] && m_SourcesServeBoth[s][x]);
-                CopyFlow(s, a, x, forced, 0);
-                CopyFlow(s, y, x, forced, 0);
-            } else if (!SourceLeg(s, a)) {
-                CopyFlow(s, a, x, false, 4);
-                if (NoEnds(s, y))
-                    CopyFlow(s, y, x, true, 4);
+            } else if (MayDiff(s, y, a, x)) {
+                DifferenceFlows(s, y, a, x);
             }
         }
-        return;
-    }
-    if (FindPortOrder(s, 1, 2, 3, a, b, c) || FindPortOrder(s, 1, 2, 4, a, b, c) ||
-        FindPortOrder(s, 1, 2, 0, a, b, c)) {
-        const bool ka = FlowKnown(s, a), kb = FlowKnown(s, b);
-        if (ka && kb) {
-            if (q[a].m_Value < q[b].m_Value - Tolerance)
-                CopyFlow(s, a, b, false, 4);
-            else if (q[b].m_Value < q[a].m_Value - Tolerance)
-                CopyFlow(s, b, a, false, 4);
-        } else if (ka) {
-            CopyFlow(s, b, a, false, 0);
-        } else if (kb) {
-            CopyFlow(s, a, b, false, 0);
+    } else if (kb && kc) {
+        if (Parallel(s, b, c)) {
+            const int high = q[b].m_Value >= q[c].m_Value ? b : c;
+            CopyFlow(s, high == b ? c : b, high, false, 4);
+            CopyFlow(s, a, high, false, 0);
+            return;
+        }
+        if (!SourceLeg(s, a))
+            SumFlows(s, a, b, c, FlowingLoads(s, b, c));
+        if (markA) {
+            if (CanSplit(s, a, b, c))
+                SplitKeepingKnown(s, a, b, c);
+        } else if (!markB && CanSplit(s, a, b, c)) {
+            SplitKeepingKnown(s, a, b, c);
+            SumFlows(s, a, b, c, false);
+        }
+    } else if (ka) {
+        if (Parallel(s, b, c)) {
+            const bool forced = SourceLeg(s, a) || sourceBoth(a);
+            CopyFlow(s, b, a, forced, 0);
+            CopyFlow(s, c, a, forced, 0);
+        } else if (markA) {
+            if (CanSplit(s, a, b, c))
+                SplitWeighted(s, b, c, a);
+        } else if (markB) {
+            const int m = MarkedB(s, b, c) ? b : c;
+            const int o = m == b ? c : b;
+            if (SameOutletLoads(s, a, m) && !m_Flow[s][o].m_bSettled) {
+                m_Flow[s][o].m_bSettled = true;
+                m_FlowOrigin[s][o] = 0;
+            }
+        } else if (CanSplit(s, a, b, c) ||
+                   (m_ReachesLoads[s][b] && m_ReachesLoads[s][c] && !m_SameLoads[s][b][c] && !m_ReachesSources[s][b] &&
+                    !m_ReachesSources[s][c] && m_ReachesSources[s][a] && !m_LoadsStateFlow[s][b] &&
+                    !m_LoadsStateFlow[s][c] && m_SourcesStateFlow[s][a])) {
+            SplitWeighted(s, b, c, a);
+        }
+    } else if (kb || kc) {
+        const int x = kb ? b : c;
+        const int y = kb ? c : b;
+        if (Parallel(s, b, c)) {
+            const bool forced = SourceLeg(s, x) || sourceBoth(x);
+            CopyFlow(s, a, x, forced, 0);
+            CopyFlow(s, y, x, forced, 0);
+        } else if (MarkedA(s, x, y) || MarkedB(s, y, x)) {
+            // Nothing.
+        } else if (!SourceLeg(s, a)) {
+            CopyFlow(s, a, x, false, 4);
+            if (!markA && !markB && NoEnds(s, y))
+                CopyFlow(s, y, x, true, 4);
         }
     }
 }

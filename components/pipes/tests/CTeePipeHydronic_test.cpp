@@ -142,6 +142,17 @@ TEST(CTeePipeHydronic, PrimarySecondaryLoopSplitsAndMerges)
 
     ASSERT_TRUE(Ta->IsSplitting(0));
     ASSERT_TRUE(Tb->IsMerging(0));
+    // At Ta the common pipe's port reaches a source and no load, the secondary port the load,
+    // and the inflow a source: the common port is a bridge leg (mark A). At Tb the common
+    // port's walk back reaches the boiler, the return the load, the outflow the boiler: mark A
+    // on the common port again. Each walk along the common pipe meets the other tee marked
+    // alike, so both marks stay.
+    for (int p = 0; p < 3; ++p) {
+        EXPECT_EQ(Ta->m_BranchMarkA[0][p], p == 1) << p;
+        EXPECT_EQ(Tb->m_BranchMarkA[0][p], p == 0) << p;
+        EXPECT_FALSE(Ta->m_BranchMarkB[0][p]) << p;
+        EXPECT_FALSE(Tb->m_BranchMarkB[0][p]) << p;
+    }
     // Ta: 40 gpm in, 15 gpm to the secondary pump, so 40 - 15 = 25 gpm through the common pipe.
     EXPECT_DOUBLE_EQ(Ta->m_Flow[0][0].m_Value, 40.0);
     EXPECT_DOUBLE_EQ(Ta->m_Flow[0][2].m_Value, 15.0);

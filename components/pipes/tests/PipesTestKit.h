@@ -59,6 +59,8 @@ inline void Calculate(CProject& project)
     for (CComponent* component : project.m_ComponentArray)
         component->TraceBranchPaths();
     for (CComponent* component : project.m_ComponentArray)
+        component->ClassifyBranchPorts();
+    for (CComponent* component : project.m_ComponentArray)
         component->SetModified(false);
     for (CConnector* connector : project.m_ConnectorArray)
         connector->SetModified(false);
