@@ -840,7 +840,15 @@ TEST_F(WalkTest, SameComponentsAndComponentsWithin)
 
 // ---- Rejoining the connectors at the ports
 
-// A connector that makes stand-in tees (unless told not to), clones itself and records the
+// A hydronic tee that stays where the rejoin puts it: these tests look at the rejoin's own
+// placement, before a tee arranges itself from its connectors.
+class CPlacedTee : public CTeePipeHydronic {
+public:
+    using CTeePipeHydronic::CTeePipeHydronic;
+    void UpdateFromConnections() override {}
+};
+
+// A connector that makes hydronic tees (unless told not to), clones itself and records the
 // merges it is asked for.
 class CTestPipe : public CConnector {
     IMPLEMENT_DYNAMIC_INLINE(CTestPipe, CConnector)
@@ -848,7 +856,7 @@ class CTestPipe : public CConnector {
 public:
     using CConnector::CConnector;
     CConnector* Clone() const override { return new CTestPipe(*this); }
-    CComponent* CreateTee() override { return m_bMakesTees ? new CTeePipeHydronic(m_pProject) : nullptr; }
+    CComponent* CreateTee() override { return m_bMakesTees ? new CPlacedTee(m_pProject) : nullptr; }
     bool MergeWith(CConnector* other, CComponent* between) override
     {
         m_Merges.emplace_back(other, between);

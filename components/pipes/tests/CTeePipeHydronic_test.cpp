@@ -328,6 +328,88 @@ TEST(CTeePipeHydronic, MirroringAndTurningMapPortDirections)
     }
 }
 
+// A tee at (0, 0) with three kit components at the given points, joined by hydronic pipes
+// along the given routes (each from the tee's port to its component).
+struct ArrangedTee {
+    ArrangedTee(CKitNetwork& net, std::vector<CPointD> routes[3])
+    {
+        CProject& project = net.Project();
+        tee = Tee(project);
+        tee->StorePosition(CPointD(0, 0));
+        for (int p = 0; p < 3; ++p) {
+            ends[p] = net.Add(ClassTag::Coil, {PortFlowRole::Inlet});
+            ends[p]->StorePosition(routes[p].back());
+            pipes[p] = Pipe(project, tee, p, ends[p], 0);
+            for (const CPointD& point : routes[p])
+                pipes[p]->m_Route.Add(point);
+        }
+        project.RebuildNetwork();
+    }
+    CTeePipeHydronic* tee;
+    CKitComponent* ends[3];
+    CPipeHydronic* pipes[3];
+};
+
+TEST(CTeePipeHydronic, ArrangesItselfFromItsConnectors)
+{
+    {
+        // Left, right and down, every first leg 2 units long (longer than a stub): unmoved.
+        CKitNetwork net;
+        std::vector<CPointD> routes[3] = {
+            {{0, 0}, {-2, 0}, {-2, 1}}, {{0, 0}, {2, 0}, {2, 1}}, {{0, 0}, {0, 2}, {1, 2}}};
+        ArrangedTee arranged(net, routes);
+        arranged.tee->UpdateFromConnections();
+        EXPECT_EQ(arranged.tee->GetPosition().x, 0.0);
+        EXPECT_EQ(arranged.tee->GetPosition().y, 0.0);
+        EXPECT_EQ(arranged.tee->GetPortDirection(0), PortDirection::Left);
+        EXPECT_EQ(arranged.tee->GetPortDirection(1), PortDirection::Right);
+        EXPECT_EQ(arranged.tee->GetPortDirection(2), PortDirection::Bottom);
+    }
+    {
+        // Ports 0 and 1 both leave to the right; port 0's connector bends 10 units away, port
+        // 1's first leg is longer; port 2 leaves upward. The tee moves onto port 0's bend, port 2
+        // turns left and gains a route point, port 0 turns down.
+        CKitNetwork net;
+        std::vector<CPointD> routes[3] = {{{0, 0}, {10, 0}, {10, 5}}, {{0, 0}, {20, 0}, {20, 5}}, {{0, 0}, {0, -5}}};
+        ArrangedTee arranged(net, routes);
+        const INT_PTR before = arranged.pipes[2]->m_Route.GetSize();
+        // The stages of the step, seen before the re-routing that the move starts.
+        CProject& project = net.Project();
+        ++project.m_RerouteSuspend;
+        arranged.tee->UpdateFromConnections();
+        --project.m_RerouteSuspend;
+        EXPECT_EQ(arranged.tee->GetPosition().x, 10.0);
+        EXPECT_EQ(arranged.tee->GetPosition().y, 0.0);
+        EXPECT_EQ(arranged.tee->GetPortDirection(2), PortDirection::Left);
+        EXPECT_EQ(arranged.tee->GetPortDirection(0), PortDirection::Bottom);
+        EXPECT_EQ(arranged.pipes[2]->m_Route.GetSize(), before + 1);
+        EXPECT_EQ(arranged.pipes[0]->m_Route.GetSize(), 2);
+    }
+    {
+        // Ports 0 and 1 both leave to the right and port 0's is a single straight leg to x = 1:
+        // the tee jumps one stub past its far end.
+        CKitNetwork net;
+        std::vector<CPointD> routes[3] = {{{0, 0}, {1, 0}}, {{0, 0}, {3, 0}, {3, 1}}, {{0, 0}, {0, 2}}};
+        ArrangedTee arranged(net, routes);
+        const double stub = arranged.pipes[0]->GetRouteTolerance();
+        CProject& project = net.Project();
+        ++project.m_RerouteSuspend;
+        arranged.tee->UpdateFromConnections();
+        --project.m_RerouteSuspend;
+        EXPECT_DOUBLE_EQ(arranged.tee->GetPosition().x, 1.0 + stub);
+        EXPECT_EQ(arranged.tee->GetPosition().y, 0.0);
+    }
+    {
+        // The same with the re-routing that the move starts, which arranges the tee again from
+        // inside: the cascade ends, and the tee stays past the straight leg's end.
+        CKitNetwork net;
+        std::vector<CPointD> routes[3] = {{{0, 0}, {1, 0}}, {{0, 0}, {3, 0}, {3, 1}}, {{0, 0}, {0, 2}}};
+        ArrangedTee arranged(net, routes);
+        arranged.tee->UpdateFromConnections();
+        EXPECT_GT(arranged.tee->GetPosition().x, 1.0);
+    }
+}
+
 TEST(CTeePipeHydronic, FloorPlanTeeCostsFromItsLargestPipe)
 {
     CKitNetwork net;
