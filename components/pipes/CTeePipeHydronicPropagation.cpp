@@ -577,7 +577,12 @@ void CTeePipeHydronic::PropagateTemperatures(int s)
                 CopyTemperature(s, b, c, false, 0);
             }
         } else if (ka || kb) {
-            CopyTemperature(s, c, ka ? a : b, false, 4);
+            const int i = ka ? a : b;
+            const int o = ka ? b : a;
+            // A bridge leg of kind B on the other inflow that reaches a source keeps this
+            // inflow's temperature from standing for the outflow.
+            if (!(MarkedB(s, o, i) && (m_ReachesSources[s][o] || m_ReachesSources[s][c])))
+                CopyTemperature(s, c, i, false, 4);
         }
     } else if (GetSplittingPortOrder(s, a, b, c)) {
         const bool ka = known(a), kb = known(b), kc = known(c);

@@ -169,6 +169,93 @@ TEST(CTeePipeHydronic, PrimarySecondaryLoopSplitsAndMerges)
     EXPECT_DOUBLE_EQ(fromLoad->m_Flow[0], 15.0);
 }
 
+// Hands the tee the answer to its flow request at the port, as the request passes do.
+int AnswerFlow(CTeePipeHydronic& tee, int port, int season = 0)
+{
+    CUpdateInfo request(CUpdateInfo::MakeCode(0x0600, season), &tee, port);
+    request.m_Status = RequestStatus::Addressed;
+    // A new result slot starts at the kind's default; the tee's value before the answer stays.
+    CTeePipeHydronic::PortValue& flow = tee.m_Flow[season][port];
+    const CTeePipeHydronic::PortValue before = flow;
+    request.AddResult(false, &flow.m_Value, &flow.m_State);
+    flow = before;
+    return tee.HandleValueRequest(&request);
+}
+
+// Forgets what the tee knows of the season's flows, so that the next answers are taken anew.
+void ForgetFlows(CTeePipeHydronic& tee, int season = 0)
+{
+    for (int p = 0; p < 3; ++p) {
+        tee.m_Flow[season][p] = {0.0, 0, false, false};
+        tee.m_FlowOrigin[season][p] = 0;
+    }
+}
+
+TEST(CTeePipeHydronic, FlowBalanceCases)
+{
+    {
+        // Two inflows of 20 gpm whose shares 0.6 and 0.7 add to more than 1 count one
+        // circuit's flow twice: the outflow is 40 / 1.3 = 30.769 gpm.
+        CKitNetwork net;
+        TwoBoilers loop(net, 20.0, 20.0);
+        CTeePipeHydronic& T = *loop.T;
+        ForgetFlows(T);
+        T.m_FlowShare[0][0].m_Value = 0.6;
+        T.m_FlowShare[0][1].m_Value = 0.7;
+        AnswerFlow(T, 0);
+        AnswerFlow(T, 1);
+        EXPECT_NEAR(T.m_Flow[0][2].m_Value, 40.0 / 1.3, 1e-9);
+    }
+    {
+        // A split whose outlet takes 0.0000005 gpm less than the inflow leaves exactly 0 for the
+        // other outlet.
+        CKitNetwork net;
+        TwoBoilers loop(net, 30.0, 5.0);
+        CTeePipeHydronic& R = *loop.R;
+        ForgetFlows(R);
+        R.m_Flow[0][0] = {30.0000005, 2, false, false};
+        R.m_FlowOrigin[0][0] = 1;
+        AnswerFlow(R, 1); // S1 takes 30 gpm
+        EXPECT_DOUBLE_EQ(R.m_Flow[0][1].m_Value, 30.0);
+        EXPECT_EQ(R.m_Flow[0][2].m_Value, 0.0);
+    }
+}
+
+TEST(CTeePipeHydronic, AdjacentTeesDoNotFeedEachOtherBack)
+{
+    CKitNetwork net;
+    CProject& project = net.Project();
+    CKitComponent* B = net.Add(ClassTag::Boiler, {PortFlowRole::Inlet, PortFlowRole::Outlet});
+    B->SetTerminal(Terminal::HydronicSource);
+    B->SetAnswer(0x0600, -1, 40.0);
+    CKitComponent* P = net.Add(ClassTag::Pump, {PortFlowRole::Inlet, PortFlowRole::Outlet});
+    P->SetAnswer(0x0600, -1, 15.0);
+    CKitComponent* L = net.Add(ClassTag::Coil, {PortFlowRole::Inlet, PortFlowRole::Outlet});
+    L->SetTerminal(Terminal::HydronicLoad);
+    CTeePipeHydronic* Ta = Tee(project);
+    CTeePipeHydronic* Tb = Tee(project);
+    Pipe(project, B, 1, Ta, 0);
+    Pipe(project, Ta, 1, Tb, 0, 100.0, 0, FlowDirection::StartToEnd);
+    Pipe(project, Tb, 1, B, 0);
+    Pipe(project, Ta, 2, P, 0);
+    Pipe(project, P, 1, L, 0);
+    Pipe(project, L, 1, Tb, 2);
+    Calculate(project);
+    // Ta holds a flow of its own for the common pipe, taken from a request (origin 1): Tb does
+    // not take it back through the pipe between them.
+    Ta->m_Flow[0][1].m_Value = 99.0;
+    Ta->m_FlowOrigin[0][1] = 1;
+    Tb->m_Flow[0][0] = {12.0, 4, false, false};
+    Tb->m_FlowOrigin[0][0] = 1;
+    EXPECT_EQ(AnswerFlow(*Tb, 0), 0);
+    EXPECT_EQ(Tb->m_Flow[0][0].m_Value, 12.0);
+    EXPECT_EQ(Tb->m_FlowOrigin[0][0], 0);
+    // A value Ta worked out itself (origin 0) is taken.
+    Ta->m_FlowOrigin[0][1] = 0;
+    AnswerFlow(*Tb, 0);
+    EXPECT_EQ(Tb->m_Flow[0][0].m_Value, 99.0);
+}
+
 TEST(CTeePipeHydronic, MixingRule)
 {
     struct Case {
