@@ -339,7 +339,18 @@ TEST(CPipeHydronicNetwork, ValuesShowInBothUnitSystems)
     EXPECT_EQ(project.FormatQuantityString(text, 1101, loop.p1->m_Flow[0], false, true), "2.52 l/s");
     EXPECT_EQ(project.FormatQuantityString(text, 1702, 5.0, false, true), "15 kPa");
     EXPECT_EQ(project.FormatQuantityString(text, 1702, 5.0, true, true), "14.95 kPa");
+    // The pipe's size, velocity limit, length and unit loss: 2 in is the nominal 50 mm;
+    // 4 ft/s x 0.3048 = 1.22 m/s; 150 ft x 0.3048 = 45.72 m; 4 ft per 100 ft of water is
+    // 0.04 x 9,810 Pa per m = 392.4 Pa/m.
+    EXPECT_EQ(project.FormatQuantityString(text, 800, loop.p1->m_NominalSize, false, true), "50 mm");
+    EXPECT_EQ(project.FormatQuantityString(text, 1901, loop.p1->m_MaxVelocity, false, true), "1.22 m/s");
+    EXPECT_EQ(project.FormatQuantityString(text, 804, loop.p1->m_Length, false, true), "45.72 m");
+    EXPECT_EQ(project.FormatQuantityString(text, 1801, loop.p1->m_MaxUnitHeadLoss, false, true), "392.4 Pa/m");
     project.UsePrimaryUnits();
+    EXPECT_EQ(project.FormatQuantityString(text, 800, loop.p1->m_NominalSize, false, true), "2\"");
+    EXPECT_EQ(project.FormatQuantityString(text, 1901, loop.p1->m_MaxVelocity, false, true), "4 fps");
+    EXPECT_EQ(project.FormatQuantityString(text, 804, loop.p1->m_Length, false, true), "150'");
+    EXPECT_EQ(project.FormatQuantityString(text, 1801, loop.p1->m_MaxUnitHeadLoss, false, true), "4 ft/100'");
 }
 
 } // namespace

@@ -256,6 +256,61 @@ TEST(CTeePipeHydronic, AdjacentTeesDoNotFeedEachOtherBack)
     EXPECT_EQ(Tb->m_Flow[0][0].m_Value, 99.0);
 }
 
+// A boiler supplying two loads in parallel: the supply splits at S and the returns merge at R.
+//
+//   B.1 -> S.0   S.1 -> L1.0   S.2 -> L2.0   L1.1 -> R.0   L2.1 -> R.1   R.2 -> B.0
+//
+// B circulates 30 gpm at 180 F. L1 serves 10,000 Btu/h and L2 20,000 Btu/h; neither answers a
+// flow of its own.
+TEST(CTeePipeHydronic, SplitFollowsTheLoadsServed)
+{
+    CKitNetwork net;
+    CProject& project = net.Project();
+    CKitComponent* B = net.Add(ClassTag::Boiler, {PortFlowRole::Inlet, PortFlowRole::Outlet});
+    B->SetTerminal(Terminal::HydronicSource);
+    B->SetAnswer(0x0600, -1, 30.0);
+    B->SetAnswer(0x0603, -1, 30.0);
+    B->SetAnswer(0x0501, 1, 180.0);
+    CKitComponent* loads[2];
+    const double btuh[2] = {10000.0, 20000.0};
+    for (int i = 0; i < 2; ++i) {
+        loads[i] = net.Add(ClassTag::Coil, {PortFlowRole::Inlet, PortFlowRole::Outlet});
+        loads[i]->SetTerminal(Terminal::HydronicLoad);
+        const double load = btuh[i];
+        loads[i]->m_AnswerHook = [load](TKitAnswering<CComponent>& self, void* result, int code, int port) -> BYTE {
+            if ((static_cast<DWORD>(code) >> 16) != 0x0401)
+                return 0;
+            if (result)
+                static_cast<CConsumptionLoadInfo*>(result)->AddLoad(&self, port, load, 2, 0, 0);
+            return 2;
+        };
+    }
+    CTeePipeHydronic* S = Tee(project);
+    CTeePipeHydronic* R = Tee(project);
+    Pipe(project, B, 1, S, 0);
+    CPipeHydronic* toFirst = Pipe(project, S, 1, loads[0], 0);
+    CPipeHydronic* toSecond = Pipe(project, S, 2, loads[1], 0);
+    Pipe(project, loads[0], 1, R, 0);
+    Pipe(project, loads[1], 1, R, 1);
+    CPipeHydronic* back = Pipe(project, R, 2, B, 0);
+    Calculate(project);
+
+    ASSERT_TRUE(S->IsSplitting(0));
+    ASSERT_TRUE(R->IsMerging(0));
+    EXPECT_NEAR(S->m_LoadInfo[0][1].GetTotalLoad(), 10000.0, 1e-9);
+    EXPECT_NEAR(S->m_LoadInfo[0][2].GetTotalLoad(), 20000.0, 1e-9);
+    // 30 gpm divided as the loads: 30 x 10,000 / 30,000 = 10 gpm and 30 x 20,000 / 30,000 = 20.
+    EXPECT_NEAR(S->m_Flow[0][1].m_Value, 10.0, 1e-9);
+    EXPECT_NEAR(S->m_Flow[0][2].m_Value, 20.0, 1e-9);
+    EXPECT_NEAR(toFirst->m_Flow[0], 10.0, 1e-9);
+    EXPECT_NEAR(toSecond->m_Flow[0], 20.0, 1e-9);
+    // Both branches carry the supply temperature.
+    EXPECT_DOUBLE_EQ(toFirst->m_FluidTemperature[0], 180.0);
+    // The returns merge back into 30 gpm.
+    EXPECT_NEAR(R->m_Flow[0][2].m_Value, 30.0, 1e-9);
+    EXPECT_NEAR(back->m_Flow[0], 30.0, 1e-9);
+}
+
 TEST(CTeePipeHydronic, MixingRule)
 {
     struct Case {
