@@ -145,6 +145,32 @@ TEST(CPipeHydronicNetwork, GlycolNetworkGivesGlycolProperties)
     EXPECT_GT(pipe->m_Viscosity[0], 2.0 * 9.73e-4);
 }
 
+TEST(CPipeHydronicNetwork, ConnectedPipesGiveTheirLargestSize)
+{
+    // B.1 -p0-> V.0   V.1 -p1-> C.0   C.1 -p2-> B.0, with V an in-line valve: p0 has 3 in entered,
+    // p1 takes the largest size of the pipes connected to it.
+    CKitNetwork net;
+    CProject& project = net.Project();
+    CKitComponent* B = net.Add(ClassTag::Boiler, {PortFlowRole::Inlet, PortFlowRole::Outlet});
+    B->SetTerminal(Terminal::HydronicSource);
+    B->SetAnswer(0x0600, -1, 10.0);
+    B->SetAnswer(0x0603, -1, 10.0);
+    CKitComponent* V = net.Add(ClassTag::Component, {PortFlowRole::Inlet, PortFlowRole::Outlet});
+    CKitComponent* C = net.Add(ClassTag::Coil, {PortFlowRole::Inlet, PortFlowRole::Outlet});
+    C->SetTerminal(Terminal::HydronicLoad);
+    CPipeHydronic* p0 = Pipe(project, B, 1, V, 0);
+    p0->SetEnteredNominalSize(3.0);
+    CPipeHydronic* p1 = Pipe(project, V, 1, C, 0);
+    p1->m_PipeFlags |= PipeHydronicFlag::UseConnectedDiameter;
+    Pipe(project, C, 1, B, 0);
+    Calculate(project);
+    // 10 gpm alone would size 1 1/4 in; the matched size is p0's 3 in (3.068 in inside).
+    EXPECT_DOUBLE_EQ(p0->m_NominalSize, 3.0);
+    EXPECT_DOUBLE_EQ(p1->m_MatchedNominalSize, 3.0);
+    EXPECT_DOUBLE_EQ(p1->m_NominalSize, 3.0);
+    EXPECT_DOUBLE_EQ(p1->m_InsideDiameter, 3.068);
+}
+
 TEST(CPipeHydronicNetwork, PathAnswers)
 {
     CKitNetwork net;
