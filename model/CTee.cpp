@@ -109,6 +109,14 @@ void CTee::SetPortRole(int port, BYTE role)
     CProject::s_bPortRolesChanged = true;
 }
 
+void CTee::SetModified(bool recalculate)
+{
+    CComponent::SetModified(false);
+    RefreshConnections();
+    if (recalculate)
+        Recalculate();
+}
+
 void CTee::QueueNetworkRequests() {}
 
 const CRuntimeClass* CTee::GetConnectorClass() const

@@ -51,6 +51,8 @@ public:
     // class next to the tee). Base: null.
     virtual const CRuntimeClass* GetConnectorClass() const;
 
+    // The component base without recalculating, then RefreshConnections; Recalculate when asked.
+    void SetModified(bool recalculate) override;
     void GetDefaultTagPrefix(CString& out) const override; // "TEE"
     void GetTypeName(CString& out) const override;         // "Tee"
     int GetConnectPointCount() const override { return 3; }

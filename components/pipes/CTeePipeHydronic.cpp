@@ -204,7 +204,6 @@ void CTeePipeHydronic::SubmitPortRequests(int s, int p)
 void CTeePipeHydronic::SetModified(bool recalculate)
 {
     CTee::SetModified(false);
-    RefreshConnections();
     if (m_pProject) {
         CUpdateInfo fluid(CUpdateInfo::MakeCode(PipeRequest::Fluid, 0), this, 0);
         fluid.AddResult(false, &m_Fluid, &m_FluidState);
@@ -312,6 +311,7 @@ int CTeePipeHydronic::HandleValueRequest(CUpdateInfo* request)
     const double oldValue = value->m_Value;
     const BYTE oldState = value->m_State;
     const CConsumptionLoadInfo oldLoads = m_LoadInfo[s][p];
+    const CConsumptionLoadInfo oldReturnLoads = m_LoadReturnLoads[s][p];
     request->m_ResolverSet.RemoveAll();
     m_pProject->ResolveRequest(request);
     const BYTE state = value->m_State;
@@ -322,10 +322,21 @@ int CTeePipeHydronic::HandleValueRequest(CUpdateInfo* request)
             m_LoadInfo[s][p] = oldLoads;
     };
 
+    if (kind == PipeRequest::ReturnTemperature) {
+        // Only a determined return temperature is taken; the port waits for one while its own
+        // temperature is not known yet.
+        const bool returnedLoadsClosed = request->GetResultStatus(1) == 8 || request->GetResultStatus(1) == 1;
+        if (state != 2 || returnedLoadsClosed) {
+            restore();
+            m_LoadReturnLoads[s][p] = oldReturnLoads;
+            if (m_Temperature[s][p].m_State == 2)
+                value->m_bSettled = true;
+            return done();
+        }
+    }
     if (state == 8 || state == 1) {
         restore();
-        if (kind != PipeRequest::ReturnTemperature || (m_Temperature[s][p].m_State == 2))
-            value->m_bSettled = true;
+        value->m_bSettled = true;
         if (kind == PipeRequest::Temperature)
             m_TemperatureClosed[s][p] = true;
         return done();
