@@ -1,6 +1,7 @@
 #include "app/CQuorvexApp.h"
 
 #include "components/specialties/RegisterSpecialties.h"
+#include "components/pipes/RegisterPipes.h"
 #include "model/project/ProjectClassFactory.h"
 #include "model/selection/SelectionFolder.h"
 
@@ -38,6 +39,7 @@ CQuorvexApp::CQuorvexApp()
     // The classes project files may hold, before any file is read.
     ProjectClassFactory::RegisterModel();
     RegisterSpecialties();
+    RegisterPipes();
 }
 
 // ---- Options

@@ -84,6 +84,11 @@ constexpr WORD FloorPlanDetail = 0;    // 0: view, scale, pair counts, sizes, pa
 constexpr WORD CondensateNeutralizer = 0; // 0: type, location, dimensions, weight, fitting, selection basis
 constexpr WORD FlowSwitch = 0;            // 0: type, location, dimensions, fitting, rating, supply, power, selection basis
 constexpr WORD FluidFilter = 0;           // 0: fixed size, type, location, volume, item, dimensions, rating, basis, seasons
+// Pipes.
+// 1: material, location, limits, sizes; 2: fitting method and per-fitting values; 3: season flags
+// replace the fixed-temperature flag; 4: fitting count byte, couplings; 5: fitting cost lines;
+// 6: connection type, equivalent lengths; 7: callout label; 8: sizing portions
+constexpr WORD PipeHydronic = 8;
 
 // Floor-plan elements.
 constexpr WORD FloorPlanObj = 0;  // 0: no own fields

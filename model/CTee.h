@@ -47,7 +47,12 @@ public:
     // worked off: a tee that settles its flows through value requests queues them here. Base:
     // nothing.
     virtual void QueueNetworkRequests();
+    // The runtime class of the connectors the tee joins (the view splits a connector of that
+    // class next to the tee). Base: null.
+    virtual const CRuntimeClass* GetConnectorClass() const;
 
+    // The component base without recalculating, then RefreshConnections; Recalculate when asked.
+    void SetModified(bool recalculate) override;
     void GetDefaultTagPrefix(CString& out) const override; // "TEE"
     void GetTypeName(CString& out) const override;         // "Tee"
     int GetConnectPointCount() const override { return 3; }
@@ -59,7 +64,25 @@ public:
     bool IsMajorComponent() const override { return false; }
     bool IsTee() const override { return true; }
     WORD GetMasterId(const CComponent* drawn) const override;
+    // The base orientation, then each port's direction code turned or mirrored with it.
+    void ChangeOrientation(BYTE operation) override;
+    // Arranges the symbol-less tee from its three connectors: two connectors leaving in one
+    // direction are pulled apart (the tee moves past the nearer one's end, or onto its bend),
+    // and a leg shorter than a stub is straightened. Re-entered by the re-routing it causes; a
+    // cascade deeper than six calls is cut off.
+    void UpdateFromConnections() override;
+    // After a branch was lost: 0 keeps a tee with three different connectors; otherwise 2 (the
+    // project removes the tee), two different connectors left being merged into one first, as
+    // one undoable step.
+    int ReconnectConnectors() override;
 
     BYTE m_FlowRole[2][3] = {{0, 0, 0}, {0, 0, 0}}; // ConnectFlow role per season and port, as the table gave it
     CConnector* m_Connector[3] = {nullptr, nullptr, nullptr}; // the one connector at each port; not owned
+
+private:
+    // Ports f and h leave in the same direction g; t is the third port.
+    void ResolveCollision(int f, int h, int t, BYTE g);
+    void StraightenShortLeg();
+    // Drawing units: the stub length of the connector at port 0.
+    double GetStubLength() const;
 };

@@ -1,12 +1,12 @@
 #include "model/CComponentConnection.h"
 
+#include "components/pipes/CTeePipeHydronic.h"
 #include "model/CComponent.h"
 #include "model/CComponentMaster.h"
 #include "model/CConnectPointMaster.h"
-#include "model/project/CProject.h"
 #include "model/CQuorvexDataFile.h"
+#include "model/project/CProject.h"
 #include "model/tests/PrimitiveRecords.h"
-#include "model/tests/TeeStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -235,7 +235,7 @@ TEST_F(ComponentConnectionTest, SetDirectionWithoutMovesSetsThePortsDirection)
     EXPECT_FALSE(symbol.SetDirection(PortDirection::Top)); // the symbol decides
     EXPECT_EQ(m_Valve->GetPortDirection(0), PortDirection::Left);
 
-    CTeeStandIn tee(&m_Project);
+    CTeePipeHydronic tee(&m_Project);
     CComponentConnection point(&tee, 2);
     EXPECT_TRUE(point.SetDirection(PortDirection::Top));
     EXPECT_EQ(tee.GetPortDirection(2), PortDirection::Top);
@@ -268,7 +268,7 @@ TEST_F(ComponentConnectionTest, TrimMoves)
 
 TEST_F(ComponentConnectionTest, TeePortFacing)
 {
-    CTeeStandIn tee(&m_Project);
+    CTeePipeHydronic tee(&m_Project);
     tee.SetPortDirection(0, PortDirection::Left);
     tee.SetPortDirection(1, PortDirection::Right);
     tee.SetPortDirection(2, PortDirection::Bottom);

@@ -1,5 +1,6 @@
 #include "model/CComponent.h"
 
+#include "components/pipes/CTeePipeHydronic.h"
 #include "model/CComponentMaster.h"
 #include "model/CConnectInfo.h"
 #include "model/CConnectPointMaster.h"
@@ -10,7 +11,6 @@
 #include "model/project/tests/ProjectTestKit.h"
 #include "model/tests/ComponentTestKit.h"
 #include "model/tests/PrimitiveRecords.h"
-#include "model/tests/TeeStandIn.h"
 #include "model/tests/TestProject.h"
 
 #include <gtest/gtest.h>
@@ -229,7 +229,7 @@ TEST_F(PortsTest, OnlyAComponentWithoutSymbolTakesAPortDirection)
     EXPECT_FALSE(box->SetPortDirection(1, PortDirection::Bottom));
     EXPECT_EQ(box->GetPortDirection(1), PortDirection::Left);
 
-    CTeeStandIn tee(&m_Project);
+    CTeePipeHydronic tee(&m_Project);
     EXPECT_TRUE(tee.SetPortDirection(2, PortDirection::Bottom));
     EXPECT_EQ(tee.GetPortDirection(2), PortDirection::Bottom);
 }
@@ -397,7 +397,7 @@ TEST_F(PortsTest, ConnectedAndUnconnectedActivePorts)
     EXPECT_TRUE(box->IsConnected());
     EXPECT_FALSE(box->HasUnconnectedActivePort());
 
-    CTeeStandIn point(&m_Project); // no symbol: nothing shown
+    CTeePipeHydronic point(&m_Project); // no symbol: nothing shown
     EXPECT_FALSE(point.HasActivePorts());
     EXPECT_FALSE(point.IsConnected());
     EXPECT_FALSE(point.HasUnconnectedActivePort());
@@ -448,9 +448,9 @@ public:
 };
 
 // A tee that records the path requests it is asked.
-class CProbeTee : public CTeeStandIn {
+class CProbeTee : public CTeePipeHydronic {
 public:
-    using CTeeStandIn::CTeeStandIn;
+    using CTeePipeHydronic::CTeePipeHydronic;
     BYTE AnswerPathRequest(void*, int code, int port) override
     {
         m_Requests.emplace_back(code, port);
@@ -840,7 +840,15 @@ TEST_F(WalkTest, SameComponentsAndComponentsWithin)
 
 // ---- Rejoining the connectors at the ports
 
-// A connector that makes stand-in tees (unless told not to), clones itself and records the
+// A hydronic tee that stays where the rejoin puts it: these tests look at the rejoin's own
+// placement, before a tee arranges itself from its connectors.
+class CPlacedTee : public CTeePipeHydronic {
+public:
+    using CTeePipeHydronic::CTeePipeHydronic;
+    void UpdateFromConnections() override {}
+};
+
+// A connector that makes hydronic tees (unless told not to), clones itself and records the
 // merges it is asked for.
 class CTestPipe : public CConnector {
     IMPLEMENT_DYNAMIC_INLINE(CTestPipe, CConnector)
@@ -848,7 +856,7 @@ class CTestPipe : public CConnector {
 public:
     using CConnector::CConnector;
     CConnector* Clone() const override { return new CTestPipe(*this); }
-    CComponent* CreateTee() override { return m_bMakesTees ? new CTeeStandIn(m_pProject) : nullptr; }
+    CComponent* CreateTee() override { return m_bMakesTees ? new CPlacedTee(m_pProject) : nullptr; }
     bool MergeWith(CConnector* other, CComponent* between) override
     {
         m_Merges.emplace_back(other, between);

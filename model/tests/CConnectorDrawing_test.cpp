@@ -1,11 +1,11 @@
 #include "model/CConnector.h"
 
+#include "components/pipes/CTeePipeHydronic.h"
 #include "model/CAnnotationConnector.h"
 #include "model/CAnnotationText.h"
 #include "model/CComponent.h"
 #include "model/CMyDC.h"
 #include "model/tests/ComponentTestKit.h"
-#include "model/tests/TeeStandIn.h"
 #include "model/tests/TestProject.h"
 #include "platform/ui/CRecordingDC.h"
 
@@ -821,7 +821,7 @@ TEST_F(EndLabelTest, LabelIsKeptReplacedInPlaceOrDeleted)
 
 TEST_F(EndLabelTest, LabelAtATeeListsNothingAndIsDeleted)
 {
-    CTeeStandIn tee(&m_Project);
+    CTeePipeHydronic tee(&m_Project);
     m_Wire.SetEnds(&m_Start, 1, &tee, 0);
     // Even a reach from the tee in the network's answers is not asked for.
     m_Project.m_NetworkReach[{&tee, 0}] = {{&m_Valve, 2}};
