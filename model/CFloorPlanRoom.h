@@ -28,8 +28,46 @@ public:
     CFloorPlanRoom& operator=(const CFloorPlanRoom& other);
     ~CFloorPlanRoom() override = default;
 
-    // The room's bounding walls become a copy of the list (chain order).
+    void GetDefaultTagPrefix(CString& out) const override; // the project's prefix for rooms
+    void GetTypeName(CString& out) const override;         // "Room"
+    // One grip per outline vertex (drawing units); the grips cannot be moved.
+    int GetHandleCount() const override;
+    void GetHandlePosition(CPointD& out, int grip) const override;
+    // The outline as a polygon region (thousandths of a drawing unit, alternate fill) against
+    // the rectangle; a room without an outline counts as hit.
+    bool IntersectsRect(const CRectD& r) const override;
+    // The indoor air of both seasons completed at the site pressure; the CLTD record under
+    // that load method.
+    void Recalculate() override;
+    CFloorPlanObj* Clone() const override;
+    // Every field, then a recalculation.
+    CFloorPlanObj* CopyFrom(const CFloorPlanObj* other) override;
+    // The bounding rectangle of the outline.
+    void GetFloorPlanExtent(CRectD& out) const override;
+
+    // The room's bounding walls become a copy of the list (chain order), and the outline is
+    // built from them.
     void SetWalls(const CFloorPlanWallArray& walls);
+    void SetWallsFrom(const CFloorPlanRoom& other);
+    // Every wall of each room's list is in the other's.
+    bool SameWalls(const CFloorPlanRoom& other) const;
+    // One room's walls all lie in the other's list (either way); rooms without walls share
+    // nothing.
+    bool SharesWalls(const CFloorPlanRoom& other) const;
+    // One vertex per wall, walked along the chain from the first wall's end that comes first.
+    void BuildOutline();
+    // ft²: the outline's area.
+    double GetArea() const;
+    // ft³: the area times the length-weighted average wall height.
+    double GetVolume() const;
+    // ft: the lengths of the walls that are exterior or shared with a room that does not
+    // calculate its load.
+    double GetExposedPerimeter() const;
+    // Lists an annotation of the room showing its tag and size items, centred on the room.
+    void CreateDefaultAnnotation();
+    // The base data, the load flag, the name, the records, the indoor air or the linked
+    // equipment differ.
+    bool Differs(const CFloorPlanRoom& other) const;
     // The wall is one of the room's bounding walls.
     bool HasWall(const CFloorPlanWall* wall) const;
     // Takes the component out of the equipment found in the room and, after recording the room's
