@@ -131,7 +131,7 @@ bool CFloorPlanSkylight::IntersectsRect(const CRectD& r) const
     CRectD bounds;
     GetDisplayBounds(bounds, true);
     CRectD overlap;
-    return overlap.IntersectRect(test, bounds);
+    return !overlap.IntersectRect(test, bounds); // true: the overlap is empty
 }
 
 void CFloorPlanSkylight::Recalculate()

@@ -160,7 +160,7 @@ bool BandMeetsRect(const CFloorPlanObj& obj, const CPointD& a, const CPointD& b,
     CRectD bounds;
     obj.GetDisplayBounds(bounds, true);
     CRectD overlap;
-    if (!overlap.IntersectRect(test, bounds))
+    if (overlap.IntersectRect(test, bounds)) // true: the overlap is empty
         return false;
     const double scale = obj.GetScale();
     const double h = static_cast<double>(RoundHalfAway((obj.GetLineWidth() * 1000.0 + 5.0) * 0.5));

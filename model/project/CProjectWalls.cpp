@@ -431,7 +431,8 @@ bool CProject::JoinWalls()
         if (wall && removal.count(wall) != 0)
             leaving.push_back(wall);
     for (CFloorPlanWall* wall : leaving) {
-        RemoveObject(wall);
+        if (RemoveObject(wall))
+            changed = true;
         if (m_pDocument)
             UpdateDocumentViews(m_pDocument, HintObjectsLeaving, wall);
     }
