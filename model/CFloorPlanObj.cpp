@@ -228,6 +228,36 @@ bool CFloorPlanObj::EditNewObject()
     return true;
 }
 
+void CFloorPlanObj::GetLegacyAnnotationItems(CMyArray<WORD, WORD>& items, BYTE) const
+{
+    items.Add(2);
+}
+
+const WORD* CFloorPlanObj::GetAnnotationItemIds() const
+{
+    static const WORD ids[] = {2, 0xFFFF};
+    return ids;
+}
+
+void CFloorPlanObj::GetAnnotationItemLines(WORD item, std::vector<CString>& lines) const
+{
+    if (item != 2)
+        return;
+    CString tag;
+    GetTag(tag);
+    lines.push_back(tag);
+}
+
+void CFloorPlanObj::FormatAnnotationItem(WORD item, CAnnotation* annotation) const
+{
+    if (!annotation)
+        return;
+    std::vector<CString> lines;
+    GetAnnotationItemLines(item, lines);
+    for (const CString& line : lines)
+        annotation->AddTextLine(line);
+}
+
 void CFloorPlanObj::RefitContainers()
 {
     UpdateExtent();

@@ -12,6 +12,9 @@
 #include "model/GeometryD.h"
 #include "model/ObjectArrays.h"
 
+#include <vector>
+
+class CAnnotation;
 class CArchive;
 class CFloorPlanObj;
 class CProject;
@@ -97,6 +100,15 @@ public:
     double GetSelectionMargin() const;
     // Called right after the user placed the element; false cancels the placement. Base: true.
     virtual bool EditNewObject();
+
+    // The annotation items that replace an annotation kind byte of older files. Base: item 2.
+    virtual void GetLegacyAnnotationItems(CMyArray<WORD, WORD>& items, BYTE kind) const;
+    // The items an annotation of the element can show, ended by 0xFFFF. Base: {2}.
+    virtual const WORD* GetAnnotationItemIds() const;
+    // The text lines of one annotation item: item 2 is the tag; other items none.
+    virtual void GetAnnotationItemLines(WORD item, std::vector<CString>& lines) const;
+    // Adds the lines of the item to the annotation.
+    void FormatAnnotationItem(WORD item, CAnnotation* annotation) const;
 
     // UpdateExtent of the element, then of each container up the containment chain.
     void RefitContainers();

@@ -130,6 +130,43 @@ void CFloorPlanRoom::GetFloorPlanExtent(CRectD& out) const
     }
 }
 
+void CFloorPlanRoom::GetLegacyAnnotationItems(CMyArray<WORD, WORD>& items, BYTE kind) const
+{
+    items.Add(kind == 0x20 ? 14 : 2);
+}
+
+const WORD* CFloorPlanRoom::GetAnnotationItemIds() const
+{
+    static const WORD ids[] = {2, 14, 0xFFFF};
+    return ids;
+}
+
+void CFloorPlanRoom::GetAnnotationItemLines(WORD item, std::vector<CString>& lines) const
+{
+    if (!(GetArea() > 0.0) || !m_pProject)
+        return;
+    if (item == 2) {
+        CFloorPlanObj::GetAnnotationItemLines(item, lines);
+        if ((m_pProject->m_AnnotationItems & 0x400) != 0 && !m_Name.IsEmpty())
+            lines.push_back("ZONE: " + m_Name);
+        return;
+    }
+    if (item != 14)
+        return;
+    CRectD extent;
+    GetFloorPlanExtent(extent);
+    CString width, height, area;
+    m_pProject->FormatQuantityString(width, 807, extent.Width(), false, true);
+    m_pProject->FormatQuantityString(height, 807, extent.Height(), false, true);
+    lines.push_back(width + " X " + height);
+    lines.push_back(m_pProject->FormatQuantityString(area, 900, GetArea(), false, false));
+    CString load;
+    if (m_pProject->m_bLoadHeating)
+        lines.push_back("HEAT: " + m_pProject->FormatQuantityString(load, 1300, m_HeatingLoad, false, false));
+    if (m_pProject->m_bLoadCooling)
+        lines.push_back("COOL: " + m_pProject->FormatQuantityString(load, 1300, m_CoolingLoad, false, false));
+}
+
 void CFloorPlanRoom::SetWalls(const CFloorPlanWallArray& walls)
 {
     Invalidate();

@@ -45,6 +45,14 @@ public:
     // The bounding rectangle of the outline.
     void GetFloorPlanExtent(CRectD& out) const override;
 
+    // Item 14 for the kind byte 0x20, else item 2.
+    void GetLegacyAnnotationItems(CMyArray<WORD, WORD>& items, BYTE kind) const override;
+    const WORD* GetAnnotationItemIds() const override; // {2, 14}
+    // Nothing while the area is 0 or less. Item 2: the tag, then "ZONE: " and the name when the
+    // project shows zones and the name is set. Item 14: the extent's width and height joined by
+    // " X ", the area, then "HEAT: " and "COOL: " lines of the loads the project calculates.
+    void GetAnnotationItemLines(WORD item, std::vector<CString>& lines) const override;
+
     // The room's bounding walls become a copy of the list (chain order), and the outline is
     // built from them.
     void SetWalls(const CFloorPlanWallArray& walls);

@@ -408,6 +408,31 @@ double CFloorPlanWall::GetLineWidth() const
     return inches * GetScale();
 }
 
+void CFloorPlanWall::GetLegacyAnnotationItems(CMyArray<WORD, WORD>& items, BYTE kind) const
+{
+    items.Add(kind == 0x20 ? 15 : 2);
+}
+
+const WORD* CFloorPlanWall::GetAnnotationItemIds() const
+{
+    static const WORD ids[] = {2, 15, 0xFFFF};
+    return ids;
+}
+
+void CFloorPlanWall::GetAnnotationItemLines(WORD item, std::vector<CString>& lines) const
+{
+    if (item != 15) {
+        CFloorPlanObj::GetAnnotationItemLines(item, lines);
+        return;
+    }
+    if (!m_pProject)
+        return;
+    CRectD extent;
+    GetFloorPlanExtent(extent);
+    CString text;
+    lines.push_back(m_pProject->FormatQuantityString(text, 807, extent.Width(), false, true));
+}
+
 void CFloorPlanWall::SetStart(const CPointD& point)
 {
     Invalidate();

@@ -59,6 +59,12 @@ public:
     // 1 inch for a virtual wall, 10 exterior, 6 interior; times the scale.
     double GetLineWidth() const override;
 
+    // Item 15 for the kind byte 0x20, else item 2.
+    void GetLegacyAnnotationItems(CMyArray<WORD, WORD>& items, BYTE kind) const override;
+    const WORD* GetAnnotationItemIds() const override; // {2, 15}
+    // Item 15: the width of the floor-plan extent as a length (quantity 807).
+    void GetAnnotationItemLines(WORD item, std::vector<CString>& lines) const override;
+
     // Invalidate, set the end, invalidate. SetStart also sets an unset end B.
     void SetStart(const CPointD& point);
     void SetEnd(const CPointD& point);

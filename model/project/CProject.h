@@ -44,6 +44,7 @@ class CComponentArray;
 class CConnectInfo;
 class CConnector;
 class CFloorPlanDetail;
+class CMyDC;
 class CPointD;
 class CRectD;
 class CProjectDispObj;
@@ -391,6 +392,9 @@ public:
     int GetFloorOfPoint(const CPointD& point) const;
     // Both coordinates times the floor-plan scale.
     CPointD ApplyFloorPlanScaleToPoint(const CPointD& point) const;
+    // Draws the floor plan: the rooms, then the walls, then the doors, windows and skylights,
+    // each list in order.
+    void DrawFloorPlan(CMyDC& dc);
     // The last listed air handler, rooftop unit, plenum or space (other than obj) touching obj's
     // display bounds without annotations. Air handlers and rooftop units are known by their class
     // tags, so that the look-up does not depend on their family.

@@ -6,6 +6,7 @@
 #include "model/CFloorPlanRoom.h"
 #include "model/CFloorPlanWall.h"
 #include "model/CIntersectPolygon.h"
+#include "model/CMyDC.h"
 #include "model/CPhysicalConnection.h"
 #include "model/DocumentViews.h"
 #include "model/FloorPlanGeometry.h"
@@ -230,6 +231,19 @@ int CProject::GetFloorOfPoint(const CPointD& point) const
 CPointD CProject::ApplyFloorPlanScaleToPoint(const CPointD& point) const
 {
     return CPointD(point.x * m_FloorPlanScale, point.y * m_FloorPlanScale);
+}
+
+void CProject::DrawFloorPlan(CMyDC& dc)
+{
+    for (CFloorPlanRoom* room : m_FloorPlanRoomArray)
+        if (room)
+            room->Draw(dc);
+    for (CFloorPlanWall* wall : m_FloorPlanWallArray)
+        if (wall)
+            wall->Draw(dc);
+    for (CFloorPlanObj* obj : m_FloorPlanObjArray)
+        if (obj)
+            obj->Draw(dc);
 }
 
 // ---- Joining walls
