@@ -2,6 +2,7 @@
 
 #include "common/CQuorvexFile.h"
 #include "model/ArchiveVersions.h"
+#include "model/CAnnotationArray.h"
 #include "model/CAnnotationFloorPlanObj.h"
 #include "model/CDispObj.h"
 #include "model/CMyDC.h"
@@ -156,13 +157,12 @@ void CFloorPlanObj::Invalidate()
 {
     if (RedrawSuppressCount != 0)
         return;
-    // Annotations are redrawn only where views show them.
-    if (m_pProject && GetDocument()) {
-        for (CAnnotation* annotation : m_pProject->m_AnnotationArray) {
-            if (annotation && annotation->IsKindOf(RUNTIME_CLASS(CAnnotationFloorPlanObj)) &&
-                static_cast<CAnnotationFloorPlanObj*>(annotation)->m_pOwner == this)
+    if (m_pProject && m_pProject->m_AnnotationArray.GetSize() != 0) {
+        CAnnotationArray annotations;
+        m_pProject->GetAttachedAnnotations(this, annotations);
+        for (CAnnotation* annotation : annotations)
+            if (annotation->IsKindOf(RUNTIME_CLASS(CAnnotationFloorPlanObj)))
                 annotation->Invalidate();
-        }
     }
     CProjectDispObj::Invalidate();
     if (!m_pProject)

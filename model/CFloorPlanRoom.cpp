@@ -10,6 +10,7 @@
 #include "model/project/CProject.h"
 #include "platform/core/CArchive.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -185,10 +186,10 @@ void CFloorPlanRoom::SetWallsFrom(const CFloorPlanRoom& other)
 namespace {
 
 // Every wall of a is in b.
-bool AllWallsIn(const CFloorPlanWallArray& a, const CFloorPlanRoom& b)
+bool AllWallsIn(const CFloorPlanWallArray& a, const CFloorPlanWallArray& b)
 {
     for (const CFloorPlanWall* wall : a) {
-        if (!b.HasWall(wall))
+        if (std::find(b.begin(), b.end(), wall) == b.end())
             return false;
     }
     return true;
@@ -198,34 +199,49 @@ bool AllWallsIn(const CFloorPlanWallArray& a, const CFloorPlanRoom& b)
 
 bool CFloorPlanRoom::SameWalls(const CFloorPlanRoom& other) const
 {
-    return AllWallsIn(m_WallArray, other) && AllWallsIn(other.m_WallArray, *this);
+    return AllWallsIn(m_WallArray, other.m_WallArray) && AllWallsIn(other.m_WallArray, m_WallArray);
 }
 
 bool CFloorPlanRoom::SharesWalls(const CFloorPlanRoom& other) const
 {
-    if (m_WallArray.GetSize() == 0 || other.m_WallArray.GetSize() == 0)
+    return SharesWalls(other.m_WallArray);
+}
+
+bool CFloorPlanRoom::SharesWalls(const CFloorPlanWallArray& walls) const
+{
+    if (m_WallArray.GetSize() == 0 || walls.GetSize() == 0)
         return false;
-    return AllWallsIn(m_WallArray, other) || AllWallsIn(other.m_WallArray, *this);
+    if (AllWallsIn(m_WallArray, walls))
+        return true;
+    for (const CFloorPlanWall* wall : walls)
+        if (!HasWall(wall))
+            return false;
+    return true;
 }
 
 void CFloorPlanRoom::BuildOutline()
 {
-    m_Outline.RemoveAll();
-    const INT_PTR count = m_WallArray.GetSize();
+    BuildOutlineOf(m_WallArray, m_Outline);
+}
+
+void CFloorPlanRoom::BuildOutlineOf(const CFloorPlanWallArray& walls, CPointDArray& outline)
+{
+    outline.RemoveAll();
+    const INT_PTR count = walls.GetSize();
     if (count == 0)
         return;
-    m_Outline.SetSize(count);
-    const CFloorPlanWall* first = m_WallArray[0];
+    outline.SetSize(count);
+    const CFloorPlanWall* first = walls[0];
     const bool startFirst = ComparePointsTolerant(first->m_Start, first->m_End) >= 0;
-    m_Outline[0] = startFirst ? first->m_Start : first->m_End;
+    outline[0] = startFirst ? first->m_Start : first->m_End;
     CPointD current = startFirst ? first->m_End : first->m_Start;
     for (INT_PTR i = 1; i < count; ++i) {
-        const CFloorPlanWall* wall = m_WallArray[i];
+        const CFloorPlanWall* wall = walls[i];
         if (std::fabs(wall->m_Start.x - current.x) < 0.01 && std::fabs(wall->m_Start.y - current.y) < 0.01) {
-            m_Outline[i] = wall->m_Start;
+            outline[i] = wall->m_Start;
             current = wall->m_End;
         } else {
-            m_Outline[i] = wall->m_End;
+            outline[i] = wall->m_End;
             current = wall->m_Start;
         }
     }

@@ -60,10 +60,13 @@ public:
     // Every wall of each room's list is in the other's.
     bool SameWalls(const CFloorPlanRoom& other) const;
     // One room's walls all lie in the other's list (either way); rooms without walls share
-    // nothing.
+    // nothing. The second form compares with a wall list.
     bool SharesWalls(const CFloorPlanRoom& other) const;
+    bool SharesWalls(const CFloorPlanWallArray& walls) const;
     // One vertex per wall, walked along the chain from the first wall's end that comes first.
     void BuildOutline();
+    // The same for a chain of walls.
+    static void BuildOutlineOf(const CFloorPlanWallArray& walls, CPointDArray& outline);
     // ft²: the outline's area.
     double GetArea() const;
     // ft³: the area times the length-weighted average wall height.

@@ -189,11 +189,13 @@ void CProject::SetFloorPlanObjContainer(CFloorPlanObj* obj, CFloorPlanObj* conta
 
 void CProject::GetContainedFloorPlanObjs(CFloorPlanObjArray& out, const CProjectDispObj* container) const
 {
-    for (const CPhysicalConnection* connection : m_PhysicalConnectionArray) {
-        if (connection && connection->m_pContainer == container && connection->m_pContained &&
-            connection->m_pContained->IsKindOf(RUNTIME_CLASS(CFloorPlanObj)))
-            out.Add(static_cast<CFloorPlanObj*>(connection->m_pContained));
-    }
+    if (m_PhysicalConnectionArray.GetSize() == 0)
+        return;
+    CProjectDispObjArray contained;
+    GetContainedObjects(contained, container);
+    for (CProjectDispObj* obj : contained)
+        if (obj && obj->IsKindOf(RUNTIME_CLASS(CFloorPlanObj)))
+            out.Add(static_cast<CFloorPlanObj*>(obj));
 }
 
 void CProject::GetContainedFloorPlanObjsSorted(CFloorPlanObjArray& out, const CProjectDispObj* container,
@@ -474,33 +476,40 @@ public:
         GroupEntries(m_Entries, m_GroupOf, groupStart);
         m_Groups.resize(groupStart.size());
         std::unordered_map<const CFloorPlanWall*, int> firstEntry;
+        firstEntry.reserve(m_Entries.size() / 2);
         m_Partner.assign(m_Entries.size(), -1);
+        m_WallOf.assign(m_Entries.size(), -1);
+        int wallCount = 0;
         for (std::size_t i = 0; i < m_Entries.size(); ++i) {
             m_Groups[static_cast<std::size_t>(m_GroupOf[i])].push_back(static_cast<int>(i));
             auto [it, inserted] = firstEntry.emplace(m_Entries[i].m_pWall, static_cast<int>(i));
-            if (!inserted) {
+            if (inserted) {
+                m_WallOf[i] = wallCount++;
+            } else {
                 m_Partner[i] = it->second;
                 m_Partner[static_cast<std::size_t>(it->second)] = static_cast<int>(i);
+                m_WallOf[i] = m_WallOf[static_cast<std::size_t>(it->second)];
             }
         }
+        m_OnPath.assign(static_cast<std::size_t>(wallCount), -1);
         m_Alive.assign(m_Entries.size(), 1);
         m_AliveCount = m_Entries.size();
+        for (std::size_t g = 0; g < m_Groups.size(); ++g)
+            if (m_Groups[g].size() == 1)
+                m_Pending.push_back(static_cast<int>(g));
     }
 
     bool Empty() const { return m_AliveCount == 0; }
 
-    // Takes out every wall with an end that touches nothing, until none is left.
+    // Takes out every wall with an end that touches nothing, until none is left. The groups
+    // that came down to one end since the last call are the only ones to look at.
     void PruneDeadEnds()
     {
-        std::vector<int> pending;
-        for (std::size_t g = 0; g < m_Groups.size(); ++g)
-            if (m_Groups[g].size() == 1)
-                pending.push_back(static_cast<int>(g));
-        while (!pending.empty()) {
-            const auto& group = m_Groups[static_cast<std::size_t>(pending.back())];
-            pending.pop_back();
+        while (!m_Pending.empty()) {
+            const auto& group = m_Groups[static_cast<std::size_t>(m_Pending.back())];
+            m_Pending.pop_back();
             if (group.size() == 1)
-                RemoveWallOf(group.front(), &pending);
+                RemoveWallOf(group.front());
         }
     }
 
@@ -511,8 +520,10 @@ public:
         while (m_First < m_Entries.size() && !m_Alive[m_First])
             ++m_First;
         const int first = static_cast<int>(m_First);
-        std::vector<int> path{first};
-        std::unordered_set<const CFloorPlanWall*> onPath{m_Entries[m_First].m_pWall};
+        std::vector<int>& path = m_Path;
+        path.assign(1, first);
+        ++m_Trace;
+        m_OnPath[static_cast<std::size_t>(m_WallOf[m_First])] = m_Trace;
         bool closed = false;
         for (;;) {
             const int far = m_Partner[static_cast<std::size_t>(path.back())];
@@ -523,8 +534,10 @@ public:
                 closed = true;
                 break;
             }
-            if (!onPath.insert(m_Entries[static_cast<std::size_t>(next)].m_pWall).second)
+            int& mark = m_OnPath[static_cast<std::size_t>(m_WallOf[static_cast<std::size_t>(next)])];
+            if (mark == m_Trace)
                 break;
+            mark = m_Trace;
             path.push_back(next);
         }
 
@@ -555,7 +568,7 @@ public:
         }
         for (int entry : leaving)
             if (m_Alive[static_cast<std::size_t>(entry)])
-                RemoveWallOf(entry, nullptr);
+                RemoveWallOf(entry);
         return closed;
     }
 
@@ -565,7 +578,7 @@ private:
         return m_Groups[static_cast<std::size_t>(m_GroupOf[static_cast<std::size_t>(entry)])].size();
     }
 
-    void RemoveWallOf(int entry, std::vector<int>* pending)
+    void RemoveWallOf(int entry)
     {
         for (int e : {entry, m_Partner[static_cast<std::size_t>(entry)]}) {
             if (e < 0 || !m_Alive[static_cast<std::size_t>(e)])
@@ -574,8 +587,8 @@ private:
             --m_AliveCount;
             auto& group = m_Groups[static_cast<std::size_t>(m_GroupOf[static_cast<std::size_t>(e)])];
             group.erase(std::find(group.begin(), group.end(), e));
-            if (pending && group.size() == 1)
-                pending->push_back(m_GroupOf[static_cast<std::size_t>(e)]);
+            if (group.size() == 1)
+                m_Pending.push_back(m_GroupOf[static_cast<std::size_t>(e)]);
         }
     }
 
@@ -586,14 +599,26 @@ private:
     std::vector<char> m_Alive;
     std::size_t m_AliveCount = 0;
     std::size_t m_First = 0;              // no entry before it is alive
+    std::vector<int> m_Pending;           // groups that may have come down to one end
+    std::vector<int> m_WallOf;            // a number of the entry's wall, 0 .. walls - 1
+    std::vector<int> m_OnPath;            // by wall number: the trace that put it on its path
+    std::vector<int> m_Path;              // the entries of the present trace
+    int m_Trace = 0;
 };
 
 } // namespace
 
 void CProject::BuildRoomsFromWalls()
 {
+    // A closed loop found: the room it makes, kept light until it is known to be new.
+    struct CFoundRoom {
+        CFloorPlanWallArray m_Walls; // in chain order
+        CPointDArray m_Outline;      // floor-plan inches
+        int m_Level;
+    };
+
     // Trace the closed loops.
-    std::vector<CFloorPlanRoom*> found;
+    std::vector<CFoundRoom> found;
     {
         CRoomTracer tracer(m_FloorPlanWallArray);
         CFloorPlanWallArray loop;
@@ -603,18 +628,21 @@ void CProject::BuildRoomsFromWalls()
                 break;
             if (!tracer.TraceOne(loop))
                 continue;
-            auto* room = new CFloorPlanRoom(this);
-            room->SetWalls(loop);
+            CFoundRoom room;
+            room.m_Walls.Copy(loop);
+            CFloorPlanRoom::BuildOutlineOf(room.m_Walls, room.m_Outline);
             // Two walls, or a loop that encloses nothing (duplicated or folded walls of a damaged
             // file), make no room.
-            if (loop.GetSize() < 3 || !(room->GetArea() > 0.0)) {
-                delete room;
+            if (loop.GetSize() < 3 || !(FloorPlanGeometry::OutlineArea(room.m_Outline) > 0.0))
                 continue;
+            double left = room.m_Outline[0].x;
+            double top = room.m_Outline[0].y;
+            for (const CPointD& p : room.m_Outline) {
+                left = std::min(left, p.x);
+                top = std::min(top, p.y);
             }
-            CRectD bounds;
-            room->GetBounds(bounds);
-            room->m_Level = GetFloorOfPoint(CPointD(bounds.left, bounds.top));
-            found.push_back(room);
+            room.m_Level = GetFloorOfPoint(ApplyFloorPlanScaleToPoint(CPointD(left, top)));
+            found.push_back(std::move(room));
         }
     }
 
@@ -626,16 +654,16 @@ void CProject::BuildRoomsFromWalls()
                 roomsOfWall[wall].push_back(room);
     const int newCount = static_cast<int>(found.size());
     for (int j = 0; j < newCount; ++j) {
-        CFloorPlanRoom* room = found[static_cast<std::size_t>(j)];
+        const CFoundRoom& loop = found[static_cast<std::size_t>(j)];
         CFloorPlanRoom* match = nullptr;
         int matchAt = -1;
-        for (const CFloorPlanWall* wall : room->m_WallArray) {
+        for (const CFloorPlanWall* wall : loop.m_Walls) {
             auto it = roomsOfWall.find(wall);
             if (it == roomsOfWall.end())
                 continue;
             for (CFloorPlanRoom* existing : it->second) {
                 const int at = FindListPosition(existing, ProjectList::FloorPlanRoom);
-                if (at >= j && (matchAt < 0 || at < matchAt) && existing->SharesWalls(*room)) {
+                if (at >= j && (matchAt < 0 || at < matchAt) && existing->SharesWalls(loop.m_Walls)) {
                     match = existing;
                     matchAt = at;
                 }
@@ -648,18 +676,22 @@ void CProject::BuildRoomsFromWalls()
                 RemoveFloorPlanRoomAt(matchAt);
                 InsertFloorPlanRoomAt(match, j);
             }
-            const bool same = match->m_Level == room->m_Level && match->m_WallArray.GetSize() == room->m_WallArray.GetSize() &&
-                              std::equal(match->m_WallArray.begin(), match->m_WallArray.end(), room->m_WallArray.begin()) &&
-                              match->m_Outline.GetSize() == room->m_Outline.GetSize() &&
-                              std::equal(match->m_Outline.begin(), match->m_Outline.end(), room->m_Outline.begin());
-            // A room whose walls, outline and floor are as they were changes nothing to record.
+            // A room whose walls, outline and floor are as they were has nothing to record.
+            const bool same =
+                match->m_Level == loop.m_Level && match->m_WallArray.GetSize() == loop.m_Walls.GetSize() &&
+                std::equal(match->m_WallArray.begin(), match->m_WallArray.end(), loop.m_Walls.begin()) &&
+                match->m_Outline.GetSize() == loop.m_Outline.GetSize() &&
+                std::equal(match->m_Outline.begin(), match->m_Outline.end(), loop.m_Outline.begin());
             if (!same) {
                 match->RecordUndo();
-                match->SetWallsFrom(*room);
-                match->m_Level = room->m_Level;
+                match->SetWalls(loop.m_Walls);
+                match->m_Level = loop.m_Level;
             }
-            delete room;
         } else {
+            auto* room = new CFloorPlanRoom(this);
+            room->m_WallArray.Copy(loop.m_Walls);
+            room->m_Outline.Copy(loop.m_Outline);
+            room->m_Level = loop.m_Level;
             if (m_UndoSuspend == 0)
                 AddUndoItem(new CUndoFloorPlanRoomInsert(room, j));
             InsertFloorPlanRoomAt(room, j);
