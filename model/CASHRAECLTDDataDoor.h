@@ -1,4 +1,5 @@
-// The ASHRAE CLTD inputs of one floor-plan door: its door type and the U-value and R-value of its construction. The element embeds the record by value.
+// The ASHRAE CLTD inputs of one floor-plan door: its door type and the U-value and R-value of its construction. The
+// element embeds the record by value.
 #pragma once
 
 #include "model/ClassTags.h"
@@ -27,7 +28,7 @@ public:
     // The record version, then type, U-value, R-value. Loading refuses any version but the current one.
     virtual void Serialize(CArchive& ar, CQuorvexFile* file);
 
-    BYTE m_DoorType = 1;      // door type code
-    double m_U = 0.46;        // Btu/h·ft²·°F (quantity 3900): the default of door type 1
-    double m_R = 1.0 / 0.46;  // h·ft²·°F/Btu (quantity 4200)
+    BYTE m_DoorType = 1;     // door type code
+    double m_U = 0.46;       // Btu/h·ft²·°F (quantity 3900): the default of door type 1
+    double m_R = 1.0 / 0.46; // h·ft²·°F/Btu (quantity 4200)
 };

@@ -7,8 +7,8 @@
 
 bool CASHRAECLTDDataWindow::operator==(const CASHRAECLTDDataWindow& o) const
 {
-    return m_GlassType == o.m_GlassType && m_InsideShading == o.m_InsideShading && m_OverhangWidth == o.m_OverhangWidth &&
-           m_U == o.m_U && m_R == o.m_R;
+    return m_GlassType == o.m_GlassType && m_InsideShading == o.m_InsideShading &&
+           m_OverhangWidth == o.m_OverhangWidth && m_U == o.m_U && m_R == o.m_R;
 }
 
 void CASHRAECLTDDataWindow::SyncUR(bool inputU)

@@ -25,12 +25,13 @@ public:
     // 1/R (the reciprocal of a value within 1e-5 of 0 is 0).
     void SyncUR(bool inputU);
 
-    // The record version, then glass, shading, overhang width, U-value, R-value. Loading refuses any version but the current one.
+    // The record version, then glass, shading, overhang width, U-value, R-value. Loading refuses any version but the
+    // current one.
     virtual void Serialize(CArchive& ar, CQuorvexFile* file);
 
-    BYTE m_GlassType = 3;          // glass type code
-    BYTE m_InsideShading = 0;      // inside shading code
-    double m_OverhangWidth = 0.0;  // in (quantity 802): exterior shading overhang; 24 on the highest floor
-    double m_U = 0.45;             // Btu/h·ft²·°F (quantity 3900): the default of glass 3 without shading
-    double m_R = 1.0 / 0.45;       // h·ft²·°F/Btu (quantity 4200)
+    BYTE m_GlassType = 3;         // glass type code
+    BYTE m_InsideShading = 0;     // inside shading code
+    double m_OverhangWidth = 0.0; // in (quantity 802): exterior shading overhang; 24 on the highest floor
+    double m_U = 0.45;            // Btu/h·ft²·°F (quantity 3900): the default of glass 3 without shading
+    double m_R = 1.0 / 0.45;      // h·ft²·°F/Btu (quantity 4200)
 };

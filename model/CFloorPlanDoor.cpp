@@ -13,8 +13,7 @@ CFloorPlanDoor::CFloorPlanDoor(CProject* project) : CFloorPlanOpening(project, 3
     m_ClassTag = ClassTag::FloorPlanDoor;
 }
 
-CFloorPlanDoor::CFloorPlanDoor(const CFloorPlanDoor& other)
-    : CFloorPlanOpening(other), m_CLTDData(other.m_CLTDData)
+CFloorPlanDoor::CFloorPlanDoor(const CFloorPlanDoor& other) : CFloorPlanOpening(other), m_CLTDData(other.m_CLTDData)
 {
     ClampToHost();
 }
@@ -25,7 +24,6 @@ CFloorPlanDoor& CFloorPlanDoor::operator=(const CFloorPlanDoor& other)
         return *this;
     CFloorPlanOpening::operator=(other);
     m_CLTDData = other.m_CLTDData;
-    ClampToHost();
     return *this;
 }
 

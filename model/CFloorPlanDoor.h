@@ -17,6 +17,7 @@ public:
     explicit CFloorPlanDoor(CProject* project);
     // Every field, then both ends clamped to the extent of this door's wall.
     CFloorPlanDoor(const CFloorPlanDoor& other);
+    // Every field, unclamped: undo puts an opening back before or after its wall.
     CFloorPlanDoor& operator=(const CFloorPlanDoor& other);
     ~CFloorPlanDoor() override = default;
 

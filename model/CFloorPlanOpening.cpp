@@ -100,7 +100,8 @@ void CFloorPlanOpening::BuildDisplayList()
 {
     DeleteArrayElements(m_DisplayList);
     const double scale = GetScale();
-    auto* line = new CDispObjLine(CPointD(m_Start.x * scale, m_Start.y * scale), CPointD(m_End.x * scale, m_End.y * scale));
+    auto* line =
+        new CDispObjLine(CPointD(m_Start.x * scale, m_Start.y * scale), CPointD(m_End.x * scale, m_End.y * scale));
     line->m_LineWidth = GetLineWidth();
     line->m_PenColourCode = 0;
     line->m_PenColour = GetLineColour();

@@ -41,11 +41,11 @@ public:
     // distance from end B instead (clamped again).
     void SetWidth(double width);
 
-    CPointD m_Start;          // floor-plan inches: end A on the wall line
-    CPointD m_End;            // floor-plan inches: end B
-    double m_Height;          // in: opening height
-    double m_Width = 0.0;     // in: derived, between the ends
-    double m_Area = 0.0;      // ft²: derived, width x height
+    CPointD m_Start;      // floor-plan inches: end A on the wall line
+    CPointD m_End;        // floor-plan inches: end B
+    double m_Height;      // in: opening height
+    double m_Width = 0.0; // in: derived, between the ends
+    double m_Area = 0.0;  // ft²: derived, width x height
 
 protected:
     CFloorPlanOpening(CProject* project, double defaultWidth, double defaultHeight);

@@ -300,8 +300,8 @@ void CFloorPlanRoom::CreateDefaultAnnotation()
 bool CFloorPlanRoom::Differs(const CFloorPlanRoom& other) const
 {
     if (CProjectDispObj::Differs(other) || m_bCalculateLoad != other.m_bCalculateLoad || m_Name != other.m_Name ||
-        m_CLTDData != other.m_CLTDData || m_RoomAir[0] != other.m_RoomAir[0] ||
-        m_RoomAir[1] != other.m_RoomAir[1] || m_LinkedEquipment.GetSize() != other.m_LinkedEquipment.GetSize())
+        m_CLTDData != other.m_CLTDData || m_RoomAir[0] != other.m_RoomAir[0] || m_RoomAir[1] != other.m_RoomAir[1] ||
+        m_LinkedEquipment.GetSize() != other.m_LinkedEquipment.GetSize())
         return true;
     for (INT_PTR i = 0; i < m_LinkedEquipment.GetSize(); ++i) {
         if (m_LinkedEquipment[i] != other.m_LinkedEquipment[i])

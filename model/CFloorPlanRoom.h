@@ -92,16 +92,16 @@ public:
     // no wall (no component), and reads the older forms, which held the CLTD inputs inline.
     void Serialize(CArchive& ar, CQuorvexFile* file) override;
 
-    bool m_bCalculateLoad = true;        // conditioned, its load calculated; else unconditioned space
-    CString m_Name;                      // shown as the zone name
-    CPsychrometricData m_RoomAir[2];     // indoor air: heating season, cooling season
-    int m_Level = Unset;                 // floor level: 0 main, negative basement, positive upper; set by the project
-    CFloorPlanWallArray m_WallArray;     // the bounding walls in chain order; not owned
-    CComponentArray m_LinkedEquipment;   // components linked to the room by the user; not owned
-    CASHRAECLTDDataRoom m_CLTDData;      // ASHRAE CLTD inputs
-    CPointDArray m_Outline;              // floor-plan inches: one vertex per wall, derived from the walls
-    CComponentArray m_EquipmentInRoom;   // components found inside the outline; not owned; not stored
-    double m_HeatingLoad = 0.0;          // Btu/h: from the load step
-    double m_CoolingLoad = 0.0;          // Btu/h: total, from the load step
-    double m_SensibleCoolingLoad = 0.0;  // Btu/h: from the load step
+    bool m_bCalculateLoad = true;       // conditioned, its load calculated; else unconditioned space
+    CString m_Name;                     // shown as the zone name
+    CPsychrometricData m_RoomAir[2];    // indoor air: heating season, cooling season
+    int m_Level = Unset;                // floor level: 0 main, negative basement, positive upper; set by the project
+    CFloorPlanWallArray m_WallArray;    // the bounding walls in chain order; not owned
+    CComponentArray m_LinkedEquipment;  // components linked to the room by the user; not owned
+    CASHRAECLTDDataRoom m_CLTDData;     // ASHRAE CLTD inputs
+    CPointDArray m_Outline;             // floor-plan inches: one vertex per wall, derived from the walls
+    CComponentArray m_EquipmentInRoom;  // components found inside the outline; not owned; not stored
+    double m_HeatingLoad = 0.0;         // Btu/h: from the load step
+    double m_CoolingLoad = 0.0;         // Btu/h: total, from the load step
+    double m_SensibleCoolingLoad = 0.0; // Btu/h: from the load step
 };

@@ -68,7 +68,7 @@ void CFloorPlanSkylight::GetHandlePosition(CPointD& out, int grip) const
     GetFloorPlanExtent(e);
     const double cx = (e.left + e.right) / 2.0;
     const double cy = (e.top + e.bottom) / 2.0;
-    const CPointD points[8] = {{e.left, e.top},     {cx, e.top},     {e.right, e.top}, {e.right, cy},
+    const CPointD points[8] = {{e.left, e.top},     {cx, e.top},    {e.right, e.top},   {e.right, cy},
                                {e.right, e.bottom}, {cx, e.bottom}, {e.left, e.bottom}, {e.left, cy}};
     const CPointD p = grip >= 1 && grip <= 8 ? points[grip - 1] : CPointD(0.0, 0.0);
     const double scale = GetScale();

@@ -22,8 +22,7 @@ CFloorPlanWall::CFloorPlanWall(CProject* project) : CFloorPlanObj(project), m_CL
     m_ClassTag = ClassTag::FloorPlanWall;
 }
 
-CFloorPlanWall::CFloorPlanWall(CProject* project, const CPointD& start, const CPointD& end)
-    : CFloorPlanWall(project)
+CFloorPlanWall::CFloorPlanWall(CProject* project, const CPointD& start, const CPointD& end) : CFloorPlanWall(project)
 {
     m_Start = start;
     m_End = end;
@@ -291,6 +290,10 @@ void CFloorPlanWall::UpdateExtent()
                 a = Along(b, towardA ? uBA : uAB, L);
             }
         }
+        // The opening's own state is recorded first, so that undoing the wall's change puts the
+        // opening back where it was too.
+        if (!(a == opening->m_Start) || !(b == opening->m_End))
+            opening->RecordUndo();
         opening->SetStart(a);
         opening->SetEnd(b);
     }
@@ -525,9 +528,8 @@ bool CFloorPlanWall::EndsInOrder() const
 
 bool CFloorPlanWall::HasValidEnds() const
 {
-    return std::isfinite(m_Start.x) && std::isfinite(m_Start.y) && std::isfinite(m_End.x) &&
-           std::isfinite(m_End.y) && m_Start.x != Unset && m_Start.y != Unset && m_End.x != Unset &&
-           m_End.y != Unset;
+    return std::isfinite(m_Start.x) && std::isfinite(m_Start.y) && std::isfinite(m_End.x) && std::isfinite(m_End.y) &&
+           m_Start.x != Unset && m_Start.y != Unset && m_End.x != Unset && m_End.y != Unset;
 }
 
 void CFloorPlanWall::MergeWith(CFloorPlanWall* other, const CPointD& common)

@@ -102,18 +102,18 @@ public:
     // forms, which held the CLTD inputs inline.
     void Serialize(CArchive& ar, CQuorvexFile* file) override;
 
-    CPointD m_Start{Unset, Unset};      // floor-plan inches: end A; unset until placed
-    CPointD m_End{Unset, Unset};        // floor-plan inches: end B; unset until placed
-    bool m_bVirtual = false;            // drawn with the virtual-wall tool
-    double m_Height = 96.0;             // in
-    double m_BelowGradeHeight = 0.0;    // in: part of the height below grade
-    int m_Level = Unset;                // floor level: 0 main, negative basement, positive upper; set by the project
-    CASHRAECLTDDataWall m_CLTDData;     // ASHRAE CLTD inputs
+    CPointD m_Start{Unset, Unset};   // floor-plan inches: end A; unset until placed
+    CPointD m_End{Unset, Unset};     // floor-plan inches: end B; unset until placed
+    bool m_bVirtual = false;         // drawn with the virtual-wall tool
+    double m_Height = 96.0;          // in
+    double m_BelowGradeHeight = 0.0; // in: part of the height below grade
+    int m_Level = Unset;             // floor level: 0 main, negative basement, positive upper; set by the project
+    CASHRAECLTDDataWall m_CLTDData;  // ASHRAE CLTD inputs
     // The Manual J wall record joins these fields with the Manual J inputs.
-    double m_Length = 0.0;              // in: derived, between the ends
-    double m_GrossArea = 0.0;           // ft²: derived, height x length
-    double m_BelowGradeArea = 0.0;      // ft²: derived, below-grade height x length
-    bool m_bExterior = true;            // set by the project's rebuilding of rooms; not stored
+    double m_Length = 0.0;         // in: derived, between the ends
+    double m_GrossArea = 0.0;      // ft²: derived, height x length
+    double m_BelowGradeArea = 0.0; // ft²: derived, below-grade height x length
+    bool m_bExterior = true;       // set by the project's rebuilding of rooms; not stored
 };
 
 // The hit test of walls, doors and windows: the band of half the element's line width around the

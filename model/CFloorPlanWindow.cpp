@@ -25,7 +25,6 @@ CFloorPlanWindow& CFloorPlanWindow::operator=(const CFloorPlanWindow& other)
         return *this;
     CFloorPlanOpening::operator=(other);
     m_CLTDData = other.m_CLTDData;
-    ClampToHost();
     return *this;
 }
 

@@ -17,6 +17,7 @@ public:
     explicit CFloorPlanWindow(CProject* project);
     // Every field, then both ends clamped to the extent of this window's wall.
     CFloorPlanWindow(const CFloorPlanWindow& other);
+    // Every field, unclamped: undo puts an opening back before or after its wall.
     CFloorPlanWindow& operator=(const CFloorPlanWindow& other);
     ~CFloorPlanWindow() override = default;
 

@@ -71,8 +71,8 @@ void GroupEntries(const std::vector<CWallEntry>& entries, std::vector<int>& grou
     groupOf.assign(entries.size(), 0);
     groupStart.clear();
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (groupStart.empty() || !SamePoint(entries[static_cast<std::size_t>(groupStart.back())].m_Point,
-                                             entries[i].m_Point))
+        if (groupStart.empty() ||
+            !SamePoint(entries[static_cast<std::size_t>(groupStart.back())].m_Point, entries[i].m_Point))
             groupStart.push_back(static_cast<int>(i));
         groupOf[i] = static_cast<int>(groupStart.size()) - 1;
     }
@@ -267,9 +267,7 @@ bool CProject::JoinWalls()
     // Crossings and overlaps, pair by pair in list order. The grid spares the pairs whose
     // boxes cannot meet; walls added or changed meanwhile enter it again.
     CCellGrid grid(TypicalWallLength(m_FloorPlanWallArray));
-    const auto enter = [&grid, this](int index) {
-        grid.Add(index, SegmentBox(m_FloorPlanWallArray[index], 0.02));
-    };
+    const auto enter = [&grid, this](int index) { grid.Add(index, SegmentBox(m_FloorPlanWallArray[index], 0.02)); };
     for (int i = 0; i < static_cast<int>(m_FloorPlanWallArray.GetSize()); ++i)
         if (m_FloorPlanWallArray[i] && m_FloorPlanWallArray[i]->HasValidEnds())
             enter(i);
@@ -592,17 +590,17 @@ private:
         }
     }
 
-    std::vector<CWallEntry> m_Entries;    // sorted
-    std::vector<int> m_GroupOf;           // the point group of each entry
+    std::vector<CWallEntry> m_Entries;      // sorted
+    std::vector<int> m_GroupOf;             // the point group of each entry
     std::vector<std::vector<int>> m_Groups; // the entries still in each group, in entry order
-    std::vector<int> m_Partner;           // the other entry of the same wall
+    std::vector<int> m_Partner;             // the other entry of the same wall
     std::vector<char> m_Alive;
     std::size_t m_AliveCount = 0;
-    std::size_t m_First = 0;              // no entry before it is alive
-    std::vector<int> m_Pending;           // groups that may have come down to one end
-    std::vector<int> m_WallOf;            // a number of the entry's wall, 0 .. walls - 1
-    std::vector<int> m_OnPath;            // by wall number: the trace that put it on its path
-    std::vector<int> m_Path;              // the entries of the present trace
+    std::size_t m_First = 0;    // no entry before it is alive
+    std::vector<int> m_Pending; // groups that may have come down to one end
+    std::vector<int> m_WallOf;  // a number of the entry's wall, 0 .. walls - 1
+    std::vector<int> m_OnPath;  // by wall number: the trace that put it on its path
+    std::vector<int> m_Path;    // the entries of the present trace
     int m_Trace = 0;
 };
 
@@ -677,11 +675,11 @@ void CProject::BuildRoomsFromWalls()
                 InsertFloorPlanRoomAt(match, j);
             }
             // A room whose walls, outline and floor are as they were has nothing to record.
-            const bool same =
-                match->m_Level == loop.m_Level && match->m_WallArray.GetSize() == loop.m_Walls.GetSize() &&
-                std::equal(match->m_WallArray.begin(), match->m_WallArray.end(), loop.m_Walls.begin()) &&
-                match->m_Outline.GetSize() == loop.m_Outline.GetSize() &&
-                std::equal(match->m_Outline.begin(), match->m_Outline.end(), loop.m_Outline.begin());
+            const bool same = match->m_Level == loop.m_Level &&
+                              match->m_WallArray.GetSize() == loop.m_Walls.GetSize() &&
+                              std::equal(match->m_WallArray.begin(), match->m_WallArray.end(), loop.m_Walls.begin()) &&
+                              match->m_Outline.GetSize() == loop.m_Outline.GetSize() &&
+                              std::equal(match->m_Outline.begin(), match->m_Outline.end(), loop.m_Outline.begin());
             if (!same) {
                 match->RecordUndo();
                 match->SetWalls(loop.m_Walls);

@@ -217,12 +217,12 @@ TEST_F(RoomTest, IndexesOfTheWrongKindAreLeftOut)
     AppendInt(bytes, 0);
     bytes = bytes + AirBytes(CPsychrometricData()) + AirBytes(CPsychrometricData());
     AppendDword(bytes, 3);
-    AppendInt(bytes, 0);  // a component among the walls
+    AppendInt(bytes, 0); // a component among the walls
     AppendInt(bytes, 4);
     AppendInt(bytes, 50); // nothing
     AppendDword(bytes, 3);
-    AppendInt(bytes, 3);  // a wall among the components
-    AppendInt(bytes, 2);  // a connector
+    AppendInt(bytes, 3); // a wall among the components
+    AppendInt(bytes, 2); // a connector
     AppendInt(bytes, 0);
     CASHRAECLTDDataRoom cltd;
     bytes = bytes + Store(cltd, out);
@@ -272,8 +272,8 @@ TEST_F(RoomTest, OlderVersionsHeldTheCLTDInputsInline)
             AppendDouble(bytes, -1.0);
             Append(bytes, {0xEE});
         }
-        Append(bytes, {8});        // roof type
-        AppendDouble(bytes, 0.2);  // roof U
+        Append(bytes, {8});       // roof type
+        AppendDouble(bytes, 0.2); // roof U
         if (v >= 1)
             AppendDouble(bytes, 6.0);
         Append(bytes, {c.construction});
@@ -338,7 +338,8 @@ TEST_F(RoomTest, OlderVersionsHeldTheCLTDInputsInline)
         EXPECT_EQ(WallsOf(loaded), (std::vector<const CObject*>{m_Walls[0], m_Walls[1]}));
         // Walls of files before version 5 take the room's level.
         EXPECT_EQ(m_Walls[0]->m_Level, v < 5 ? loaded.m_Level : 7);
-        EXPECT_EQ(LinkedOf(loaded), v >= 4 ? std::vector<const CObject*>{m_Components[0]} : std::vector<const CObject*>{});
+        EXPECT_EQ(LinkedOf(loaded),
+                  v >= 4 ? std::vector<const CObject*>{m_Components[0]} : std::vector<const CObject*>{});
         EXPECT_EQ(loaded.m_RoomAir[0].GetDryBulb(), 66.0);
         EXPECT_EQ(loaded.m_RoomAir[1].GetDryBulb(), 77.0);
     }

@@ -55,7 +55,7 @@ TEST(CFloorPlanSkylight, GripsMoveTheirEdgesAndRotationKeepsTheSize)
         int grip;
         StandardCursor cursor;
     };
-    const Case cursors[] = {{1, StandardCursor::SizeNWSE}, {2, StandardCursor::SizeNS}, {3, StandardCursor::SizeNESW},
+    const Case cursors[] = {{1, StandardCursor::SizeNWSE}, {2, StandardCursor::SizeNS},   {3, StandardCursor::SizeNESW},
                             {4, StandardCursor::SizeWE},   {5, StandardCursor::SizeNWSE}, {9, StandardCursor::SizeAll}};
     for (const Case& c : cursors)
         EXPECT_EQ(skylight.GetHandleCursor(c.grip), c.cursor) << c.grip;

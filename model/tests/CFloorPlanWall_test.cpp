@@ -140,7 +140,7 @@ TEST(CFloorPlanWall, Version5RecordRoundTrips)
     Append(own, {0x01});
     AppendDoubles(own, {108.0, 30.0});
     AppendInt(own, -1);
-    Append(own, {9});          // the CLTD record: type, U, R, mass
+    Append(own, {9}); // the CLTD record: type, U, R, mass
     AppendDoubles(own, {0.5, 2.0});
     Append(own, {2});
     ASSERT_TRUE(StartsWith(bytes, element));
@@ -167,19 +167,17 @@ TEST(CFloorPlanWall, OlderVersionsHeldTheCLTDInputsInline)
         const char* name;
         WORD version;
         BYTE massByte;
-        BYTE mass;       // expected
-        double r;        // expected
+        BYTE mass; // expected
+        double r;  // expected
         bool virtualWall;
-        int level;       // expected
+        int level; // expected
     };
     // Version 0 keeps no R-value: R = 1 / U = 1 / 0.25 = 4. Versions below 4 count the mass
     // from 1 (1 -> 0, 2 -> 1, 3 -> 2); another byte keeps the default mass 1. Level from 2 on,
     // the virtual flag from 3 on.
     const Case cases[] = {
-        {"version 0", 0, 3, 2, 4.0, false, -999999},
-        {"version 1", 1, 1, 0, 3.5, false, -999999},
-        {"version 2", 2, 7, 1, 3.5, false, 2},
-        {"version 3", 3, 2, 1, 3.5, true, 2},
+        {"version 0", 0, 3, 2, 4.0, false, -999999}, {"version 1", 1, 1, 0, 3.5, false, -999999},
+        {"version 2", 2, 7, 1, 3.5, false, 2},       {"version 3", 3, 2, 1, 3.5, true, 2},
         {"version 4", 4, 7, 7, 3.5, true, 2},
     };
     for (const Case& c : cases) {
@@ -193,7 +191,7 @@ TEST(CFloorPlanWall, OlderVersionsHeldTheCLTDInputsInline)
         AppendDoubles(bytes, {120.0, 24.0}); // height, below-grade height
         AppendDouble(bytes, 0.25);           // U
         if (c.version >= 1)
-            AppendDouble(bytes, 3.5);        // R
+            AppendDouble(bytes, 3.5); // R
         Append(bytes, {c.massByte});
         if (c.version >= 2)
             AppendInt(bytes, 2);
@@ -336,8 +334,9 @@ TEST_F(PlacedWall, AVirtualWallIsDrawnDashedAtZeroWidth)
     EXPECT_EQ(drawn, (std::vector<std::pair<DWORD, COLORREF>>{
                          {PS_DASH, RGB(200, 180, 160)}, {PS_DASH, RGB(200, 180, 160)}, {PS_SOLID, RGB(255, 255, 0)}}));
     for (const CDCRecord& pen : pens)
-        if (pen.m_Pen.elpColor == RGB(200, 180, 160))
+        if (pen.m_Pen.elpColor == RGB(200, 180, 160)) {
             EXPECT_EQ(pen.m_Pen.elpWidth, 0u);
+        }
     EXPECT_EQ(recording.GetRecords(DCCall::LineTo).size(), 3u);
 }
 

@@ -1,4 +1,5 @@
 #include "model/CAnnotationFloorPlanObj.h"
+#include "model/CFloorPlanDoor.h"
 #include "model/CFloorPlanRoom.h"
 #include "model/CFloorPlanWall.h"
 #include "model/CFloorPlanWindow.h"
@@ -109,7 +110,8 @@ TEST_F(WallsTest, CoveredOverlappingAndZeroLengthWallsGo)
         SCOPED_TRACE(c.name);
         CProject project(ProjectTestKit::TestDocument());
         for (const Segment& s : c.drawn)
-            project.InsertFloorPlanWall(new CFloorPlanWall(&project, CPointD(s.x1, s.y1), CPointD(s.x2, s.y2)), nullptr);
+            project.InsertFloorPlanWall(new CFloorPlanWall(&project, CPointD(s.x1, s.y1), CPointD(s.x2, s.y2)),
+                                        nullptr);
         project.RequestNewUndoStep();
         EXPECT_TRUE(project.JoinWalls());
         std::vector<Segment> walls;
@@ -272,23 +274,29 @@ TEST_F(WallsTest, DamagedWallsMakeNoRoomAndTheTraceEnds)
         {"a folded pair", {{0, 0, 120, 0}, {120, 0, 0, 0}}, 0, 0.0},
         // A wall ring: a wall that starts and ends at one point.
         {"a wall ring", {{60, 60, 60, 60}}, 0, 0.0},
-        {"a ring beside a room", {{0, 0, 120, 0}, {120, 0, 120, 120}, {120, 120, 0, 120}, {0, 120, 0, 0}, {0, 0, 0, 0}}, 1,
+        {"a ring beside a room",
+         {{0, 0, 120, 0}, {120, 0, 120, 120}, {120, 120, 0, 120}, {0, 120, 0, 0}, {0, 0, 0, 0}},
+         1,
          100.0},
         {"not-a-number coordinates", {{nan, 0, 120, 0}, {120, 0, nan, nan}, {0, nan, 0, 0}}, 0, 0.0},
         // The damaged wall takes no part; the rectangle still closes: 120 x 120 in = 100 ft².
-        {"a rectangle with a damaged wall", {{0, 0, 120, 0}, {120, 0, 120, 120}, {120, 120, 0, 120}, {0, 120, 0, 0},
-                                             {nan, 0, 60, nan}}, 1, 100.0},
+        {"a rectangle with a damaged wall",
+         {{0, 0, 120, 0}, {120, 0, 120, 120}, {120, 120, 0, 120}, {0, 120, 0, 0}, {nan, 0, 60, nan}},
+         1,
+         100.0},
         {"collinear walls back and forth", {{0, 0, 120, 0}, {120, 0, 240, 0}, {240, 0, 0, 0}}, 0, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CProject project(ProjectTestKit::TestDocument());
         for (const Segment& s : c.walls)
-            project.InsertFloorPlanWall(new CFloorPlanWall(&project, CPointD(s.x1, s.y1), CPointD(s.x2, s.y2)), nullptr);
+            project.InsertFloorPlanWall(new CFloorPlanWall(&project, CPointD(s.x1, s.y1), CPointD(s.x2, s.y2)),
+                                        nullptr);
         project.BuildRoomsFromWalls();
         ASSERT_EQ(project.m_FloorPlanRoomArray.GetSize(), c.rooms);
-        if (c.rooms == 1)
+        if (c.rooms == 1) {
             EXPECT_DOUBLE_EQ(project.m_FloorPlanRoomArray[0]->GetArea(), c.area);
+        }
         // Joining ends too and leaves the damaged walls alone.
         project.JoinWalls();
     }
@@ -318,4 +326,26 @@ TEST_F(WallsTest, FloorsStackAsBandsOfTheGuides)
     EXPECT_EQ(m_Project.m_FloorPlanRoomArray[0]->m_Level, 0);
     for (const CFloorPlanWall* wall : m_Project.m_FloorPlanWallArray)
         EXPECT_EQ(wall->m_Level, 0);
+}
+
+TEST_F(WallsTest, UndoingAWallChangePutsItsOpeningsBack)
+{
+    CFloorPlanWall* wall = AddWall(0.0, 0.0, 240.0, 0.0);
+    auto* door = new CFloorPlanDoor(&m_Project);
+    door->m_Start = CPointD(100.0, 0.0);
+    door->m_End = CPointD(136.0, 0.0);
+    m_Project.InsertFloorPlanObj(door, nullptr);
+    m_Project.InsertPhysicalConnection(new CPhysicalConnection(&m_Project, wall, door));
+    // End B moves in to x 110: the door's end past it is laid at the wall's end and the door
+    // keeps its 36 in toward end A: 110 - 36 = 74.
+    m_Project.RequestNewUndoStep();
+    wall->RecordUndo();
+    wall->m_End = CPointD(110.0, 0.0);
+    wall->UpdateExtent();
+    EXPECT_NEAR(door->m_End.x, 110.0, 1e-9);
+    EXPECT_NEAR(door->m_Start.x, 74.0, 1e-9);
+    m_Project.Undo();
+    EXPECT_EQ(wall->m_End, CPointD(240.0, 0.0));
+    EXPECT_EQ(door->m_Start, CPointD(100.0, 0.0));
+    EXPECT_EQ(door->m_End, CPointD(136.0, 0.0));
 }
