@@ -3,6 +3,7 @@
 #include "common/CQuorvexFile.h"
 #include "common/Utilities.h"
 #include "model/ArchiveVersions.h"
+#include "model/CAnnotationArray.h"
 #include "model/CAnnotationFloorPlanObj.h"
 #include "model/CComponent.h"
 #include "model/FloorPlanGeometry.h"
@@ -166,6 +167,17 @@ void CFloorPlanRoom::GetAnnotationItemLines(WORD item, std::vector<CString>& lin
         lines.push_back("HEAT: " + m_pProject->FormatQuantityString(load, 1300, m_HeatingLoad, false, false));
     if (m_pProject->m_bLoadCooling)
         lines.push_back("COOL: " + m_pProject->FormatQuantityString(load, 1300, m_CoolingLoad, false, false));
+}
+
+void CFloorPlanRoom::ApplyOrientation(BYTE operation, const CRectD&)
+{
+    if (!m_pProject)
+        return;
+    CAnnotationArray annotations;
+    m_pProject->GetAttachedAnnotations(this, annotations);
+    for (CAnnotation* annotation : annotations)
+        if (annotation->IsKindOf(RUNTIME_CLASS(CAnnotationFloorPlanObj)))
+            annotation->ApplyOrientation(operation);
 }
 
 void CFloorPlanRoom::SetWalls(const CFloorPlanWallArray& walls)

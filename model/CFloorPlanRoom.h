@@ -44,6 +44,8 @@ public:
     CFloorPlanObj* CopyFrom(const CFloorPlanObj* other) override;
     // The bounding rectangle of the outline.
     void GetFloorPlanExtent(CRectD& out) const override;
+    // The room follows its walls: only its annotations are turned or mirrored.
+    void ApplyOrientation(BYTE operation, const CRectD& rect) override;
 
     // Item 14 for the kind byte 0x20, else item 2.
     void GetLegacyAnnotationItems(CMyArray<WORD, WORD>& items, BYTE kind) const override;

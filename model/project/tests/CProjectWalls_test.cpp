@@ -349,3 +349,20 @@ TEST_F(WallsTest, UndoingAWallChangePutsItsOpeningsBack)
     EXPECT_EQ(door->m_Start, CPointD(100.0, 0.0));
     EXPECT_EQ(door->m_End, CPointD(136.0, 0.0));
 }
+
+TEST_F(WallsTest, MergingAWallTakesItsFarEndAndItsOpenings)
+{
+    CFloorPlanWall* a = AddWall(0.0, 0.0, 120.0, 0.0);
+    CFloorPlanWall* b = AddWall(240.0, 0.0, 120.0, 0.0); // drawn toward the common point
+    auto* window = new CFloorPlanWindow(&m_Project);
+    window->m_Start = CPointD(150.0, 0.0);
+    window->m_End = CPointD(190.0, 0.0);
+    m_Project.InsertFloorPlanObj(window, nullptr);
+    m_Project.InsertPhysicalConnection(new CPhysicalConnection(&m_Project, b, window));
+    m_Project.RequestNewUndoStep();
+    a->MergeWith(b, CPointD(120.0, 0.0));
+    EXPECT_EQ(a->m_End, CPointD(240.0, 0.0)); // a's end B was the common point; b's far end is its A
+    EXPECT_EQ(ProjectTestKit::Elements(m_Project.m_FloorPlanWallArray), (std::vector<CObject*>{a}));
+    EXPECT_EQ(m_Project.FindContainerFloorPlanObj(window), a);
+    EXPECT_EQ(ProjectTestKit::Elements(m_Project.m_FloorPlanObjArray), (std::vector<CObject*>{window}));
+}
