@@ -34,6 +34,8 @@ constexpr WORD RelatedDocument = 0;      // 0: equipment as global object indexe
 constexpr WORD RelatedDocumentPreferredFormat = 0; // 0: BYTE kind, BYTE format
 constexpr WORD ASHRAECLTDDataWall = 0;   // 0: type, U, R, construction mass (older walls held them inline)
 constexpr WORD ASHRAECLTDDataRoom = 0;   // 0: the 19 room inputs (older rooms held them inline)
+constexpr WORD ASHRAECLTDDataDoor = 0;   // 0: type, U, R (older doors held them inline)
+constexpr WORD ASHRAECLTDDataWindow = 0; // 0: glass, shading, overhang, U, R (older windows held them inline)
 constexpr WORD ASHRAE62DataSpace = 0;    // 0: occupancy, rates, distribution and multiple-zone inputs
 constexpr WORD ASHRAE62DataProject = 0;   // 0: distribution configuration code per season
 constexpr WORD ASHRAECLTDDataProject = 0; // 0: building kind, infiltration class, safety factors, U-value input
@@ -93,6 +95,9 @@ constexpr WORD PipeHydronic = 8;
 // Floor-plan elements.
 constexpr WORD FloorPlanObj = 0;  // 0: no own fields
 constexpr WORD FloorPlanWall = 5; // 1: CLTD R-value; 2: floor level; 3: virtual flag; 4: construction mass as stored; 5: load records of their own
+constexpr WORD FloorPlanWindow = 2;   // 1: CLTD R-value; 2: load records of their own
+constexpr WORD FloorPlanDoor = 2;     // 1: CLTD R-value; 2: load records of their own
+constexpr WORD FloorPlanSkylight = 0; // 0: centre, length, width
 constexpr WORD FloorPlanRoom = 9; // 1: roof R-value; 2: floor level; 3: legacy fields dropped; 4: linked equipment; 5: walls keep their own level; 6: name; 7: floor and under-slab inputs; 8: roof construction as stored; 9: load records of their own
 
 // Linked load files.

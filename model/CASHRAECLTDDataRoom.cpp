@@ -1,6 +1,7 @@
 #include "model/CASHRAECLTDDataRoom.h"
 
 #include "common/CQuorvexFile.h"
+#include "common/Utilities.h"
 #include "model/ArchiveVersions.h"
 #include "platform/core/CArchive.h"
 
@@ -16,6 +17,17 @@ bool CASHRAECLTDDataRoom::operator==(const CASHRAECLTDDataRoom& o) const
            m_SlabPerimeterWallConstruction == o.m_SlabPerimeterWallConstruction &&
            m_BasementWallInsulation == o.m_BasementWallInsulation &&
            m_BasementInsulationDepth == o.m_BasementInsulationDepth && m_UnderSlabInsulation == o.m_UnderSlabInsulation;
+}
+
+void CASHRAECLTDDataRoom::SyncUR(bool inputU)
+{
+    if (inputU) {
+        m_RoofR = SafeReciprocal(m_RoofU);
+        m_FloorR = SafeReciprocal(m_FloorU);
+    } else {
+        m_RoofU = SafeReciprocal(m_RoofR);
+        m_FloorU = SafeReciprocal(m_FloorR);
+    }
 }
 
 void CASHRAECLTDDataRoom::Serialize(CArchive& ar, CQuorvexFile* file)

@@ -22,6 +22,10 @@ public:
     bool operator==(const CASHRAECLTDDataRoom& other) const;
     bool operator!=(const CASHRAECLTDDataRoom& other) const { return !(*this == other); }
 
+    // Makes the roof pair and the floor pair of U-value and R-value agree: with inputU each
+    // R-value becomes 1/U, else each U-value 1/R (the reciprocal of a value within 1e-5 of 0 is 0).
+    void SyncUR(bool inputU);
+
     // The record version, then the nineteen fields in declaration order. Loading refuses any
     // version but the current one.
     virtual void Serialize(CArchive& ar, CQuorvexFile* file);

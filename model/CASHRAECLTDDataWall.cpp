@@ -1,6 +1,7 @@
 #include "model/CASHRAECLTDDataWall.h"
 
 #include "common/CQuorvexFile.h"
+#include "common/Utilities.h"
 #include "model/ArchiveVersions.h"
 #include "platform/core/CArchive.h"
 
@@ -24,6 +25,14 @@ bool CASHRAECLTDDataWall::operator==(const CASHRAECLTDDataWall& other) const
 {
     return m_WallType == other.m_WallType && m_U == other.m_U && m_R == other.m_R &&
            m_ConstructionMass == other.m_ConstructionMass;
+}
+
+void CASHRAECLTDDataWall::SyncUR(bool inputU)
+{
+    if (inputU)
+        m_R = SafeReciprocal(m_U);
+    else
+        m_U = SafeReciprocal(m_R);
 }
 
 void CASHRAECLTDDataWall::Serialize(CArchive& ar, CQuorvexFile* file)

@@ -25,6 +25,10 @@ public:
     bool operator==(const CASHRAECLTDDataWall& other) const;
     bool operator!=(const CASHRAECLTDDataWall& other) const { return !(*this == other); }
 
+    // Makes the U-value and R-value agree: with inputU the R-value becomes 1/U, else the U-value
+    // 1/R (the reciprocal of a value within 1e-5 of 0 is 0).
+    void SyncUR(bool inputU);
+
     // The record version, then type, U-value, R-value and construction mass. Loading refuses any
     // version but the current one.
     virtual void Serialize(CArchive& ar, CQuorvexFile* file);

@@ -50,7 +50,8 @@ CDispObj::CDispObj(const CDispObj& other)
       m_BrushColour(other.m_BrushColour),
       m_ClassTag(other.m_ClassTag),
       m_PenColourCode(other.m_PenColourCode),
-      m_BrushColourCode(other.m_BrushColourCode)
+      m_BrushColourCode(other.m_BrushColourCode),
+      m_bSolid(other.m_bSolid)
 {
 }
 
@@ -63,6 +64,7 @@ CDispObj& CDispObj::operator=(const CDispObj& other)
     m_ClassTag = other.m_ClassTag;
     m_PenColourCode = other.m_PenColourCode;
     m_BrushColourCode = other.m_BrushColourCode;
+    m_bSolid = other.m_bSolid;
     return *this;
 }
 

@@ -61,6 +61,7 @@ public:
     WORD m_ClassTag = ClassTag::DispObj; // each class's constructor sets its own
     BYTE m_PenColourCode = 1;            // 0: m_PenColour; else a colour code
     BYTE m_BrushColourCode = 0;          // 0: m_BrushColour; else a colour code
+    BYTE m_bSolid = 1;                   // floor-plan primitives: clear draws dashed at zero width; not stored
 
 protected:
     CDispObj() = default;

@@ -70,8 +70,10 @@ constexpr WORD PDFFile = 0x501;
 constexpr WORD PDFMapping = 0x502;
 // 0x600-0x640 cooling-load records (ASHRAE CLTD inputs)
 constexpr WORD ASHRAECLTDDataProject = 0x600;
+constexpr WORD ASHRAECLTDDataDoor = 0x610;
 constexpr WORD ASHRAECLTDDataRoom = 0x620;
 constexpr WORD ASHRAECLTDDataWall = 0x630;
+constexpr WORD ASHRAECLTDDataWindow = 0x640;
 // 0x700-0x750 residential-load records
 constexpr WORD ManualJDataProject = 0x700;
 constexpr WORD ManualJDataProjectCeiling = 0x701;
@@ -229,7 +231,10 @@ constexpr WORD ValveControlPressureIndependent = 0x109A;
 // 0x2000-0x2005 floor-plan objects: the base, rooms, windows, doors, walls, skylights
 constexpr WORD FloorPlanObj = 0x2000;
 constexpr WORD FloorPlanRoom = 0x2001;
+constexpr WORD FloorPlanWindow = 0x2002;
+constexpr WORD FloorPlanDoor = 0x2003;
 constexpr WORD FloorPlanWall = 0x2004;
+constexpr WORD FloorPlanSkylight = 0x2005;
 // 0x3000-0x300B linked files (even tags) and their linked-data records (odd tags)
 constexpr WORD LinkedFile = 0x3000;
 constexpr WORD LinkedData = 0x3001;

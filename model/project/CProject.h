@@ -46,6 +46,7 @@ class CComponentArray;
 class CConnectInfo;
 class CConnector;
 class CFloorPlanDetail;
+class CMyDC;
 class CPointD;
 class CRectD;
 class CProjectDispObj;
@@ -63,6 +64,7 @@ class CDomesticWaterHeaterFixtureUnitsToFlow;
 class CElectricalData;
 class CEquipment;
 class CFloorPlanObj;
+class CFloorPlanObjArray;
 class CFloorPlanRoom;
 class CFloorPlanWall;
 class CFluid;
@@ -373,6 +375,34 @@ public:
     CComponent* FindOverlappingComponentOfClass(const CProjectDispObj* obj, const CRuntimeClass* cls) const;
     // The last listed wall touching obj's display bounds without annotations.
     CFloorPlanWall* FindWallAt(const CProjectDispObj* obj) const;
+
+    // ---- Floor-plan walls and rooms (CProjectWalls.cpp). Every change is recorded on the undo
+    // stack. Walls whose coordinates are not finite numbers (a damaged file) take no part.
+
+    // Removes zero-length and covered walls, merges overlapping collinear walls, splits walls
+    // where they cross and merges two walls that continue each other straight where nothing
+    // else meets. True when anything changed.
+    bool JoinWalls();
+    // Finds the closed wall loops and makes each a room, keeping an existing room (and its
+    // data) whose walls match, removing rooms that no longer close; then classifies each wall
+    // as exterior or interior and sets its floor.
+    void BuildRoomsFromWalls();
+    // The first physical connection holding obj gets the new container (the container then
+    // refits), or with null is removed; nothing when there is none.
+    void SetFloorPlanObjContainer(CFloorPlanObj* obj, CFloorPlanObj* container);
+    // Appends every floor-plan object a physical connection places in the container, in list
+    // order.
+    void GetContainedFloorPlanObjs(CFloorPlanObjArray& out, const CProjectDispObj* container) const;
+    // The same (with nested also what each appended object holds), ordered by the left edge of
+    // each object's floor-plan extent.
+    void GetContainedFloorPlanObjsSorted(CFloorPlanObjArray& out, const CProjectDispObj* container, bool nested) const;
+    // The floor of a drawing point: the floors stack as horizontal bands of the guides.
+    int GetFloorOfPoint(const CPointD& point) const;
+    // Both coordinates times the floor-plan scale.
+    CPointD ApplyFloorPlanScaleToPoint(const CPointD& point) const;
+    // Draws the floor plan: the rooms, then the walls, then the doors, windows and skylights,
+    // each list in order.
+    void DrawFloorPlan(CMyDC& dc);
     // The last listed air handler, rooftop unit, plenum or space (other than obj) touching obj's
     // display bounds without annotations. Air handlers and rooftop units are known by their class
     // tags, so that the look-up does not depend on their family.

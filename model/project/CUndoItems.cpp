@@ -7,6 +7,7 @@
 #include "model/CComponent.h"
 #include "model/CConnector.h"
 #include "model/CControlsViewport.h"
+#include "model/CFloorPlanObj.h"
 #include "model/CFloorPlanRoom.h"
 #include "model/CFloorPlanWall.h"
 #include "model/CLinkedFile.h"
@@ -28,6 +29,7 @@ IMPLEMENT_DYNAMIC(CUndoComponentMove, CUndoObjectItem)
 IMPLEMENT_DYNAMIC(CUndoAnnotationMove, CUndoObjectItem)
 IMPLEMENT_DYNAMIC(CUndoComponentModify, CUndoObjectItem)
 IMPLEMENT_DYNAMIC(CUndoConnectorModify, CUndoObjectItem)
+IMPLEMENT_DYNAMIC(CUndoFloorPlanObjModify, CUndoObjectItem)
 IMPLEMENT_DYNAMIC(CUndoAnnotationModify, CUndoObjectItem)
 IMPLEMENT_DYNAMIC(CUndoPhysicalConnectionModify, CUndoObjectItem)
 IMPLEMENT_DYNAMIC(CUndoLinkedDataItem, CUndoListItem)
@@ -433,6 +435,30 @@ void CUndoConnectorModify::Undo(CProject* project)
     connector->CopyFrom(m_pSaved);
     project->NoteUndoReplay(connector);
     connector->Invalidate();
+    delete m_pSaved;
+    m_pSaved = present.release();
+}
+
+CUndoFloorPlanObjModify::CUndoFloorPlanObjModify(CFloorPlanObj* obj) : CUndoObjectItem(obj), m_pSaved(obj->Clone()) {}
+
+CUndoFloorPlanObjModify::~CUndoFloorPlanObjModify()
+{
+    delete m_pSaved;
+}
+
+CFloorPlanObj* CUndoFloorPlanObjModify::GetFloorPlanObj() const
+{
+    return static_cast<CFloorPlanObj*>(m_pObject);
+}
+
+void CUndoFloorPlanObjModify::Undo(CProject* project)
+{
+    CFloorPlanObj* obj = GetFloorPlanObj();
+    std::unique_ptr<CFloorPlanObj> present(obj->Clone());
+    obj->Invalidate();
+    obj->CopyFrom(m_pSaved);
+    project->NoteUndoReplay(obj);
+    obj->Invalidate();
     delete m_pSaved;
     m_pSaved = present.release();
 }

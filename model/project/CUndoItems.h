@@ -409,11 +409,20 @@ public:
     explicit CUndoTransferAirModify(CTransferAir* transferAir);
     CTransferAir* GetTransferAir() const;
 };
-// Any floor-plan object, walls and rooms included.
+// Any floor-plan object, walls and rooms included: a clone of its state before the change, put
+// back through the object's CopyFrom (defined with the undo items of the connectors).
 class CUndoFloorPlanObjModify : public CUndoObjectItem {
+    DECLARE_DYNAMIC(CUndoFloorPlanObjModify)
+
 public:
     explicit CUndoFloorPlanObjModify(CFloorPlanObj* obj);
+    ~CUndoFloorPlanObjModify() override;
+    void Undo(CProject* project) override;
     CFloorPlanObj* GetFloorPlanObj() const;
+    const CFloorPlanObj* GetSnapshot() const { return m_pSaved; }
+
+private:
+    CFloorPlanObj* m_pSaved; // owned
 };
 class CUndoProjectShapeModify : public CUndoObjectItem {
 public:

@@ -10,8 +10,11 @@
 #include "model/CControlsViewportDestination.h"
 #include "model/CControlsViewportSource.h"
 #include "model/CFloorPlanDetail.h"
+#include "model/CFloorPlanDoor.h"
 #include "model/CFloorPlanRoom.h"
+#include "model/CFloorPlanSkylight.h"
 #include "model/CFloorPlanWall.h"
+#include "model/CFloorPlanWindow.h"
 #include "model/CLinkedFile.h"
 #include "model/CPlenum.h"
 #include "model/CSpace.h"
@@ -178,6 +181,9 @@ void RegisterModel()
     RegisterClass(ClassTag::TransferAir, Make<CTransferAir>);
     RegisterClass(ClassTag::FloorPlanWall, Make<CFloorPlanWall>);
     RegisterClass(ClassTag::FloorPlanRoom, Make<CFloorPlanRoom>);
+    RegisterClass(ClassTag::FloorPlanWindow, Make<CFloorPlanWindow>);
+    RegisterClass(ClassTag::FloorPlanDoor, Make<CFloorPlanDoor>);
+    RegisterClass(ClassTag::FloorPlanSkylight, Make<CFloorPlanSkylight>);
     RegisterClass(ClassTag::AnnotationProject, Make<CAnnotationProject>);
     RegisterClass(ClassTag::AnnotationText, Make<CAnnotationText>);
     RegisterClass(ClassTag::AnnotationComponent, Make<CAnnotationComponent>);

@@ -59,8 +59,8 @@ void RegisterUpgrade(WORD tag, UpgradeFunction upgrade);
 
 // The classes of the object model and the project themselves: the component base and the
 // components built with the project (plenum, space, floor-plan detail, variable speed drive),
-// the connector base, transfer air, floor-plan walls and rooms, the five annotations, the two
-// controls viewports and the plain linked file. Idempotent.
+// the connector base, transfer air, floor-plan walls, rooms, windows, doors and skylights, the
+// five annotations, the two controls viewports and the plain linked file. Idempotent.
 void RegisterModel();
 
 } // namespace ProjectClassFactory

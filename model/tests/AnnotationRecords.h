@@ -8,6 +8,7 @@
 #include "model/CConnector.h"
 #include "model/CFloorPlanObj.h"
 #include "model/CFloorPlanRoom.h"
+#include "model/CFloorPlanWindow.h"
 #include "model/CProjectDispObj.h"
 #include "model/CQuorvexFont.h"
 #include "model/tests/RecordArchive.h"
@@ -101,19 +102,13 @@ public:
 using COwnerComponent = COwner<CComponent>;
 using COwnerConnector = COwner<CConnector>;
 
-// A floor-plan element the project lists (Base: CFloorPlanRoom for the room list, CFloorPlanObj
-// for the other elements) with a class tag chosen by the test and a type name: the floor-plan
-// classes carry 0x2000-0x2005, which the floor plan assigns with its classes.
-template <class Base> class CTaggedElement : public Base {
-public:
-    CTaggedElement(CProject* project, WORD tag, const char* typeName) : Base(project), m_TypeName(typeName)
-    {
-        this->m_ClassTag = tag;
-    }
-    void GetTypeName(CString& out) const override { out = m_TypeName; }
-    CString m_TypeName;
-};
-using CTaggedRoom = CTaggedElement<CFloorPlanRoom>;
-using CTaggedFloorPlanObj = CTaggedElement<CFloorPlanObj>;
+// A floor-plan object of the base class carrying a class tag chosen by the test (a tag that no
+// floor-plan class has, to see what the annotations make of it).
+inline CFloorPlanObj* TaggedFloorPlanObj(CProject* project, WORD tag)
+{
+    auto* obj = new CFloorPlanObj(project);
+    obj->m_ClassTag = tag;
+    return obj;
+}
 
 } // namespace AnnotationRecords

@@ -59,7 +59,7 @@ public:
     CProject m_Project;
     COwnerComponent* m_Pump = new COwnerComponent(&m_Project, 0x1010, "Pump");
     COwnerConnector* m_Pipe = new COwnerConnector(&m_Project, 0x212, "Pipe");
-    CTaggedRoom* m_Room = new CTaggedRoom(&m_Project, 0x2001, "Room");
+    CFloorPlanRoom* m_Room = new CFloorPlanRoom(&m_Project);
     CAnnotationArray m_List;
 };
 

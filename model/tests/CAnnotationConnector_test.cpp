@@ -68,7 +68,7 @@ public:
     COwnerComponent* m_Boiler = new COwnerComponent(&m_Project, 0x1001, "Boiler");
     COwnerConnector* m_Pipe = new COwnerConnector(&m_Project, 0x210, "Pipe");
     COwnerConnector* m_Duct = new COwnerConnector(&m_Project, 0x219, "Duct");
-    CTaggedFloorPlanObj* m_Impostor = new CTaggedFloorPlanObj(&m_Project, 0x215, "Impostor");
+    CFloorPlanObj* m_Impostor = TaggedFloorPlanObj(&m_Project, 0x215);
 };
 
 } // namespace

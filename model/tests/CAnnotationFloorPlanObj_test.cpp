@@ -53,9 +53,10 @@ public:
 
     CProject m_Project;
     COwnerComponent* m_Boiler = new COwnerComponent(&m_Project, 0x1001, "Boiler");
-    CTaggedRoom* m_Room = new CTaggedRoom(&m_Project, 0x2000, "Room");
-    CTaggedFloorPlanObj* m_Window = new CTaggedFloorPlanObj(&m_Project, 0x2005, "Window");
-    CTaggedFloorPlanObj* m_Other = new CTaggedFloorPlanObj(&m_Project, 0x2006, "Other");
+    CFloorPlanRoom* m_Room = new CFloorPlanRoom(&m_Project);
+    CFloorPlanWindow* m_Window = new CFloorPlanWindow(&m_Project);
+    // A floor-plan object with a tag past the floor-plan classes'.
+    CFloorPlanObj* m_Other = TaggedFloorPlanObj(&m_Project, 0x2006);
 };
 
 } // namespace

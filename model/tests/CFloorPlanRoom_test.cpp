@@ -217,12 +217,12 @@ TEST_F(RoomTest, IndexesOfTheWrongKindAreLeftOut)
     AppendInt(bytes, 0);
     bytes = bytes + AirBytes(CPsychrometricData()) + AirBytes(CPsychrometricData());
     AppendDword(bytes, 3);
-    AppendInt(bytes, 0);  // a component among the walls
+    AppendInt(bytes, 0); // a component among the walls
     AppendInt(bytes, 4);
     AppendInt(bytes, 50); // nothing
     AppendDword(bytes, 3);
-    AppendInt(bytes, 3);  // a wall among the components
-    AppendInt(bytes, 2);  // a connector
+    AppendInt(bytes, 3); // a wall among the components
+    AppendInt(bytes, 2); // a connector
     AppendInt(bytes, 0);
     CASHRAECLTDDataRoom cltd;
     bytes = bytes + Store(cltd, out);
@@ -272,8 +272,8 @@ TEST_F(RoomTest, OlderVersionsHeldTheCLTDInputsInline)
             AppendDouble(bytes, -1.0);
             Append(bytes, {0xEE});
         }
-        Append(bytes, {8});        // roof type
-        AppendDouble(bytes, 0.2);  // roof U
+        Append(bytes, {8});       // roof type
+        AppendDouble(bytes, 0.2); // roof U
         if (v >= 1)
             AppendDouble(bytes, 6.0);
         Append(bytes, {c.construction});
@@ -338,7 +338,8 @@ TEST_F(RoomTest, OlderVersionsHeldTheCLTDInputsInline)
         EXPECT_EQ(WallsOf(loaded), (std::vector<const CObject*>{m_Walls[0], m_Walls[1]}));
         // Walls of files before version 5 take the room's level.
         EXPECT_EQ(m_Walls[0]->m_Level, v < 5 ? loaded.m_Level : 7);
-        EXPECT_EQ(LinkedOf(loaded), v >= 4 ? std::vector<const CObject*>{m_Components[0]} : std::vector<const CObject*>{});
+        EXPECT_EQ(LinkedOf(loaded),
+                  v >= 4 ? std::vector<const CObject*>{m_Components[0]} : std::vector<const CObject*>{});
         EXPECT_EQ(loaded.m_RoomAir[0].GetDryBulb(), 66.0);
         EXPECT_EQ(loaded.m_RoomAir[1].GetDryBulb(), 77.0);
     }
@@ -375,4 +376,105 @@ TEST_F(RoomTest, NewerVersionsAreRefused)
         }
         EXPECT_EQ(boxes.Entries().size(), 1u);
     }
+}
+
+namespace {
+
+// Rooms over walls of a project at 1:48 (the default scale).
+class RoomGeometry : public ::testing::Test {
+protected:
+    CFloorPlanWall* Wall(double x1, double y1, double x2, double y2, double height = 96.0)
+    {
+        auto* wall = new CFloorPlanWall(&m_Project, CPointD(x1, y1), CPointD(x2, y2));
+        wall->m_Height = height;
+        m_Project.InsertFloorPlanWall(wall, nullptr);
+        return wall;
+    }
+    CFloorPlanRoom* Room(std::initializer_list<CFloorPlanWall*> walls)
+    {
+        auto* room = new CFloorPlanRoom(&m_Project);
+        CFloorPlanWallArray list;
+        for (CFloorPlanWall* wall : walls)
+            list.Add(wall);
+        room->SetWalls(list);
+        m_Project.InsertFloorPlanRoom(room, nullptr);
+        return room;
+    }
+    CProject m_Project;
+};
+
+} // namespace
+
+TEST_F(RoomGeometry, AreaVolumeOutlineAndAnnotationLines)
+{
+    // 10 ft x 12 ft (120 x 144 in): 17,280 in² / 144 = 120 ft². The walls are 8 ft and 10 ft
+    // high in equal lengths (two of 120, two of 144 in alternate, so weight by length):
+    // H = (120 x 8 + 144 x 10 + 120 x 8 + 144 x 10) / 528 = 4,800 / 528 = 9.0909 ft.
+    CFloorPlanWall* top = Wall(0.0, 0.0, 120.0, 0.0, 96.0);
+    CFloorPlanWall* right = Wall(120.0, 144.0, 120.0, 0.0, 120.0); // drawn upward
+    CFloorPlanWall* bottom = Wall(120.0, 144.0, 0.0, 144.0, 96.0);
+    CFloorPlanWall* left = Wall(0.0, 144.0, 0.0, 0.0, 120.0);
+    CFloorPlanRoom* room = Room({top, right, bottom, left});
+    EXPECT_DOUBLE_EQ(room->GetArea(), 120.0);
+    EXPECT_NEAR(room->GetVolume(), 120.0 * 4800.0 / 528.0, 1e-9);
+    // The outline walks the chain from the top wall's first end.
+    ASSERT_EQ(room->m_Outline.GetSize(), 4);
+    EXPECT_EQ(room->m_Outline[0], CPointD(0.0, 0.0));
+    EXPECT_EQ(room->m_Outline[1], CPointD(120.0, 0.0));
+    EXPECT_EQ(room->m_Outline[2], CPointD(120.0, 144.0));
+    EXPECT_EQ(room->m_Outline[3], CPointD(0.0, 144.0));
+    EXPECT_EQ(room->GetHandleCount(), 4);
+    CPointD grip;
+    room->GetHandlePosition(grip, 3);
+    EXPECT_DOUBLE_EQ(grip.x, 2.5); // 120 / 48
+    EXPECT_DOUBLE_EQ(grip.y, 3.0); // 144 / 48
+
+    // Equal lengths of 8 ft and 10 ft walls average 9 ft.
+    CFloorPlanWall* a = Wall(0.0, 0.0, 120.0, 0.0, 96.0);
+    CFloorPlanWall* b = Wall(120.0, 0.0, 120.0, 120.0, 120.0);
+    CFloorPlanWall* c = Wall(120.0, 120.0, 0.0, 120.0, 96.0);
+    CFloorPlanWall* d = Wall(0.0, 120.0, 0.0, 0.0, 120.0);
+    CFloorPlanRoom* square = Room({a, b, c, d});
+    EXPECT_DOUBLE_EQ(square->GetVolume(), 100.0 * 9.0);
+
+    // Item 14: the extents joined by " X ", then the area; item 2 the tag and the zone.
+    room->m_Name = "Den";
+    std::vector<CString> lines;
+    room->GetAnnotationItemLines(14, lines);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_NE(lines[0].Find(" X "), -1);
+    EXPECT_NE(lines[1].Find("120"), -1);
+    lines.clear();
+    room->GetAnnotationItemLines(2, lines);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "ZONE: Den");
+}
+
+TEST_F(RoomGeometry, ExposedPerimeterAndTheHitTest)
+{
+    // Two 120 x 120 in rooms sharing the interior wall at x 120: each has three exterior walls
+    // of 10 ft (30 ft); the shared wall counts too (40 ft) once the other room is unconditioned.
+    CFloorPlanWall* t1 = Wall(0.0, 0.0, 120.0, 0.0);
+    CFloorPlanWall* shared = Wall(120.0, 0.0, 120.0, 120.0);
+    CFloorPlanWall* b1 = Wall(120.0, 120.0, 0.0, 120.0);
+    CFloorPlanWall* l1 = Wall(0.0, 120.0, 0.0, 0.0);
+    CFloorPlanWall* t2 = Wall(120.0, 0.0, 240.0, 0.0);
+    CFloorPlanWall* r2 = Wall(240.0, 0.0, 240.0, 120.0);
+    CFloorPlanWall* b2 = Wall(240.0, 120.0, 120.0, 120.0);
+    shared->SetExterior(false);
+    CFloorPlanRoom* first = Room({t1, shared, b1, l1});
+    CFloorPlanRoom* second = Room({t2, r2, b2, shared});
+    EXPECT_DOUBLE_EQ(first->GetExposedPerimeter(), 30.0);
+    second->m_bCalculateLoad = false;
+    EXPECT_DOUBLE_EQ(first->GetExposedPerimeter(), 40.0);
+
+    // 1:48: the first room spans 0 - 2.5 drawing inches.
+    EXPECT_TRUE(first->IntersectsRect(CRectD(1.0, 1.0, 1.01, 1.01)));
+    EXPECT_FALSE(first->IntersectsRect(CRectD(3.0, 1.0, 3.01, 1.01)));
+    CFloorPlanRoom empty(&m_Project);
+    EXPECT_TRUE(empty.IntersectsRect(CRectD(100.0, 100.0, 100.01, 100.01)));
+    EXPECT_EQ(empty.GetArea(), 0.0);
+    std::vector<CString> lines;
+    empty.GetAnnotationItemLines(14, lines);
+    EXPECT_TRUE(lines.empty());
 }

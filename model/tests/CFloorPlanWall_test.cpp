@@ -1,13 +1,23 @@
 #include "model/CFloorPlanWall.h"
 
 #include "model/CASHRAECLTDDataWall.h"
+#include "model/CDispObjLine.h"
+#include "model/CFloorPlanDoor.h"
+#include "model/CFloorPlanWindow.h"
+#include "model/CMyDC.h"
+#include "model/CPhysicalConnection.h"
 #include "model/project/CProject.h"
 #include "model/tests/ProjectRecords.h"
 #include "model/tests/RecordArchive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/MessageBox.h"
+#include "platform/ui/CRecordingDC.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
+#include <vector>
 
 using namespace RecordArchive;
 using namespace ProjectRecords;
@@ -130,7 +140,7 @@ TEST(CFloorPlanWall, Version5RecordRoundTrips)
     Append(own, {0x01});
     AppendDoubles(own, {108.0, 30.0});
     AppendInt(own, -1);
-    Append(own, {9});          // the CLTD record: type, U, R, mass
+    Append(own, {9}); // the CLTD record: type, U, R, mass
     AppendDoubles(own, {0.5, 2.0});
     Append(own, {2});
     ASSERT_TRUE(StartsWith(bytes, element));
@@ -157,19 +167,17 @@ TEST(CFloorPlanWall, OlderVersionsHeldTheCLTDInputsInline)
         const char* name;
         WORD version;
         BYTE massByte;
-        BYTE mass;       // expected
-        double r;        // expected
+        BYTE mass; // expected
+        double r;  // expected
         bool virtualWall;
-        int level;       // expected
+        int level; // expected
     };
     // Version 0 keeps no R-value: R = 1 / U = 1 / 0.25 = 4. Versions below 4 count the mass
     // from 1 (1 -> 0, 2 -> 1, 3 -> 2); another byte keeps the default mass 1. Level from 2 on,
     // the virtual flag from 3 on.
     const Case cases[] = {
-        {"version 0", 0, 3, 2, 4.0, false, -999999},
-        {"version 1", 1, 1, 0, 3.5, false, -999999},
-        {"version 2", 2, 7, 1, 3.5, false, 2},
-        {"version 3", 3, 2, 1, 3.5, true, 2},
+        {"version 0", 0, 3, 2, 4.0, false, -999999}, {"version 1", 1, 1, 0, 3.5, false, -999999},
+        {"version 2", 2, 7, 1, 3.5, false, 2},       {"version 3", 3, 2, 1, 3.5, true, 2},
         {"version 4", 4, 7, 7, 3.5, true, 2},
     };
     for (const Case& c : cases) {
@@ -183,7 +191,7 @@ TEST(CFloorPlanWall, OlderVersionsHeldTheCLTDInputsInline)
         AppendDoubles(bytes, {120.0, 24.0}); // height, below-grade height
         AppendDouble(bytes, 0.25);           // U
         if (c.version >= 1)
-            AppendDouble(bytes, 3.5);        // R
+            AppendDouble(bytes, 3.5); // R
         Append(bytes, {c.massByte});
         if (c.version >= 2)
             AppendInt(bytes, 2);
@@ -228,4 +236,207 @@ TEST(CFloorPlanWall, NewerVersionsAndForeignRecordVersionsAreRefused)
     ExpectRefused(bytes, {{0x200, 3}, {0x2000, 0}, {0x2004, 6}}, "CFloorPlanWall");
     ExpectRefused(bytes, {{0x200, 3}, {0x2000, 0}, {0x2004, 5}, {0x630, 1}}, "CASHRAECLTDDataWall");
     ExpectRefused(bytes, {{0x200, 3}, {0x2000, 0}, {0x2004, 5}}, "CASHRAECLTDDataWall");
+}
+
+namespace {
+
+// A project at 1:96 without grid snapping and a wall from (0, 0) to (240, 0) in it.
+class PlacedWall : public ::testing::Test {
+protected:
+    PlacedWall()
+    {
+        m_Project.m_FloorPlanScale = 1.0 / 96.0;
+        m_Project.m_bSnapGridFloorPlan = 0;
+        m_Project.InsertFloorPlanWall(m_Wall, nullptr);
+    }
+    template <class T> T* AddOpening(double x1, double y1, double x2, double y2)
+    {
+        auto* opening = new T(&m_Project);
+        opening->m_Start = CPointD(x1, y1);
+        opening->m_End = CPointD(x2, y2);
+        m_Project.InsertFloorPlanObj(opening, nullptr);
+        m_Project.InsertPhysicalConnection(new CPhysicalConnection(&m_Project, m_Wall, opening));
+        return opening;
+    }
+    // The display list's lines in floor-plan inches (x of both ends; the wall is horizontal).
+    std::vector<std::pair<double, double>> Segments()
+    {
+        m_Wall->BuildDisplayList();
+        std::vector<std::pair<double, double>> out;
+        for (const CDispObj* p : m_Wall->m_DisplayList) {
+            const auto* line = static_cast<const CDispObjLine*>(p);
+            out.emplace_back(std::round(line->m_Start.x * 96.0 * 1000.0) / 1000.0,
+                             std::round(line->m_End.x * 96.0 * 1000.0) / 1000.0);
+        }
+        return out;
+    }
+
+    CProject m_Project;
+    CFloorPlanWall* m_Wall = new CFloorPlanWall(&m_Project, CPointD(0.0, 0.0), CPointD(240.0, 0.0));
+};
+
+} // namespace
+
+TEST_F(PlacedWall, DrawnAsItsCentreLineWithGapsForItsOpenings)
+{
+    EXPECT_EQ(Segments(), (std::vector<std::pair<double, double>>{{0.0, 240.0}}));
+    // A window in the middle and a door near the start: three segments, sorted gaps.
+    AddOpening<CFloorPlanWindow>(90.0, 0.0, 150.0, 0.0);
+    AddOpening<CFloorPlanDoor>(12.0, 0.0, 48.0, 0.0);
+    EXPECT_EQ(Segments(), (std::vector<std::pair<double, double>>{{0.0, 12.0}, {48.0, 90.0}, {150.0, 240.0}}));
+    const auto* line = static_cast<const CDispObjLine*>(m_Wall->m_DisplayList[0]);
+    EXPECT_EQ(line->m_PenColourCode, 0);
+    EXPECT_EQ(line->m_PenColour, RGB(200, 180, 160));
+    EXPECT_DOUBLE_EQ(line->m_LineWidth, 10.0 / 96.0); // exterior
+    EXPECT_EQ(line->m_bSolid, 1);
+
+    // Openings are listed by the left edge of their extents.
+    CFloorPlanObjArray openings;
+    m_Wall->GetOpenings(openings);
+    ASSERT_EQ(openings.GetSize(), 2);
+    EXPECT_TRUE(openings[0]->IsKindOf(RUNTIME_CLASS(CFloorPlanDoor)));
+}
+
+TEST_F(PlacedWall, AWindowOffTheLineLeavesNoGap)
+{
+    // 0.2 in off the wall line: its projections are more than 0.1 from its ends.
+    m_Wall->m_Start = CPointD(0.0, 0.0);
+    CProject& project = m_Project;
+    auto* window = new CFloorPlanWindow(&project);
+    window->m_Start = CPointD(90.0, 0.2);
+    window->m_End = CPointD(150.0, 0.2);
+    project.InsertFloorPlanObj(window, nullptr);
+    project.InsertPhysicalConnection(new CPhysicalConnection(&project, m_Wall, window));
+    EXPECT_EQ(Segments(), (std::vector<std::pair<double, double>>{{0.0, 240.0}}));
+}
+
+TEST_F(PlacedWall, AVirtualWallIsDrawnDashedAtZeroWidth)
+{
+    m_Wall->m_bVirtual = true;
+    EXPECT_DOUBLE_EQ(m_Wall->GetLineWidth(), 1.0 / 96.0);
+    m_Wall->m_bVirtual = false;
+    m_Wall->SetExterior(false);
+    EXPECT_DOUBLE_EQ(m_Wall->GetLineWidth(), 6.0 / 96.0);
+    m_Wall->m_bVirtual = true;
+    AddOpening<CFloorPlanWindow>(90.0, 0.0, 150.0, 0.0);
+    CRecordingDC recording(CDeviceCaps::Screen(400, 200));
+    {
+        CMyDC dc(&recording, 1.0);
+        m_Project.DrawFloorPlan(dc);
+    }
+    const auto pens = recording.GetRecords(DCCall::SelectPen);
+    // Two wall segments (dashed, width 0), then the window (solid, yellow); each selection of a
+    // pen is followed by the restoring one.
+    std::vector<std::pair<DWORD, COLORREF>> drawn;
+    for (const CDCRecord& pen : pens)
+        if (pen.m_Pen.elpColor == RGB(200, 180, 160) || pen.m_Pen.elpColor == RGB(255, 255, 0))
+            drawn.emplace_back(pen.m_Pen.elpPenStyle & 0xF, pen.m_Pen.elpColor);
+    EXPECT_EQ(drawn, (std::vector<std::pair<DWORD, COLORREF>>{
+                         {PS_DASH, RGB(200, 180, 160)}, {PS_DASH, RGB(200, 180, 160)}, {PS_SOLID, RGB(255, 255, 0)}}));
+    for (const CDCRecord& pen : pens)
+        if (pen.m_Pen.elpColor == RGB(200, 180, 160)) {
+            EXPECT_EQ(pen.m_Pen.elpWidth, 0u);
+        }
+    EXPECT_EQ(recording.GetRecords(DCCall::LineTo).size(), 3u);
+}
+
+TEST_F(PlacedWall, DisplayBoundsAndTheBandHitTest)
+{
+    // Width 10 at 1:96: the bounds reach 1/96 + 5/96 drawing inches beyond the ends.
+    CRectD bounds;
+    m_Wall->GetDisplayBounds(bounds, false);
+    EXPECT_DOUBLE_EQ(bounds.left, -6.0 / 96.0);
+    EXPECT_DOUBLE_EQ(bounds.right, 2.5 + 6.0 / 96.0);
+    EXPECT_DOUBLE_EQ(bounds.top, -6.0 / 96.0);
+
+    // The band is 5 in (5/96 drawing inches) either side of the line.
+    struct Case {
+        const char* name;
+        CRectD rect; // drawing inches
+        bool hit;
+    };
+    const Case cases[] = {
+        {"on the line", {1.0, -0.01, 1.02, 0.01}, true},
+        {"4 in below", {1.0, 4.0 / 96.0, 1.01, 4.5 / 96.0}, true},
+        {"6 in below", {1.0, 5.6 / 96.0, 1.01, 5.9 / 96.0}, false},
+        {"beyond the end", {2.6, -0.01, 2.7, 0.01}, false},
+        {"across the band", {1.0, -1.0, 1.01, 1.0}, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(m_Wall->IntersectsRect(c.rect), c.hit) << c.name;
+}
+
+TEST_F(PlacedWall, GripsSnapAndRecalculationClampsTheBelowGradeHeight)
+{
+    EXPECT_EQ(m_Wall->GetHandleCount(), 2);
+    CPointD grip;
+    m_Wall->GetHandlePosition(grip, 2);
+    EXPECT_DOUBLE_EQ(grip.x, 2.5); // 240 / 96
+    // Grip 2 to 2.6042 drawing inches = 250.0032 in, snapped to the whole inch 250.
+    EXPECT_EQ(m_Wall->MoveHandle(2, CPointD(2.6042, 0.0)), 2);
+    EXPECT_EQ(m_Wall->m_End, CPointD(250.0, 0.0));
+
+    m_Wall->m_BelowGradeHeight = 120.0;
+    m_Wall->Recalculate();
+    EXPECT_EQ(m_Wall->m_BelowGradeHeight, 96.0);
+    EXPECT_EQ(m_Wall->m_Length, 250.0);
+    EXPECT_DOUBLE_EQ(m_Wall->m_GrossArea, 96.0 * 250.0 / 144.0);
+    EXPECT_DOUBLE_EQ(m_Wall->m_BelowGradeArea, 96.0 * 250.0 / 144.0);
+
+    // An exterior wall that moves below grade takes its full height below grade.
+    CFloorPlanWall basement(&m_Project, CPointD(0.0, 0.0), CPointD(10.0, 0.0));
+    basement.m_Level = 0;
+    basement.SetLevel(-1);
+    EXPECT_EQ(basement.m_BelowGradeHeight, 96.0);
+}
+
+TEST_F(PlacedWall, DirectionsCountCounterClockwiseWithYDown)
+{
+    struct Case {
+        CPointD end;
+        double fromStart; // degrees
+        double fromEnd;
+    };
+    const Case cases[] = {
+        {{10.0, 0.0}, 360.0, 180.0}, // right: 0 reads 360
+        {{0.0, -10.0}, 90.0, 270.0}, // up the page
+        {{-10.0, 0.0}, 180.0, 360.0},
+        {{10.0, 10.0}, 315.0, 135.0}, // down and right
+    };
+    for (const Case& c : cases) {
+        CFloorPlanWall wall(nullptr, CPointD(0.0, 0.0), c.end);
+        EXPECT_DOUBLE_EQ(wall.DirectionInDegrees(true), c.fromStart);
+        EXPECT_DOUBLE_EQ(wall.DirectionInDegrees(false), c.fromEnd);
+    }
+    CFloorPlanWall wall(nullptr, CPointD(0.0, 0.0), CPointD(10.0, 0.0));
+    EXPECT_EQ(wall.DirectionFrom(CPointD(5.0, 0.0)), 0.0);
+}
+
+TEST_F(PlacedWall, OpeningsMoveWithTheirWall)
+{
+    CFloorPlanDoor* door = AddOpening<CFloorPlanDoor>(100.0, 0.0, 136.0, 0.0);
+    // Moved by 1 drawing inch down (96 in): the door goes along.
+    m_Wall->Offset(CPointD(0.0, 1.0));
+    EXPECT_EQ(m_Wall->m_Start, CPointD(0.0, 96.0));
+    EXPECT_NEAR(door->m_Start.y, 96.0, 1e-9);
+    EXPECT_NEAR(door->m_End.y, 96.0, 1e-9);
+    EXPECT_NEAR(door->m_Start.x, 100.0, 1e-9);
+
+    // The wall's own end moved sideways: the door is laid back at its projection.
+    m_Wall->m_Start = CPointD(0.0, 108.0);
+    m_Wall->m_End = CPointD(240.0, 108.0);
+    m_Wall->UpdateExtent();
+    EXPECT_NEAR(door->m_Start.y, 108.0, 1e-9);
+    EXPECT_NEAR(door->m_End.y, 108.0, 1e-9);
+    EXPECT_NEAR(door->m_End.x - door->m_Start.x, 36.0, 1e-9);
+
+    // Split at x 150: the door (100 - 136) stays on this part; a window past the point goes to
+    // the new wall.
+    CFloorPlanWindow* window = AddOpening<CFloorPlanWindow>(180.0, 108.0, 220.0, 108.0);
+    CFloorPlanWall* copy = m_Wall->SplitAt(CPointD(150.0, 108.0));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(m_Wall->m_End, CPointD(150.0, 108.0));
+    EXPECT_EQ(copy->m_Start, CPointD(150.0, 108.0));
+    EXPECT_EQ(m_Project.FindContainerFloorPlanObj(window), copy);
+    EXPECT_EQ(m_Project.FindContainerFloorPlanObj(door), m_Wall);
 }

@@ -688,7 +688,7 @@ TEST_F(ProjectFile, TagsThatNameNoClassOfTheirListAreRefused)
         {"walls", 0x2001, "CProject: m_FloorPlanWallArray: Unsupported Object Type"},
         {"rooms", 0x2004, "CProject: m_FloorPlanRoomArray: Unsupported Object Type"},
         {"floor-plan objects", 0x2004, "CProject: m_FloorPlanObjArray: Unsupported Object Type"},
-        {"floor-plan objects", 0x2002, "CProject: m_FloorPlanObjArray: Unsupported Object Type"}, // not built
+        {"floor-plan objects", 0x2006, "CProject: m_FloorPlanObjArray: Unsupported Object Type"}, // past the range
         {"annotations", 0x0221, "CProject: m_AnnotationArray: Unsupported Object Type"},
         {"shapes", 0x0306, "CProject: m_ProjectShapeArray: Unsupported Object Type"},
         {"shapes", 0x0300, "CProject: m_ProjectShapeArray: Unsupported Object Type"},
