@@ -2,6 +2,7 @@
 
 #include "app/CMyTimer.h"
 #include "data/PlantManufacturers.h"
+#include "data/ProjectDefaults.h"
 #include "model/CComponent.h"
 #include "platform/ui/Clipboard.h"
 
@@ -11,7 +12,7 @@
 namespace {
 
 // The one instance; empty before start-up and after tear-down.
-std::unique_ptr<CProgramStatics>& Instance()
+std::unique_ptr<CProgramStatics>& ProgramStaticsInstance()
 {
     static std::unique_ptr<CProgramStatics> instance;
     return instance;
@@ -44,9 +45,12 @@ CProgramStatics::~CProgramStatics()
 
 bool CProgramStatics::StartUp()
 {
-    std::unique_ptr<CProgramStatics>& instance = Instance();
+    std::unique_ptr<CProgramStatics>& instance = ProgramStaticsInstance();
     if (instance)
         return false;
+    // In the order the program relies on: the project defaults with their factory values (kept
+    // by the project model for the whole process), then the shared state.
+    GetProjectDefaults();
     instance.reset(new CProgramStatics());
     return true;
 }
@@ -62,17 +66,17 @@ void CProgramStatics::TearDown()
         else
             timers.RemoveAt(timers.GetSize() - 1);
     }
-    Instance().reset();
+    ProgramStaticsInstance().reset();
 }
 
 bool CProgramStatics::IsStarted()
 {
-    return Instance() != nullptr;
+    return ProgramStaticsInstance() != nullptr;
 }
 
 CProgramStatics& CProgramStatics::Get()
 {
-    std::unique_ptr<CProgramStatics>& instance = Instance();
+    std::unique_ptr<CProgramStatics>& instance = ProgramStaticsInstance();
     if (!instance)
         throw std::logic_error("the program's shared state is used before start-up");
     return *instance;

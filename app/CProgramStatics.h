@@ -30,7 +30,8 @@ struct CInsertChoice {
 
 class CProgramStatics {
 public:
-    // Builds the program's shared state when it is not built yet; true when this call built it.
+    // Builds the program's shared state when it is not built yet, after making sure the project
+    // defaults exist; true when this call built it.
     static bool StartUp();
     // Destroys it (when built): the running timers are stopped and their list emptied, the
     // prototypes are deleted, every other member is released. A later StartUp builds it afresh.

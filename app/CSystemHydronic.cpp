@@ -12,7 +12,7 @@ namespace {
 constexpr ULONGLONG MinLoopBytes = 1 + 1 + 8 + 1 + 8 + 1 + 4; // members, then the load count
 constexpr ULONGLONG MinLoadBytes = 8 + 5 + 1 + 26 * 8 + 4;    // types, controls, empty tag, values, linked count
 
-void CheckVersion(CArchive& ar, CQuorvexFile* file, WORD tag, WORD current, const char* name)
+void CheckSystemHydronicVersion(CArchive& ar, CQuorvexFile* file, WORD tag, WORD current, const char* name)
 {
     const WORD version = file->GetObjectVersion(tag);
     if (version != current)
@@ -104,7 +104,8 @@ void CSystemHydronic::CLoop::CLoad::Serialize(CArchive& ar, CQuorvexFile* file)
         return;
     }
 
-    CheckVersion(ar, file, m_ClassTag, ArchiveVersion::SystemHydronicLoad, "CSystemHydronic::CLoop::CLoad");
+    CheckSystemHydronicVersion(ar, file, m_ClassTag, ArchiveVersion::SystemHydronicLoad,
+                               "CSystemHydronic::CLoop::CLoad");
     ar >> m_LoadType >> m_FanCoilType >> m_HeatPumpType >> m_ImposedLoadType >> m_ActiveBeamType >>
         m_ActiveBeamLength >> m_PassiveBeamType >> m_PassiveBeamLength;
     ar >> m_UseMixingBlock >> m_HeatingControl >> m_HeatingValveAtOutlet >> m_CoolingControl >> m_CoolingValveAtOutlet;
@@ -137,7 +138,7 @@ void CSystemHydronic::CLoop::Serialize(CArchive& ar, CQuorvexFile* file)
         return;
     }
 
-    CheckVersion(ar, file, m_ClassTag, ArchiveVersion::SystemHydronicLoop, "CSystemHydronic::CLoop");
+    CheckSystemHydronicVersion(ar, file, m_ClassTag, ArchiveVersion::SystemHydronicLoop, "CSystemHydronic::CLoop");
     ar >> m_LoadSide >> m_HeatingLeavingGiven >> m_HeatingLeavingTemperature >> m_CoolingLeavingGiven >>
         m_CoolingLeavingTemperature >> m_UseLoadDataForRemainder;
     DWORD count = 0;
@@ -160,7 +161,7 @@ void CSystemHydronic::Serialize(CArchive& ar, CQuorvexFile* file)
     if (ar.IsStoring())
         file->AddObjectVersion(m_ClassTag, ArchiveVersion::SystemHydronic);
     else
-        CheckVersion(ar, file, m_ClassTag, ArchiveVersion::SystemHydronic, "CSystemHydronic");
+        CheckSystemHydronicVersion(ar, file, m_ClassTag, ArchiveVersion::SystemHydronic, "CSystemHydronic");
 
     auto both = [&ar](auto& value) {
         if (ar.IsStoring())

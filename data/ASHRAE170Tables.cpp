@@ -24,25 +24,27 @@ constexpr ASHRAE170SpaceTypeMinimum ASHRAE170SpaceTypeMinimums[] = {
 
 namespace {
 
-constexpr BYTE GroupCodes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0xFF};
+constexpr BYTE ASHRAE170GroupCodes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0xFF};
 
 // The codes of the groups, each list ended by 0xFF.
-constexpr BYTE Group0[] = {0, 0xFF};
-constexpr BYTE Group1[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 0xFF};
-constexpr BYTE Group2[] = {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 0xFF};
-constexpr BYTE Group3[] = {33, 34, 35, 36, 37, 38, 0xFF};
-constexpr BYTE Group4[] = {39, 40, 41, 0xFF};
-constexpr BYTE Group5[] = {42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55,
-                           56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 0xFF};
-constexpr BYTE Group6[] = {69, 0xFF};
-constexpr BYTE Group7[] = {70, 71, 72, 0xFF};
-constexpr BYTE Group8[] = {73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 0xFF};
-constexpr BYTE Group9[] = {83, 84, 85, 0xFF};
-constexpr BYTE NoGroup[] = {0xFF};
+constexpr BYTE ASHRAE170Group0[] = {0, 0xFF};
+constexpr BYTE ASHRAE170Group1[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 0xFF};
+constexpr BYTE ASHRAE170Group2[] = {20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 0xFF};
+constexpr BYTE ASHRAE170Group3[] = {33, 34, 35, 36, 37, 38, 0xFF};
+constexpr BYTE ASHRAE170Group4[] = {39, 40, 41, 0xFF};
+constexpr BYTE ASHRAE170Group5[] = {42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55,
+                                    56, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 0xFF};
+constexpr BYTE ASHRAE170Group6[] = {69, 0xFF};
+constexpr BYTE ASHRAE170Group7[] = {70, 71, 72, 0xFF};
+constexpr BYTE ASHRAE170Group8[] = {73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 0xFF};
+constexpr BYTE ASHRAE170Group9[] = {83, 84, 85, 0xFF};
+constexpr BYTE ASHRAE170NoGroup[] = {0xFF};
 
-constexpr const BYTE* Groups[] = {Group0, Group1, Group2, Group3, Group4, Group5, Group6, Group7, Group8, Group9};
+constexpr const BYTE* ASHRAE170Groups[] = {ASHRAE170Group0, ASHRAE170Group1, ASHRAE170Group2, ASHRAE170Group3,
+                                           ASHRAE170Group4, ASHRAE170Group5, ASHRAE170Group6, ASHRAE170Group7,
+                                           ASHRAE170Group8, ASHRAE170Group9};
 
-const ASHRAE170SpaceTypeMinimum* FindRow(BYTE code)
+const ASHRAE170SpaceTypeMinimum* FindASHRAE170Row(BYTE code)
 {
     if (code == 0xFF)
         return nullptr;
@@ -56,20 +58,20 @@ const ASHRAE170SpaceTypeMinimum* FindRow(BYTE code)
 
 const BYTE* GetASHRAE170GroupCodes()
 {
-    return GroupCodes;
+    return ASHRAE170GroupCodes;
 }
 
 const BYTE* GetASHRAE170GroupCategories(BYTE group)
 {
     if (group == 0xFF)
-        return NoGroup;
-    return group < std::size(Groups) ? Groups[group] : nullptr;
+        return ASHRAE170NoGroup;
+    return group < std::size(ASHRAE170Groups) ? ASHRAE170Groups[group] : nullptr;
 }
 
 BYTE GetASHRAE170SpaceGroup(BYTE code)
 {
-    for (BYTE group = 0; group < std::size(Groups); ++group)
-        for (const BYTE* c = Groups[group]; *c != 0xFF; ++c)
+    for (BYTE group = 0; group < std::size(ASHRAE170Groups); ++group)
+        for (const BYTE* c = ASHRAE170Groups[group]; *c != 0xFF; ++c)
             if (*c == code)
                 return group;
     return 0xFF;
@@ -77,12 +79,12 @@ BYTE GetASHRAE170SpaceGroup(BYTE code)
 
 double GetASHRAE170MinOutdoorAch(BYTE code)
 {
-    const ASHRAE170SpaceTypeMinimum* row = FindRow(code);
+    const ASHRAE170SpaceTypeMinimum* row = FindASHRAE170Row(code);
     return row ? row->m_MinOutdoorAch : 0.0;
 }
 
 double GetASHRAE170MinTotalAch(BYTE code)
 {
-    const ASHRAE170SpaceTypeMinimum* row = FindRow(code);
+    const ASHRAE170SpaceTypeMinimum* row = FindASHRAE170Row(code);
     return row ? row->m_MinTotalAch : 0.0;
 }

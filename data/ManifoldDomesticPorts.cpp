@@ -7,7 +7,7 @@ constexpr int ManifoldColdPorts[26] = {50, 3,  5,  7,  9,  11, 13, 15, 17, 19, 2
 
 namespace {
 
-int FindPort(const int* ports, int port)
+int FindManifoldPort(const int* ports, int port)
 {
     // The end mark is not a port: a negative port is never found.
     for (int i = 0; ports[i] != -1; ++i)
@@ -20,13 +20,13 @@ int FindPort(const int* ports, int port)
 
 int GetManifoldHotOutletIndex(int port)
 {
-    return FindPort(ManifoldHotOutletPorts, port);
+    return FindManifoldPort(ManifoldHotOutletPorts, port);
 }
 
 int GetManifoldColdPortIndex(int port, bool outletsOnly)
 {
     if (!outletsOnly)
-        return FindPort(ManifoldColdPorts, port);
-    const int index = FindPort(ManifoldColdPorts + 1, port);
+        return FindManifoldPort(ManifoldColdPorts, port);
+    const int index = FindManifoldPort(ManifoldColdPorts + 1, port);
     return index < 0 ? -1 : index + 1;
 }

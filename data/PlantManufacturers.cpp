@@ -2,20 +2,20 @@
 
 namespace {
 
-struct ManufacturerTypes {
+struct PlantManufacturerTypes {
     WORD m_Manufacturer; // 0xFFFF ends the list
     const BYTE* m_Types; // ended by 0xFF
 };
 
 // Manufacturer 36 offers the condensate neutralizers 3 to 8 and the glycol feed systems 2 to 14.
 constexpr BYTE NeutralizerTypes36[] = {3, 4, 5, 6, 7, 8, 0xFF};
-constexpr ManufacturerTypes NeutralizerCatalogue[] = {{36, NeutralizerTypes36}, {0xFFFF, nullptr}};
+constexpr PlantManufacturerTypes NeutralizerCatalogue[] = {{36, NeutralizerTypes36}, {0xFFFF, nullptr}};
 constexpr BYTE GlycolFeedTypes36[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0xFF};
-constexpr ManufacturerTypes GlycolFeedCatalogue[] = {{36, GlycolFeedTypes36}, {0xFFFF, nullptr}};
+constexpr PlantManufacturerTypes GlycolFeedCatalogue[] = {{36, GlycolFeedTypes36}, {0xFFFF, nullptr}};
 
-WORD FindManufacturerOfType(const ManufacturerTypes* catalogue, BYTE type)
+WORD FindManufacturerOfType(const PlantManufacturerTypes* catalogue, BYTE type)
 {
-    for (const ManufacturerTypes* m = catalogue; m->m_Manufacturer != 0xFFFF; ++m)
+    for (const PlantManufacturerTypes* m = catalogue; m->m_Manufacturer != 0xFFFF; ++m)
         for (const BYTE* t = m->m_Types; *t != 0xFF; ++t)
             if (*t == type)
                 return m->m_Manufacturer;
