@@ -1,12 +1,13 @@
 // Cost of the program's shared state and of the wizard data file:
 // - StartUpTearDown: one start-up and tear-down of the shared state (every sort state, remembered
-//   input, wizard data object and program-wide object); it runs before the first window, so the
-//   bar is well under a millisecond.
+//   input, wizard data object and program-wide object). It runs once before the first window;
+//   the bar is about a millisecond, most of which is the fallback unit system reading the user's
+//   locale for its currency form.
 // - SortStateLookup: finding a page class's sort state by name, which a list page does every
-//   time it fills or sorts its list.
+//   time it fills or sorts its list; well under a microsecond.
 // - WizardFileWrite / WizardFileRead: a hydronic-system description of n loops of 20 loads each
 //   written to and read from a wizard data file in memory. The bar: under 50 ms each way for
-//   100 loops (2,000 loads, far beyond a real system), linear in n.
+//   100 loops (2,000 loads, far beyond a real system).
 #include "app/CProgramStatics.h"
 #include "app/CQuorvexSystemHydronicFile.h"
 #include "app/CSystemHydronic.h"

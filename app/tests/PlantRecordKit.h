@@ -54,7 +54,8 @@ inline int FillStored(CDataBoilerHydronic& r, int seed)
     r.m_Type = static_cast<BYTE>(100 + ++seed % 100);
     r.m_Manufacturer = static_cast<WORD>(2000 + ++seed);
     r.m_LoadPortion = 1000.0 + 0.5 * ++seed;
-    r.m_Fluid = CFluid(static_cast<BYTE>(1 + seed % 5), 0.01 * ++seed);
+    ++seed;
+    r.m_Fluid = CFluid(static_cast<BYTE>(1 + seed % 5), 0.01 * seed);
     r.m_HeatingEnteringGiven = !r.m_HeatingEnteringGiven;
     r.m_HeatingEnteringTemperature = 1000.0 + 0.5 * ++seed;
     r.m_HeatingLeavingTemperature = 1000.0 + 0.5 * ++seed;
@@ -86,7 +87,8 @@ inline int FillStored(CDataChillerAC& r, int seed)
     r.m_Type = static_cast<BYTE>(100 + ++seed % 100);
     r.m_Manufacturer = static_cast<WORD>(2000 + ++seed);
     r.m_LoadPortion = 1000.0 + 0.5 * ++seed;
-    r.m_Fluid = CFluid(static_cast<BYTE>(1 + seed % 5), 0.01 * ++seed);
+    ++seed;
+    r.m_Fluid = CFluid(static_cast<BYTE>(1 + seed % 5), 0.01 * seed);
     r.m_CoolingEnteringGiven = !r.m_CoolingEnteringGiven;
     r.m_CoolingEnteringTemperature = 1000.0 + 0.5 * ++seed;
     r.m_CoolingLeavingTemperature = 1000.0 + 0.5 * ++seed;
@@ -117,7 +119,8 @@ inline int FillStored(CDataChillerWC& r, int seed)
     r.m_Type = static_cast<BYTE>(100 + ++seed % 100);
     r.m_Manufacturer = static_cast<WORD>(2000 + ++seed);
     r.m_LoadPortion = 1000.0 + 0.5 * ++seed;
-    r.m_Fluid = CFluid(static_cast<BYTE>(1 + seed % 5), 0.01 * ++seed);
+    ++seed;
+    r.m_Fluid = CFluid(static_cast<BYTE>(1 + seed % 5), 0.01 * seed);
     r.m_CoolingEnteringGiven = !r.m_CoolingEnteringGiven;
     r.m_CoolingEnteringTemperature = 1000.0 + 0.5 * ++seed;
     r.m_CoolingLeavingTemperature = 1000.0 + 0.5 * ++seed;
@@ -152,7 +155,8 @@ inline int FillStored(CDataCoolingTower& r, int seed)
     r.m_Type = static_cast<BYTE>(100 + ++seed % 100);
     r.m_HeatingSeasonMode = static_cast<BYTE>(100 + ++seed % 100);
     r.m_LoadPortion = 1000.0 + 0.5 * ++seed;
-    r.m_Fluid = CFluid(static_cast<BYTE>(1 + seed % 5), 0.01 * ++seed);
+    ++seed;
+    r.m_Fluid = CFluid(static_cast<BYTE>(1 + seed % 5), 0.01 * seed);
     r.m_HeatingEnteringGiven = !r.m_HeatingEnteringGiven;
     r.m_HeatingEnteringTemperature = 1000.0 + 0.5 * ++seed;
     r.m_HeatingLeavingTemperature = 1000.0 + 0.5 * ++seed;
@@ -231,7 +235,8 @@ inline int FillStored(CDataHeatPumpAF& r, int seed)
     r.m_Manufacturer = static_cast<WORD>(2000 + ++seed);
     r.m_HeatingLoadPortion = 1000.0 + 0.5 * ++seed;
     r.m_CoolingLoadPortion = 1000.0 + 0.5 * ++seed;
-    r.m_Fluid = CFluid(static_cast<BYTE>(1 + seed % 5), 0.01 * ++seed);
+    ++seed;
+    r.m_Fluid = CFluid(static_cast<BYTE>(1 + seed % 5), 0.01 * seed);
     r.m_HeatingEnteringGiven = !r.m_HeatingEnteringGiven;
     r.m_HeatingEnteringTemperature = 1000.0 + 0.5 * ++seed;
     r.m_HeatingLeavingTemperature = 1000.0 + 0.5 * ++seed;
@@ -268,7 +273,8 @@ inline int FillStored(CDataHeatSourceSink& r, int seed)
     r.m_Type = static_cast<BYTE>(100 + ++seed % 100);
     r.m_HeatingLoadPortion = 1000.0 + 0.5 * ++seed;
     r.m_CoolingLoadPortion = 1000.0 + 0.5 * ++seed;
-    r.m_Fluid = CFluid(static_cast<BYTE>(1 + seed % 5), 0.01 * ++seed);
+    ++seed;
+    r.m_Fluid = CFluid(static_cast<BYTE>(1 + seed % 5), 0.01 * seed);
     r.m_HeatingEnteringGiven = !r.m_HeatingEnteringGiven;
     r.m_HeatingEnteringTemperature = 1000.0 + 0.5 * ++seed;
     r.m_HeatingLeavingTemperature = 1000.0 + 0.5 * ++seed;
