@@ -14,6 +14,7 @@
 #include "app/CListSortStates.h"
 #include "app/CSubsystemFluidSeparationHydronic.h"
 #include "app/CSystemHydronic.h"
+#include "app/CSystemTerminal.h"
 #include "app/CToolDialogInputs.h"
 #include "app/CWizardBoilerFloorPlanData.h"
 #include "model/CFluid.h"
@@ -58,6 +59,7 @@ public:
     CWizardBoilerFloorPlanData m_WizardBoilerFloorPlanData;
     CGenerationHydronic m_WizardGenerationHydronicData;
     CDataPump m_WizardHydronicPumpData;
+    CSystemTerminal m_WizardTerminalData{0};
 
     // ---- Program-wide objects
     WORD m_ProjectClipboardFormat;    // the system's id for "Quorvex Project"

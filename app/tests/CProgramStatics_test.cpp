@@ -177,6 +177,19 @@ void ExpectStartingState(CProgramStatics& s)
     EXPECT_EQ(pump.m_FlowPortion, 1.0);
     EXPECT_FALSE(pump.m_SuctionDiffuserSuction || pump.m_SuctionDiffuserDischarge);
     EXPECT_TRUE(pump.m_InletIsolationValve && pump.m_OutletMultiplePurposeValve);
+
+    // The terminal wizard: one system to describe, none made, nothing chosen.
+    const CSystemTerminal& terminal = s.m_WizardTerminalData;
+    EXPECT_EQ(terminal.m_Kind, 0);
+    EXPECT_EQ(terminal.m_SystemCount, 1);
+    EXPECT_EQ(terminal.m_CurrentSystem, -1);
+    EXPECT_EQ(terminal.m_Systems.GetSize(), 0);
+    EXPECT_EQ(terminal.m_SystemUsage, -1);
+    EXPECT_EQ(terminal.m_TerminalType, -1);
+    EXPECT_EQ(terminal.m_FanCoil.m_Type, 2);
+    EXPECT_EQ(terminal.m_DualDuct.m_Type, 2);
+    EXPECT_EQ(terminal.m_UnitHeater.m_Type, 1);
+    EXPECT_EQ(terminal.m_HeatingValveAtOutlet, 1);
 }
 
 // What a run leaves behind: a page sorted by another column, a dialog's new inputs, a wizard's
@@ -192,6 +205,8 @@ void UseDuringARun(CProgramStatics& s, CComponent& highlighted)
     s.m_WizardFluidSeparationData.m_SubsystemUsage = 2;
     s.m_WizardBoilerFloorPlanData.m_ZoneNames.Add("Zone 1");
     s.m_WizardHydronicPumpData.m_Count = 3;
+    s.m_WizardTerminalData.m_Systems.SetSize(2); // each with a space of its own
+    s.m_WizardTerminalData.m_TerminalType = 3;
     s.m_CondensateNeutralizerChoice = {5, 36};
     s.m_HighlightedComponents.Add(&highlighted);
     s.m_PrototypeCache.Add(new CComponent(nullptr));
