@@ -1,5 +1,6 @@
 #include "app/CQuorvexApp.h"
 
+#include "app/CProgramStatics.h"
 #include "components/specialties/RegisterSpecialties.h"
 #include "components/pipes/RegisterPipes.h"
 #include "model/project/ProjectClassFactory.h"
@@ -36,10 +37,18 @@ bool PathExists(const CString& path)
 
 CQuorvexApp::CQuorvexApp()
 {
+    // Every program-wide object exists, with its starting value, before the application works.
+    m_bOwnsProgramStatics = CProgramStatics::StartUp();
     // The classes project files may hold, before any file is read.
     ProjectClassFactory::RegisterModel();
     RegisterSpecialties();
     RegisterPipes();
+}
+
+CQuorvexApp::~CQuorvexApp()
+{
+    if (m_bOwnsProgramStatics)
+        CProgramStatics::TearDown();
 }
 
 // ---- Options

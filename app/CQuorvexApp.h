@@ -10,8 +10,11 @@
 // store; the base will carry the store then.
 class CQuorvexApp : public CSettingsProfile {
 public:
+    // Starts the program's shared state (CProgramStatics) when nothing has started it yet; that
+    // start-up is then this object's to end.
     CQuorvexApp();
-    ~CQuorvexApp() override = default;
+    // Tears down the shared state this object started.
+    ~CQuorvexApp() override;
 
     // ---- Options (section "Options")
 
@@ -62,4 +65,6 @@ protected:
 
 private:
     CString FindProgramSubFolder(const char* name) const;
+
+    bool m_bOwnsProgramStatics = false; // this object started the shared state
 };

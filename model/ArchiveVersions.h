@@ -112,4 +112,19 @@ constexpr WORD AnnotationComponent = 2;    // 1: BYTE item list; 2: WORD item li
 constexpr WORD AnnotationConnector = 3;    // 1: segment points as doubles; 2: BYTE item list; 3: WORD item list
 constexpr WORD AnnotationFloorPlanObj = 2; // 1: BYTE item list; 2: WORD item list
 
+// The hydronic-system description of the wizard data file and the plant option records it holds.
+constexpr WORD SystemHydronic = 0;       // 0: choices, plant records, loops
+constexpr WORD SystemHydronicLoop = 0;   // 0: load side, leaving temperatures, loads
+constexpr WORD SystemHydronicLoad = 0;   // 0: types, controls, tag, 26 values, linked data
+constexpr WORD DataAirSeparator = 0;     // 0: type
+constexpr WORD DataBoilerHydronic = 0;   // 0: first form
+constexpr WORD DataChillerAC = 0;        // 0: first form
+constexpr WORD DataChillerWC = 0;        // 0: first form
+constexpr WORD DataCoolingTower = 0;     // 0: first form
+constexpr WORD DataExpansionTank = 0;    // 0: first form
+constexpr WORD DataGlycolFeedSystem = 0; // 0: first form
+constexpr WORD DataHeatPumpAF = 0;       // 0: first form
+constexpr WORD DataHeatSourceSink = 0;   // 0: first form
+constexpr WORD DataPump = 0;             // 0: first form
+
 } // namespace ArchiveVersion

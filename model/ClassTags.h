@@ -80,6 +80,19 @@ constexpr WORD ManualJDataProjectCeiling = 0x701;
 constexpr WORD ManualJDataProjectFloor = 0x702;
 constexpr WORD ManualJDataProjectWall = 0x704;
 // 0x800-0x802 hydronic-system description, 0x900-0x909 equipment data records
+constexpr WORD SystemHydronic = 0x800;
+constexpr WORD SystemHydronicLoop = 0x801;
+constexpr WORD SystemHydronicLoad = 0x802;
+constexpr WORD DataAirSeparator = 0x900;
+constexpr WORD DataBoilerHydronic = 0x901;
+constexpr WORD DataChillerAC = 0x902;
+constexpr WORD DataChillerWC = 0x903;
+constexpr WORD DataCoolingTower = 0x904;
+constexpr WORD DataExpansionTank = 0x905;
+constexpr WORD DataGlycolFeedSystem = 0x906;
+constexpr WORD DataHeatPumpAF = 0x907;
+constexpr WORD DataHeatSourceSink = 0x908;
+constexpr WORD DataPump = 0x909;
 // 0xA00-0xA10 ventilation records
 constexpr WORD ASHRAE62DataSpace = 0xA00;
 constexpr WORD ASHRAE62DataProject = 0xA01;

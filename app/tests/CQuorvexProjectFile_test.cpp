@@ -1,5 +1,6 @@
 #include "app/CQuorvexProjectFile.h"
 #include "app/CQuorvexSystemHydronicFile.h"
+#include "app/CSystemHydronic.h"
 
 #include "model/CComponent.h"
 #include "model/CConnector.h"
@@ -376,7 +377,8 @@ TEST(CQuorvexProjectFileProject, ConversionNoticesOfTheRecordsReachTheProject)
 
 TEST(CQuorvexSystemHydronicFile, LayoutAndRefusals)
 {
-    auto* system = reinterpret_cast<CSystemHydronic*>(0x1); // never dereferenced by the file
+    CSystemHydronic description(true);
+    CSystemHydronic* system = &description;
     CTestSystemFile out(system);
     // Header; 64-bit pointer at 8 holds 18; description 34 12 at 16; table at 18.
     const Bytes expected =

@@ -1,0 +1,30 @@
+// The glycol feed systems of a loop. An option record of the system wizards: it says, before anything is drawn, what a
+// generator is to build. Members marked "generation" are set just before generation and are
+// never stored.
+#pragma once
+
+#include "model/ClassTags.h"
+#include "platform/core/Types.h"
+
+class CArchive;
+class CQuorvexFile;
+
+class CDataGlycolFeedSystem {
+public:
+    static constexpr WORD m_ClassTag = ClassTag::DataGlycolFeedSystem;
+
+    // The defaults; a preferred manufacturer is looked up from the default type.
+    CDataGlycolFeedSystem();
+    virtual ~CDataGlycolFeedSystem() = default;
+    CDataGlycolFeedSystem(const CDataGlycolFeedSystem&) = default;
+    CDataGlycolFeedSystem& operator=(const CDataGlycolFeedSystem&) = default;
+
+    // The class version, then the stored members in order. Loading refuses any version but 0.
+    virtual void Serialize(CArchive& ar, CQuorvexFile* file);
+
+    DWORD m_Quantity = 1;         // number of feeders; 0 none
+    BYTE m_Type = 2;              // glycol feed system type code
+    WORD m_Manufacturer;          // preferred manufacturer; 0xFFFF none
+    double m_VolumePortion = 1.0; // fraction (quantity 200) of the loop volume each feeder takes
+    double m_StaticHeight = 20.0; // ft of head (quantity 1702) above the tank
+};

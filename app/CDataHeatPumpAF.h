@@ -1,0 +1,48 @@
+// Air-to-fluid heat pumps. An option record of the system wizards: it says, before anything is drawn, what a
+// generator is to build. Members marked "generation" are set just before generation and are
+// never stored.
+#pragma once
+
+#include "app/CDataPump.h"
+#include "model/CFluid.h"
+#include "model/ClassTags.h"
+#include "platform/core/Types.h"
+
+class CArchive;
+class CQuorvexFile;
+
+class CDataHeatPumpAF {
+public:
+    static constexpr WORD m_ClassTag = ClassTag::DataHeatPumpAF;
+
+    // The defaults; a preferred manufacturer is looked up from the default type.
+    CDataHeatPumpAF();
+    virtual ~CDataHeatPumpAF() = default;
+    CDataHeatPumpAF(const CDataHeatPumpAF&) = default;
+    CDataHeatPumpAF& operator=(const CDataHeatPumpAF&) = default;
+
+    // The class version, then the stored members in order. Loading refuses any version but 0.
+    virtual void Serialize(CArchive& ar, CQuorvexFile* file);
+
+    DWORD m_Quantity = 1;                        // number of units; 0 none
+    BYTE m_Type = 1;                             // type code
+    WORD m_Manufacturer;                         // preferred manufacturer; 0xFFFF none
+    double m_HeatingLoadPortion = 1.0;           // fraction (quantity 200) of the heating load each unit carries
+    double m_CoolingLoadPortion = 1.0;           // fraction (quantity 200) of the cooling load each unit carries
+    CFluid m_Fluid;                              // the plant's fluid; water by default
+    bool m_HeatingEnteringGiven = true;          // heating entering temperature is passed on (else -999, unspecified)
+    double m_HeatingEnteringTemperature = 110.0; // °F (quantity 400): heating entering
+    double m_HeatingLeavingTemperature = 120.0;  // °F (quantity 400): heating leaving
+    bool m_CoolingEnteringGiven = true;          // cooling entering temperature is passed on (else -999, unspecified)
+    double m_CoolingEnteringTemperature = 54.0;  // °F (quantity 400): cooling entering
+    double m_CoolingLeavingTemperature = 44.0;   // °F (quantity 400): cooling leaving
+    bool m_ServesHeating = false;                // generation: the units take part in the heating season
+    bool m_ServesCooling = false;                // generation: the units take part in the cooling season
+    bool m_IncludeUnitPump = false;              // generation: each unit gets its own pump
+    CDataPump m_UnitPump;                        // generation: the pump built with each unit
+    bool m_PrimarySecondary = false;             // generation: the loop is primary-secondary
+    bool m_HydraulicSeparator = false;           // generation: primary-secondary uses a hydraulic separator
+    bool m_InletMultiplePurposeValve = false;    // generation: multiple-purpose valve at each unit's inlet
+    bool m_InletBalancingValve = false;          // generation: balancing valve at each unit's inlet
+    bool m_InletControlValve = false;            // generation: control valve at each unit's inlet
+};

@@ -1,0 +1,22 @@
+// Which manufacturer offers a type of a plant family: the family's manufacturer codes are walked
+// in order (a list ended by 0xFFFF) and the first whose type list (ended by 0xFF) holds the type
+// is the answer; 0xFFFF when none does. The option records of the wizards and the insert dialogs
+// take their preferred manufacturer from these at construction.
+#pragma once
+
+#include "platform/core/Types.h"
+
+WORD GetCondensateNeutralizerManufacturerOfType(BYTE type);
+WORD GetGlycolFeedSystemManufacturerOfType(BYTE type);
+
+// The catalogues of these families come with the families themselves; until then they list no
+// manufacturer, so the answer is 0xFFFF.
+WORD GetBoilerManufacturerOfType(BYTE type, BYTE medium);
+WORD GetChillerACManufacturerOfType(BYTE type);
+WORD GetChillerWCManufacturerOfType(BYTE type);
+WORD GetHeatPumpAFManufacturerOfType(BYTE type);
+// Whether a boiler type condenses; false until the boiler family's type table exists.
+bool IsCondensingBoilerType(BYTE type);
+
+// Cooling tower types 6 and 7 are the closed-circuit towers.
+bool IsClosedCircuitCoolingTowerType(BYTE type);
