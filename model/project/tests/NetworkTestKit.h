@@ -13,6 +13,7 @@
 #include "model/CComponentMaster.h"
 #include "model/CConnectInfo.h"
 #include "model/CConnector.h"
+#include "model/CHydronicHeadInfo.h"
 #include "model/CPhysicalConnection.h"
 #include "model/CTee.h"
 #include "model/ClassTags.h"
@@ -176,9 +177,66 @@ public:
     int m_RecalculateCount = 0;
     int m_PrepareCount = 0;
 
+    // Major component of the head-loss sums (the default) or a minor one.
+    bool IsMajorComponent() const override { return m_bMajor; }
+    bool m_bMajor = true;
+
+    // Tagging after the served load: the option, and what the project's search stored (port -2
+    // and null while nothing was stored). Every store is counted.
+    bool IsTaggedFromServedLoad() const override { return m_bTagFromServedLoad; }
+    void SetServedLoad(CComponent* served, int port) override
+    {
+        m_pServedLoad = served;
+        m_ServedPort = port;
+        ++m_ServedStores;
+    }
+    bool m_bTagFromServedLoad = false;
+    CComponent* m_pServedLoad = nullptr;
+    int m_ServedPort = -2;
+    int m_ServedStores = 0;
+
 private:
     std::map<std::pair<int, int>, BYTE> m_SeasonRoles; // (season, port) -> own role
     std::map<int, unsigned> m_Terminal;                // port (-1 every port) -> Terminal bits
+};
+
+// A pumping owner of head paths: ports 0 (inlet) and 1 (outlet), a head info per season that it
+// starts afresh whenever it is marked modified (ports 0 and 1 traced) and hands out at either
+// port, and its flow (gpm) as the answer to the flow request at port 1.
+class CKitHeadOwner : public CKitComponent {
+public:
+    explicit CKitHeadOwner(CProject* project, double flow = 10.0, WORD classTag = ClassTag::Pump)
+        : CKitComponent(project, classTag, {PortFlowRole::Inlet, PortFlowRole::Outlet})
+    {
+        SetAnswer(CHydronicHeadInfo::FlowRequest, 1, flow);
+    }
+    CComponent* Clone() const override { return new CKitHeadOwner(*this); }
+
+    void InitHeads()
+    {
+        for (int s = 0; s < 2; ++s)
+            m_Head[s].Init(s, this, 0, 1, m_bStopAtNextPump);
+    }
+    void SetModified(bool recalculate) override
+    {
+        InitHeads();
+        CKitComponent::SetModified(recalculate);
+    }
+    BYTE AnswerPathRequest(void* result, int code, int port) override
+    {
+        const int kind = static_cast<int>(static_cast<DWORD>(code) >> 16);
+        const int season = code & 0xFFFF;
+        if (kind == CHydronicHeadInfo::HeadInfoRequest && (port == 0 || port == 1) && (season == 0 || season == 1)) {
+            m_PathRequests.emplace_back(code, port);
+            if (result)
+                *static_cast<CHydronicHeadInfo**>(result) = &m_Head[season];
+            return 2;
+        }
+        return CKitComponent::AnswerPathRequest(result, code, port);
+    }
+
+    CHydronicHeadInfo m_Head[2];
+    bool m_bStopAtNextPump = false; // "Stop series pump head loss path at the next pump"
 };
 
 // A tee of the class the tag names (hydronic by default), answering like a kit component. A
