@@ -285,6 +285,10 @@ public:
     void RunLoadEngines();
     void RunRoomLoadSteps(CFloorPlanRoom* room);
     void RecalculateVentilationSystems();
+    // The open-branch marks of the hydronic pipes (a step of the network rebuild): loops from
+    // every hydronic source's and load's outlet, reduced against each other; the pipes of the
+    // branches left open are marked, every other hydronic pipe cleared.
+    void FindOpenHydronicBranches();
 
 private:
     CCalculationMonitor* m_pCalculationMonitor = nullptr; // not owned

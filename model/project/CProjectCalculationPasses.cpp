@@ -8,6 +8,8 @@
 #include "model/CCostData.h"
 #include "model/CFluid.h"
 #include "model/CHydronicHeadInfo.h"
+#include "model/CSteamBackPressureInfo.h"
+#include "model/CSteamDripTrapFlowInfo.h"
 #include "model/CTee.h"
 #include "model/SteamProperties.h"
 #include "model/project/CPipeTable.h"
@@ -460,8 +462,8 @@ bool CProject::RunHydronicHeadPass()
     return false;
 }
 
-// The path records of the domestic, air and steam services come with their own work: until
-// then their passes only clear their circuit bits.
+// The path records of the domestic and air services come with their own work: until then their
+// passes only clear their circuit bits.
 bool CProject::RunDomesticPressureDropPass()
 {
     m_CircuitFlags &= ~CircuitFlag::DomesticPressureDrop; // filled by the domestic pressure-drop paths
@@ -482,13 +484,64 @@ bool CProject::RunDownstreamStaticPressurePass()
 
 bool CProject::RunDripTrapFlowPass()
 {
-    m_CircuitFlags &= ~CircuitFlag::DripTrapFlow; // filled by the drip-trap flow paths
+    m_CircuitFlags &= ~CircuitFlag::DripTrapFlow;
+    std::vector<CSteamDripTrapFlowInfo*> infos;
+    const int records = static_cast<int>(m_ConnectInfoArray.GetSize());
+    for (int r = 0; r < records; ++r) {
+        const CConnectInfo& record = m_ConnectInfoArray[r];
+        if (!record.m_pComponent)
+            continue;
+        for (int season = 0; season < 2; ++season) {
+            CSteamDripTrapFlowInfo* info = nullptr;
+            record.m_pComponent->AnswerPathRequest(&info, CSteamDripTrapFlowInfo::InfoRequest * 0x10000 + season,
+                                                   record.m_nPort);
+            if (info && !info->m_bTraced) {
+                infos.push_back(info);
+                info->TracePaths();
+            }
+            if (CheckCalculationCancel())
+                return true;
+        }
+    }
+    for (int stage = 0; stage <= 2; ++stage) {
+        for (CSteamDripTrapFlowInfo* info : infos) {
+            if (stage == 0) {
+                info->TrimToSteamPipe();
+            } else if (stage == 1) {
+                // Each stretch of main drains to the nearest trap only.
+                for (const CSteamDripTrapFlowInfo* other : infos) {
+                    if (other != info && other->m_Season == info->m_Season)
+                        info->RemoveSharedTails(*other);
+                }
+                info->RemoveDuplicatePaths();
+            } else {
+                info->CalculateFlow();
+            }
+            if (CheckCalculationCancel())
+                return true;
+        }
+    }
     return false;
 }
 
 bool CProject::RunSteamBackPressurePass()
 {
-    m_CircuitFlags &= ~CircuitFlag::SteamBackPressure; // filled by the steam back-pressure paths
+    m_CircuitFlags &= ~CircuitFlag::SteamBackPressure;
+    const int records = static_cast<int>(m_ConnectInfoArray.GetSize());
+    for (int r = 0; r < records; ++r) {
+        const CConnectInfo& record = m_ConnectInfoArray[r];
+        if (!record.m_pComponent)
+            continue;
+        for (int season = 0; season < 2; ++season) {
+            CSteamBackPressureInfo* info = nullptr;
+            record.m_pComponent->AnswerPathRequest(&info, CSteamBackPressureInfo::InfoRequest * 0x10000 + season,
+                                                   record.m_nPort);
+            if (info && !info->m_bTraced)
+                info->TracePaths();
+            if (CheckCalculationCancel())
+                return true;
+        }
+    }
     return false;
 }
 

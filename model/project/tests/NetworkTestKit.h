@@ -14,6 +14,8 @@
 #include "model/CConnectInfo.h"
 #include "model/CConnector.h"
 #include "model/CHydronicHeadInfo.h"
+#include "model/CSteamBackPressureInfo.h"
+#include "model/CSteamDripTrapFlowInfo.h"
 #include "model/CPhysicalConnection.h"
 #include "model/CTee.h"
 #include "model/ClassTags.h"
@@ -177,6 +179,16 @@ public:
     int m_RecalculateCount = 0;
     int m_PrepareCount = 0;
 
+    // Every port active, as a symbol with all of them would make it (a component without a
+    // symbol shows none): the rebuild of the symbol is done first, so that it keeps them.
+    void ActivateAllPorts()
+    {
+        HasActivePort(0);
+        m_ActivePortArray.RemoveAll();
+        for (int port = 0; port < GetConnectPointCount(); ++port)
+            m_ActivePortArray.Add(port);
+    }
+
     // Major component of the head-loss sums (the default) or a minor one.
     bool IsMajorComponent() const override { return m_bMajor; }
     bool m_bMajor = true;
@@ -239,6 +251,46 @@ public:
     bool m_bStopAtNextPump = false; // "Stop series pump head loss path at the next pump"
 };
 
+// A steam component that owns a back-pressure info of its outlet (port 1; it answers for it at
+// every port, so that a path running into it from upstream stops there) and, when it is a trap,
+// a drip-trap info at its inlet (port 0), one per season, started afresh by InitSteam.
+class CKitSteamOwner : public CKitComponent {
+public:
+    CKitSteamOwner(CProject* project, WORD classTag, bool drip)
+        : CKitComponent(project, classTag, {PortFlowRole::Inlet, PortFlowRole::Outlet}, ConnectionType::Steam),
+          m_bDrip(drip)
+    {
+    }
+    CComponent* Clone() const override { return new CKitSteamOwner(*this); }
+    void InitSteam()
+    {
+        for (int s = 0; s < 2; ++s) {
+            m_BackPressure[s].Init(s, this, 1);
+            m_Drip[s].Init(s, this, 0);
+        }
+    }
+    BYTE AnswerPathRequest(void* result, int code, int port) override
+    {
+        const int kind = static_cast<int>(static_cast<DWORD>(code) >> 16);
+        const int season = code & 0xFFFF;
+        if ((season == 0 || season == 1) && kind == CSteamBackPressureInfo::InfoRequest) {
+            if (result)
+                *static_cast<CSteamBackPressureInfo**>(result) = &m_BackPressure[season];
+            return 2;
+        }
+        if ((season == 0 || season == 1) && kind == CSteamDripTrapFlowInfo::InfoRequest && port == 0 && m_bDrip) {
+            if (result)
+                *static_cast<CSteamDripTrapFlowInfo**>(result) = &m_Drip[season];
+            return 2;
+        }
+        return CKitComponent::AnswerPathRequest(result, code, port);
+    }
+
+    CSteamBackPressureInfo m_BackPressure[2];
+    CSteamDripTrapFlowInfo m_Drip[2];
+    bool m_bDrip;
+};
+
 // A tee of the class the tag names (hydronic by default), answering like a kit component. A
 // test that needs it to queue requests in the network solve gives it a queue hook.
 class CKitTee : public TKitAnswering<CTee> {
@@ -280,6 +332,11 @@ public:
     };
     void SetAnswer(int kind, double value, BYTE status = 2) { m_Answers[kind] = {value, status}; }
     std::map<int, Answer> m_Answers;
+    // A steam pipe's service code, and the open-branch mark the loop analysis sets.
+    BYTE GetSteamServiceCode() const override { return m_ServiceCode; }
+    void SetOpenBranch(bool open) override { m_bOpenBranch = open; }
+    BYTE m_ServiceCode = 0;
+    bool m_bOpenBranch = false;
     std::vector<int> m_PathRequests; // codes asked, in order
     BYTE AnswerPathRequest(void* result, int code, CComponent* component, int port) override
     {
