@@ -1,5 +1,6 @@
 // Cost of a whole calculation from scratch (CProject::Calculate, forced) on a generated project
-// of n components (n = 2,000, 4,000, 8,000): site values, network rebuild, the pre-pass, every
+// of n components (n = 2,000, 4,000, 8,000): site values, network rebuild (with the loop traces
+// from every source and load outlet), the pre-pass, every
 // object's own calculation (each files the value requests such a component makes), the pump
 // and valve passes, the request sweeps and the hydronic head paths of every pump. The goal:
 // under 100 ms at 2,000 components, and linear growth (the complexity fit).
@@ -55,6 +56,15 @@ public:
     int GetConnectPointCount() const override { return static_cast<int>(m_ConnectPointArray.GetSize()); }
     WORD GetMasterId(const CComponent*) const override { return MasterId::NoSymbol; }
     CComponent* Clone() const override { return new CCalcBenchComponent(*this); }
+    // Every port shown, as the symbols of sources and loads show theirs (a component without a
+    // symbol shows none), so that the rebuild's loop analysis traces from them.
+    void ShowAllPorts()
+    {
+        HasActivePort(0);
+        m_ActivePortArray.RemoveAll();
+        for (int port = 0; port < GetConnectPointCount(); ++port)
+            m_ActivePortArray.Add(port);
+    }
     bool IsHydronicSourceAt(int, int) const override { return m_bSource; }
     bool IsHydronicLoadAt(int, int) const override { return m_bLoad; }
     bool IsTaggedFromServedLoad() const override
@@ -171,6 +181,8 @@ std::unique_ptr<CProject> BuildProject(int n)
     using namespace PortFlowRole;
     const auto add = [p](CComponent* c) {
         p->InsertComponent(c, nullptr);
+        if (auto* shown = dynamic_cast<CCalcBenchComponent*>(c))
+            shown->ShowAllPorts();
         return c;
     };
     const auto join = [p](WORD tag, CComponent* from, int fromPort, CComponent* to, int toPort) {
