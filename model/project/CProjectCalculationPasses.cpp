@@ -6,6 +6,7 @@
 #include "model/CComponent.h"
 #include "model/CConnectInfo.h"
 #include "model/CCostData.h"
+#include "model/CDomesticPressureDropInfo.h"
 #include "model/CFluid.h"
 #include "model/CHydronicHeadInfo.h"
 #include "model/CSteamBackPressureInfo.h"
@@ -462,11 +463,63 @@ bool CProject::RunHydronicHeadPass()
     return false;
 }
 
-// The path records of the domestic and air services come with their own work: until then their
-// passes only clear their circuit bits.
+// The path records of the air service come with their own work: until then their passes only
+// clear their circuit bits.
 bool CProject::RunDomesticPressureDropPass()
 {
-    m_CircuitFlags &= ~CircuitFlag::DomesticPressureDrop; // filled by the domestic pressure-drop paths
+    m_CircuitFlags &= ~CircuitFlag::DomesticPressureDrop;
+    CDomesticPressureDropInfoArray infos;
+    const int records = static_cast<int>(m_ConnectInfoArray.GetSize());
+    for (int r = 0; r < records; ++r) {
+        const CConnectInfo& record = m_ConnectInfoArray[r];
+        if (!record.m_pComponent)
+            continue;
+        for (int season = 0; season < 2; ++season) {
+            CDomesticPressureDropInfo* info = nullptr;
+            record.m_pComponent->AnswerPathRequest(&info, CDomesticPressureDropInfo::InfoRequest * 0x10000 + season,
+                                                   record.m_nPort);
+            if (info && !info->m_bTraced) {
+                infos.Add(info);
+                info->TracePaths();
+            }
+            if (CheckCalculationCancel())
+                return true;
+        }
+    }
+    for (int stage = 0; stage <= 5; ++stage) {
+        for (INT_PTR i = 0; i < infos.GetSize(); ++i) {
+            CDomesticPressureDropInfo& info = *infos[i];
+            switch (stage) {
+            case 0:
+                info.KeepClosedLoops();
+                break;
+            case 1:
+                info.TrimOpenPaths();
+                break;
+            case 2:
+                info.RemoveSuctionPathsOffLoop();
+                break;
+            case 3:
+                info.SplitAtFlowBoundaries();
+                break;
+            case 4:
+                // An open pump path stops where it joins a loop that another pump closes.
+                if (!info.m_bHasClosedLoop) {
+                    for (INT_PTR j = 0; j < infos.GetSize(); ++j) {
+                        if (j != i && infos[j]->m_Season == info.m_Season && infos[j]->m_bHasClosedLoop)
+                            info.TrimAtClosedLoopsOf(*infos[j]);
+                    }
+                }
+                info.RemoveDuplicatePaths();
+                break;
+            default:
+                info.SelectCriticalPaths();
+                break;
+            }
+            if (CheckCalculationCancel())
+                return true;
+        }
+    }
     return false;
 }
 

@@ -13,6 +13,7 @@
 #include "model/CComponentMaster.h"
 #include "model/CConnectInfo.h"
 #include "model/CConnector.h"
+#include "model/CDomesticPressureDropInfo.h"
 #include "model/CHydronicHeadInfo.h"
 #include "model/CSteamBackPressureInfo.h"
 #include "model/CSteamDripTrapFlowInfo.h"
@@ -249,6 +250,34 @@ public:
 
     CHydronicHeadInfo m_Head[2];
     bool m_bStopAtNextPump = false; // "Stop series pump head loss path at the next pump"
+};
+
+// A domestic-water pump that owns a pressure-drop info per season at its ports 0 (inlet) and 1
+// (outlet), started afresh by InitDomestic.
+class CKitDomesticOwner : public CKitComponent {
+public:
+    explicit CKitDomesticOwner(CProject* project)
+        : CKitComponent(project, ClassTag::Pump, {PortFlowRole::Inlet, PortFlowRole::Outlet}, ConnectionType::Domestic)
+    {
+    }
+    CComponent* Clone() const override { return new CKitDomesticOwner(*this); }
+    void InitDomestic()
+    {
+        for (int s = 0; s < 2; ++s)
+            m_Domestic[s].Init(s, this, 0, 1);
+    }
+    BYTE AnswerPathRequest(void* result, int code, int port) override
+    {
+        const int kind = static_cast<int>(static_cast<DWORD>(code) >> 16);
+        const int season = code & 0xFFFF;
+        if (kind == CDomesticPressureDropInfo::InfoRequest && (port == 0 || port == 1) && (season == 0 || season == 1)) {
+            if (result)
+                *static_cast<CDomesticPressureDropInfo**>(result) = &m_Domestic[season];
+            return 2;
+        }
+        return CKitComponent::AnswerPathRequest(result, code, port);
+    }
+    CDomesticPressureDropInfo m_Domestic[2];
 };
 
 // A steam component that owns a back-pressure info of its outlet (port 1; it answers for it at
