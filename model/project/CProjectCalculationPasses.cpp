@@ -3,6 +3,8 @@
 // collect the path records components hand out and drive them through their stages.
 #include "model/project/CProject.h"
 
+#include "model/CAirSPInfoDownstream.h"
+#include "model/CAirSPInfoFan.h"
 #include "model/CComponent.h"
 #include "model/CConnectInfo.h"
 #include "model/CCostData.h"
@@ -463,8 +465,6 @@ bool CProject::RunHydronicHeadPass()
     return false;
 }
 
-// The path records of the air service come with their own work: until then their passes only
-// clear their circuit bits.
 bool CProject::RunDomesticPressureDropPass()
 {
     m_CircuitFlags &= ~CircuitFlag::DomesticPressureDrop;
@@ -525,13 +525,77 @@ bool CProject::RunDomesticPressureDropPass()
 
 bool CProject::RunFanStaticPressurePass()
 {
-    m_CircuitFlags &= ~CircuitFlag::FanStaticPressure; // filled by the fan static-pressure paths
+    m_CircuitFlags &= ~CircuitFlag::FanStaticPressure;
+    CAirSPInfoFanArray infos;
+    const int records = static_cast<int>(m_ConnectInfoArray.GetSize());
+    for (int r = 0; r < records; ++r) {
+        const CConnectInfo& record = m_ConnectInfoArray[r];
+        if (!record.m_pComponent)
+            continue;
+        for (int season = 0; season < 2; ++season) {
+            CAirSPInfoFan* info = nullptr;
+            record.m_pComponent->AnswerPathRequest(&info, CAirSPInfoFan::InfoRequest * 0x10000 + season,
+                                                   record.m_nPort);
+            if (info && !info->m_bTraced) {
+                infos.Add(info);
+                info->TracePaths();
+            }
+            if (CheckCalculationCancel())
+                return true;
+        }
+    }
+    for (int stage = 0; stage <= 2; ++stage) {
+        for (INT_PTR i = 0; i < infos.GetSize(); ++i) {
+            CAirSPInfoFan& info = *infos[i];
+            if (stage == 1 && !info.m_bLoopMode) {
+                // A fan's paths leave out what the loop fans of its season account for.
+                for (INT_PTR j = 0; j < infos.GetSize(); ++j) {
+                    if (j != i && infos[j]->m_Season == info.m_Season && infos[j]->m_bLoopMode)
+                        info.RemoveNodesOf(*infos[j]);
+                }
+            }
+            if (stage < 2)
+                info.RemoveDuplicatePaths();
+            else
+                info.SelectCriticalPaths();
+            if (CheckCalculationCancel())
+                return true;
+        }
+    }
     return false;
 }
 
 bool CProject::RunDownstreamStaticPressurePass()
 {
-    m_CircuitFlags &= ~CircuitFlag::DownstreamStatic; // filled by the downstream static-pressure paths
+    m_CircuitFlags &= ~CircuitFlag::DownstreamStatic;
+    CAirSPInfoDownstreamArray infos;
+    const int records = static_cast<int>(m_ConnectInfoArray.GetSize());
+    for (int r = 0; r < records; ++r) {
+        const CConnectInfo& record = m_ConnectInfoArray[r];
+        if (!record.m_pComponent)
+            continue;
+        for (int season = 0; season < 2; ++season) {
+            CAirSPInfoDownstream* info = nullptr;
+            record.m_pComponent->AnswerPathRequest(&info, CAirSPInfoDownstream::InfoRequest * 0x10000 + season,
+                                                   record.m_nPort);
+            if (info && !info->m_bTraced) {
+                infos.Add(info);
+                info->TracePaths();
+            }
+            if (CheckCalculationCancel())
+                return true;
+        }
+    }
+    for (int stage = 0; stage <= 1; ++stage) {
+        for (INT_PTR i = 0; i < infos.GetSize(); ++i) {
+            if (stage == 0)
+                infos[i]->RemoveDuplicatePaths();
+            else
+                infos[i]->SelectCriticalPath();
+            if (CheckCalculationCancel())
+                return true;
+        }
+    }
     return false;
 }
 

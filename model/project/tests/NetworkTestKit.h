@@ -12,6 +12,8 @@
 #include "model/CComponent.h"
 #include "model/CComponentMaster.h"
 #include "model/CConnectInfo.h"
+#include "model/CAirSPInfoDownstream.h"
+#include "model/CAirSPInfoFan.h"
 #include "model/CConnector.h"
 #include "model/CDomesticPressureDropInfo.h"
 #include "model/CHydronicHeadInfo.h"
@@ -250,6 +252,45 @@ public:
 
     CHydronicHeadInfo m_Head[2];
     bool m_bStopAtNextPump = false; // "Stop series pump head loss path at the next pump"
+};
+
+// An air component with an inlet (port 0) and an outlet (port 1) that owns a fan info at both
+// ports (fan), or a downstream info at its outlet (terminal), per season, started afresh by
+// InitAir.
+class CKitAirOwner : public CKitComponent {
+public:
+    CKitAirOwner(CProject* project, WORD classTag, bool fan)
+        : CKitComponent(project, classTag, {PortFlowRole::Inlet, PortFlowRole::Outlet}, ConnectionType::Air),
+          m_bFan(fan)
+    {
+    }
+    CComponent* Clone() const override { return new CKitAirOwner(*this); }
+    void InitAir()
+    {
+        for (int s = 0; s < 2; ++s) {
+            m_Fan[s].Init(0, s, this, 0, 1);
+            m_Downstream[s].Init(s, this, 1);
+        }
+    }
+    BYTE AnswerPathRequest(void* result, int code, int port) override
+    {
+        const int kind = static_cast<int>(static_cast<DWORD>(code) >> 16);
+        const int season = code & 0xFFFF;
+        if ((season == 0 || season == 1) && m_bFan && kind == CAirSPInfoFan::InfoRequest && (port == 0 || port == 1)) {
+            if (result)
+                *static_cast<CAirSPInfoFan**>(result) = &m_Fan[season];
+            return 2;
+        }
+        if ((season == 0 || season == 1) && !m_bFan && kind == CAirSPInfoDownstream::InfoRequest && port == 1) {
+            if (result)
+                *static_cast<CAirSPInfoDownstream**>(result) = &m_Downstream[season];
+            return 2;
+        }
+        return CKitComponent::AnswerPathRequest(result, code, port);
+    }
+    CAirSPInfoFan m_Fan[2];
+    CAirSPInfoDownstream m_Downstream[2];
+    bool m_bFan;
 };
 
 // A domestic-water pump that owns a pressure-drop info per season at its ports 0 (inlet) and 1
