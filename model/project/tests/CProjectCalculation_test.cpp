@@ -519,6 +519,34 @@ TEST(CalculationServedLoads, AMixingBlockTakesTheSmallestTagInNaturalOrder)
     EXPECT_EQ(-1, M->m_ServedPort);
 }
 
+// B.1 -> V.0, V.1 -> P.0, P.1 -> C.0, C.1 -> B.0 with V a multiple-purpose valve and P a pump
+// owning head paths: V's outlet reaches P at once, its inlet reaches P too, the other way round
+// the loop; P stays with port 0's list and is the one pump served. Without the pump nothing is
+// found and the valve keeps what it had.
+TEST(CalculationServedLoads, AMultiplePurposeValveServesTheOnePumpItReaches)
+{
+    using namespace PortFlowRole;
+    for (const bool withPump : {true, false}) {
+        SCOPED_TRACE(withPump ? "with the pump" : "without");
+        CKitNetwork net;
+        auto* B = net.Add(ClassTag::Boiler, {Inlet, Outlet});
+        auto* V = net.Add(ClassTag::ValveMultiplePurpose, {Inlet, Outlet});
+        V->m_bTagFromServedLoad = true;
+        V->m_pServedLoad = B;
+        CKitComponent* P =
+            withPump ? net.Insert(new CKitHeadOwner(&net.Project())) : net.Add(ClassTag::Component, {Inlet, Outlet});
+        auto* C = net.Add(ClassTag::Coil, {Inlet, Outlet});
+        net.Connect(B, 1, V, 0);
+        net.Connect(V, 1, P, 0);
+        net.Connect(P, 1, C, 0);
+        net.Connect(C, 1, B, 0);
+        net.Rebuild();
+        net.Project().RunValvePass();
+        EXPECT_EQ(withPump ? static_cast<CComponent*>(P) : B, V->m_pServedLoad);
+        EXPECT_EQ(withPump ? 1 : 0, V->m_ServedStores);
+    }
+}
+
 // ---- Site properties
 
 TEST(CalculationSite, SiteValuesFromTheAltitude)
