@@ -922,6 +922,13 @@ void CComponent::TraceBranchPaths() {}
 
 void CComponent::ClassifyBranchPorts() {}
 
+bool CComponent::IsTaggedFromServedLoad() const
+{
+    return false;
+}
+
+void CComponent::SetServedLoad(CComponent*, int) {}
+
 void CComponent::ClearBalancingValveData(int circuit)
 {
     if (m_pHost)

@@ -558,6 +558,12 @@ public:
     virtual void TraceBranchPaths();
     // Base: nothing.
     virtual void ClassifyBranchPorts();
+    // The component takes its tag from the load it serves (the option of pumps, control and
+    // balancing valves, multiple-purpose valves and mixing blocks); base false.
+    virtual bool IsTaggedFromServedLoad() const;
+    // Keeps what the project's served-load search found: the component and its port (-1 when
+    // the search gives no port). Base: nothing.
+    virtual void SetServedLoad(CComponent* served, int port);
     // Through the host; base nothing.
     virtual void ClearBalancingValveData(int circuit);
     // Base: nothing.

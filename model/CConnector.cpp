@@ -528,3 +528,10 @@ void GetFlowDirectionName(BYTE code, const CConnector& connector, CString& out)
     else
         out = from.y <= to.y ? "Flow Top to Bottom" : "Flow Bottom to Top";
 }
+
+BYTE CConnector::GetSteamServiceCode() const
+{
+    return 0;
+}
+
+void CConnector::SetOpenBranch(bool) {}

@@ -328,6 +328,11 @@ public:
     virtual CComponent* CreateTee();
     // ConnectionType code of what the connector carries. Forwards; base unknown (254).
     virtual BYTE GetMedium() const;
+    // The service code of a steam pipe (1, 2 and 3 carry steam); base 0.
+    virtual BYTE GetSteamServiceCode() const;
+    // The open-branch mark of a hydronic pipe (a branch of a circuit that does not return to
+    // where it starts); the base keeps none.
+    virtual void SetOpenBranch(bool open);
     // Number of wires. Base 0.
     virtual int GetWireCount() const;
     // Places the automatic callouts. Base: nothing.

@@ -73,6 +73,18 @@ public:
         m_Requests.clear();
         m_Filed.clear();
     }
+    // Takes the request at `from` out and puts it at `to`; those between shift by one. Codes
+    // are not looked at: the caller moves a request only among requests of its own code.
+    void Move(INT_PTR to, INT_PTR from)
+    {
+        Settle();
+        const INT_PTR size = GetSize();
+        if (to < 0 || to >= size || from < 0 || from >= size)
+            AfxThrowInvalidArgException();
+        CUpdateInfo* request = m_Requests[static_cast<std::size_t>(from)];
+        m_Requests.erase(m_Requests.begin() + from);
+        m_Requests.insert(m_Requests.begin() + to, request);
+    }
     std::deque<CUpdateInfo*>::const_iterator begin() const
     {
         Settle();

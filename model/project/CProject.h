@@ -35,12 +35,14 @@
 #include "platform/core/Geometry.h"
 #include "platform/core/Types.h"
 
+#include <initializer_list>
 #include <memory>
 #include <unordered_set>
 #include <vector>
 
 class CAnnotationArray;
 class CArchive;
+class CCalculationMonitor;
 class CComponent;
 class CComponentArray;
 class CConnectInfo;
@@ -210,9 +212,94 @@ public:
     // raised. Inserts call it once per object: whoever inserts many objects raises the
     // suspension meanwhile and rebuilds once at the end.
     void RebuildNetwork();
-    // Defined with the calculation driver: calculates the project (in manual-calculation mode
-    // only the network, unless force). Undo and redo run it once per step, not forced.
+    // Calculates the project (in manual-calculation mode only the network, unless force). Undo
+    // and redo run it once per step, not forced.
     void Calculate(bool force);
+
+    // ---- The calculation driver and its passes (CProjectCalculation.cpp,
+    // CProjectCalculationPasses.cpp).
+    // A forced calculation when the last one was skipped or cancelled; else nothing.
+    void CalculateIfNeeded();
+    // Asks the monitor once for a cancel request: Escape cancels, a right click cancels when the
+    // user confirms. A cancel asks for the next forced calculation and switches an automatic
+    // project to manual mode with a message. True means cancel.
+    bool CheckCalculationCancel();
+    // Sets or clears "Manual Recalculation" and marks the project modified.
+    void SetManualCalculation(bool on);
+    // The monitor that answers the cancel poll (not owned; null: nothing is ever cancelled).
+    void SetCalculationMonitor(CCalculationMonitor* monitor) { m_pCalculationMonitor = monitor; }
+    CCalculationMonitor* GetCalculationMonitor() const { return m_pCalculationMonitor; }
+    // Every component traces its branch paths, then classifies its branch ports, each followed
+    // by a cancel poll; true when cancelled.
+    bool RunBranchPrePass();
+    // The requests of each run of equal codes ordered after the queued requests whose objects
+    // contributed to them (OrderRequestRun over every run of two or more).
+    void OrderRequestQueue();
+    // Dependency order of positions first..last, both included.
+    void OrderRequestRun(int first, int last);
+    // The queued requests at positions first..end-1 whose object lies on the contributor list
+    // of the request at position `request`: without found, whether there is one; with it, each
+    // match appended (once per matching node) and whether anything was appended.
+    bool FindRequestDependencies(int request, int first, int end, CMyArray<int, int>* found);
+    // The request at `from` moves to `to`; those between shift by one.
+    void MoveRequest(int to, int from);
+    // The load step: the load engines, each room's load steps, then the request sweeps and the
+    // path-information passes; true when cancelled.
+    bool RunLoadStep();
+    // The sweeps over the queued requests and the flagged passes after them; true when cancelled.
+    bool RunRequestSweeps();
+    // The sweeps a calculation ran in its load step (0 when the queue was empty).
+    int m_LastSweepCount = 0;
+
+    // Served loads: pumps, control and balancing valves, multiple-purpose valves and mixing
+    // blocks that take their tags from what they serve.
+    void RunPumpPass();
+    // The hydronic load that the pump's outlet reaches before any splitting or merging tee,
+    // separator, mixing block or flow boundary; null when none. Its port in *port when given.
+    CComponent* FindLoadServedByPump(int season, CComponent* pump, int* port);
+    void RunValvePass();
+    // The one load (any branch off), or the load with the smallest tag (any branch on), that only
+    // one of the valve's ports reaches; null and port -1 when none. Port -1 among a, b, c: the
+    // valve's whole-component records.
+    void FindLoadServedByValve(int season, CComponent*& served, int& servedPort, CComponent* valve, int a, int b,
+                               int c, bool anyBranch);
+    // The one head-path owner that only one of the two ports reaches; null when none.
+    void FindPumpServedByValve(int season, CComponent*& served, CComponent* valve, int a, int b);
+
+    // The path-information passes; each clears its circuit bit; true when cancelled.
+    bool RunHydronicHeadPass();
+    bool RunDomesticPressureDropPass();
+    bool RunFanStaticPressurePass();
+    bool RunDownstreamStaticPressurePass();
+    bool RunDripTrapFlowPass();
+    bool RunSteamBackPressurePass();
+    // The pipe-quantity passes of the three pipe services (CircuitFlag quantity bits); each
+    // clears its bit; true when cancelled.
+    bool RunPipeQuantityPass(DWORD bit);
+    // The flagged passes of the bits, in the order given, stopping at the first cancel; each run
+    // adds 1 to *runs when given. True when cancelled.
+    bool RunFlaggedPasses(std::initializer_list<DWORD> bits, int* runs);
+    // The request kinds and the pass of a circuit bit; true when cancelled.
+    bool RunPathPass(DWORD bit);
+    // Every per-network value cache back to unknown (-999, status 0).
+    void ResetNetworkCaches();
+    // The steps whose own work comes later (neutral until then): rooms rebuilt from the walls,
+    // the load engines, one room's two load steps, the ventilation system lists.
+    void BuildFloorPlanRooms();
+    void RunLoadEngines();
+    void RunRoomLoadSteps(CFloorPlanRoom* room);
+    void RecalculateVentilationSystems();
+    // The open-branch marks of the hydronic pipes (a step of the network rebuild): loops from
+    // every hydronic source's and load's outlet, reduced against each other; the pipes of the
+    // branches left open are marked, every other hydronic pipe cleared.
+    void FindOpenHydronicBranches();
+
+private:
+    CCalculationMonitor* m_pCalculationMonitor = nullptr; // not owned
+    bool m_bCalculationCancelled = false;                 // the calculation under way was cancelled
+    bool RecalculateObjects();                            // step of Calculate; true when cancelled
+
+public:
 
     // ---- Undo (defined with the undo stack). The list operations record their own items;
     // every other change is recorded by its command before it is made.
@@ -774,6 +861,14 @@ public:
     // Site values the site-properties step computes before any request is resolved.
     double m_SiteAirDensity = 0.0;  // lb/ft³, dry air at 70 °F and the site pressure
     double m_WaterDensity60F = 0.0; // lb/ft³, water at 60 °F
+    // The other site values of the site-properties step (the site pressure is
+    // m_BarometricPressure).
+    double m_SeaLevelAirDensity = 0.0;             // lb/ft³, dry air at 70 °F and 14.696 psia
+    double m_SiteAirMassFactor = 0.0;              // lb·min/(ft³·h): m_SiteAirDensity x 60
+    double m_SiteSteamLiquidDensity = 0.0;         // lb/ft³, saturated liquid at 0 psig
+    double m_SiteSteamLiquidEnthalpy = 0.0;        // Btu/lb, saturated liquid at 0 psig
+    double m_SiteSteamLiquidViscosity = 0.0;       // lb/(ft·s), saturated liquid at 0 psig
+    double m_SiteSteamSaturationTemperature = 0.0; // °F at 0 psig
 
 private:
     // The records of each network (GetNetworkRecords): network k's are m_NetworkRecords from

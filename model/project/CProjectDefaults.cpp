@@ -537,6 +537,9 @@ void CProject::SetUpFromDefaults()
     CopySharedSettings(*this, GetProjectDefaults(), *this);
     ApplyUnitSettings();
 
+    // The indoor cooling air is compared with the outside cooling air: that is calculated at
+    // the site first (the defaults keep only the given properties of an air state).
+    UpdateSiteProperties();
     SetDefaultIndoorAir();
     SetWeatherLocation(m_bInputWeatherData != 0, m_WeatherCountry, m_WeatherProvince, m_WeatherStation);
 

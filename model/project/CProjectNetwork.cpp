@@ -346,7 +346,7 @@ void CProject::RebuildNetwork()
 
     ClassifyDucts();
     MarkSteamTraps();
-    // The hydronic loop marks of the pipes come with the loop tracer of the pipe family.
+    FindOpenHydronicBranches();
 
     SolveNetwork();
 

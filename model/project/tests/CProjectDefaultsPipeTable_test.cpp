@@ -105,10 +105,12 @@ protected:
         t.CostData(2).Add(Line(3.25, 0.15, 62.5, 1.5));
         t.CostData(2).Add(Line(4.75, 0.2, 62.5, 2.0));
         t.CostData(9).Add(Line(1.1, 0.05, 48.0, 5.0));
-        t.FittingCostData(2, 0, 3).Add(Line(6.5, 0.3, 62.5, 0.5));
-        t.FittingCostData(2, 0, 3).Add(Line(9.5, 0.35, 62.5, 0.5));
-        t.FittingCostData(2, 2, 0).Add(Line(8.0, 0.4, 55.0, 0.0));
-        t.FittingCostData(9, 3, 6).Add(Line(2.2, 0.1, 48.0, 0.75));
+        // Fittings carry the labour and equipment rates of the pipe of their size: a project's
+        // site step copies them over, so other rates would not survive a new project.
+        t.FittingCostData(2, 0, 3).Add(Line(6.5, 0.3, 62.5, 1.5));
+        t.FittingCostData(2, 0, 3).Add(Line(9.5, 0.35, 62.5, 2.0));
+        t.FittingCostData(2, 2, 0).Add(Line(8.0, 0.4, 62.5, 1.5));
+        t.FittingCostData(9, 3, 6).Add(Line(2.2, 0.1, 48.0, 5.0));
     }
 };
 
@@ -132,7 +134,7 @@ TEST_F(ProjectDefaultsPipeTableTest, TheHydronicTableSurvivesStoreAsDefaultsAndR
     EXPECT_EQ(CString("2,3.5,0.375"), b.store.GetProfileString(Section, "Disallow Sizes, 9", "<absent>"));
     EXPECT_EQ(CString("3"), b.store.GetProfileString(Section, "Fitting Connection Type, 2", "<absent>"));
     // Material cost, labour per unit, labour rate, equipment rate per line.
-    EXPECT_EQ(CString("2,6.5 0.3 62.5 0.5,9.5 0.35 62.5 0.5"),
+    EXPECT_EQ(CString("2,6.5 0.3 62.5 1.5,9.5 0.35 62.5 2"),
               b.store.GetProfileString(Section, "Cost Data, 2, Fitting 0, Connection Type 3", "<absent>"));
     EXPECT_EQ(CString("0"),
               b.store.GetProfileString(Section, "Cost Data, 2, Fitting 0, Connection Type 0", "<absent>"));
@@ -161,9 +163,9 @@ TEST_F(ProjectDefaultsPipeTableTest, TheHydronicTableSurvivesStoreAsDefaultsAndR
     EXPECT_EQ((std::vector<double>{2.0}), Values(t.CostSizes(9)));
     EXPECT_EQ((std::vector<double>{3.25, 0.15, 62.5, 1.5, 4.75, 0.2, 62.5, 2.0}), Inputs(t.CostData(2)));
     EXPECT_EQ((std::vector<double>{1.1, 0.05, 48.0, 5.0}), Inputs(t.CostData(9)));
-    EXPECT_EQ((std::vector<double>{6.5, 0.3, 62.5, 0.5, 9.5, 0.35, 62.5, 0.5}), Inputs(t.FittingCostData(2, 0, 3)));
-    EXPECT_EQ((std::vector<double>{8.0, 0.4, 55.0, 0.0}), Inputs(t.FittingCostData(2, 2, 0)));
-    EXPECT_EQ((std::vector<double>{2.2, 0.1, 48.0, 0.75}), Inputs(t.FittingCostData(9, 3, 6)));
+    EXPECT_EQ((std::vector<double>{6.5, 0.3, 62.5, 1.5, 9.5, 0.35, 62.5, 2.0}), Inputs(t.FittingCostData(2, 0, 3)));
+    EXPECT_EQ((std::vector<double>{8.0, 0.4, 62.5, 1.5}), Inputs(t.FittingCostData(2, 2, 0)));
+    EXPECT_EQ((std::vector<double>{2.2, 0.1, 48.0, 5.0}), Inputs(t.FittingCostData(9, 3, 6)));
     EXPECT_TRUE(t.FittingCostData(9, 3, 5).IsEmpty());
     // The materials not touched keep their built-in content.
     EXPECT_EQ((std::vector<double>{3.5}), Values(t.ExcludedSizes(0)));
@@ -213,7 +215,7 @@ TEST_F(ProjectDefaultsPipeTableTest, AMalformedValueKeepsItsDefault)
         {"Cost Size, 2", "2,0.5 1", costSizes},
         {"Cost Data, 2", "1,3.25 0.15 62.5", costLines},
         {"Cost Data, 2", "x,3.25 0.15 62.5 1.5", costLines},
-        {"Cost Data, 2, Fitting 0, Connection Type 3", "2,6.5 0.3 62.5 0.5,9.5 0.35 62.5 0.5x", fittingLines},
+        {"Cost Data, 2, Fitting 0, Connection Type 3", "2,6.5 0.3 62.5 1.5,9.5 0.35 62.5 2x", fittingLines},
         {"Cost Data, 2, Fitting 0, Connection Type 3", nullptr, fittingLines}, // missing
     };
     CPipeTable builtIn(d);

@@ -175,7 +175,9 @@ TEST_F(FlowRoleTest, TheCommonPipeOfAPrimarySecondaryPairRunsFromThePumpTeeToThe
         EXPECT_EQ(pair.common->m_ComputedFlow[s], FlowDirection::StartToEnd) << s;
     }
     EXPECT_EQ(pair.common->m_EquipmentFlags & 0x04, 0x04);
-    // The write is one undoable change of the connector.
+    // The write is one undoable change of the connector. Undo recalculates the project, whose
+    // network rebuild would write the direction again while the design flag is set.
+    project.m_OptionFlags &= ~ProjectOption::PrimarySecondaryDesign;
     project.Undo();
     EXPECT_EQ(pair.common->m_FlowDirection[0], FlowDirection::Automatic);
     EXPECT_EQ(pair.common->m_FlowDirection[1], FlowDirection::Automatic);

@@ -146,9 +146,10 @@ TEST(ProjectSiteFromStation, HemispheresAndMissingHumidity)
     EXPECT_EQ(0, project.m_bLatitudeNorth);
     EXPECT_DOUBLE_EQ(123.15, project.m_Longitude);
     EXPECT_EQ(1, project.m_bLongitudeEast);
-    // No humidity data: W = 0 gives 0 % and the wet bulb 0 passes on as stored.
+    // No humidity data: W = 0 gives 0 %; the wet bulb 0 is stored as given, and the site step's
+    // calculation of the cooling air takes it for air without moisture.
     EXPECT_DOUBLE_EQ(0.0, project.m_OutsideAir[0].GetRelativeHumidity());
-    EXPECT_DOUBLE_EQ(0.0, project.m_OutsideAir[1].GetWetBulb());
+    EXPECT_DOUBLE_EQ(0.0, project.m_OutsideAir[1].GetHumidityRatio());
 
     ASSERT_TRUE(project.SetWeatherLocation(false, "France", "", "TARBES-OSSUN"));
     EXPECT_DOUBLE_EQ(0.0, project.m_Longitude);

@@ -12,7 +12,13 @@
 #include "model/CComponent.h"
 #include "model/CComponentMaster.h"
 #include "model/CConnectInfo.h"
+#include "model/CAirSPInfoDownstream.h"
+#include "model/CAirSPInfoFan.h"
 #include "model/CConnector.h"
+#include "model/CDomesticPressureDropInfo.h"
+#include "model/CHydronicHeadInfo.h"
+#include "model/CSteamBackPressureInfo.h"
+#include "model/CSteamDripTrapFlowInfo.h"
 #include "model/CPhysicalConnection.h"
 #include "model/CTee.h"
 #include "model/ClassTags.h"
@@ -176,9 +182,183 @@ public:
     int m_RecalculateCount = 0;
     int m_PrepareCount = 0;
 
+    // Every port active, as a symbol with all of them would make it (a component without a
+    // symbol shows none): the rebuild of the symbol is done first, so that it keeps them.
+    void ActivateAllPorts()
+    {
+        HasActivePort(0);
+        m_ActivePortArray.RemoveAll();
+        for (int port = 0; port < GetConnectPointCount(); ++port)
+            m_ActivePortArray.Add(port);
+    }
+
+    // Major component of the head-loss sums (the default) or a minor one.
+    bool IsMajorComponent() const override { return m_bMajor; }
+    bool m_bMajor = true;
+
+    // Tagging after the served load: the option, and what the project's search stored (port -2
+    // and null while nothing was stored). Every store is counted.
+    bool IsTaggedFromServedLoad() const override { return m_bTagFromServedLoad; }
+    void SetServedLoad(CComponent* served, int port) override
+    {
+        m_pServedLoad = served;
+        m_ServedPort = port;
+        ++m_ServedStores;
+    }
+    bool m_bTagFromServedLoad = false;
+    CComponent* m_pServedLoad = nullptr;
+    int m_ServedPort = -2;
+    int m_ServedStores = 0;
+
 private:
     std::map<std::pair<int, int>, BYTE> m_SeasonRoles; // (season, port) -> own role
     std::map<int, unsigned> m_Terminal;                // port (-1 every port) -> Terminal bits
+};
+
+// A pumping owner of head paths: ports 0 (inlet) and 1 (outlet), a head info per season that it
+// starts afresh whenever it is marked modified (ports 0 and 1 traced) and hands out at either
+// port, and its flow (gpm) as the answer to the flow request at port 1.
+class CKitHeadOwner : public CKitComponent {
+public:
+    explicit CKitHeadOwner(CProject* project, double flow = 10.0, WORD classTag = ClassTag::Pump)
+        : CKitComponent(project, classTag, {PortFlowRole::Inlet, PortFlowRole::Outlet})
+    {
+        SetAnswer(CHydronicHeadInfo::FlowRequest, 1, flow);
+    }
+    CComponent* Clone() const override { return new CKitHeadOwner(*this); }
+
+    void InitHeads()
+    {
+        for (int s = 0; s < 2; ++s)
+            m_Head[s].Init(s, this, 0, 1, m_bStopAtNextPump);
+    }
+    void SetModified(bool recalculate) override
+    {
+        InitHeads();
+        CKitComponent::SetModified(recalculate);
+    }
+    BYTE AnswerPathRequest(void* result, int code, int port) override
+    {
+        const int kind = static_cast<int>(static_cast<DWORD>(code) >> 16);
+        const int season = code & 0xFFFF;
+        if (kind == CHydronicHeadInfo::HeadInfoRequest && (port == 0 || port == 1) && (season == 0 || season == 1)) {
+            m_PathRequests.emplace_back(code, port);
+            if (result)
+                *static_cast<CHydronicHeadInfo**>(result) = &m_Head[season];
+            return 2;
+        }
+        return CKitComponent::AnswerPathRequest(result, code, port);
+    }
+
+    CHydronicHeadInfo m_Head[2];
+    bool m_bStopAtNextPump = false; // "Stop series pump head loss path at the next pump"
+};
+
+// An air component with an inlet (port 0) and an outlet (port 1) that owns a fan info at both
+// ports (fan), or a downstream info at its outlet (terminal), per season, started afresh by
+// InitAir.
+class CKitAirOwner : public CKitComponent {
+public:
+    CKitAirOwner(CProject* project, WORD classTag, bool fan)
+        : CKitComponent(project, classTag, {PortFlowRole::Inlet, PortFlowRole::Outlet}, ConnectionType::Air),
+          m_bFan(fan)
+    {
+    }
+    CComponent* Clone() const override { return new CKitAirOwner(*this); }
+    void InitAir()
+    {
+        for (int s = 0; s < 2; ++s) {
+            m_Fan[s].Init(0, s, this, 0, 1);
+            m_Downstream[s].Init(s, this, 1);
+        }
+    }
+    BYTE AnswerPathRequest(void* result, int code, int port) override
+    {
+        const int kind = static_cast<int>(static_cast<DWORD>(code) >> 16);
+        const int season = code & 0xFFFF;
+        if ((season == 0 || season == 1) && m_bFan && kind == CAirSPInfoFan::InfoRequest && (port == 0 || port == 1)) {
+            if (result)
+                *static_cast<CAirSPInfoFan**>(result) = &m_Fan[season];
+            return 2;
+        }
+        if ((season == 0 || season == 1) && !m_bFan && kind == CAirSPInfoDownstream::InfoRequest && port == 1) {
+            if (result)
+                *static_cast<CAirSPInfoDownstream**>(result) = &m_Downstream[season];
+            return 2;
+        }
+        return CKitComponent::AnswerPathRequest(result, code, port);
+    }
+    CAirSPInfoFan m_Fan[2];
+    CAirSPInfoDownstream m_Downstream[2];
+    bool m_bFan;
+};
+
+// A domestic-water pump that owns a pressure-drop info per season at its ports 0 (inlet) and 1
+// (outlet), started afresh by InitDomestic.
+class CKitDomesticOwner : public CKitComponent {
+public:
+    explicit CKitDomesticOwner(CProject* project)
+        : CKitComponent(project, ClassTag::Pump, {PortFlowRole::Inlet, PortFlowRole::Outlet}, ConnectionType::Domestic)
+    {
+    }
+    CComponent* Clone() const override { return new CKitDomesticOwner(*this); }
+    void InitDomestic()
+    {
+        for (int s = 0; s < 2; ++s)
+            m_Domestic[s].Init(s, this, 0, 1);
+    }
+    BYTE AnswerPathRequest(void* result, int code, int port) override
+    {
+        const int kind = static_cast<int>(static_cast<DWORD>(code) >> 16);
+        const int season = code & 0xFFFF;
+        if (kind == CDomesticPressureDropInfo::InfoRequest && (port == 0 || port == 1) && (season == 0 || season == 1)) {
+            if (result)
+                *static_cast<CDomesticPressureDropInfo**>(result) = &m_Domestic[season];
+            return 2;
+        }
+        return CKitComponent::AnswerPathRequest(result, code, port);
+    }
+    CDomesticPressureDropInfo m_Domestic[2];
+};
+
+// A steam component that owns a back-pressure info of its outlet (port 1; it answers for it at
+// every port, so that a path running into it from upstream stops there) and, when it is a trap,
+// a drip-trap info at its inlet (port 0), one per season, started afresh by InitSteam.
+class CKitSteamOwner : public CKitComponent {
+public:
+    CKitSteamOwner(CProject* project, WORD classTag, bool drip)
+        : CKitComponent(project, classTag, {PortFlowRole::Inlet, PortFlowRole::Outlet}, ConnectionType::Steam),
+          m_bDrip(drip)
+    {
+    }
+    CComponent* Clone() const override { return new CKitSteamOwner(*this); }
+    void InitSteam()
+    {
+        for (int s = 0; s < 2; ++s) {
+            m_BackPressure[s].Init(s, this, 1);
+            m_Drip[s].Init(s, this, 0);
+        }
+    }
+    BYTE AnswerPathRequest(void* result, int code, int port) override
+    {
+        const int kind = static_cast<int>(static_cast<DWORD>(code) >> 16);
+        const int season = code & 0xFFFF;
+        if ((season == 0 || season == 1) && kind == CSteamBackPressureInfo::InfoRequest) {
+            if (result)
+                *static_cast<CSteamBackPressureInfo**>(result) = &m_BackPressure[season];
+            return 2;
+        }
+        if ((season == 0 || season == 1) && kind == CSteamDripTrapFlowInfo::InfoRequest && port == 0 && m_bDrip) {
+            if (result)
+                *static_cast<CSteamDripTrapFlowInfo**>(result) = &m_Drip[season];
+            return 2;
+        }
+        return CKitComponent::AnswerPathRequest(result, code, port);
+    }
+
+    CSteamBackPressureInfo m_BackPressure[2];
+    CSteamDripTrapFlowInfo m_Drip[2];
+    bool m_bDrip;
 };
 
 // A tee of the class the tag names (hydronic by default), answering like a kit component. A
@@ -222,6 +402,11 @@ public:
     };
     void SetAnswer(int kind, double value, BYTE status = 2) { m_Answers[kind] = {value, status}; }
     std::map<int, Answer> m_Answers;
+    // A steam pipe's service code, and the open-branch mark the loop analysis sets.
+    BYTE GetSteamServiceCode() const override { return m_ServiceCode; }
+    void SetOpenBranch(bool open) override { m_bOpenBranch = open; }
+    BYTE m_ServiceCode = 0;
+    bool m_bOpenBranch = false;
     std::vector<int> m_PathRequests; // codes asked, in order
     BYTE AnswerPathRequest(void* result, int code, CComponent* component, int port) override
     {

@@ -274,6 +274,9 @@ TEST_F(ProjectSharedSettingsTest, EveryFieldPassesThroughStoreTheNextProjectAndT
     // Australia has one unnamed region: "" is a leading part of "South", so the set-up takes it.
     ProjectSharedSettings expectedNext = expected;
     expectedNext.m_WeatherProvince = "";
+    // The new project's site step calculates its outside design air at the site's pressure.
+    for (CPsychrometricData& air : expectedNext.m_OutsideAir)
+        air.Calculate(next.m_BarometricPressure);
     for (const SharedSettingField& field : GetSharedSettingFields())
         EXPECT_TRUE(SameField(field, next, expectedNext)) << "new project: " << Describe(field);
 
