@@ -1,6 +1,7 @@
 #include "app/CDataBoilerHydronic.h"
 
 #include "common/CQuorvexFile.h"
+#include "components/specialties/SpecialtyCatalogues.h"
 #include "data/PlantManufacturers.h"
 #include "model/ArchiveVersions.h"
 #include "platform/core/CArchive.h"

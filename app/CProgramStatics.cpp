@@ -1,6 +1,7 @@
 #include "app/CProgramStatics.h"
 
 #include "app/CMyTimer.h"
+#include "components/specialties/SpecialtyCatalogues.h"
 #include "data/PlantManufacturers.h"
 #include "data/ProjectDefaults.h"
 #include "model/CComponent.h"

@@ -1,5 +1,6 @@
 #include "app/CWizardBoilerFloorPlanData.h"
 
+#include "components/specialties/SpecialtyCatalogues.h"
 #include "data/PlantManufacturers.h"
 
 CWizardBoilerFloorPlanData::CWizardBoilerFloorPlanData()

@@ -7,9 +7,8 @@ struct PlantManufacturerTypes {
     const BYTE* m_Types; // ended by 0xFF
 };
 
-// Manufacturer 36 offers the condensate neutralizers 3 to 8 and the glycol feed systems 2 to 14.
-constexpr BYTE NeutralizerTypes36[] = {3, 4, 5, 6, 7, 8, 0xFF};
-constexpr PlantManufacturerTypes NeutralizerCatalogue[] = {{36, NeutralizerTypes36}, {0xFFFF, nullptr}};
+// Manufacturer 36 offers the glycol feed systems 2 to 14 (the condensate neutralizers are the
+// specialties family's own catalogue).
 constexpr BYTE GlycolFeedTypes36[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0xFF};
 constexpr PlantManufacturerTypes GlycolFeedCatalogue[] = {{36, GlycolFeedTypes36}, {0xFFFF, nullptr}};
 
@@ -23,11 +22,6 @@ WORD FindManufacturerOfType(const PlantManufacturerTypes* catalogue, BYTE type)
 }
 
 } // namespace
-
-WORD GetCondensateNeutralizerManufacturerOfType(BYTE type)
-{
-    return FindManufacturerOfType(NeutralizerCatalogue, type);
-}
 
 WORD GetGlycolFeedSystemManufacturerOfType(BYTE type)
 {

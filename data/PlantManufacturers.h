@@ -6,7 +6,8 @@
 
 #include "platform/core/Types.h"
 
-WORD GetCondensateNeutralizerManufacturerOfType(BYTE type);
+// The condensate neutralizers' answer is the specialties family's
+// (components/specialties/SpecialtyCatalogues.h).
 WORD GetGlycolFeedSystemManufacturerOfType(BYTE type);
 
 // The catalogues of these families come with the families themselves; until then they list no

@@ -670,7 +670,10 @@ bool CProject::RunPipeQuantityPass(DWORD bit)
 
 // ---- Steps whose own work comes later
 
-void CProject::BuildFloorPlanRooms() {} // filled by the floor-plan walls and rooms work
+void CProject::BuildFloorPlanRooms()
+{
+    BuildRoomsFromWalls();
+}
 
 void CProject::RunLoadEngines() {} // filled by the residential and commercial load engines
 
