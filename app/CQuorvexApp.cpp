@@ -31,7 +31,7 @@ bool PathExists(const CString& path)
 
 } // namespace
 
-CQuorvexApp::CQuorvexApp()
+CQuorvexApp::CQuorvexApp() : CWinApp("Vantrel Designer")
 {
     // The classes project files may hold, before any file is read.
     ProjectClassFactory::RegisterModel();

@@ -111,6 +111,7 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, bool bChild)
         return FALSE;
     m_bEnded = false;
     m_nModalResult = -1;
+    m_controls.clear();
     DWORD style = bChild ? (WS_CHILD | WS_CLIPSIBLINGS) : (WS_POPUP | WS_CAPTION | WS_SYSMENU);
     const char* caption = m_pTemplate && m_pTemplate->caption ? m_pTemplate->caption : "";
     if (!CWnd::Create("Dialog", caption, style, CRect(), pParentWnd, 0))

@@ -147,6 +147,14 @@ void CFrameWnd::InitialUpdateFrame(CDocument* doc, bool makeVisible)
     OnUpdateFrameTitle(true);
 }
 
+void CFrameWnd::ActivateFrame()
+{
+    ++m_nActivateCount;
+    ShowWindow(SW_SHOW);
+    if (m_OnActivate)
+        m_OnActivate();
+}
+
 void CFrameWnd::OnUpdateFrameTitle(bool addToTitle)
 {
     CString title = m_strTitle;

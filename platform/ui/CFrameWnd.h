@@ -52,6 +52,9 @@ public:
     // The frame whose view is active: the frame itself, or an MDI frame's active child.
     virtual CFrameWnd* GetActiveFrame() { return this; }
     virtual void InitialUpdateFrame(CDocument* doc, bool makeVisible);
+    // Shows the frame and brings it to the front.
+    virtual void ActivateFrame();
+    int GetActivateCount() const { return m_nActivateCount; }
     virtual void OnUpdateFrameTitle(bool addToTitle);
 
     // ---- Commands
@@ -67,6 +70,7 @@ public:
 
     // ---- Menu and bars (data read by the renderer)
     CMenu& GetMenu() { return m_Menu; }
+    UINT GetResourceId() const { return m_nIDResource; }
     void AddControlBar(CToolBar* bar) { m_ControlBars.push_back(bar); }
     const std::vector<CToolBar*>& GetControlBars() const { return m_ControlBars; }
     CToolBar* FindControlBar(UINT barId) const;
@@ -84,6 +88,8 @@ public:
 
     // Called when something the renderer shows changed (title, bars' visibility, menu).
     std::function<void()> m_OnChanged;
+    // Called when the frame is to come to the front.
+    std::function<void()> m_OnActivate;
 
 protected:
     void NotifyChanged();
@@ -99,6 +105,7 @@ protected:
     CStatusBar* m_pStatusBar = nullptr;   // not owned
     std::map<UINT_PTR, UINT_PTR> m_Timers; // frame timer id -> queue timer id
     CCreateContext* m_pCreateContext = nullptr; // only during LoadFrame
+    int m_nActivateCount = 0;
 
     DECLARE_MESSAGE_MAP()
 };

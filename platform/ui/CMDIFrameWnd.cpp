@@ -13,6 +13,8 @@ void CMDIFrameWnd::MDIActivate(CMDIChildWnd* child)
     if (child && std::find(m_ChildFrames.begin(), m_ChildFrames.end(), child) == m_ChildFrames.end())
         return;
     m_pActiveChild = child;
+    // The menu of the active document's kind, or the frame's own without a document.
+    m_Menu.LoadMenu(child ? child->GetResourceId() : m_nIDResource);
     if (m_OnChildActivated)
         m_OnChildActivated(child);
     OnUpdateFrameTitle(true);

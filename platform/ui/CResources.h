@@ -5,6 +5,7 @@
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
 
+#include <functional>
 #include <vector>
 
 class CMenu;
@@ -17,7 +18,7 @@ struct ToolBarButtonResource {
 
 class CResources {
 public:
-    using MenuBuilder = void (*)(CMenu& menu);
+    using MenuBuilder = std::function<void(CMenu& menu)>;
 
     static void RegisterMenu(UINT id, MenuBuilder builder);
     static void RegisterToolBar(UINT id, std::vector<ToolBarButtonResource> buttons);

@@ -37,7 +37,6 @@ constexpr UINT TVC_BYKEYBOARD = 0x0002;
 
 constexpr UINT TVN_KEYDOWN = TVN_FIRST - 12U;
 constexpr UINT TVN_ITEMEXPANDING = TVN_FIRST - 5U;
-constexpr UINT NM_SETFOCUS = NM_FIRST - 7U;
 
 constexpr WORD VK_TAB_ = 0x09;
 constexpr WORD VK_PRIOR_ = 0x21;

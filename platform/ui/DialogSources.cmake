@@ -10,4 +10,11 @@ target_sources(vt_platform_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CCheckListBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CListCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CTreeCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CFileEditCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CDialogTemplate.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CDataExchange.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DDX.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CDialog.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CPropertyPage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CPropertySheet.cpp
 )
