@@ -243,7 +243,10 @@ int CQuorvexApp::ExitInstance()
 
 void CQuorvexApp::OnSecondInstance(CString commandLine)
 {
-    CSingleInstance::OnSecondInstance(commandLine);
+    // This application's main window comes to the front (another application object may be the
+    // current one while a later start is being made in the same process).
+    if (m_pMainWnd)
+        m_pMainWnd->ActivateFrame();
     const std::vector<CString> args = SplitCommandLine(commandLine);
     std::lock_guard<std::mutex> guard(m_PendingLock);
     for (std::size_t i = 1; i < args.size(); ++i)
@@ -324,21 +327,15 @@ bool CQuorvexApp::RecoverBackups()
     }
     CString lockPath;
     lockPath.Format("%s/%s %d.%d.lock", folder.GetString(), "Vantrel Designer", 3, 4);
-    if (m_nRecoveryLock < 0) {
+    if (m_nRecoveryLock < 0)
         m_nRecoveryLock = ::open(lockPath.GetString(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (m_nRecoveryLock >= 0 && ::flock(m_nRecoveryLock, LOCK_SH | LOCK_NB) != 0) {
-            ::close(m_nRecoveryLock);
-            m_nRecoveryLock = -1;
-        }
-    }
-    // Another running process of this version: its backups are its own.
     if (m_nRecoveryLock >= 0) {
-        const int probe = ::open(lockPath.GetString(), O_RDWR | O_CLOEXEC);
-        const bool alone = probe >= 0 && ::flock(probe, LOCK_EX | LOCK_NB) == 0;
-        if (probe >= 0)
-            ::close(probe);
+        // Alone when the lock can be had exclusively; then it is shared, so that a later
+        // process learns that this one runs.
+        const bool alone = ::flock(m_nRecoveryLock, LOCK_EX | LOCK_NB) == 0;
+        ::flock(m_nRecoveryLock, LOCK_SH | LOCK_NB);
         if (!alone)
-            return true;
+            return true; // another running process of this version: its backups are its own
     }
     // Without a backup folder there is nothing of ours to recover, and nothing to delete.
     if (m_strBackupFolder.IsEmpty())

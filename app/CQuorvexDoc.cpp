@@ -80,6 +80,8 @@ CQuorvexDoc::CQuorvexDoc()
     items.Add(1); // location
     project->InsertAnnotation(new CAnnotationProject(project, CPointD(0.02, 0.02), 1, nullptr, items));
     project->ResetUndo();
+    // Making the project is no change of it: nothing to back up yet.
+    project->m_bBackupPending = 0;
     m_bInNewProjectWizard = false;
     m_bModified = false;
 }
@@ -131,8 +133,13 @@ BOOL CQuorvexDoc::OnOpenDocument(const char* path)
     const int dot = text.ReverseFind('.');
     const int slash = text.ReverseFind('/');
     const CString ext = dot > slash ? text.Mid(dot + 1) : CString();
-    if (ext.CompareNoCase(ProjectExtension()) == 0)
-        return CSharedDoc::OnOpenDocument(path);
+    if (ext.CompareNoCase(ProjectExtension()) == 0) {
+        if (!CSharedDoc::OnOpenDocument(path))
+            return FALSE;
+        // Loading is no change either: the first backup waits for the first edit.
+        GetProject()->m_bBackupPending = 0;
+        return TRUE;
+    }
 
     CQuorvexApp* app = CQuorvexApp::Get();
     auto* manager = app ? dynamic_cast<CQuorvexDocManager*>(app->m_pDocManager) : nullptr;

@@ -25,7 +25,7 @@ CWinApp* AfxGetApp()
     return g_pApp;
 }
 
-CWinApp::CWinApp(const char* appName) : m_strAppName(appName ? appName : "")
+CWinApp::CWinApp(const char* appName) : m_strAppName(appName ? appName : ""), m_pPreviousApp(g_pApp)
 {
     g_pApp = this;
 }
@@ -41,7 +41,7 @@ CWinApp::~CWinApp()
     delete m_pDocManager;
     m_pDocManager = nullptr;
     if (g_pApp == this)
-        g_pApp = nullptr;
+        g_pApp = m_pPreviousApp; // an application made for a while inside another's run
 }
 
 int CWinApp::ExitInstance()

@@ -65,6 +65,9 @@ public:
     int m_nCmdShow = 1; // SW_SHOWNORMAL
     bool m_bQuit = false;
 
+private:
+    CWinApp* m_pPreviousApp;
+
     DECLARE_MESSAGE_MAP()
 };
 

@@ -207,3 +207,43 @@ TEST(CPSCommon, NextSheetOfTheClassOpensOnTheLastPage)
     next.SetActivePage(0);
     next.DestroyWindow();
 }
+
+TEST(CPSCommon, AUnitInAnotherGroupThanTheUndoGroupRecordsItsOwnUndoItem)
+{
+    // The unit, the group whose step is being recorded, and the group that owns the unit.
+    ProjectWithComponents all({{"unit", 1}, {"group A", 1}, {"group B", 1}});
+    CObArray unit;
+    unit.Add(all.components[0]);
+    all.project.RequestNewUndoStep();
+    {
+        CPSTestComponent sheet(unit, nullptr, 0, {}, all.components[1], all.components[2]);
+        sheet.Create();
+        EditOf(*sheet.m_General, IDC_MODEL).Type("unit 2");
+        sheet.ClickButton(IDOK);
+        ASSERT_TRUE(sheet.IsEnded());
+    }
+    EXPECT_EQ(all.components[0]->m_Model, "unit 2");
+    // The change is in the step and undoes (it used to be recorded by nobody).
+    ASSERT_TRUE(all.project.CanUndo());
+    all.project.Undo();
+    EXPECT_EQ(all.components[0]->m_Model, "unit");
+}
+
+TEST(CPSCommon, AUnitOfTheUndoGroupLeavesTheRecordToTheGroup)
+{
+    ProjectWithComponents all({{"unit", 1}, {"group", 1}});
+    CObArray unit;
+    unit.Add(all.components[0]);
+    all.project.RequestNewUndoStep();
+    {
+        CPSTestComponent sheet(unit, nullptr, 0, {}, all.components[1], all.components[1]);
+        sheet.Create();
+        EditOf(*sheet.m_General, IDC_MODEL).Type("unit 2");
+        sheet.ClickButton(IDOK);
+    }
+    all.components[1]->m_Model = "group 2"; // the group's record holds it as it was at the apply
+    ASSERT_TRUE(all.project.CanUndo());
+    all.project.Undo();
+    EXPECT_EQ(all.components[1]->m_Model, "group"); // the group's record
+    EXPECT_EQ(all.components[0]->m_Model, "unit 2"); // the unit recorded nothing of its own
+}

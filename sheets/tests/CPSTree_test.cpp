@@ -116,15 +116,19 @@ TEST(CPSTree, AGroupPassesTheSelectionOnByTheKeyThatReachedIt)
 
 TEST(CPSTree, AHiddenActivePageSelectsTheNearestItem)
 {
-    TreeSheet open({"Coordination", "Coordination::Cost", "Notes"});
+    TreeSheet open({"Coordination::Cost", "Coordination::Notes", "Coordination::Related"});
     open.sheet.SetActivePage(2);
     open.sheet.m_HideWhenAsked = {2};
     open.sheet.RefreshPages();
-    // "Coordination::Cost" is gone: the nearest item by caption is its parent level's last item
-    // at that level, or the first page after it: "Notes" [3].
+    // "Coordination::Notes" is gone: below "Coordination" the first item whose page follows it
+    // is the nearest: "Related" [3], which becomes the active page.
     HTREEITEM selected = open.Tree().GetSelectedItem();
     ASSERT_NE(selected, nullptr);
-    EXPECT_EQ(open.Tree().GetItemText(selected), "Notes");
+    EXPECT_EQ(open.Tree().GetItemText(selected), "Related");
+    EXPECT_EQ(open.sheet.GetActiveIndex(), 3);
+    // Without a better match at a level that is not the last, the search ends at the start.
+    EXPECT_EQ(open.sheet.FindNearestTreeItem(2, "Elsewhere::Notes", open.Tree().GetRootItem()),
+              open.Tree().GetRootItem());
 }
 
 TEST(CPSTree, CaptionTokenStaysWithoutAdjustment)

@@ -55,8 +55,9 @@ void CPPTestGeneral::DoDataExchange(CDataExchange* pDX)
 }
 
 CPSTestComponent::CPSTestComponent(const CObArray& selection, const CObArray* navigation, DWORD flags,
-                                   std::vector<const char*> extraCaptions)
-    : CPSCommonComponent<CComponent>(flags)
+                                   std::vector<const char*> extraCaptions, CComponent* undoGroup,
+                                   CComponent* ownerGroup)
+    : CPSCommonComponentGroupChild<CComponent, CComponent>(flags, undoGroup, ownerGroup)
 {
     SetObjects(RUNTIME_CLASS(CComponent), selection, navigation);
     m_General = std::make_unique<CPPTestGeneral>(this);

@@ -60,11 +60,13 @@ public:
     }
 };
 
-class CPSTestComponent : public CPSCommonComponent<CComponent> {
+// A component sheet; given groups, it edits a unit inside a group.
+class CPSTestComponent : public CPSCommonComponentGroupChild<CComponent, CComponent> {
 public:
     // Pages: 0 "General{IconKey}", then one plain page per extra caption.
     CPSTestComponent(const CObArray& selection, const CObArray* navigation, DWORD flags = 0,
-                     std::vector<const char*> extraCaptions = {});
+                     std::vector<const char*> extraCaptions = {}, CComponent* undoGroup = nullptr,
+                     CComponent* ownerGroup = nullptr);
     ~CPSTestComponent() override;
 
     void HideInapplicablePages() override
@@ -80,7 +82,7 @@ public:
     void RecalculateProject() override
     {
         ++m_nRecalculations;
-        CPSCommonComponent<CComponent>::RecalculateProject();
+        CPSCommonComponentGroupChild<CComponent, CComponent>::RecalculateProject();
     }
 };
 

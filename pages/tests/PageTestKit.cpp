@@ -1,0 +1,15 @@
+#include "pages/tests/PageTestKit.h"
+
+namespace PageTestKit {
+
+CPSSharedPages::CPSSharedPages(const CObArray& selection) : CPSCommonComponent<CComponent>(0)
+{
+    SetObjects(RUNTIME_CLASS(CComponent), selection, nullptr);
+    m_Notes = std::make_unique<CPPNotes>(this);
+    AddPage(m_Notes.get());
+    Refresh();
+}
+
+CPSSharedPages::~CPSSharedPages() { DestroyWindow(); }
+
+} // namespace PageTestKit
