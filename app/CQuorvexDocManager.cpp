@@ -158,10 +158,14 @@ CDocument* CQuorvexDocManager::OpenDocumentFile(const char* path)
             if (AfxMessageBox(text, MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
                 projectPath.Empty();
         }
+        // The import file is no project: it leaves the recent files the open put it in.
+        if (app && app->m_pRecentFileList)
+            app->m_pRecentFileList->RemoveNoCase(file);
         if (!projectPath.IsEmpty()) {
             doc->SetPathName(projectPath, false);
         } else {
             // Untitled: the first save asks for a name.
+            doc->SetPathName("", false);
             const int slash = file.ReverseFind('/');
             doc->SetTitle(file.Mid(slash + 1, (dot > slash ? dot : file.GetLength()) - slash - 1));
         }
