@@ -99,7 +99,7 @@ TEST_F(DocTest, StructureOfBarsAndPanes)
                                            "Component", "Shape",               "Floor Plan"};
     EXPECT_EQ(titles, expected);
     ASSERT_EQ(frame->m_wndComponentInsertion.m_Tabs.size(), 2u);
-    // Standard: 24 buttons and 7 separators as listed; Context Help last.
+    // Standard: 23 buttons and 8 separators as listed; Context Help last.
     EXPECT_EQ(frame->m_wndStandard.m_Buttons.size(), 31u);
     EXPECT_EQ(frame->m_wndStandard.m_Buttons.back().nID, ID_CONTEXT_HELP);
     // Drop-downs: every table row with a menu that sits on a bar; rows without a menu stay plain.

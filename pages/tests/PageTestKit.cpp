@@ -7,6 +7,8 @@ CPSSharedPages::CPSSharedPages(const CObArray& selection) : CPSCommonComponent<C
     SetObjects(RUNTIME_CLASS(CComponent), selection, nullptr);
     m_Notes = std::make_unique<CPPNotes>(this);
     AddPage(m_Notes.get());
+    m_Cost = std::make_unique<CPPCoordinationCostAdditional>(this);
+    AddPage(m_Cost.get());
     Refresh();
 }
 

@@ -3,6 +3,7 @@
 
 #include "model/CComponent.h"
 #include "model/project/CProject.h"
+#include "pages/CPPCoordinationCostAdditional.h"
 #include "pages/CPPNotes.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CEdit.h"
@@ -26,6 +27,7 @@ public:
     explicit CPSSharedPages(const CObArray& selection);
     ~CPSSharedPages() override;
     std::unique_ptr<CPPNotes> m_Notes;
+    std::unique_ptr<CPPCoordinationCostAdditional> m_Cost;
 };
 
 // Components with the given tags (own tags) and coordination kinds they can take part in.

@@ -233,6 +233,7 @@ QToolBar* CQtMainWindow::MakeToolBar(CToolBar& bar, int colourIndex)
 void CQtMainWindow::BuildToolBars()
 {
     int colour = 0;
+    int leftBars = 0;
     for (CToolBar* bar : m_Frame.GetControlBars()) {
         if (bar->m_pTabHost)
             continue; // shown as a tab of its host
@@ -270,8 +271,7 @@ void CQtMainWindow::BuildToolBars()
             break;
         }
         // The tabbed bar gets a row of its own; the bars on the left stand side by side.
-        if ((area == Qt::TopToolBarArea && bar->IsTabbed()) || (area == Qt::LeftToolBarArea && !toolBars().isEmpty() &&
-                                                                 toolBarArea(toolBars().back()) == Qt::LeftToolBarArea))
+        if ((area == Qt::TopToolBarArea && bar->IsTabbed()) || (area == Qt::LeftToolBarArea && leftBars++ > 0))
             addToolBarBreak(area);
         addToolBar(area, qbar);
         QObject::connect(qbar, &QToolBar::visibilityChanged, this, [this, bar](bool visible) {
