@@ -9,6 +9,10 @@ CPSSharedPages::CPSSharedPages(const CObArray& selection) : CPSCommonComponent<C
     AddPage(m_Notes.get());
     m_Cost = std::make_unique<CPPCoordinationCostAdditional>(this);
     AddPage(m_Cost.get());
+    m_Documents = std::make_unique<CPPCoordinationRelatedDocuments>(this);
+    AddPage(m_Documents.get());
+    m_Hidden = std::make_unique<CPPAnnotationsHidden>(this);
+    AddPage(m_Hidden.get());
     Refresh();
 }
 

@@ -3,7 +3,9 @@
 
 #include "model/CComponent.h"
 #include "model/project/CProject.h"
+#include "pages/CPPAnnotationsHidden.h"
 #include "pages/CPPCoordinationCostAdditional.h"
+#include "pages/CPPCoordinationRelatedDocuments.h"
 #include "pages/CPPNotes.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CEdit.h"
@@ -28,11 +30,21 @@ public:
     ~CPSSharedPages() override;
     std::unique_ptr<CPPNotes> m_Notes;
     std::unique_ptr<CPPCoordinationCostAdditional> m_Cost;
+    std::unique_ptr<CPPCoordinationRelatedDocuments> m_Documents;
+    std::unique_ptr<CPPAnnotationsHidden> m_Hidden;
 };
 
 // Components with the given tags (own tags) and coordination kinds they can take part in.
+// A project saved at a path of the test's choosing (empty: never saved).
+class CSavedProject : public CProject {
+public:
+    CSavedProject() : CProject(TestDocument()) {}
+    CString GetDocumentPathName() const override { return m_Path; }
+    CString m_Path;
+};
+
 struct Components {
-    CProject project{TestDocument()};
+    CSavedProject project;
     std::vector<CComponent*> items;
     CObArray selection;
 

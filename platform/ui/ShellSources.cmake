@@ -22,3 +22,11 @@ target_sources(vt_platform_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CWinApp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FrameworkIds.cpp
 )
+
+if(TARGET platform_ui_tests)
+  target_sources(platform_ui_tests PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/tests/CCmdTarget_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/CHeadlessEventQueue_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/CMirrorFile_test.cpp
+  )
+endif()
