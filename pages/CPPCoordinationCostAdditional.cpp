@@ -65,8 +65,7 @@ END_MESSAGE_MAP()
 
 CPPCoordinationCostAdditional::CPPCoordinationCostAdditional(CPSCommon* sheet) : CPPCommon(sheet, &Template) {}
 
-CPPCoordinationCostAdditional::CPPCoordinationCostAdditional(CPSCommon* sheet, CCostDataArray* lines,
-                                                             CProject* project)
+CPPCoordinationCostAdditional::CPPCoordinationCostAdditional(CPSCommon* sheet, CCostDataArray* lines, CProject* project)
     : CPPCommon(sheet, &Template), m_pLines(lines), m_pProject(project)
 {
     if (m_pLines)
@@ -76,12 +75,13 @@ CPPCoordinationCostAdditional::CPPCoordinationCostAdditional(CPSCommon* sheet, C
 
 const HelpIdPair* CPPCoordinationCostAdditional::GetHelpIds() const
 {
-    static const HelpIdPair ids[] = {
-        {IDC_COST_LIST, 3200},           {IDC_COST_CREATE, 3201},         {IDC_COST_DELETE, 3202},
-        {IDC_COST_DESCRIPTION, 3203},    {IDC_COST_MATERIAL, 3204},       {IDC_COST_LABOR, 3205},
-        {IDC_COST_LABOR_RATE, 3206},     {IDC_COST_LABOR_COST, 3207},     {IDC_COST_EQUIPMENT_RATE, 3208},
-        {IDC_COST_EQUIPMENT_COST, 3209}, {IDC_COST_TOTAL_PER_UNIT, 3210}, {IDC_COST_QUANTITY, 3211},
-        {IDC_COST_TOTAL, 3212},          {0, 0}};
+    static const HelpIdPair ids[] = {{IDC_COST_LIST, 3200},           {IDC_COST_CREATE, 3201},
+                                     {IDC_COST_DELETE, 3202},         {IDC_COST_DESCRIPTION, 3203},
+                                     {IDC_COST_MATERIAL, 3204},       {IDC_COST_LABOR, 3205},
+                                     {IDC_COST_LABOR_RATE, 3206},     {IDC_COST_LABOR_COST, 3207},
+                                     {IDC_COST_EQUIPMENT_RATE, 3208}, {IDC_COST_EQUIPMENT_COST, 3209},
+                                     {IDC_COST_TOTAL_PER_UNIT, 3210}, {IDC_COST_QUANTITY, 3211},
+                                     {IDC_COST_TOTAL, 3212},          {0, 0}};
     return ids;
 }
 

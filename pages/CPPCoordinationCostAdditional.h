@@ -17,8 +17,8 @@ class CPPCoordinationCostAdditional : public CPPCommon {
     DECLARE_DYNAMIC(CPPCoordinationCostAdditional)
 public:
     struct CEditingInfo {
-        CCostData* line = nullptr;    // not owned
-        CEquipment* owner = nullptr;  // null for project lines
+        CCostData* line = nullptr;   // not owned
+        CEquipment* owner = nullptr; // null for project lines
     };
 
     static const CDialogTemplate Template;

@@ -102,10 +102,8 @@ void CPPCoordinationRelatedDocuments::FillList()
     CListCtrl* list = List();
     if (!list)
         return;
-    static const ListColumnDecl one[] = {{"Type", LVCFMT_LEFT, 0.2},
-                                         {"Filename", LVCFMT_LEFT, 0.35},
-                                         {"Title", LVCFMT_LEFT, 0.45},
-                                         {nullptr, 0, 0}};
+    static const ListColumnDecl one[] = {
+        {"Type", LVCFMT_LEFT, 0.2}, {"Filename", LVCFMT_LEFT, 0.35}, {"Title", LVCFMT_LEFT, 0.45}, {nullptr, 0, 0}};
     static const ListColumnDecl several[] = {{"Type", LVCFMT_LEFT, 0.15},
                                              {"Filename", LVCFMT_LEFT, 0.3},
                                              {"Title", LVCFMT_LEFT, 0.4},

@@ -36,10 +36,10 @@ const CDialogTemplate CPPNotes::Template{
     }};
 
 const CPPNotes::CoordinationKind CPPNotes::Kinds[8] = {
-    {0x01, 'E', "Equipment Schedule"},  {0x02, 'D', "Detailed Report"},
+    {0x01, 'E', "Equipment Schedule"},           {0x02, 'D', "Detailed Report"},
     {0x04, 'P', "Equipment Schedule, Packaged"}, {0x08, 'B', "Bill of Materials"},
-    {0x10, 'L', "Electrical Schedule"}, {0x20, 'C', "Controls Schedule"},
-    {0x40, 'T', "Transfer Air Schedule"}, {0x80, 'R', "Related Documents Report"},
+    {0x10, 'L', "Electrical Schedule"},          {0x20, 'C', "Controls Schedule"},
+    {0x40, 'T', "Transfer Air Schedule"},        {0x80, 'R', "Related Documents Report"},
 };
 
 bool (*CPPNotes::s_pfnOpenFile)(const CString& path) = nullptr;
@@ -74,13 +74,16 @@ CPPNotes::CPPNotes(CPSCommon* sheet, CNoteArray* notes, CProject* project)
 
 const HelpIdPair* CPPNotes::GetHelpIds() const
 {
-    static const HelpIdPair ids[] = {{IDC_NOTES_LIST, 3100},   {IDC_NOTES_TEXT, 3101},   {IDC_NOTES_LINK, 3102},
-                                     {IDC_NOTES_CREATE, 3103}, {IDC_NOTES_DELETE, 3104}, {IDC_NOTES_OPEN, 3105},
-                                     {IDC_NOTES_COORDINATION, 3106}, {0, 0}};
+    static const HelpIdPair ids[] = {
+        {IDC_NOTES_LIST, 3100},   {IDC_NOTES_TEXT, 3101}, {IDC_NOTES_LINK, 3102},         {IDC_NOTES_CREATE, 3103},
+        {IDC_NOTES_DELETE, 3104}, {IDC_NOTES_OPEN, 3105}, {IDC_NOTES_COORDINATION, 3106}, {0, 0}};
     return ids;
 }
 
-CListCtrl* CPPNotes::List() const { return DYNAMIC_DOWNCAST(CListCtrl, GetDlgItem(IDC_NOTES_LIST)); }
+CListCtrl* CPPNotes::List() const
+{
+    return DYNAMIC_DOWNCAST(CListCtrl, GetDlgItem(IDC_NOTES_LIST));
+}
 
 bool CPPNotes::IsEditingProject() const
 {
@@ -310,8 +313,7 @@ void CPPNotes::UpdateControls()
     m_LinkEdit.EnableWindow(editable && selected ? TRUE : FALSE); // the browse button goes with it
     EnableItem(IDC_NOTES_CREATE, editable);
     EnableItem(IDC_NOTES_DELETE, editable && selected);
-    EnableItem(IDC_NOTES_OPEN,
-               selected && !IsIndeterminate(IDC_NOTES_LINK) && !m_WorkingNote.m_LinkedFile.IsEmpty());
+    EnableItem(IDC_NOTES_OPEN, selected && !IsIndeterminate(IDC_NOTES_LINK) && !m_WorkingNote.m_LinkedFile.IsEmpty());
     EnableItem(IDC_NOTES_COORDINATION, editable);
     if (m_CoordinationList.IsWindow()) {
         bool anyVaries = false;

@@ -19,9 +19,9 @@ class CPPNotes : public CPPCommon {
     DECLARE_DYNAMIC(CPPNotes)
 public:
     struct CEditingInfo {
-        CNote* note = nullptr;              // not owned
-        CProjectDispObj* owner = nullptr;   // null for project notes
-        DWORD applicable = 0;               // coordination kinds the owner's notes can appear in
+        CNote* note = nullptr;            // not owned
+        CProjectDispObj* owner = nullptr; // null for project notes
+        DWORD applicable = 0;             // coordination kinds the owner's notes can appear in
     };
 
     static const CDialogTemplate Template;

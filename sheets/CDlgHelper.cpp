@@ -25,14 +25,14 @@ void (*CDlgHelper::s_pfnShowHelpPopup)(DWORD helpId, CPoint at) = nullptr;
 namespace {
 
 constexpr CVoltPhase kStandardVoltPhases[] = {
-    {0, 0},    {24, 1},   {110, 1},  {115, 1},  {120, 1},  {190, 3},  {200, 3},  {208, 1},  {208, 3},
-    {220, 1},  {220, 3},  {230, 1},  {230, 3},  {240, 1},  {240, 3},  {277, 1},  {277, 3},  {380, 3},
-    {400, 3},  {415, 3},  {440, 3},  {460, 3},  {480, 3},  {575, 3},  {796, 3},  {2300, 3}, {4160, 3},
+    {0, 0},   {24, 1},  {110, 1}, {115, 1}, {120, 1}, {190, 3}, {200, 3}, {208, 1},  {208, 3},
+    {220, 1}, {220, 3}, {230, 1}, {230, 3}, {240, 1}, {240, 3}, {277, 1}, {277, 3},  {380, 3},
+    {400, 3}, {415, 3}, {440, 3}, {460, 3}, {480, 3}, {575, 3}, {796, 3}, {2300, 3}, {4160, 3},
 };
 
-constexpr double kStandardMotorSizes[] = {0,   0.05, 0.067, 0.083, 0.125, 0.143, 0.167, 0.2, 0.25, 0.33, 0.5,
-                                          0.75, 1,   1.5,   2,     3,     5,     7.5,   10,  15,   20,   25,
-                                          30,  40,   50,    60,    75,    100,   125,   150, 200};
+constexpr double kStandardMotorSizes[] = {0,    0.05, 0.067, 0.083, 0.125, 0.143, 0.167, 0.2, 0.25, 0.33, 0.5,
+                                          0.75, 1,    1.5,   2,     3,     5,     7.5,   10,  15,   20,   25,
+                                          30,   40,   50,    60,    75,    100,   125,   150, 200};
 
 CString VoltPhaseText(const CVoltPhase& value)
 {
@@ -41,10 +41,22 @@ CString VoltPhaseText(const CVoltPhase& value)
 
 } // namespace
 
-int GetStandardVoltPhaseCount() { return static_cast<int>(std::size(kStandardVoltPhases)); }
-CVoltPhase GetStandardVoltPhase(int index) { return kStandardVoltPhases[index]; }
-int GetStandardMotorSizeCount() { return static_cast<int>(std::size(kStandardMotorSizes)); }
-double GetStandardMotorSize(int index) { return kStandardMotorSizes[index]; }
+int GetStandardVoltPhaseCount()
+{
+    return static_cast<int>(std::size(kStandardVoltPhases));
+}
+CVoltPhase GetStandardVoltPhase(int index)
+{
+    return kStandardVoltPhases[index];
+}
+int GetStandardMotorSizeCount()
+{
+    return static_cast<int>(std::size(kStandardMotorSizes));
+}
+double GetStandardMotorSize(int index)
+{
+    return kStandardMotorSizes[index];
+}
 
 // ---- Marks
 
@@ -76,8 +88,14 @@ void CDlgHelper::DDX_QuantityPair(CDataExchange* pDX, int id1, int id2, int code
     DDX_Quantity(pDX, id2, code, v[1], fine);
 }
 
-void CDlgHelper::DDX_Byte(CDataExchange* pDX, int id, BYTE& v) { DDXEditByte(pDX, id, v, IsIndeterminate(id)); }
-void CDlgHelper::DDX_Short(CDataExchange* pDX, int id, WORD& v) { DDXEditWord(pDX, id, v, IsIndeterminate(id)); }
+void CDlgHelper::DDX_Byte(CDataExchange* pDX, int id, BYTE& v)
+{
+    DDXEditByte(pDX, id, v, IsIndeterminate(id));
+}
+void CDlgHelper::DDX_Short(CDataExchange* pDX, int id, WORD& v)
+{
+    DDXEditWord(pDX, id, v, IsIndeterminate(id));
+}
 
 void CDlgHelper::DDX_Int(CDataExchange* pDX, int id, DWORD& v)
 {
@@ -86,7 +104,10 @@ void CDlgHelper::DDX_Int(CDataExchange* pDX, int id, DWORD& v)
     v = value;
 }
 
-void CDlgHelper::DDX_String(CDataExchange* pDX, int id, CString& v) { DDXEditString(pDX, id, v, IsIndeterminate(id)); }
+void CDlgHelper::DDX_String(CDataExchange* pDX, int id, CString& v)
+{
+    DDXEditString(pDX, id, v, IsIndeterminate(id));
+}
 
 void CDlgHelper::DDX_FluidTypeText(CDataExchange* pDX, int id, const CFluid& fluid)
 {
@@ -297,18 +318,23 @@ void CDlgHelper::DDX_StarterBy(CDataExchange* pDX, int id, const BYTE& code)
     DDX_ComboSelectString(pDX, id, code <= 2 ? CString(PowerByName(code)) : CString());
 }
 
-void CDlgHelper::DDX_DisconnectBy(CDataExchange* pDX, int id, const BYTE& code) { DDX_StarterBy(pDX, id, code); }
+void CDlgHelper::DDX_DisconnectBy(CDataExchange* pDX, int id, const BYTE& code)
+{
+    DDX_StarterBy(pDX, id, code);
+}
 
 void CDlgHelper::DDX_VsdBy(CDataExchange* pDX, int id, const BYTE& code)
 {
-    DDX_ComboSelectString(pDX, id, code == 3 ? CString("Integral by Mechanical") : CString(code <= 2 ? PowerByName(code) : ""));
+    DDX_ComboSelectString(pDX, id,
+                          code == 3 ? CString("Integral by Mechanical") : CString(code <= 2 ? PowerByName(code) : ""));
 }
 
 static const char* const kEfficiencyRatingNames[] = {"APLV", "IPLV", "NPLV", "EER", "SEER"};
 
 void CDlgHelper::DDX_EfficiencyRating(CDataExchange* pDX, int id, const BYTE& code)
 {
-    DDX_ComboSelectString(pDX, id, code < std::size(kEfficiencyRatingNames) ? CString(kEfficiencyRatingNames[code]) : CString());
+    DDX_ComboSelectString(pDX, id,
+                          code < std::size(kEfficiencyRatingNames) ? CString(kEfficiencyRatingNames[code]) : CString());
 }
 
 void CDlgHelper::DDX_FluidType(CDataExchange* pDX, int id, const CFluid& fluid)
@@ -337,7 +363,10 @@ void CDlgHelper::DDX_MotorSize(CDataExchange* pDX, int id, const double& size)
     SelectOrPutText(combo, units.SelectAndFormatQuantity(1305, size, false, true));
 }
 
-void CDlgHelper::DDX_Control(CDataExchange* pDX, int id, CWnd& control) { ::DDX_Control(pDX, id, control); }
+void CDlgHelper::DDX_Control(CDataExchange* pDX, int id, CWnd& control)
+{
+    ::DDX_Control(pDX, id, control);
+}
 
 // ---- Range checks
 
@@ -670,7 +699,10 @@ void CDlgHelper::OnValueChanged()
 
 // ---- Show and enable
 
-CWnd* CDlgHelper::Item(int id) const { return m_pOwner ? m_pOwner->GetDlgItem(id) : nullptr; }
+CWnd* CDlgHelper::Item(int id) const
+{
+    return m_pOwner ? m_pOwner->GetDlgItem(id) : nullptr;
+}
 
 void CDlgHelper::ShowControl(CWnd* control, bool show)
 {
@@ -832,8 +864,7 @@ void ClearListOrCombo(CWnd* control)
         list->ResetContent();
 }
 
-template <std::size_t N>
-void FillCodes(CWnd* control, const CodeName (&codes)[N], bool emptyFirst)
+template <std::size_t N> void FillCodes(CWnd* control, const CodeName (&codes)[N], bool emptyFirst)
 {
     if (!control)
         return;
@@ -860,7 +891,10 @@ void CDlgHelper::FillStarterByCombo(int id)
     FillCodes(Item(id), codes, false);
 }
 
-void CDlgHelper::FillDisconnectByCombo(int id) { FillStarterByCombo(id); }
+void CDlgHelper::FillDisconnectByCombo(int id)
+{
+    FillStarterByCombo(id);
+}
 
 void CDlgHelper::FillVsdByCombo(int id)
 {
@@ -903,7 +937,7 @@ void CDlgHelper::FillEquipmentStatusList(int id)
 
 void CDlgHelper::FillRefrigerantCombo(int id)
 {
-    static const CodeName codes[] = {{0, "R-22"},    {0, "R-113"},    {0, "R-123"},    {0, "R-123A"},  {0, "R-407C"},
+    static const CodeName codes[] = {{0, "R-22"},   {0, "R-113"},    {0, "R-123"},    {0, "R-123A"},  {0, "R-407C"},
                                      {0, "R-410A"}, {0, "HCFC-123"}, {0, "HFC-134A"}, {0, "HFC-407C"}};
     FillCodes(Item(id), codes, true);
 }

@@ -230,7 +230,7 @@ public:
     // The help system's text popup (help id, screen position); unset: nothing is shown.
     static void (*s_pfnShowHelpPopup)(DWORD helpId, CPoint at);
 
-    CWnd* m_pOwner;        // the window whose child controls are addressed by id
+    CWnd* m_pOwner;          // the window whose child controls are addressed by id
     bool m_bValidate = true; // range checks run only while set
     int m_nLastControl = 0;  // the control MarkModified found focused
 

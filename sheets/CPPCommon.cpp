@@ -19,7 +19,10 @@ CPPCommon::CPPCommon(CPSCommon* sheet, const CDialogTemplate* pTemplate)
     m_bHasHelp = false; // the sheet has no Help button
 }
 
-int CPPCommon::GetPageIndex() const { return m_pPSCommon ? m_pPSCommon->GetPageIndex(this) : -1; }
+int CPPCommon::GetPageIndex() const
+{
+    return m_pPSCommon ? m_pPSCommon->GetPageIndex(this) : -1;
+}
 
 int CPPCommon::GetObjectCount() const
 {
@@ -55,7 +58,10 @@ void CPPCommon::UnmarkModifiedOnPage(int id, int page)
         m_pPSCommon->UnmarkModified(id, page);
 }
 
-bool CPPCommon::IsModifiedOnPage(int id, int page) { return m_pPSCommon && m_pPSCommon->IsModified(id, page); }
+bool CPPCommon::IsModifiedOnPage(int id, int page)
+{
+    return m_pPSCommon && m_pPSCommon->IsModified(id, page);
+}
 
 void CPPCommon::CopyStatusToPage(int sourceId, int targetId, int targetPage)
 {
@@ -74,7 +80,10 @@ void CPPCommon::UpdateControls()
     UpdateExtraControls();
 }
 
-CProject* CPPCommon::GetProject() { return m_pPSCommon ? m_pPSCommon->GetProject() : nullptr; }
+CProject* CPPCommon::GetProject()
+{
+    return m_pPSCommon ? m_pPSCommon->GetProject() : nullptr;
+}
 
 void CPPCommon::MarkModified()
 {
@@ -94,12 +103,30 @@ void CPPCommon::RefreshSheet()
         m_pPSCommon->RefreshPages();
 }
 
-void CPPCommon::SetIndeterminate(int id) { MarkIndeterminateOnPage(id, GetPageIndex()); }
-void CPPCommon::ClearIndeterminate(int id) { UnmarkIndeterminateOnPage(id, GetPageIndex()); }
-bool CPPCommon::IsIndeterminate(int id) { return IsIndeterminateOnPage(id, GetPageIndex()); }
-void CPPCommon::SetItemModified(int id) { MarkModifiedOnPage(id, GetPageIndex()); }
-void CPPCommon::ClearItemModified(int id) { UnmarkModifiedOnPage(id, GetPageIndex()); }
-bool CPPCommon::IsItemModified(int id) { return IsModifiedOnPage(id, GetPageIndex()); }
+void CPPCommon::SetIndeterminate(int id)
+{
+    MarkIndeterminateOnPage(id, GetPageIndex());
+}
+void CPPCommon::ClearIndeterminate(int id)
+{
+    UnmarkIndeterminateOnPage(id, GetPageIndex());
+}
+bool CPPCommon::IsIndeterminate(int id)
+{
+    return IsIndeterminateOnPage(id, GetPageIndex());
+}
+void CPPCommon::SetItemModified(int id)
+{
+    MarkModifiedOnPage(id, GetPageIndex());
+}
+void CPPCommon::ClearItemModified(int id)
+{
+    UnmarkModifiedOnPage(id, GetPageIndex());
+}
+bool CPPCommon::IsItemModified(int id)
+{
+    return IsModifiedOnPage(id, GetPageIndex());
+}
 
 // ---- Window
 
@@ -150,11 +177,17 @@ BOOL CPPCommon::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     return CPropertyPage::OnNotify(wParam, lParam, pResult);
 }
 
-BOOL CPPCommon::OnHelpInfo(HELPINFO* info) { return ShowContextHelp(GetHelpIds(), info); }
+BOOL CPPCommon::OnHelpInfo(HELPINFO* info)
+{
+    return ShowContextHelp(GetHelpIds(), info);
+}
 
 // ---- Confirmations
 
-static bool AskYesNo(const char* text) { return AfxMessageBox(text, MB_YESNO | MB_ICONQUESTION) == IDYES; }
+static bool AskYesNo(const char* text)
+{
+    return AfxMessageBox(text, MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
 
 bool CPPCommon::ConfirmFluidTemperatureOverride(bool returnSide)
 {

@@ -36,9 +36,15 @@ CPSCommon::~CPSCommon()
 
 // ---- Virtual operations
 
-void CPSCommon::GetSavedPosition(CPoint& out) { out = s_SavedPosition; }
+void CPSCommon::GetSavedPosition(CPoint& out)
+{
+    out = s_SavedPosition;
+}
 
-void CPSCommon::SavePosition(int x, int y) { s_SavedPosition = CPoint(x, y); }
+void CPSCommon::SavePosition(int x, int y)
+{
+    s_SavedPosition = CPoint(x, y);
+}
 
 CProject* CPSCommon::GetProject()
 {
@@ -48,8 +54,12 @@ CProject* CPSCommon::GetProject()
 
 const HelpIdPair* CPSCommon::GetHelpIds() const
 {
-    static const HelpIdPair ids[] = {{IDOK, 3000},         {IDCANCEL, 3001},     {ID_APPLY_NOW, 3002},
-                                     {DefaultButtonId, 3003}, {PrevButtonId, 3004}, {NextButtonId, 3005},
+    static const HelpIdPair ids[] = {{IDOK, 3000},
+                                     {IDCANCEL, 3001},
+                                     {ID_APPLY_NOW, 3002},
+                                     {DefaultButtonId, 3003},
+                                     {PrevButtonId, 3004},
+                                     {NextButtonId, 3005},
                                      {0, 0}};
     return ids;
 }
@@ -134,12 +144,30 @@ CProjectDispObj* CPSCommon::GetProjectDispObj(int index) const
     return DYNAMIC_DOWNCAST(CProjectDispObj, GetObject(index));
 }
 
-CEquipment* CPSCommon::GetEquipment(int index) const { return DYNAMIC_DOWNCAST(CEquipment, GetObject(index)); }
-CComponent* CPSCommon::GetComponent(int index) const { return DYNAMIC_DOWNCAST(CComponent, GetObject(index)); }
-CEquipment* CPSCommon::GetWorkingCopyEquipment() const { return DYNAMIC_DOWNCAST(CEquipment, m_pWorkingCopy); }
-CComponent* CPSCommon::GetWorkingCopyComponent() const { return DYNAMIC_DOWNCAST(CComponent, m_pWorkingCopy); }
-CEquipment* CPSCommon::GetTargetEquipment() const { return DYNAMIC_DOWNCAST(CEquipment, m_pTarget); }
-CComponent* CPSCommon::GetTargetComponent() const { return DYNAMIC_DOWNCAST(CComponent, m_pTarget); }
+CEquipment* CPSCommon::GetEquipment(int index) const
+{
+    return DYNAMIC_DOWNCAST(CEquipment, GetObject(index));
+}
+CComponent* CPSCommon::GetComponent(int index) const
+{
+    return DYNAMIC_DOWNCAST(CComponent, GetObject(index));
+}
+CEquipment* CPSCommon::GetWorkingCopyEquipment() const
+{
+    return DYNAMIC_DOWNCAST(CEquipment, m_pWorkingCopy);
+}
+CComponent* CPSCommon::GetWorkingCopyComponent() const
+{
+    return DYNAMIC_DOWNCAST(CComponent, m_pWorkingCopy);
+}
+CEquipment* CPSCommon::GetTargetEquipment() const
+{
+    return DYNAMIC_DOWNCAST(CEquipment, m_pTarget);
+}
+CComponent* CPSCommon::GetTargetComponent() const
+{
+    return DYNAMIC_DOWNCAST(CComponent, m_pTarget);
+}
 
 void CPSCommon::GetEquipmentObjects(CObArray& out) const
 {
@@ -200,7 +228,10 @@ void CPSCommon::UnmarkModified(int id, int page)
         RemoveStatus(m_ModifiedList, {id, page});
 }
 
-bool CPSCommon::IsModified(int id, int page) const { return page != -1 && HasStatus(m_ModifiedList, {id, page}); }
+bool CPSCommon::IsModified(int id, int page) const
+{
+    return page != -1 && HasStatus(m_ModifiedList, {id, page});
+}
 
 // ---- Commands
 
@@ -317,7 +348,7 @@ void CPSCommon::GoToNavigationObject()
 BOOL CPSCommon::OnInitDialog()
 {
     CPSTree::OnInitDialog();
-    ModifyStyleEx(0, 0x00000400); // the caption's context-help button
+    ModifyStyleEx(0, WS_EX_CONTEXTHELP); // the caption's context-help button
 
     CRect ok;
     m_btnOK.GetWindowRect(&ok);

@@ -11,8 +11,7 @@
 #include "sheets/CPPCommon.h"
 #include "sheets/CPSCommon.h"
 
-template <typename T>
-class CPSCommonProjectDispObj : public CPSCommon {
+template <typename T> class CPSCommonProjectDispObj : public CPSCommon {
 public:
     CPSCommonProjectDispObj(DWORD flags) : CPSCommon(flags, static_cast<UINT>(s_nLastPage)) {}
 
@@ -104,16 +103,14 @@ protected:
     }
 };
 
-template <typename T>
-class CPSCommonEquipment : public CPSCommonProjectDispObj<T> {
+template <typename T> class CPSCommonEquipment : public CPSCommonProjectDispObj<T> {
 public:
     using CPSCommonProjectDispObj<T>::CPSCommonProjectDispObj;
     // Set and consumed by the equipment selection pages.
     bool m_bSelectionStale = false;
 };
 
-template <typename T>
-class CPSCommonComponent : public CPSCommonEquipment<T> {
+template <typename T> class CPSCommonComponent : public CPSCommonEquipment<T> {
 public:
     using CPSCommonEquipment<T>::CPSCommonEquipment;
 
@@ -140,8 +137,7 @@ public:
     }
 };
 
-template <typename T, typename G>
-class CPSCommonComponentGroupChild : public CPSCommonComponent<T> {
+template <typename T, typename G> class CPSCommonComponentGroupChild : public CPSCommonComponent<T> {
 public:
     CPSCommonComponentGroupChild(DWORD flags, G* undoGroup, G* ownerGroup)
         : CPSCommonComponent<T>(flags), m_pUndoGroup(undoGroup), m_pOwnerGroup(ownerGroup)
@@ -174,8 +170,7 @@ public:
 };
 
 // Base of a class's pages: the working copy as a T, refreshed at every comparison.
-template <typename T, typename S>
-class CPPCommonProjectDispObj : public CPPCommon {
+template <typename T, typename S> class CPPCommonProjectDispObj : public CPPCommon {
 public:
     CPPCommonProjectDispObj(S* sheet, const CDialogTemplate* pTemplate) : CPPCommon(sheet, pTemplate), m_pSheetT(sheet)
     {

@@ -18,7 +18,7 @@ ON_NOTIFY(NM_SETFOCUS, CPSTree::TreeId, OnTreeSetFocus)
 END_MESSAGE_MAP()
 
 const char* const g_PageIconTokens[CPSTree::IconCount] = {
-    "{IconAir}",         "{IconDomestic}", "{IconDWV}",     "{IconHydronic}",      "{IconSteam}", "{IconLoadHeating}",
+    "{IconAir}",         "{IconDomestic}",  "{IconDWV}",     "{IconHydronic}",      "{IconSteam}", "{IconLoadHeating}",
     "{IconLoadCooling}", "{IconSelection}", "{IconSummary}", "{IconComponentList}", "{IconKey}",   "{IconControls}"};
 
 int CPSTree::s_nScreenWidth = 1600;
@@ -31,7 +31,10 @@ static int PageOf(const CTreeCtrl* tree, HTREEITEM item)
     return static_cast<int>(static_cast<INT_PTR>(tree->GetItemData(item)));
 }
 
-int CPSTree::ComputeTreeWidth(int screenWidth) { return std::max(screenWidth / 8, 250); }
+int CPSTree::ComputeTreeWidth(int screenWidth)
+{
+    return std::max(screenWidth / 8, 250);
+}
 
 CPSTree::CPSTree() : m_nTreeWidth(ComputeTreeWidth(s_nScreenWidth)) {}
 
@@ -85,9 +88,12 @@ BOOL CPSTree::OnInitDialog()
     // The page area R; the sheet grows by the tree pane on the left and every child moves right.
     const CRect pageArea(7, 7, 7 + 420, 7 + 330);
     MoveWindow(CRect(0, 0, pageArea.right + 7 + m_nTreeWidth, pageArea.bottom + 45), FALSE);
-    m_btnOK.MoveWindow(CRect(pageArea.right - 3 * 81 + 6, pageArea.bottom + 10, pageArea.right - 2 * 81, pageArea.bottom + 33), FALSE);
-    m_btnCancel.MoveWindow(CRect(pageArea.right - 2 * 81 + 6, pageArea.bottom + 10, pageArea.right - 81, pageArea.bottom + 33), FALSE);
-    m_btnApply.MoveWindow(CRect(pageArea.right - 81 + 6, pageArea.bottom + 10, pageArea.right, pageArea.bottom + 33), FALSE);
+    m_btnOK.MoveWindow(
+        CRect(pageArea.right - 3 * 81 + 6, pageArea.bottom + 10, pageArea.right - 2 * 81, pageArea.bottom + 33), FALSE);
+    m_btnCancel.MoveWindow(
+        CRect(pageArea.right - 2 * 81 + 6, pageArea.bottom + 10, pageArea.right - 81, pageArea.bottom + 33), FALSE);
+    m_btnApply.MoveWindow(CRect(pageArea.right - 81 + 6, pageArea.bottom + 10, pageArea.right, pageArea.bottom + 33),
+                          FALSE);
     for (CWnd* child : GetChildren()) {
         CRect r;
         child->GetWindowRect(&r);
@@ -355,7 +361,10 @@ void CPSTree::UpdateSelectionDisplay(bool expand)
         m_pTree->SetItemState(item, TVIS_BOLD, TVIS_BOLD);
 }
 
-void CPSTree::SyncTreeToActivePage() { SelectTreeItemForPage(GetActiveIndex()); }
+void CPSTree::SyncTreeToActivePage()
+{
+    SelectTreeItemForPage(GetActiveIndex());
+}
 
 // Depth-first order over every item.
 HTREEITEM CPSTree::NextInOrder(HTREEITEM item) const
@@ -491,8 +500,14 @@ void CPSTree::OnTreeKeyDown(NMHDR* hdr, LRESULT* /*result*/)
     }
 }
 
-void CPSTree::OnTreeItemExpanding(NMHDR* /*hdr*/, LRESULT* /*result*/) { m_nLastNavKey = 0; }
-void CPSTree::OnTreeItemExpanded(NMHDR* /*hdr*/, LRESULT* /*result*/) { m_nLastNavKey = -1; }
+void CPSTree::OnTreeItemExpanding(NMHDR* /*hdr*/, LRESULT* /*result*/)
+{
+    m_nLastNavKey = 0;
+}
+void CPSTree::OnTreeItemExpanded(NMHDR* /*hdr*/, LRESULT* /*result*/)
+{
+    m_nLastNavKey = -1;
+}
 
 void CPSTree::OnTreeSetFocus(NMHDR* /*hdr*/, LRESULT* /*result*/)
 {

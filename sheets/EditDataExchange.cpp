@@ -42,7 +42,10 @@ CUnitSystem& GetDefaultUnitSystem()
     return units;
 }
 
-static CUnitSystem& UnitsOf(CProject* project) { return project ? project->m_UnitSystem : GetDefaultUnitSystem(); }
+static CUnitSystem& UnitsOf(CProject* project)
+{
+    return project ? project->m_UnitSystem : GetDefaultUnitSystem();
+}
 
 bool CanUpdateControl(CWnd* control)
 {
@@ -289,7 +292,8 @@ bool DDXEditQuantity(CDataExchange* pDX, int id, int quantity, double& value, CP
         return true;
     }
     if (CanExchangeControl(pDX))
-        SetTextIfDiffers(control, indeterminate ? CString() : units.SelectAndFormatQuantity(quantity, value, fine, true));
+        SetTextIfDiffers(control,
+                         indeterminate ? CString() : units.SelectAndFormatQuantity(quantity, value, fine, true));
     return false;
 }
 

@@ -22,12 +22,12 @@ class CWnd;
 extern bool g_bRefreshFocusedControl;
 
 // Message ids of the exchange (also the help ids of their message boxes).
-constexpr UINT IDS_ENTER_NUMBER = 61713;        // "Enter a number."
-constexpr UINT IDS_RANGE_INTEGER = 61714;       // "Enter an integer between %1 and %2."
-constexpr UINT IDS_RANGE_NUMBER = 61715;        // "Enter a number between %1 and %2."
-constexpr UINT IDS_ENTER_POSITIVE_INT = 61719;  // "Enter a positive integer."
-constexpr UINT IDS_DELTA_T_POSITIVE = 180;      // "Fluid temperature change must be a positive value."
-constexpr UINT IDS_DELTA_T_NEGATIVE = 181;      // "Fluid temperature change must be a negative value."
+constexpr UINT IDS_ENTER_NUMBER = 61713;       // "Enter a number."
+constexpr UINT IDS_RANGE_INTEGER = 61714;      // "Enter an integer between %1 and %2."
+constexpr UINT IDS_RANGE_NUMBER = 61715;       // "Enter a number between %1 and %2."
+constexpr UINT IDS_ENTER_POSITIVE_INT = 61719; // "Enter a positive integer."
+constexpr UINT IDS_DELTA_T_POSITIVE = 180;     // "Fluid temperature change must be a positive value."
+constexpr UINT IDS_DELTA_T_NEGATIVE = 181;     // "Fluid temperature change must be a negative value."
 
 // The text of one of the message ids above; empty for others.
 CString LoadExchangeString(UINT id);

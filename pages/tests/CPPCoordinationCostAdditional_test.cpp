@@ -111,9 +111,9 @@ TEST(CPPCoordinationCostAdditional, TypingAQuantityOnTwoLinesChangesOnlyTheQuant
 TEST(CPPCoordinationCostAdditional, TotalCostSortsTheLargestFirstThenTagThenDescription)
 {
     CostSheet open({"P-2", "P-1"});
-    AddLine(open.objects.items[0], "b", 10.0, 1.0);  // total 10, P-2
-    AddLine(open.objects.items[1], "c", 10.0, 1.0);  // total 10, P-1
-    AddLine(open.objects.items[1], "a", 30.0, 1.0);  // total 30, P-1
+    AddLine(open.objects.items[0], "b", 10.0, 1.0); // total 10, P-2
+    AddLine(open.objects.items[1], "c", 10.0, 1.0); // total 10, P-1
+    AddLine(open.objects.items[1], "a", 30.0, 1.0); // total 30, P-1
     open.sheet->Refresh();
     open.List().ClickColumn(1);
     // 30 first; the equal totals by tag: P-1 ("c") before P-2 ("b").
@@ -127,7 +127,8 @@ TEST(CPPCoordinationCostAdditional, WithoutSelectionOnlyCreateIsOpen)
     CPPCoordinationCostAdditional& page = open.Page();
     EXPECT_TRUE(page.GetDlgItem(IDC_COST_CREATE)->IsWindowEnabled());
     EXPECT_FALSE(page.GetDlgItem(IDC_COST_DELETE)->IsWindowEnabled());
-    for (int id : {IDC_COST_DESCRIPTION, IDC_COST_MATERIAL, IDC_COST_LABOR, IDC_COST_LABOR_RATE, IDC_COST_EQUIPMENT_RATE, IDC_COST_QUANTITY})
+    for (int id : {IDC_COST_DESCRIPTION, IDC_COST_MATERIAL, IDC_COST_LABOR, IDC_COST_LABOR_RATE,
+                   IDC_COST_EQUIPMENT_RATE, IDC_COST_QUANTITY})
         EXPECT_TRUE(EditOf(page, id).IsReadOnly()) << id;
 }
 

@@ -46,8 +46,8 @@ protected:
             document->AddEquipment(component);
         m_Objects.project.m_RelatedDocumentArray.Add(document);
         if (copyExists) {
-            const std::filesystem::path folder = m_Temp / "Plant - Related Documents" /
-                                                 GetRelatedDocumentKindName(kind, false).str() / "Pump" / "Acme";
+            const std::filesystem::path folder =
+                m_Temp / "Plant - Related Documents" / GetRelatedDocumentKindName(kind, false).str() / "Pump" / "Acme";
             std::filesystem::create_directories(folder);
             std::ofstream(folder / fileName) << "x";
         }

@@ -16,6 +16,9 @@ CPSSharedPages::CPSSharedPages(const CObArray& selection) : CPSCommonComponent<C
     Refresh();
 }
 
-CPSSharedPages::~CPSSharedPages() { DestroyWindow(); }
+CPSSharedPages::~CPSSharedPages()
+{
+    DestroyWindow();
+}
 
 } // namespace PageTestKit

@@ -63,6 +63,9 @@ struct Components {
     }
 };
 
-inline CEdit& EditOf(CWnd& page, int id) { return *static_cast<CEdit*>(page.GetDlgItem(id)); }
+inline CEdit& EditOf(CWnd& page, int id)
+{
+    return *static_cast<CEdit*>(page.GetDlgItem(id));
+}
 
 } // namespace PageTestKit

@@ -52,7 +52,8 @@ int CComboBox::SetCurSel(int nSelect)
     if (nSelect != -1 && !m_items.IsValid(nSelect))
         return CB_ERR;
     m_nCurSel = nSelect;
-    CWnd::DefWindowProc(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(nSelect == -1 ? "" : m_items.Get(nSelect)->text.GetString()));
+    CWnd::DefWindowProc(WM_SETTEXT, 0,
+                        reinterpret_cast<LPARAM>(nSelect == -1 ? "" : m_items.Get(nSelect)->text.GetString()));
     Changed(WndChange::Content);
     return nSelect == -1 ? CB_ERR : nSelect;
 }

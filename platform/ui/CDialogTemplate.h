@@ -12,8 +12,8 @@
 constexpr int IDC_STATIC = -1;
 
 enum class DlgControlKind {
-    Label,         // static text
-    GroupBox,      // frame around the controls that name its group
+    Label,    // static text
+    GroupBox, // frame around the controls that name its group
     PushButton,
     DefPushButton,
     CheckBox,      // two states; BS_AUTO3STATE in the style makes it three
@@ -25,17 +25,17 @@ enum class DlgControlKind {
     DropDownList,  // drop-down without an edit
     ListBox,
     CheckListBox,
-    ListView,      // report view
+    ListView, // report view
     TreeView,
 };
 
 struct CDlgControlDecl {
     int id;
     DlgControlKind kind;
-    const char* label; // caption of a button or box; the label in front of an edit, list or combo
-    DWORD style = 0;   // kind-specific styles added to the kind's own
+    const char* label;           // caption of a button or box; the label in front of an edit, list or combo
+    DWORD style = 0;             // kind-specific styles added to the kind's own
     const char* group = nullptr; // the group box the control sits in
-    int column = 0;    // 0: the row's value; 1, 2: first and second value of a two-value row
+    int column = 0;              // 0: the row's value; 1, 2: first and second value of a two-value row
 };
 
 struct CDialogTemplate {

@@ -66,7 +66,10 @@ BOOL CListCtrl::SetColumnWidth(int nCol, int cx)
     return TRUE;
 }
 
-int CListCtrl::InsertItem(int nItem, LPCTSTR lpszItem) { return InsertItem(nItem, lpszItem, 0); }
+int CListCtrl::InsertItem(int nItem, LPCTSTR lpszItem)
+{
+    return InsertItem(nItem, lpszItem, 0);
+}
 
 int CListCtrl::InsertItem(int nItem, LPCTSTR lpszItem, LPARAM data)
 {
@@ -78,7 +81,8 @@ int CListCtrl::InsertItem(int nItem, LPCTSTR lpszItem, LPARAM data)
     if (GetStyle() & LVS_SORTASCENDING) {
         nItem = 0;
         while (nItem < GetItemCount() &&
-               TextCase::CompareNoCase(m_rows[static_cast<std::size_t>(nItem)].texts[0].view(), row.texts[0].view()) <= 0)
+               TextCase::CompareNoCase(m_rows[static_cast<std::size_t>(nItem)].texts[0].view(), row.texts[0].view()) <=
+                   0)
             ++nItem;
     }
     nItem = std::min(nItem, GetItemCount());
@@ -216,7 +220,10 @@ int CListCtrl::FindItemByData(LPARAM data) const
     return -1;
 }
 
-BOOL CListCtrl::EnsureVisible(int nItem, BOOL /*bPartialOK*/) { return nItem >= 0 && nItem < GetItemCount(); }
+BOOL CListCtrl::EnsureVisible(int nItem, BOOL /*bPartialOK*/)
+{
+    return nItem >= 0 && nItem < GetItemCount();
+}
 
 BOOL CListCtrl::RedrawItems(int /*nFirst*/, int /*nLast*/)
 {

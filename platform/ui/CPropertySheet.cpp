@@ -201,4 +201,7 @@ void CPropertySheet::OnCancel()
     EndDialog(IDCANCEL);
 }
 
-void CPropertySheet::OnApplyNow() { ApplyPages(); }
+void CPropertySheet::OnApplyNow()
+{
+    ApplyPages();
+}

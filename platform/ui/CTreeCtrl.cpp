@@ -88,9 +88,15 @@ static UINT CountItems(const std::vector<std::unique_ptr<CTreeItem>>& list)
     return count;
 }
 
-UINT CTreeCtrl::GetCount() const { return CountItems(m_roots); }
+UINT CTreeCtrl::GetCount() const
+{
+    return CountItems(m_roots);
+}
 
-HTREEITEM CTreeCtrl::GetRootItem() const { return m_roots.empty() ? nullptr : m_roots.front().get(); }
+HTREEITEM CTreeCtrl::GetRootItem() const
+{
+    return m_roots.empty() ? nullptr : m_roots.front().get();
+}
 
 HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM hItem) const
 {
@@ -116,11 +122,20 @@ HTREEITEM CTreeCtrl::GetPrevSiblingItem(HTREEITEM hItem) const
     return it == list.end() || it == list.begin() ? nullptr : (it - 1)->get();
 }
 
-HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM hItem) const { return hItem ? hItem->parent : nullptr; }
+HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM hItem) const
+{
+    return hItem ? hItem->parent : nullptr;
+}
 
-BOOL CTreeCtrl::ItemHasChildren(HTREEITEM hItem) const { return hItem && !hItem->children.empty(); }
+BOOL CTreeCtrl::ItemHasChildren(HTREEITEM hItem) const
+{
+    return hItem && !hItem->children.empty();
+}
 
-CString CTreeCtrl::GetItemText(HTREEITEM hItem) const { return hItem ? hItem->text : CString(); }
+CString CTreeCtrl::GetItemText(HTREEITEM hItem) const
+{
+    return hItem ? hItem->text : CString();
+}
 
 BOOL CTreeCtrl::SetItemText(HTREEITEM hItem, LPCTSTR lpszItem)
 {
@@ -131,7 +146,10 @@ BOOL CTreeCtrl::SetItemText(HTREEITEM hItem, LPCTSTR lpszItem)
     return TRUE;
 }
 
-UINT_PTR CTreeCtrl::GetItemData(HTREEITEM hItem) const { return hItem ? hItem->data : 0; }
+UINT_PTR CTreeCtrl::GetItemData(HTREEITEM hItem) const
+{
+    return hItem ? hItem->data : 0;
+}
 
 BOOL CTreeCtrl::SetItemData(HTREEITEM hItem, UINT_PTR dwData)
 {

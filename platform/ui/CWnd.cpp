@@ -41,7 +41,10 @@ void CWnd::Changed(WndChange change)
 
 // ---- Creation
 
-BOOL CWnd::PreCreateWindow(CREATESTRUCT& /*cs*/) { return TRUE; }
+BOOL CWnd::PreCreateWindow(CREATESTRUCT& /*cs*/)
+{
+    return TRUE;
+}
 
 BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const CRect& rect, CWnd* pParentWnd,
                   UINT nID, void* pContext)
@@ -330,11 +333,17 @@ CWnd* CWnd::SetFocus()
     return previous;
 }
 
-CWnd* CWnd::GetFocus() { return g_pFocusWnd; }
+CWnd* CWnd::GetFocus()
+{
+    return g_pFocusWnd;
+}
 
 // ---- Messages
 
-LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) { return WindowProc(message, wParam, lParam); }
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return WindowProc(message, wParam, lParam);
+}
 
 LRESULT CWnd::SendDlgItemMessage(int nID, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -476,7 +485,10 @@ UINT CWnd::GetDlgItemInt(int nID, BOOL* lpTrans, BOOL bSigned) const
     return ok ? static_cast<UINT>(value) : 0;
 }
 
-void CWnd::CheckDlgButton(int nIDButton, UINT nCheck) { SendDlgItemMessage(nIDButton, BM_SETCHECK, nCheck); }
+void CWnd::CheckDlgButton(int nIDButton, UINT nCheck)
+{
+    SendDlgItemMessage(nIDButton, BM_SETCHECK, nCheck);
+}
 
 UINT CWnd::IsDlgButtonChecked(int nIDButton) const
 {

@@ -191,76 +191,75 @@ private:
 #define ON_CLBN_CHKCHANGE(id, memberFxn) ON_CONTROL(CLBN_CHKCHANGE, id, memberFxn)
 
 // WM_NOTIFY from the control with the id: void fn(NMHDR*, LRESULT*)
-#define ON_NOTIFY(code, id, memberFxn)                                                             \
-    {WM_NOTIFY, static_cast<int>(code), static_cast<UINT>(id), static_cast<UINT>(id),              \
-     [](CCmdTarget* t, AFX_MSG_CALL& c) -> BOOL {                                                  \
-         AFX_THIS(t)->memberFxn(static_cast<NMHDR*>(c.extra), c.result);                           \
-         return TRUE;                                                                              \
+#define ON_NOTIFY(code, id, memberFxn)                                                                                 \
+    {WM_NOTIFY, static_cast<int>(code), static_cast<UINT>(id), static_cast<UINT>(id),                                  \
+     [](CCmdTarget* t, AFX_MSG_CALL& c) -> BOOL {                                                                      \
+         AFX_THIS(t)->memberFxn(static_cast<NMHDR*>(c.extra), c.result);                                               \
+         return TRUE;                                                                                                  \
      }},
 // ... from a range of controls: void fn(UINT id, NMHDR*, LRESULT*)
-#define ON_NOTIFY_RANGE(code, idFirst, idLast, memberFxn)                                          \
-    {WM_NOTIFY, static_cast<int>(code), static_cast<UINT>(idFirst), static_cast<UINT>(idLast),     \
-     [](CCmdTarget* t, AFX_MSG_CALL& c) -> BOOL {                                                  \
-         AFX_THIS(t)->memberFxn(c.id, static_cast<NMHDR*>(c.extra), c.result);                     \
-         return TRUE;                                                                              \
+#define ON_NOTIFY_RANGE(code, idFirst, idLast, memberFxn)                                                              \
+    {WM_NOTIFY, static_cast<int>(code), static_cast<UINT>(idFirst), static_cast<UINT>(idLast),                         \
+     [](CCmdTarget* t, AFX_MSG_CALL& c) -> BOOL {                                                                      \
+         AFX_THIS(t)->memberFxn(c.id, static_cast<NMHDR*>(c.extra), c.result);                                         \
+         return TRUE;                                                                                                  \
      }},
 
 // A window message: LRESULT fn(WPARAM, LPARAM)
-#define ON_MESSAGE(message, memberFxn)                                                             \
-    {static_cast<UINT>(message), 0, 0, 0, [](CCmdTarget* t, AFX_MSG_CALL& c) -> BOOL {            \
-         *c.result = AFX_THIS(t)->memberFxn(c.wParam, c.lParam);                                   \
-         return TRUE;                                                                              \
+#define ON_MESSAGE(message, memberFxn)                                                                                 \
+    {static_cast<UINT>(message), 0, 0, 0, [](CCmdTarget* t, AFX_MSG_CALL& c) -> BOOL {                                 \
+         *c.result = AFX_THIS(t)->memberFxn(c.wParam, c.lParam);                                                       \
+         return TRUE;                                                                                                  \
      }},
 // int OnCreate(LPCREATESTRUCT): -1 refuses the creation
-#define ON_WM_CREATE()                                                                             \
-    {WM_CREATE, 0, 0, 0, [](CCmdTarget* t, AFX_MSG_CALL& c) -> BOOL {                              \
-         *c.result = AFX_THIS(t)->OnCreate(reinterpret_cast<LPCREATESTRUCT>(c.lParam));            \
-         return TRUE;                                                                              \
+#define ON_WM_CREATE()                                                                                                 \
+    {WM_CREATE, 0, 0, 0, [](CCmdTarget* t, AFX_MSG_CALL& c) -> BOOL {                                                  \
+         *c.result = AFX_THIS(t)->OnCreate(reinterpret_cast<LPCREATESTRUCT>(c.lParam));                                \
+         return TRUE;                                                                                                  \
      }},
 // void OnDestroy()
-#define ON_WM_DESTROY()                                                                            \
-    {WM_DESTROY, 0, 0, 0, [](CCmdTarget* t, AFX_MSG_CALL&) -> BOOL {                               \
-         AFX_THIS(t)->OnDestroy();                                                                 \
-         return TRUE;                                                                              \
+#define ON_WM_DESTROY()                                                                                                \
+    {WM_DESTROY, 0, 0, 0, [](CCmdTarget* t, AFX_MSG_CALL&) -> BOOL {                                                   \
+         AFX_THIS(t)->OnDestroy();                                                                                     \
+         return TRUE;                                                                                                  \
      }},
 // void OnClose(): the default closes (destroys) the window
-#define ON_WM_CLOSE()                                                                              \
-    {WM_CLOSE, 0, 0, 0, [](CCmdTarget* t, AFX_MSG_CALL&) -> BOOL {                                 \
-         AFX_THIS(t)->OnClose();                                                                   \
-         return TRUE;                                                                              \
+#define ON_WM_CLOSE()                                                                                                  \
+    {WM_CLOSE, 0, 0, 0, [](CCmdTarget* t, AFX_MSG_CALL&) -> BOOL {                                                     \
+         AFX_THIS(t)->OnClose();                                                                                       \
+         return TRUE;                                                                                                  \
      }},
 // void OnSize(UINT type, int cx, int cy)
-#define ON_WM_SIZE()                                                                               \
-    {WM_SIZE, 0, 0, 0, [](CCmdTarget* t, AFX_MSG_CALL& c) -> BOOL {                                \
-         AFX_THIS(t)->OnSize(static_cast<UINT>(c.wParam), static_cast<short>(LOWORD(c.lParam)),    \
-                             static_cast<short>(HIWORD(c.lParam)));                                \
-         return TRUE;                                                                              \
+#define ON_WM_SIZE()                                                                                                   \
+    {WM_SIZE, 0, 0, 0, [](CCmdTarget* t, AFX_MSG_CALL& c) -> BOOL {                                                    \
+         AFX_THIS(t)->OnSize(static_cast<UINT>(c.wParam), static_cast<short>(LOWORD(c.lParam)),                        \
+                             static_cast<short>(HIWORD(c.lParam)));                                                    \
+         return TRUE;                                                                                                  \
      }},
 // void OnTimer(UINT_PTR id)
-#define ON_WM_TIMER()                                                                              \
-    {WM_TIMER, 0, 0, 0, [](CCmdTarget* t, AFX_MSG_CALL& c) -> BOOL {                               \
-         AFX_THIS(t)->OnTimer(static_cast<UINT_PTR>(c.wParam));                                    \
-         return TRUE;                                                                              \
+#define ON_WM_TIMER()                                                                                                  \
+    {WM_TIMER, 0, 0, 0, [](CCmdTarget* t, AFX_MSG_CALL& c) -> BOOL {                                                   \
+         AFX_THIS(t)->OnTimer(static_cast<UINT_PTR>(c.wParam));                                                        \
+         return TRUE;                                                                                                  \
      }},
 // void OnPaint()
-#define ON_WM_PAINT()                                                                              \
-    {WM_PAINT, 0, 0, 0, [](CCmdTarget* t, AFX_MSG_CALL&) -> BOOL {                                 \
-         AFX_THIS(t)->OnPaint();                                                                   \
-         return TRUE;                                                                              \
+#define ON_WM_PAINT()                                                                                                  \
+    {WM_PAINT, 0, 0, 0, [](CCmdTarget* t, AFX_MSG_CALL&) -> BOOL {                                                     \
+         AFX_THIS(t)->OnPaint();                                                                                       \
+         return TRUE;                                                                                                  \
      }},
 // BOOL OnHelpInfo(HELPINFO*)
-#define ON_WM_HELPINFO()                                                                           \
-    {WM_HELP, 0, 0, 0, [](CCmdTarget* t, AFX_MSG_CALL& c) -> BOOL {                                \
-         *c.result = AFX_THIS(t)->OnHelpInfo(reinterpret_cast<HELPINFO*>(c.lParam));               \
-         return TRUE;                                                                              \
+#define ON_WM_HELPINFO()                                                                                               \
+    {WM_HELP, 0, 0, 0, [](CCmdTarget* t, AFX_MSG_CALL& c) -> BOOL {                                                    \
+         *c.result = AFX_THIS(t)->OnHelpInfo(reinterpret_cast<HELPINFO*>(c.lParam));                                   \
+         return TRUE;                                                                                                  \
      }},
 // void OnContextMenu(CWnd* wnd, CPoint point)
-#define ON_WM_CONTEXTMENU()                                                                        \
-    {WM_CONTEXTMENU, 0, 0, 0, [](CCmdTarget* t, AFX_MSG_CALL& c) -> BOOL {                         \
-         AFX_THIS(t)->OnContextMenu(reinterpret_cast<CWnd*>(c.wParam),                             \
-                                    CPoint(static_cast<short>(LOWORD(c.lParam)),                   \
-                                           static_cast<short>(HIWORD(c.lParam))));                 \
-         return TRUE;                                                                              \
+#define ON_WM_CONTEXTMENU()                                                                                            \
+    {WM_CONTEXTMENU, 0, 0, 0, [](CCmdTarget* t, AFX_MSG_CALL& c) -> BOOL {                                             \
+         AFX_THIS(t)->OnContextMenu(reinterpret_cast<CWnd*>(c.wParam), CPoint(static_cast<short>(LOWORD(c.lParam)),    \
+                                                                              static_cast<short>(HIWORD(c.lParam))));  \
+         return TRUE;                                                                                                  \
      }},
 
 // GetWindow commands

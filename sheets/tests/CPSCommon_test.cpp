@@ -12,8 +12,7 @@ struct OpenSheet {
     ProjectWithComponents objects;
     std::unique_ptr<CPSTestComponent> sheet;
 
-    OpenSheet(std::vector<std::pair<const char*, DWORD>> values, const CObArray* navigation = nullptr,
-              DWORD flags = 0)
+    OpenSheet(std::vector<std::pair<const char*, DWORD>> values, const CObArray* navigation = nullptr, DWORD flags = 0)
         : objects(std::move(values))
     {
         objects.project.RequestNewUndoStep();
@@ -244,6 +243,6 @@ TEST(CPSCommon, AUnitOfTheUndoGroupLeavesTheRecordToTheGroup)
     all.components[1]->m_Model = "group 2"; // the group's record holds it as it was at the apply
     ASSERT_TRUE(all.project.CanUndo());
     all.project.Undo();
-    EXPECT_EQ(all.components[1]->m_Model, "group"); // the group's record
+    EXPECT_EQ(all.components[1]->m_Model, "group");  // the group's record
     EXPECT_EQ(all.components[0]->m_Model, "unit 2"); // the unit recorded nothing of its own
 }

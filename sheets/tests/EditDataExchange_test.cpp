@@ -17,22 +17,15 @@ TEST(ParseNumberText, AcceptsDecimalNotationOnly)
         bool ok;
         double value;
     } cases[] = {
-        {"12.5", true, 12.5},
-        {"  \t-2", true, -2.0},
-        {"1e3", true, 1000.0},
-        {"0.5", true, 0.5},
-        {"-0", true, 0.0},             // a zero written with a sign is still a number
-        {".5", true, 0.5},             // no digit before the point
-        {"0.", true, 0.0},             // no digit after the point
-        {"12.5 gpm", true, 12.5},      // the unit label behind the number is ignored
-        {"1e", true, 1.0},             // an exponent without digits is not part of the number
-        {"", false, 0},
-        {"abc", false, 0},
-        {".", false, 0},
-        {"-", false, 0},
-        {"inf", false, 0},             // words the C library would take
-        {"nan", false, 0},
-        {"1e999", false, 0},           // beyond a double: out of range, not infinity
+        {"12.5", true, 12.5},     {"  \t-2", true, -2.0}, {"1e3", true, 1000.0},
+        {"0.5", true, 0.5},       {"-0", true, 0.0}, // a zero written with a sign is still a number
+        {".5", true, 0.5},                           // no digit before the point
+        {"0.", true, 0.0},                           // no digit after the point
+        {"12.5 gpm", true, 12.5},                    // the unit label behind the number is ignored
+        {"1e", true, 1.0},                           // an exponent without digits is not part of the number
+        {"", false, 0},           {"abc", false, 0},      {".", false, 0},
+        {"-", false, 0},          {"inf", false, 0},   // words the C library would take
+        {"nan", false, 0},        {"1e999", false, 0}, // beyond a double: out of range, not infinity
         {"-1e999", false, 0},
     };
     for (const Case& c : cases) {
@@ -72,8 +65,7 @@ TEST(RemoveDigitGrouping, OnlyCommasBetweenGroupsOfThree)
         const char* text;
         const char* expected;
     } cases[] = {
-        {"1,200", "1200"},
-        {"$1,234,567.50", "$1234567.50"},
+        {"1,200", "1200"},    {"$1,234,567.50", "$1234567.50"},
         {"12,5", "12,5"},     // not a thousands group: left for the parser to stop at
         {"1,2345", "1,2345"}, // four digits after the comma: not a group
         {",200", ",200"},     // no digit before it
@@ -235,8 +227,7 @@ TEST(DDVRange, MessagesCarryTheLimits)
          "Enter a number between 0 and 100."},
         {"double", [](CDataExchange* dx) { DDVRangeDouble(dx, IDC_VALUE, -0.5, 0.25, 1e6); },
          "Enter a number between 0.25 and 1000000."},
-        {"byte", [](CDataExchange* dx) { DDVRangeByte(dx, IDC_VALUE, 9, 1, 8); },
-         "Enter an integer between 1 and 8."},
+        {"byte", [](CDataExchange* dx) { DDVRangeByte(dx, IDC_VALUE, 9, 1, 8); }, "Enter an integer between 1 and 8."},
         {"uint", [](CDataExchange* dx) { DDVRangeUInt(dx, IDC_VALUE, 0, 1, 4294967295U); },
          "Enter an integer between 1 and 4294967295."},
         {"delta T positive", [](CDataExchange* dx) { DDVPositive(dx, IDC_VALUE, 0.0, 0x100); },

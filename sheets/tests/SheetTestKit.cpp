@@ -69,6 +69,9 @@ CPSTestComponent::CPSTestComponent(const CObArray& selection, const CObArray* na
     Refresh();
 }
 
-CPSTestComponent::~CPSTestComponent() { DestroyWindow(); }
+CPSTestComponent::~CPSTestComponent()
+{
+    DestroyWindow();
+}
 
 } // namespace SheetTestKit

@@ -106,6 +106,9 @@ struct ProjectWithComponents {
     }
 };
 
-inline CEdit& EditOf(CWnd& page, int id) { return *static_cast<CEdit*>(page.GetDlgItem(id)); }
+inline CEdit& EditOf(CWnd& page, int id)
+{
+    return *static_cast<CEdit*>(page.GetDlgItem(id));
+}
 
 } // namespace SheetTestKit

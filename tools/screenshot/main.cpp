@@ -62,10 +62,13 @@ int main(int argc, char** argv)
         desktop.ProcessEvents();
     }
     desktop.ProcessEvents();
+    const double readyMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     if (!window->grab().save(QString::fromStdString(output), "PNG")) {
         std::fprintf(stderr, "vantrel-screenshot: %s could not be written\n", output.c_str());
         return 1;
     }
-    std::printf("start-up to an idle main window: %.0f ms; picture: %s\n", startMs, output.c_str());
+    std::printf("start-up to an idle main window: %.0f ms; after the commands: %.0f ms; picture: %s\n", startMs,
+                readyMs, output.c_str());
     return 0;
 }

@@ -135,12 +135,9 @@ TEST(CWnd, IntegersInDialogItems)
         BOOL translated;
         UINT value;
     } cases[] = {
-        {"42", TRUE, TRUE, 42},
-        {" -7 ", TRUE, TRUE, static_cast<UINT>(-7)},
-        {"-7", FALSE, FALSE, 0},
-        {"12x", TRUE, FALSE, 0},
-        {"", TRUE, FALSE, 0},
-        {"4294967295", FALSE, TRUE, 4294967295U},
+        {"42", TRUE, TRUE, 42},         {" -7 ", TRUE, TRUE, static_cast<UINT>(-7)},
+        {"-7", FALSE, FALSE, 0},        {"12x", TRUE, FALSE, 0},
+        {"", TRUE, FALSE, 0},           {"4294967295", FALSE, TRUE, 4294967295U},
         {"2147483648", TRUE, FALSE, 0}, // one past the largest int
     };
     for (const Case& c : cases) {
@@ -159,7 +156,7 @@ TEST(CWnd, MessageMapDispatchesToDerivedThenBase)
     first.Create(nullptr, "", WS_CHILD, CRect(), &wnd, IDC_FIRST);
     second.Create(nullptr, "", WS_CHILD, CRect(), &wnd, IDC_SECOND);
 
-    first.NotifyParent(EN_CHANGE);  // base class's entry
+    first.NotifyParent(EN_CHANGE);   // base class's entry
     second.NotifyParent(BN_CLICKED); // derived class's entry
     first.NotifyParent(BN_CLICKED);  // nobody handles it
     EXPECT_TRUE(wnd.OnCmdMsg(ID_CMD_A, CN_COMMAND, nullptr, nullptr));
