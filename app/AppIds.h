@@ -5,9 +5,9 @@
 #include "platform/ui/FrameworkIds.h"
 
 // Resources
-constexpr UINT IDR_MAINFRAME = 129;      // main menu, Standard toolbar, main frame title
-constexpr UINT IDR_PROJECTTYPE = 132;    // project documents
-constexpr UINT IDR_SHORTCUTTYPE = 133;   // project shortcuts
+constexpr UINT IDR_MAINFRAME = 129;    // main menu, Standard toolbar, main frame title
+constexpr UINT IDR_PROJECTTYPE = 132;  // project documents
+constexpr UINT IDR_SHORTCUTTYPE = 133; // project shortcuts
 constexpr UINT IDB_SPLASH = 114;
 constexpr UINT IDR_TOOLBAR_COMPONENT = 144;
 constexpr UINT IDR_TOOLBAR_FLOORPLAN = 151;

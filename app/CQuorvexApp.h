@@ -70,9 +70,9 @@ public:
     CQuorvexDataFile* m_pDataFile = nullptr;          // owned
     bool m_bBackupDue = false;
     bool m_bOpeningExample = false;
-    CSplashWnd* m_pSplashWnd = nullptr;               // owned
+    CSplashWnd* m_pSplashWnd = nullptr; // owned
     CString m_strPopupPath;
-    CString m_strBackupFolder;                        // ends with '/'; empty when none could be made
+    CString m_strBackupFolder; // ends with '/'; empty when none could be made
     // Where the recovery lock lives (the user's runtime folder).
     CString m_strRuntimeFolder;
     bool m_bShowSplash = true;
@@ -129,9 +129,9 @@ private:
     void OpenPendingFile();
 
     std::vector<CString> m_Args;
-    mutable std::mutex m_PendingLock;      // guards m_PendingFiles
-    std::vector<CString> m_PendingFiles;   // handed over by later starts; one opened per idle pass
-    int m_nRecoveryLock = -1;              // descriptor holding the recovery lock for the whole run
+    mutable std::mutex m_PendingLock;    // guards m_PendingFiles
+    std::vector<CString> m_PendingFiles; // handed over by later starts; one opened per idle pass
+    int m_nRecoveryLock = -1;            // descriptor holding the recovery lock for the whole run
 
     DECLARE_MESSAGE_MAP()
 };

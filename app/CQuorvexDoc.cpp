@@ -66,13 +66,12 @@ CString ShortcutExtension()
 {
     CQuorvexApp* app = CQuorvexApp::Get();
     return app && !app->m_strShortcutExtension.IsEmpty() ? app->m_strShortcutExtension
-                                                          : CString(ProjectShortcutExtension);
+                                                         : CString(ProjectShortcutExtension);
 }
 
 } // namespace
 
-CQuorvexDoc::CQuorvexDoc()
-    : m_pProjectFile(new CQuorvexProjectFile(this, false, new CProject(this, true)))
+CQuorvexDoc::CQuorvexDoc() : m_pProjectFile(new CQuorvexProjectFile(this, false, new CProject(this, true)))
 {
     CProject* project = GetProject();
     CMyArray<WORD, WORD> items;

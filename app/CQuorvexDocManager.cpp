@@ -26,7 +26,6 @@ constexpr ImportFilter ImportFilters[] = {
     {"Quorvex Load Import Files (*.xml)", "*.xml"},
 };
 
-
 CString ExtensionOf(const CString& path)
 {
     const int dot = path.ReverseFind('.');

@@ -409,8 +409,7 @@ TEST(CommandLineSplit, ArgumentsAsTheSystemQuotesThem)
         {"empty arguments are dropped", "vantrel    a   b ", {"vantrel", "a", "b"}},
         {"backslash before a quote gives a quote", "vantrel a\\\"b", {"vantrel", "a\"b"}},
         {"backslash elsewhere stays", "vantrel C:\\p\\x.vantrel", {"vantrel", "C:\\p\\x.vantrel"}},
-        {"two backslashes and a quote: one backslash, quote toggles", "vantrel \"a\\\\\" b",
-         {"vantrel", "a\\", "b"}},
+        {"two backslashes and a quote: one backslash, quote toggles", "vantrel \"a\\\\\" b", {"vantrel", "a\\", "b"}},
     };
     for (const SplitCase& c : cases) {
         const std::vector<CString> args = CQuorvexApp::SplitCommandLine(c.line);

@@ -50,8 +50,8 @@ TEST_F(DocTest, QuilletTeesAreGreyedUntilADesignIsChecked)
 TEST_F(DocTest, LockedProjectDisablesItsCommands)
 {
     m_Doc->GetProject()->m_OptionFlags |= ProjectOption::PreventModification;
-    for (UINT id : {ID_SHOW_CONNECTOR_ARROWS, ID_PRIMARY_SECONDARY_DESIGN, ID_CONTROLS_WIRING_REFERENCE,
-                    ID_FILE_SAVE, ID_EDIT_UNDO}) {
+    for (UINT id : {ID_SHOW_CONNECTOR_ARROWS, ID_PRIMARY_SECONDARY_DESIGN, ID_CONTROLS_WIRING_REFERENCE, ID_FILE_SAVE,
+                    ID_EDIT_UNDO}) {
         const CMenuItem* item = MenuItem(*m_App, id);
         ASSERT_NE(item, nullptr) << id;
         EXPECT_FALSE(item->enabled) << id;
@@ -95,8 +95,8 @@ TEST_F(DocTest, StructureOfBarsAndPanes)
     std::vector<CString> titles;
     for (CToolBar* bar : frame->GetControlBars())
         titles.push_back(bar->m_strTitle);
-    const std::vector<CString> expected = {"Standard",  "Component Insertion", "Hydronic", "Hydronic Pipe",
-                                           "Component", "Shape",               "Floor Plan"};
+    const std::vector<CString> expected = {"Standard", "Component Insertion", "Hydronic", "Hydronic Pipe", "Component",
+                                           "Shape",    "Floor Plan"};
     EXPECT_EQ(titles, expected);
     ASSERT_EQ(frame->m_wndComponentInsertion.m_Tabs.size(), 2u);
     // Standard: 23 buttons and 8 separators as listed; Context Help last.
@@ -112,8 +112,8 @@ TEST_F(DocTest, StructureOfBarsAndPanes)
     // Six panes in order.
     const CStatusBar& status = frame->m_wndStatusBar;
     ASSERT_EQ(status.GetCount(), 6);
-    const UINT panes[] = {0, ID_INDICATOR_LOADS, ID_INDICATOR_RECALC, ID_INDICATOR_CAPS, ID_INDICATOR_NUM,
-                          ID_INDICATOR_SCRL};
+    const UINT panes[] = {
+        0, ID_INDICATOR_LOADS, ID_INDICATOR_RECALC, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(status.m_Panes[static_cast<std::size_t>(i)].nID, panes[i]);
     EXPECT_EQ(status.m_Panes[2].sizeText, "RECALC");
@@ -176,8 +176,8 @@ TEST(ProjectShortcuts, DeletingTouchesOnlyTheProjectsShortcutsInItsFolder)
     const std::vector<fs::path> gone = {temp / "Plant(OpenProperties#B-1).vantrels",
                                         temp / "Plant(OpenProperties#P 2).vantrels"};
     const std::vector<fs::path> kept = {temp / "Other(OpenProperties#B-1).vantrels",
-                                        temp / "Plant(OpenProperties#B-1).vantrel", sub / "Plant(OpenProperties#B-1).vantrels",
-                                        temp / "Plant.vantrel"};
+                                        temp / "Plant(OpenProperties#B-1).vantrel",
+                                        sub / "Plant(OpenProperties#B-1).vantrels", temp / "Plant.vantrel"};
     for (const auto& p : gone)
         WriteAll(p, "");
     for (const auto& p : kept)

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "app/AppIds.h"
+#include "app/CHeldFile.h"
 #include "app/CMainFrame.h"
 #include "app/CQuorvexApp.h"
 #include "app/CQuorvexDoc.h"
-#include "app/CHeldFile.h"
 #include "app/CQuorvexDocManager.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/tests/TempFolder.h"

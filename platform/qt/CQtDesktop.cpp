@@ -1,5 +1,6 @@
 #include "platform/qt/CQtDesktop.h"
 
+#include "app/CSplashWnd.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/CQtEventQueue.h"
 #include "platform/qt/CQtFileDialogs.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/CMDIFrameWnd.h"
 #include "platform/ui/CShellService.h"
 #include "platform/ui/CWinApp.h"
-#include "app/CSplashWnd.h"
 
 #include <QApplication>
 #include <QTimer>

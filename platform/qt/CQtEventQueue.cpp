@@ -13,10 +13,13 @@ CQtEventQueue::~CQtEventQueue()
 void CQtEventQueue::Post(std::function<void()> task)
 {
     // Safe from any thread: the call is queued to the application object's (the UI) thread.
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [task = std::move(task)] {
-        if (task)
-            task();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [task = std::move(task)] {
+            if (task)
+                task();
+        },
+        Qt::QueuedConnection);
 }
 
 UINT_PTR CQtEventQueue::SetTimer(UINT interval, std::function<void()> onTick)

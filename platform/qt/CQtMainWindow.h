@@ -67,11 +67,11 @@ private:
     CWinApp& m_App;
     QMdiArea* m_pMdiArea = nullptr;
     std::vector<ButtonBinding> m_Buttons;
-    std::map<UINT, QToolBar*> m_ToolBars;     // by control-bar id
-    std::map<CToolBar*, QTabWidget*> m_Tabs;  // tabbed bars
+    std::map<UINT, QToolBar*> m_ToolBars;    // by control-bar id
+    std::map<CToolBar*, QTabWidget*> m_Tabs; // tabbed bars
     std::vector<QLabel*> m_Panes;
-    std::vector<QAction*> m_MenuBarActions;   // every action of the menu bar as last filled
-    CMenu* m_pBuiltMenuRoot = nullptr;        // first pop-up the menu bar was built from
+    std::vector<QAction*> m_MenuBarActions; // every action of the menu bar as last filled
+    CMenu* m_pBuiltMenuRoot = nullptr;      // first pop-up the menu bar was built from
     std::map<CMDIChildWnd*, QMdiSubWindow*> m_Children;
     bool m_bSyncPending = false;
     bool m_bSyncing = false;

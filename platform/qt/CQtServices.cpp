@@ -25,7 +25,7 @@ void InstallQtMessageBoxes()
         box.setWindowTitle(QString::fromUtf8(caption.IsEmpty() ? "Vantrel Designer" : caption.GetString()));
         box.setText(QString::fromUtf8(text.GetString()));
         const UINT icon = type & 0xF0;
-        box.setIcon(icon == MB_ICONHAND         ? QMessageBox::Critical
+        box.setIcon(icon == MB_ICONHAND          ? QMessageBox::Critical
                     : icon == MB_ICONQUESTION    ? QMessageBox::Question
                     : icon == MB_ICONEXCLAMATION ? QMessageBox::Warning
                     : icon == MB_ICONASTERISK    ? QMessageBox::Information
@@ -106,7 +106,8 @@ void InstallQtSplash()
         QFont noticeFont("Liberation Sans");
         noticeFont.setPixelSize(10);
         const QString notice = QString::fromUtf8(splash.GetNotice().GetString());
-        const QRect band = QFontMetrics(noticeFont).boundingRect(QRect(0, 0, width - 16, 1000), Qt::TextWordWrap, notice);
+        const QRect band =
+            QFontMetrics(noticeFont).boundingRect(QRect(0, 0, width - 16, 1000), Qt::TextWordWrap, notice);
         splash.m_nTextHeight = band.height() + 8;
         QPixmap picture(width, pictureHeight + splash.m_nTextHeight);
         picture.fill(QColor(40, 120, 120));

@@ -20,9 +20,9 @@ struct AFX_MSG_CALL {
     UINT message = 0;
     WPARAM wParam = 0;
     LPARAM lParam = 0;
-    UINT id = 0;             // command or control id
-    int code = 0;            // notification code
-    void* extra = nullptr;   // CCmdUI* for update handlers, NMHDR* for WM_NOTIFY
+    UINT id = 0;           // command or control id
+    int code = 0;          // notification code
+    void* extra = nullptr; // CCmdUI* for update handlers, NMHDR* for WM_NOTIFY
     LRESULT* result = nullptr;
 };
 
@@ -30,10 +30,10 @@ struct AFX_MSG_CALL {
 using AFX_MSG_THUNK = BOOL (*)(CCmdTarget* target, AFX_MSG_CALL& call);
 
 struct AFX_MSGMAP_ENTRY {
-    UINT nMessage;  // WM_COMMAND for commands, control notifications and update handlers
-    int nCode;      // CN_COMMAND (0), CN_UPDATE_COMMAND_UI, BN_CLICKED, a WM_NOTIFY code ...
-    UINT nID;       // first id
-    UINT nLastID;   // last id of a range (nID for one)
+    UINT nMessage;          // WM_COMMAND for commands, control notifications and update handlers
+    int nCode;              // CN_COMMAND (0), CN_UPDATE_COMMAND_UI, BN_CLICKED, a WM_NOTIFY code ...
+    UINT nID;               // first id
+    UINT nLastID;           // last id of a range (nID for one)
     AFX_MSG_THUNK pfnThunk; // null ends the table
 };
 
@@ -69,50 +69,73 @@ public:
     virtual const AFX_MSGMAP* GetMessageMap() const { return GetThisMessageMap(); }
 };
 
-#define DECLARE_MESSAGE_MAP()                                                                      \
-public:                                                                                            \
-    static const AFX_MSGMAP* GetThisMessageMap();                                                  \
-    const AFX_MSGMAP* GetMessageMap() const override { return GetThisMessageMap(); }
+#define DECLARE_MESSAGE_MAP()                                                                                          \
+public:                                                                                                                \
+    static const AFX_MSGMAP* GetThisMessageMap();                                                                      \
+    const AFX_MSGMAP* GetMessageMap() const override                                                                   \
+    {                                                                                                                  \
+        return GetThisMessageMap();                                                                                    \
+    }
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                     \
-    const AFX_MSGMAP* theClass::GetThisMessageMap()                                                \
-    {                                                                                              \
-        using ThisClass [[maybe_unused]] = theClass;                                                              \
-        using TheBaseClass = baseClass;                                                            \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                                         \
+    const AFX_MSGMAP* theClass::GetThisMessageMap()                                                                    \
+    {                                                                                                                  \
+        using ThisClass [[maybe_unused]] = theClass;                                                                   \
+        using TheBaseClass = baseClass;                                                                                \
         static const AFX_MSGMAP_ENTRY entries[] = {
 
-#define END_MESSAGE_MAP()                                                                          \
-    {0, 0, 0, 0, nullptr}                                                                          \
-    }                                                                                              \
-    ;                                                                                              \
-    static const AFX_MSGMAP map = {&TheBaseClass::GetThisMessageMap, &entries[0]};                 \
-    return &map;                                                                                   \
+#define END_MESSAGE_MAP()                                                                                              \
+    {                                                                                                                  \
+        0, 0, 0, 0, nullptr                                                                                            \
+    }                                                                                                                  \
+    }                                                                                                                  \
+    ;                                                                                                                  \
+    static const AFX_MSGMAP map = {&TheBaseClass::GetThisMessageMap, &entries[0]};                                     \
+    return &map;                                                                                                       \
     }
 
 // The member of the class being mapped, on the target.
 #define AFX_THIS(target) static_cast<ThisClass*>(target)
 
-#define ON_COMMAND(id_, memberFxn)                                                                  \
-    {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id_), static_cast<UINT>(id_),                        \
-     [](CCmdTarget* t, AFX_MSG_CALL&) -> BOOL { AFX_THIS(t)->memberFxn(); return TRUE; }},
+#define ON_COMMAND(id_, memberFxn)                                                                                     \
+    {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id_), static_cast<UINT>(id_),                                           \
+     [](CCmdTarget* t, AFX_MSG_CALL&) -> BOOL {                                                                        \
+         AFX_THIS(t)->memberFxn();                                                                                     \
+         return TRUE;                                                                                                  \
+     }},
 
-#define ON_COMMAND_RANGE(id_, idLast_, memberFxn)                                                    \
-    {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id_), static_cast<UINT>(idLast_),                    \
-     [](CCmdTarget* t, AFX_MSG_CALL& c) -> BOOL { AFX_THIS(t)->memberFxn(c.id); return TRUE; }},
+#define ON_COMMAND_RANGE(id_, idLast_, memberFxn)                                                                      \
+    {WM_COMMAND, CN_COMMAND, static_cast<UINT>(id_), static_cast<UINT>(idLast_),                                       \
+     [](CCmdTarget* t, AFX_MSG_CALL& c) -> BOOL {                                                                      \
+         AFX_THIS(t)->memberFxn(c.id);                                                                                 \
+         return TRUE;                                                                                                  \
+     }},
 
-#define ON_UPDATE_COMMAND_UI(id_, memberFxn)                                                        \
-    {WM_COMMAND, CN_UPDATE_COMMAND_UI, static_cast<UINT>(id_), static_cast<UINT>(id_),              \
-     [](CCmdTarget* t, AFX_MSG_CALL& c) -> BOOL { AFX_THIS(t)->memberFxn(static_cast<CCmdUI*>(c.extra)); return TRUE; }},
+#define ON_UPDATE_COMMAND_UI(id_, memberFxn)                                                                           \
+    {WM_COMMAND, CN_UPDATE_COMMAND_UI, static_cast<UINT>(id_), static_cast<UINT>(id_),                                 \
+     [](CCmdTarget* t, AFX_MSG_CALL& c) -> BOOL {                                                                      \
+         AFX_THIS(t)->memberFxn(static_cast<CCmdUI*>(c.extra));                                                        \
+         return TRUE;                                                                                                  \
+     }},
 
-#define ON_UPDATE_COMMAND_UI_RANGE(id_, idLast_, memberFxn)                                          \
-    {WM_COMMAND, CN_UPDATE_COMMAND_UI, static_cast<UINT>(id_), static_cast<UINT>(idLast_),          \
-     [](CCmdTarget* t, AFX_MSG_CALL& c) -> BOOL { AFX_THIS(t)->memberFxn(static_cast<CCmdUI*>(c.extra)); return TRUE; }},
+#define ON_UPDATE_COMMAND_UI_RANGE(id_, idLast_, memberFxn)                                                            \
+    {WM_COMMAND, CN_UPDATE_COMMAND_UI, static_cast<UINT>(id_), static_cast<UINT>(idLast_),                             \
+     [](CCmdTarget* t, AFX_MSG_CALL& c) -> BOOL {                                                                      \
+         AFX_THIS(t)->memberFxn(static_cast<CCmdUI*>(c.extra));                                                        \
+         return TRUE;                                                                                                  \
+     }},
 
 // A control's notification (BN_CLICKED, EN_CHANGE ...) from the control with the id.
-#define ON_CONTROL(code_, id_, memberFxn)                                                            \
-    {WM_COMMAND, static_cast<int>(code_), static_cast<UINT>(id_), static_cast<UINT>(id_),            \
-     [](CCmdTarget* t, AFX_MSG_CALL&) -> BOOL { AFX_THIS(t)->memberFxn(); return TRUE; }},
+#define ON_CONTROL(code_, id_, memberFxn)                                                                              \
+    {WM_COMMAND, static_cast<int>(code_), static_cast<UINT>(id_), static_cast<UINT>(id_),                              \
+     [](CCmdTarget* t, AFX_MSG_CALL&) -> BOOL {                                                                        \
+         AFX_THIS(t)->memberFxn();                                                                                     \
+         return TRUE;                                                                                                  \
+     }},
 
-#define ON_CONTROL_RANGE(code_, id_, idLast_, memberFxn)                                              \
-    {WM_COMMAND, static_cast<int>(code_), static_cast<UINT>(id_), static_cast<UINT>(idLast_),        \
-     [](CCmdTarget* t, AFX_MSG_CALL& c) -> BOOL { AFX_THIS(t)->memberFxn(c.id); return TRUE; }},
+#define ON_CONTROL_RANGE(code_, id_, idLast_, memberFxn)                                                               \
+    {WM_COMMAND, static_cast<int>(code_), static_cast<UINT>(id_), static_cast<UINT>(idLast_),                          \
+     [](CCmdTarget* t, AFX_MSG_CALL& c) -> BOOL {                                                                      \
+         AFX_THIS(t)->memberFxn(c.id);                                                                                 \
+         return TRUE;                                                                                                  \
+     }},

@@ -80,7 +80,8 @@ bool CDocManager::DoPromptFileName(CString& fileName, UINT titleId, DWORD flags,
         if (tmpl && t != tmpl)
             continue;
         CString name, ext;
-        if (t->GetDocString(name, CMultiDocTemplate::filterName) && t->GetDocString(ext, CMultiDocTemplate::filterExt)) {
+        if (t->GetDocString(name, CMultiDocTemplate::filterName) &&
+            t->GetDocString(ext, CMultiDocTemplate::filterExt)) {
             if (request.defaultExt.IsEmpty())
                 request.defaultExt = ext.Mid(ext[0] == '.' ? 1 : 0);
             request.filters.emplace_back(name, "*" + ext);

@@ -12,48 +12,49 @@
 
 IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
 
-BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
-{WM_CREATE, 0, 0, 0,
- [](CCmdTarget* t, AFX_MSG_CALL& c) -> BOOL {
-     const int result = AFX_THIS(t)->OnCreate(reinterpret_cast<LPCREATESTRUCT>(c.lParam));
-     if (c.result)
-         *c.result = result;
-     return TRUE;
- }},
-{WM_CLOSE, 0, 0, 0,
- [](CCmdTarget* t, AFX_MSG_CALL&) -> BOOL {
-     AFX_THIS(t)->OnClose();
-     return TRUE;
- }},
-END_MESSAGE_MAP()
+BEGIN_MESSAGE_MAP(CFrameWnd, CWnd){WM_CREATE, 0, 0, 0,
+                                   [](CCmdTarget* t, AFX_MSG_CALL& c) -> BOOL {
+                                       const int result =
+                                           AFX_THIS(t)->OnCreate(reinterpret_cast<LPCREATESTRUCT>(c.lParam));
+                                       if (c.result)
+                                           *c.result = result;
+                                       return TRUE;
+                                   }},
+    {WM_CLOSE, 0, 0, 0,
+     [](CCmdTarget* t, AFX_MSG_CALL&) -> BOOL {
+         AFX_THIS(t)->OnClose();
+         return TRUE;
+     }},
+    END_MESSAGE_MAP()
 
-namespace {
-// Sets the element's state from what the route answers.
-class CItemCmdUI : public CCmdUI {
-public:
-    CItemCmdUI(bool& enabled, int& check, CString* text) : m_rEnabled(enabled), m_rCheck(check), m_pText(text) {}
-    void Enable(BOOL on) override
-    {
-        CCmdUI::Enable(on);
-        m_rEnabled = on != FALSE;
-    }
-    void SetCheck(int check) override
-    {
-        CCmdUI::SetCheck(check);
-        m_rCheck = check;
-    }
-    void SetText(const char* text) override
-    {
-        CCmdUI::SetText(text);
-        if (m_pText)
-            *m_pText = text ? text : "";
-    }
+        namespace
+{
+    // Sets the element's state from what the route answers.
+    class CItemCmdUI : public CCmdUI {
+    public:
+        CItemCmdUI(bool& enabled, int& check, CString* text) : m_rEnabled(enabled), m_rCheck(check), m_pText(text) {}
+        void Enable(BOOL on) override
+        {
+            CCmdUI::Enable(on);
+            m_rEnabled = on != FALSE;
+        }
+        void SetCheck(int check) override
+        {
+            CCmdUI::SetCheck(check);
+            m_rCheck = check;
+        }
+        void SetText(const char* text) override
+        {
+            CCmdUI::SetText(text);
+            if (m_pText)
+                *m_pText = text ? text : "";
+        }
 
-private:
-    bool& m_rEnabled;
-    int& m_rCheck;
-    CString* m_pText;
-};
+    private:
+        bool& m_rEnabled;
+        int& m_rCheck;
+        CString* m_pText;
+    };
 } // namespace
 
 CFrameWnd::~CFrameWnd()

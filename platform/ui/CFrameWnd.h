@@ -100,10 +100,10 @@ protected:
     CView* m_pViewActive = nullptr;
     CMenu m_Menu;
     UINT m_nIDResource = 0;
-    CString m_strTitle; // the frame's own title from its resource
-    std::vector<CToolBar*> m_ControlBars; // not owned
-    CStatusBar* m_pStatusBar = nullptr;   // not owned
-    std::map<UINT_PTR, UINT_PTR> m_Timers; // frame timer id -> queue timer id
+    CString m_strTitle;                         // the frame's own title from its resource
+    std::vector<CToolBar*> m_ControlBars;       // not owned
+    CStatusBar* m_pStatusBar = nullptr;         // not owned
+    std::map<UINT_PTR, UINT_PTR> m_Timers;      // frame timer id -> queue timer id
     CCreateContext* m_pCreateContext = nullptr; // only during LoadFrame
     int m_nActivateCount = 0;
 

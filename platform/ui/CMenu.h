@@ -18,11 +18,11 @@ constexpr UINT MF_SEPARATOR = 0x0800;
 class CMenu;
 
 struct CMenuItem {
-    UINT nID = 0;          // command id; 0 for a separator or a pop-up
-    CString text;          // with "&" before the access key and "\t" before the shortcut
+    UINT nID = 0; // command id; 0 for a separator or a pop-up
+    CString text; // with "&" before the access key and "\t" before the shortcut
     bool separator = false;
-    bool enabled = true;   // written by the update pass
-    int check = 0;         // 0 unchecked, 1 checked; written by the update pass
+    bool enabled = true; // written by the update pass
+    int check = 0;       // 0 unchecked, 1 checked; written by the update pass
     std::shared_ptr<CMenu> popup;
 };
 

@@ -27,7 +27,14 @@ public:
         regFileTypeId,
         regFileTypeName,
     };
-    enum Confidence { noAttempt, maybeAttemptForeign, maybeAttemptNative, yesAttemptForeign, yesAttemptNative, yesAlreadyOpen };
+    enum Confidence {
+        noAttempt,
+        maybeAttemptForeign,
+        maybeAttemptNative,
+        yesAttemptForeign,
+        yesAttemptNative,
+        yesAlreadyOpen
+    };
 
     CMultiDocTemplate(UINT resourceId, std::function<CDocument*()> newDocument, std::function<CMDIChildWnd*()> newFrame,
                       std::function<CView*()> newView);

@@ -13,12 +13,12 @@
 enum class DockSide { Top, Bottom, Left, Right, Floating };
 
 struct CToolBarButton {
-    UINT nID = 0;           // 0 for a separator
+    UINT nID = 0; // 0 for a separator
     CString tooltip;
     bool separator = false;
-    bool dropDown = false;  // shows its menu's first pop-up beside the button
+    bool dropDown = false; // shows its menu's first pop-up beside the button
     std::shared_ptr<CMenu> menu;
-    bool label = false;     // a text shown as a button that always looks enabled
+    bool label = false; // a text shown as a button that always looks enabled
     bool enabled = true;
     int check = 0;
 };

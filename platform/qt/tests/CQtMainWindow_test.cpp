@@ -53,10 +53,7 @@ protected:
         ASSERT_TRUE(m_Desktop->Start(m_App));
         m_Window = m_Desktop->GetMainWindow();
     }
-    void TearDown() override
-    {
-        m_Desktop.reset();
-    }
+    void TearDown() override { m_Desktop.reset(); }
 
     TempFolder m_Temp;
     CMessageBoxRecorder m_Messages;

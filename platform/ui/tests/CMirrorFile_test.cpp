@@ -32,10 +32,7 @@ int EntryCount(const fs::path& folder)
 
 class MirrorFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::ofstream(m_Target, std::ios::binary) << "old";
-    }
+    void SetUp() override { std::ofstream(m_Target, std::ios::binary) << "old"; }
     TempFolder m_Temp;
     fs::path m_Target = m_Temp / "plant.vantrel";
 };
