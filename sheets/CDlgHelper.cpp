@@ -4,6 +4,7 @@
 #include "model/CFluid.h"
 #include "model/CPsychrometricData.h"
 #include "model/CVoltPhase.h"
+#include "model/ConnectionTypes.h"
 #include "model/project/CProject.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CCheckListBox.h"
@@ -344,6 +345,50 @@ void CDlgHelper::DDX_FluidType(CDataExchange* pDX, int id, const CFluid& fluid)
         DDX_ComboSelectString(pDX, id, name);
     else
         DDX_ListSelectString(pDX, id, name);
+}
+
+void CDlgHelper::DDX_JointType(CDataExchange* pDX, int id, const BYTE& code, bool all)
+{
+    CString name;
+    GetJointTypeName(code, all, name);
+    DDX_ComboSelectString(pDX, id, name);
+}
+
+// A list box or a combo box, by the control's kind.
+static void SelectByKind(CDlgHelper& helper, CDataExchange* pDX, int id, const CString& name)
+{
+    if (helper.IsComboBoxItem(id))
+        helper.DDX_ComboSelectString(pDX, id, name);
+    else
+        helper.DDX_ListSelectString(pDX, id, name);
+}
+
+void CDlgHelper::DDX_HeadLossMethod(CDataExchange* pDX, int id, const BYTE& code)
+{
+    CString name;
+    GetHeadLossMethodName(code, name);
+    SelectByKind(*this, pDX, id, name);
+}
+
+void CDlgHelper::DDX_ConnectionType(CDataExchange* pDX, int id, const BYTE& code)
+{
+    SelectByKind(*this, pDX, id, GetConnectionTypeName(code, false));
+}
+
+void CDlgHelper::DDX_MotorSpeed(CDataExchange* pDX, int id, const double& rpm, bool all)
+{
+    auto* combo = DYNAMIC_DOWNCAST(CComboBox, pDX->PrepareCtrl(id));
+    if (!combo || pDX->m_bSaveAndValidate)
+        return;
+    if (all) {
+        combo->SetCurSel(-1);
+        combo->SetWindowText("All");
+        return;
+    }
+    if (!CanUpdateCombo(combo))
+        return;
+    CUnitSystem& units = GetProject() ? GetProject()->m_UnitSystem : GetDefaultUnitSystem();
+    SelectOrPutText(combo, units.SelectAndFormatQuantity(2100, rpm, false, true));
 }
 
 void CDlgHelper::DDX_VoltPhase(CDataExchange* pDX, int id, const CVoltPhase& value)
@@ -962,6 +1007,76 @@ void CDlgHelper::FillMotorSizeCombo(int id)
     CUnitSystem& units = GetProject() ? GetProject()->m_UnitSystem : GetDefaultUnitSystem();
     for (double size : kStandardMotorSizes)
         AddComboItem(control, units.SelectAndFormatQuantity(1305, size, false, true), 0);
+}
+
+void CDlgHelper::FillMotorSpeedCombo(int id)
+{
+    CWnd* control = Item(id);
+    if (!control)
+        return;
+    ClearListOrCombo(control);
+    bool fiftyHertz = GetProject() && (GetProject()->m_OptionFlags & ProjectOption::FiftyHertz);
+    static const double speeds60[] = {1150, 1750, 3500}; // rpm
+    static const double speeds50[] = {950, 1450, 2900};  // rpm
+    CUnitSystem& units = GetProject() ? GetProject()->m_UnitSystem : GetDefaultUnitSystem();
+    for (double rpm : fiftyHertz ? speeds50 : speeds60)
+        AddComboItem(control, units.SelectAndFormatQuantity(2100, rpm, false, true), 0);
+}
+
+template <typename NameOf> static void FillCodeList(CWnd* control, const BYTE* codes, NameOf nameOf)
+{
+    if (!control)
+        return;
+    ClearListOrCombo(control);
+    for (const BYTE* code = codes; code && *code != 255; ++code) {
+        CString name = nameOf(*code);
+        if (CDlgHelper::IsComboBoxControl(control))
+            CDlgHelper::AddComboItem(control, name, *code);
+        else
+            CDlgHelper::AddListItem(control, name, *code);
+    }
+}
+
+void CDlgHelper::FillJointTypeCombo(int id, const BYTE* codes, bool all)
+{
+    FillCodeList(Item(id), codes, [all](BYTE code) {
+        CString name;
+        GetJointTypeName(code, all, name);
+        return name;
+    });
+}
+
+void CDlgHelper::FillHeadLossMethodList(int id, const BYTE* codes)
+{
+    FillCodeList(Item(id), codes, [](BYTE code) {
+        CString name;
+        GetHeadLossMethodName(code, name);
+        return name;
+    });
+}
+
+void CDlgHelper::FillConnectionTypeList(int id, const BYTE* codes)
+{
+    FillCodeList(Item(id), codes, [](BYTE code) { return GetConnectionTypeName(code, false); });
+}
+
+void CDlgHelper::OnHeadLossMethodChanged(int id, BYTE& method)
+{
+    method = static_cast<BYTE>(IsComboBoxItem(id) ? GetComboSelData(id) : GetListSelData(id));
+    OnValueChanged();
+}
+
+void CDlgHelper::OnMotorSpeedSelChange(int id, double& rpm)
+{
+    SaveData();
+    ReadMotorText(GetComboSelText(id), 2100, rpm);
+}
+
+void CDlgHelper::OnMotorSpeedEditChange(int id, double& rpm)
+{
+    SaveData();
+    if (CWnd* control = Item(id))
+        ReadMotorText(control->GetWindowText(), 2100, rpm);
 }
 
 void CDlgHelper::SaveComboByte(int id, BYTE& field)

@@ -88,7 +88,11 @@ public:
     void DDX_VsdBy(CDataExchange* pDX, int id, const BYTE& code);
     void DDX_EfficiencyRating(CDataExchange* pDX, int id, const BYTE& code);
     void DDX_FluidType(CDataExchange* pDX, int id, const CFluid& fluid);
+    void DDX_JointType(CDataExchange* pDX, int id, const BYTE& code, bool all);
+    void DDX_HeadLossMethod(CDataExchange* pDX, int id, const BYTE& code);
+    void DDX_ConnectionType(CDataExchange* pDX, int id, const BYTE& code);
     void DDX_VoltPhase(CDataExchange* pDX, int id, const CVoltPhase& value);
+    void DDX_MotorSpeed(CDataExchange* pDX, int id, const double& rpm, bool all); // rpm
     void DDX_MotorSize(CDataExchange* pDX, int id, const double& size);
     void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
 
@@ -202,6 +206,14 @@ public:
     void FillRefrigerantCombo(int id);
     void FillVoltPhaseCombo(int id, bool singlePhaseOnly);
     void FillMotorSizeCombo(int id);
+    void FillMotorSpeedCombo(int id);
+    // The caller's codes up to 255.
+    void FillJointTypeCombo(int id, const BYTE* codes, bool all);
+    void FillHeadLossMethodList(int id, const BYTE* codes);
+    void FillConnectionTypeList(int id, const BYTE* codes);
+    void OnHeadLossMethodChanged(int id, BYTE& method);
+    void OnMotorSpeedSelChange(int id, double& rpm);
+    void OnMotorSpeedEditChange(int id, double& rpm);
     void SaveComboPowerBy(int id, BYTE& field) { SaveComboByte(id, field); }
     void SaveComboStarterBy(int id, BYTE& field) { SaveComboByte(id, field); }
     void SaveComboDisconnectBy(int id, BYTE& field) { SaveComboByte(id, field); }

@@ -472,6 +472,8 @@ CQtDialogWidget::CQtDialogWidget(CDialog& dialog, QWidget* parent) : QWidget(par
         auto* gridHolder = new QWidget(holder);
         section.grid = new QGridLayout(gridHolder);
         section.grid->setContentsMargins(0, 0, 0, 0);
+        section.grid->setColumnStretch(1, 1);
+        section.grid->setColumnStretch(2, 1);
         column->addWidget(gridHolder);
         section.buttons = new QHBoxLayout();
         section.buttons->addStretch(1);

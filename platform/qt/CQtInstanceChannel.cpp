@@ -31,23 +31,22 @@ CString CQtInstanceChannel::SocketPath(const CString& name)
 bool CQtInstanceChannel::Listen(const CString& name, Receiver receiver)
 {
     const QString path = QString::fromUtf8(SocketPath(name).GetString());
-    auto* server = new QLocalServer;
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(path)) {
-        // Somebody answers there: another instance runs. Nobody: a socket left by a run that
-        // ended abnormally, which is taken over.
+    // Somebody answers there: another instance runs. Nobody: a socket left by a run that ended
+    // abnormally, which is taken over. (Asked first: listening would replace a live socket.)
+    {
         QLocalSocket probe;
         probe.connectToServer(path);
         if (probe.waitForConnected(500)) {
             probe.disconnectFromServer();
-            delete server;
             return false;
         }
-        QLocalServer::removeServer(path);
-        if (!server->listen(path)) {
-            delete server;
-            return false;
-        }
+    }
+    QLocalServer::removeServer(path);
+    auto* server = new QLocalServer;
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(path)) {
+        delete server;
+        return false;
     }
     QObject::connect(server, &QLocalServer::newConnection, server, [server, receiver] {
         while (QLocalSocket* socket = server->nextPendingConnection()) {

@@ -126,6 +126,10 @@ CQtMainWindow::CQtMainWindow(CMDIFrameWnd& frame, CWinApp& app) : m_Frame(frame)
 
 CQtMainWindow::~CQtMainWindow()
 {
+    // The MDI area still signals while the widgets go; nothing of this class may hear it.
+    QObject::disconnect(m_pMdiArea, nullptr, this, nullptr);
+    for (auto& [child, sub] : m_Children)
+        sub->removeEventFilter(this);
     if (!m_bFrameGone) {
         m_Frame.m_OnChanged = nullptr;
         m_Frame.m_OnActivate = nullptr;

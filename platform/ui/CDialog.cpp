@@ -103,6 +103,21 @@ bool HasSeparateLabel(DlgControlKind kind)
     }
 }
 
+// Templates carry no positions; lists get the width of a page's body so that their columns can
+// be sized by fractions before the window system lays the dialog out (pixels).
+CRect DefaultControlRect(DlgControlKind kind)
+{
+    switch (kind) {
+    case DlgControlKind::ListView:
+    case DlgControlKind::TreeView:
+    case DlgControlKind::ListBox:
+    case DlgControlKind::CheckListBox:
+        return CRect(0, 0, 460, 120);
+    default:
+        return CRect(0, 0, 200, 21);
+    }
+}
+
 } // namespace
 
 BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, bool bChild)
@@ -125,7 +140,8 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, bool bChild)
             }
             ControlMade made = MakeControl(decl);
             const char* text = HasSeparateLabel(decl.kind) ? "" : (decl.label ? decl.label : "");
-            made.wnd->CWnd::Create(made.className, text, WS_CHILD | WS_VISIBLE | made.style | decl.style, CRect(), this,
+            made.wnd->CWnd::Create(made.className, text, WS_CHILD | WS_VISIBLE | made.style | decl.style,
+                                   DefaultControlRect(decl.kind), this,
                                    decl.id == IDC_STATIC ? 0xFFFF : static_cast<UINT>(decl.id));
             m_controls.push_back(std::move(made.wnd));
         }

@@ -181,6 +181,18 @@ TEST(CDlgHelper, FillersListTheirCodesInOrder)
     EXPECT_EQ(combo.GetLBText(0), "n/a");
     // n/a and the nine single-phase supplies (24, 110, 115, 120, 208, 220, 230, 240, 277 V).
     EXPECT_EQ(combo.GetCount(), 10);
+    // Code lists end at 255; a null list leaves the control empty.
+    static const BYTE methods[] = {2, 1, 255, 3};
+    dialog.FillHeadLossMethodList(IDC_H_COMBO, methods);
+    ASSERT_EQ(combo.GetCount(), 2);
+    EXPECT_EQ(combo.GetLBText(0), "Input Head Loss");
+    EXPECT_EQ(combo.GetItemData(0), 2u);
+    EXPECT_EQ(combo.GetLBText(1), "Automatic");
+    dialog.FillHeadLossMethodList(IDC_H_COMBO, nullptr);
+    EXPECT_EQ(combo.GetCount(), 0);
+    dialog.FillMotorSpeedCombo(IDC_H_COMBO); // 60 Hz without a project: 1150, 1750, 3500 rpm
+    ASSERT_EQ(combo.GetCount(), 3);
+    EXPECT_EQ(combo.GetLBText(1).Left(4), "1750");
     // Selecting a fluid type through the helper derives its properties.
     CFluid fluid;
     dialog.FillFluidTypeList(IDC_H_COMBO);

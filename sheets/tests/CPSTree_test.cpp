@@ -154,3 +154,21 @@ TEST(CPSTree, TreePaneWidthFollowsTheScreen)
     for (const Case& c : cases)
         EXPECT_EQ(CPSTree::ComputeTreeWidth(c.screen), c.width) << c.screen;
 }
+
+TEST(CPSTree, CtrlTabAndCtrlPageKeysStepThroughThePageItems)
+{
+    TreeSheet open({"Selection{IconSelection}::Dimensions", "Notes"});
+    // General [0], Selection [-1] { Dimensions [1] }, Notes [2]
+    EXPECT_TRUE(open.sheet.OnSheetKey(VK_TAB_, true, false));
+    EXPECT_EQ(open.sheet.GetActiveIndex(), 1); // the group is passed over
+    EXPECT_TRUE(open.sheet.OnSheetKey(VK_NEXT_, true, false));
+    EXPECT_EQ(open.sheet.GetActiveIndex(), 2);
+    EXPECT_TRUE(open.sheet.OnSheetKey(VK_TAB_, true, false));
+    EXPECT_EQ(open.sheet.GetActiveIndex(), 0); // from the last item back to the first
+    EXPECT_TRUE(open.sheet.OnSheetKey(VK_TAB_, true, true));
+    EXPECT_EQ(open.sheet.GetActiveIndex(), 2); // from the first item to the last
+    EXPECT_TRUE(open.sheet.OnSheetKey(VK_PRIOR_, true, false));
+    EXPECT_EQ(open.sheet.GetActiveIndex(), 1);
+    EXPECT_FALSE(open.sheet.OnSheetKey(VK_TAB_, false, false)); // without Ctrl: not the sheet's
+    EXPECT_EQ(open.sheet.GetActiveIndex(), 1);
+}

@@ -117,5 +117,6 @@ TEST(QtSheetWindow, OpensWithItsTreeAndTheNotesPage)
     EXPECT_EQ(sheet.GetActivePage(), sheet.m_Cost.get());
     window.Sync();
     EXPECT_EQ(window.GetCaptionLabel()->text(), "Additional");
+    EXPECT_TRUE(window.SaveScreenshot(QString::fromUtf8(VT_BINARY_DIR) + "/screenshots/sheet-cost.png"));
     window.hide();
 }
