@@ -5,6 +5,7 @@
 // open at most the file's read time plus 200 ms at n = 20,000.
 #include "app/AppIds.h"
 #include "app/CQuorvexApp.h"
+#include "app/CQuorvexDoc.h"
 #include "app/CQuorvexProjectFile.h"
 #include "model/CComponent.h"
 #include "model/CConnector.h"
@@ -120,10 +121,12 @@ void BM_ReadProjectFileAlone(benchmark::State& state)
     static Quiet quiet;
     const fs::path path = ProjectOf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        auto file = std::make_unique<CQuorvexProjectFile>(nullptr, false);
+        auto file = std::make_unique<CQuorvexProjectFile>(nullptr, true);
         CFile in(path.c_str(), CFile::modeRead);
         CArchive ar(&in, CArchive::load);
         file->Serialize(ar);
+        if (file->GetProject()->m_ComponentArray.GetSize() != state.range(0))
+            state.SkipWithError("wrong component count");
         state.PauseTiming();
         file.reset();
         state.ResumeTiming();
@@ -142,7 +145,8 @@ void BM_OpenProjectInTheProgram(benchmark::State& state)
     for (auto _ : state) {
         CDocument* doc = app->OpenDocumentFile(path.c_str());
         app->RunIdle();
-        if (!doc) {
+        auto* project = doc ? dynamic_cast<CQuorvexDoc*>(doc)->GetProject() : nullptr;
+        if (!project || project->m_ComponentArray.GetSize() != state.range(0)) {
             state.SkipWithError("open failed");
             return;
         }

@@ -1,3 +1,4 @@
+#include "platform/ui/CRecordingDC.h"
 #include "sheets/CPPFrame.h"
 #include "sheets/tests/SheetTestKit.h"
 
@@ -171,4 +172,31 @@ TEST(CPSTree, CtrlTabAndCtrlPageKeysStepThroughThePageItems)
     EXPECT_EQ(open.sheet.GetActiveIndex(), 1);
     EXPECT_FALSE(open.sheet.OnSheetKey(VK_TAB_, false, false)); // without Ctrl: not the sheet's
     EXPECT_EQ(open.sheet.GetActiveIndex(), 1);
+}
+
+TEST(CPPFrame, PaintsTheCaptionBandAndTheBodyText)
+{
+    CWnd parent;
+    parent.Create(nullptr, "", 0, CRect(0, 0, 600, 400), nullptr, 0);
+    CPPFrame frame;
+    frame.Create(CRect(10, 10, 410, 310), &parent);
+    frame.SetCaptionHeight(21);
+    frame.SetCaption("Cost");
+    CRect band, body;
+    frame.GetCaptionRect(band);
+    frame.GetBodyRect(body);
+    EXPECT_EQ(band, CRect(0, 0, 400, 21));
+    EXPECT_EQ(body, CRect(0, 22, 400, 300)); // below the band plus one pixel
+    CRecordingDC dc;
+    frame.Paint(dc);
+    auto fills = dc.GetRecords(DCCall::FillSolidRect);
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].m_Rect, band);
+    auto texts = dc.GetRecords(DCCall::DrawText);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].m_Text, "Cost");
+    EXPECT_EQ(texts[0].m_Rect.left, 2); // two pixels in
+    EXPECT_EQ(texts[1].m_Text, "Please select a child item.");
+    EXPECT_TRUE(texts[1].m_Value & DT_CENTER);
+    EXPECT_TRUE(texts[1].m_Value & DT_NOPREFIX);
 }
