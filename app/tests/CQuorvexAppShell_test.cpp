@@ -195,6 +195,28 @@ TEST_F(ShellTest, UnreadableFileReportsAndLeavesNoDocument)
     EXPECT_TRUE(other.OpenForWork(path.c_str(), false));
 }
 
+TEST_F(ShellTest, ExitAsksAboutModifiedDocumentsAndRemembersTheActiveTab)
+{
+    auto app = Start();
+    Click(*app, ID_FILE_NEW);
+    Click(*app, ID_SHOW_CONNECTOR_ARROWS);
+    MainFrame(*app)->m_wndComponentInsertion.m_nActiveTab = 1; // the user picked "Hydronic Pipe"
+    m_Messages.Script({IDCANCEL});
+    Click(*app, ID_APP_EXIT);
+    EXPECT_TRUE(app->IsRunning()); // cancelled: still running, document still open
+    ASSERT_EQ(m_Messages.Texts().size(), 1u);
+    EXPECT_EQ(m_Messages.Texts()[0], "Save changes to Project1?");
+    m_Messages.Script({IDNO});
+    MainFrame(*app)->ExecuteCommand(ID_APP_EXIT);
+    EXPECT_FALSE(app->IsRunning());
+    EXPECT_EQ(app->m_pMainWnd, nullptr);
+    EXPECT_EQ(app->ExitInstance(), 0);
+    app.reset();
+
+    auto again = Start();
+    EXPECT_EQ(MainFrame(*again)->m_wndComponentInsertion.m_nActiveTab, 1);
+}
+
 // ---- Timed backups
 
 TEST_F(ShellTest, BackupIsWrittenWhenTheTimerFiresAndOnlyWhenSomethingChanged)
