@@ -249,6 +249,25 @@ TEST_F(ImportTest, AnOpenWithoutImportKindIsAnUnexpectedFormat)
     EXPECT_EQ(Documents(*m_App).size(), 1u);
 }
 
+// ---- File types for the desktop
+
+TEST(FileTypes, DesktopEntryAndMimeTypeAreWrittenForTheUser)
+{
+    TempFolder temp;
+    ShellEnvironment env(temp);
+    CQuorvexDocManager manager;
+    CString error;
+    ASSERT_TRUE(manager.RegisterFileTypesForUser("/opt/my tools/vantrel", error)) << error.GetString();
+    const std::string desktop = ReadAll(temp / "data" / "applications" / "vantrel-designer.desktop");
+    // The program path is quoted; the files come as separate arguments.
+    EXPECT_NE(desktop.find("Exec=\"/opt/my tools/vantrel\" %F\n"), std::string::npos) << desktop;
+    EXPECT_NE(desktop.find("MimeType=application/x-vantrel-project;application/x-vantrel-shortcut;"),
+              std::string::npos);
+    const std::string mime = ReadAll(temp / "data" / "mime" / "packages" / "vantrel-designer.xml");
+    EXPECT_NE(mime.find("<glob pattern=\"*.vantrel\"/>"), std::string::npos);
+    EXPECT_NE(mime.find("<glob pattern=\"*.vantrels\"/>"), std::string::npos);
+}
+
 // ---- Saves that fail
 
 // A document whose writer fails half-way, as a full disk or a damaged object would make it.

@@ -437,6 +437,8 @@ public:
     explicit CQtDialogPeer(CQtDialogWidget& owner) : m_Owner(owner) {}
     void OnWndChanged(CWnd& wnd, WndChange change) override
     {
+        if (change == WndChange::Destroyed)
+            m_Owner.m_bDialogGone = true;
         if (change == WndChange::Visible && m_Owner.m_OnShown)
             m_Owner.m_OnShown(wnd.IsWindowVisible() != FALSE);
     }
@@ -453,6 +455,7 @@ CQtDialogWidget::CQtDialogWidget(CDialog& dialog, QWidget* parent) : QWidget(par
         QGridLayout* grid = nullptr;
         QHBoxLayout* buttons = nullptr;
         int row = 0;
+        bool headed = false;
     };
     std::map<std::string, Section> sections;
     auto sectionFor = [&](const char* group) -> Section& {
@@ -491,6 +494,14 @@ CQtDialogWidget::CQtDialogWidget(CDialog& dialog, QWidget* parent) : QWidget(par
             auto peer = MakeControlPeer(*control, this);
             QWidget* widget = peer->GetWidget();
             m_ById[decl.id] = widget;
+            if (decl.column == 1 && !section.headed && tpl->columnHeadings[0]) {
+                section.headed = true;
+                for (int c = 0; c < 2; ++c)
+                    if (tpl->columnHeadings[c])
+                        section.grid->addWidget(new QLabel(QString::fromUtf8(tpl->columnHeadings[c]), this),
+                                                section.row, 1 + c);
+                ++section.row;
+            }
             switch (decl.kind) {
             case DlgControlKind::PushButton:
             case DlgControlKind::DefPushButton:
@@ -526,7 +537,7 @@ CQtDialogWidget::CQtDialogWidget(CDialog& dialog, QWidget* parent) : QWidget(par
 
 CQtDialogWidget::~CQtDialogWidget()
 {
-    if (m_Dialog.GetPeer() == m_pDialogPeer.get())
+    if (!m_bDialogGone && m_Dialog.GetPeer() == m_pDialogPeer.get())
         m_Dialog.SetPeer(nullptr);
     m_Peers.clear();
 }

@@ -31,6 +31,7 @@ public:
 private:
     friend class CQtDialogPeer;
     CDialog& m_Dialog;
+    bool m_bDialogGone = false; // the dialog's window was destroyed before this widget
     std::vector<std::unique_ptr<CQtControlPeer>> m_Peers;
     std::map<int, QWidget*> m_ById;
     std::unique_ptr<CWndPeer> m_pDialogPeer;

@@ -15,8 +15,24 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+// Hears the sheet's window go, so that a late refresh never reaches a sheet that is gone.
+class CQtSheetPeer : public CWndPeer {
+public:
+    explicit CQtSheetPeer(CQtSheetWindow& owner) : m_Owner(owner) {}
+    void OnWndChanged(CWnd&, WndChange change) override
+    {
+        if (change == WndChange::Destroyed)
+            m_Owner.m_bSheetGone = true;
+    }
+
+private:
+    CQtSheetWindow& m_Owner;
+};
+
 CQtSheetWindow::CQtSheetWindow(CPSTree& sheet, QWidget* parent) : QDialog(parent), m_Sheet(sheet)
 {
+    m_pSheetPeer = std::make_unique<CQtSheetPeer>(*this);
+    sheet.SetPeer(m_pSheetPeer.get());
     setWindowTitle(QString::fromUtf8(sheet.GetWindowText().GetString()));
     auto* main = new QVBoxLayout(this);
     auto* body = new QHBoxLayout();
@@ -64,6 +80,8 @@ CQtSheetWindow::~CQtSheetWindow()
 {
     m_ButtonPeers.clear();
     m_pTreePeer.reset();
+    if (!m_bSheetGone && m_Sheet.GetPeer() == m_pSheetPeer.get())
+        m_Sheet.SetPeer(nullptr);
 }
 
 QWidget* CQtSheetWindow::GetTreeWidget() const
@@ -79,6 +97,8 @@ CQtDialogWidget* CQtSheetWindow::PageWidget(const CPropertyPage* page) const
 
 void CQtSheetWindow::Sync()
 {
+    if (m_bSheetGone)
+        return;
     for (int i = 0; i < m_Sheet.GetPageCount(); ++i) {
         CPropertyPage* page = m_Sheet.GetPage(i);
         if (!page->IsWindow() || m_Pages.count(page))

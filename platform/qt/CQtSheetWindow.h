@@ -12,6 +12,7 @@
 class CPSTree;
 class CPropertyPage;
 class CQtControlPeer;
+class CWndPeer;
 class CQtDialogWidget;
 class QLabel;
 class QStackedWidget;
@@ -32,7 +33,10 @@ public:
     bool SaveScreenshot(const QString& path);
 
 private:
+    friend class CQtSheetPeer;
     CPSTree& m_Sheet;
+    bool m_bSheetGone = false; // the sheet's window was destroyed before this window
+    std::unique_ptr<CWndPeer> m_pSheetPeer;
     QLabel* m_pCaption = nullptr;
     QStackedWidget* m_pStack = nullptr;
     QWidget* m_pEmptyBody = nullptr;

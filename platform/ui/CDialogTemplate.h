@@ -42,6 +42,9 @@ struct CDialogTemplate {
     UINT id;
     const char* caption;
     std::vector<CDlgControlDecl> controls;
+    // Headings over the first and second value columns ("Minimum", "Maximum"; "Heating
+    // Season", "Cooling Season"), shown above the first two-value row of each group.
+    const char* columnHeadings[2] = {nullptr, nullptr};
 
     const CDlgControlDecl* Find(int controlId) const;
 };

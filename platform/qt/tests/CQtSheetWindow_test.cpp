@@ -8,6 +8,8 @@
 #include "platform/core/MessageBox.h"
 #include "platform/qt/CQtDialogWidget.h"
 #include "platform/qt/CQtSheetWindow.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CEdit.h"
 #include "sheets/CPSCommonProjectDispObj.h"
 
 #include <QApplication>
@@ -105,6 +107,12 @@ TEST(QtSheetWindow, OpensWithItsTreeAndTheNotesPage)
     EXPECT_FALSE(text->isReadOnly());
     EXPECT_EQ(text->toPlainText(), "Check rotation before start-up");
 
+    // Typing in the text box reaches the note through the page.
+    text->setPlainText("Check rotation before start-up and after repairs");
+    EXPECT_EQ(list->topLevelItem(0)->text(0), "Check rotation before start-up and after repairs");
+    EXPECT_EQ(sheet.m_Notes->GetSelectedRows().front()->note->m_Text,
+              "Check rotation before start-up and after repairs");
+
     std::filesystem::create_directories(std::string(VT_BINARY_DIR) + "/screenshots");
     EXPECT_TRUE(window.SaveScreenshot(QString::fromUtf8(VT_BINARY_DIR) + "/screenshots/sheet-notes.png"));
 
@@ -119,4 +127,56 @@ TEST(QtSheetWindow, OpensWithItsTreeAndTheNotesPage)
     EXPECT_EQ(window.GetCaptionLabel()->text(), "Additional");
     EXPECT_TRUE(window.SaveScreenshot(QString::fromUtf8(VT_BINARY_DIR) + "/screenshots/sheet-cost.png"));
     window.hide();
+}
+
+TEST(QtDialogWidget, TwoValueRowsSitUnderTheirColumnHeadings)
+{
+    QtApplicationForTest qt;
+    static const CDialogTemplate seasons{
+        9301,
+        "Seasons",
+        {{4001, DlgControlKind::Edit, "Supply air:", 0, "Design", 1}, {4002, DlgControlKind::Edit, "", 0, "Design", 2}},
+        {"Heating Season", "Cooling Season"}};
+    CDialog dialog(&seasons);
+    dialog.Create();
+    CQtDialogWidget widget(dialog);
+    auto* heating = qobject_cast<QLineEdit*>(widget.WidgetFor(4001));
+    auto* cooling = qobject_cast<QLineEdit*>(widget.WidgetFor(4002));
+    ASSERT_NE(heating, nullptr);
+    ASSERT_NE(cooling, nullptr);
+    QStringList labels;
+    for (QLabel* label : widget.findChildren<QLabel*>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains("Heating Season"));
+    EXPECT_TRUE(labels.contains("Cooling Season"));
+    EXPECT_TRUE(labels.contains("Supply air:"));
+    // What the program sets shows; what the user types reaches the control.
+    dialog.SetDlgItemText(4001, "55");
+    EXPECT_EQ(heating->text(), "55");
+    cooling->setText("60");
+    emit cooling->textEdited("60");
+    auto* edit = static_cast<CEdit*>(dialog.GetDlgItem(4002));
+    EXPECT_EQ(edit->GetWindowText(), "60");
+    EXPECT_TRUE(edit->GetModify());
+}
+
+TEST(QtSheetWindow, OutlivesItsSheetSafely)
+{
+    QtApplicationForTest qt;
+    CProject project;
+    auto* pump = new CComponent(&project);
+    project.InsertComponent(pump, nullptr);
+    CObArray selection;
+    selection.Add(pump);
+    auto sheet = std::make_unique<CPSQtShownComponent>(selection);
+    sheet->Create();
+    auto window = std::make_unique<CQtSheetWindow>(*sheet);
+    QWidget* tree = window->GetTreeWidget();
+    ASSERT_NE(tree, nullptr);
+    // The sheet closes and goes first; the window is left with nothing to show and goes later.
+    sheet.reset();
+    window->Sync();
+    QApplication::processEvents();
+    window.reset();
+    SUCCEED();
 }
