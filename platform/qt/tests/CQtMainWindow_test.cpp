@@ -3,18 +3,22 @@
 // the update pass.
 #include "app/AppIds.h"
 #include "app/CQuorvexApp.h"
+#include "app/CSplashWnd.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/tests/TempFolder.h"
 #include "platform/qt/CQtDesktop.h"
 #include "platform/qt/CQtMainWindow.h"
+#include "platform/ui/CDocManager.h"
 #include "platform/ui/CMDIFrameWnd.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSplashScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -46,7 +50,7 @@ protected:
         m_App.SetProfileVersion();
         m_App.m_strHelpPath = CString(VT_BINARY_DIR) + "/vantrel.chm";
         m_App.m_strRuntimeFolder = CString(m_Temp.Path().string());
-        m_App.m_bShowSplash = false;
+        m_App.m_bShowSplash = ShowSplash();
         const char* argv[] = {"vantrel"};
         m_App.SetCommandLine(1, argv);
         m_Desktop = std::make_unique<CQtDesktop>(m_Argc, m_Argv);
@@ -54,6 +58,7 @@ protected:
         m_Window = m_Desktop->GetMainWindow();
     }
     void TearDown() override { m_Desktop.reset(); }
+    virtual bool ShowSplash() const { return false; }
 
     TempFolder m_Temp;
     CMessageBoxRecorder m_Messages;
@@ -145,6 +150,45 @@ TEST_F(QtMainWindowTest, CommandsFollowTheUpdatePass)
     m_Window->RunCommand(ID_VIEW_TOOLBAR_FIRST + 4); // "Shape"
     m_Desktop->ProcessEvents();
     EXPECT_FALSE(m_Window->FindToolBar(ID_BAR_SHAPE)->isVisible());
+}
+
+TEST_F(QtMainWindowTest, ClosingTheChildWindowClosesTheDocument)
+{
+    m_Window->RunCommand(ID_FILE_NEW);
+    m_Desktop->ProcessEvents();
+    ASSERT_EQ(m_Window->GetMdiArea()->subWindowList().size(), 1);
+    m_Window->GetMdiArea()->subWindowList().front()->close();
+    for (int i = 0; i < 5; ++i)
+        m_Desktop->ProcessEvents();
+    EXPECT_TRUE(m_Window->GetMdiArea()->subWindowList().isEmpty());
+    EXPECT_EQ(m_App.m_pDocManager->GetOpenDocumentCount(), 0);
+    EXPECT_TRUE(m_Messages.Texts().empty()); // nothing changed: nothing to ask
+    EXPECT_EQ(m_Window->windowTitle(), "Vantrel Designer");
+}
+
+class QtSplashTest : public QtMainWindowTest {
+protected:
+    bool ShowSplash() const override { return true; }
+};
+
+TEST_F(QtSplashTest, SplashShowsAtStartAndGoesWhenItsTimeIsUp)
+{
+    ASSERT_NE(m_App.m_pSplashWnd, nullptr);
+    EXPECT_GT(m_App.m_pSplashWnd->m_nTextHeight, 0); // the notice band was measured
+    EXPECT_EQ(m_App.m_pSplashWnd->m_nDisplayTime, 5000u);
+    int splashes = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QSplashScreen*>(w) && w->isVisible())
+            ++splashes;
+    EXPECT_EQ(splashes, 1);
+    m_App.CloseSplash(); // what the display timer does
+    m_Desktop->ProcessEvents();
+    EXPECT_EQ(m_App.m_pSplashWnd, nullptr);
+    splashes = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QSplashScreen*>(w) && w->isVisible())
+            ++splashes;
+    EXPECT_EQ(splashes, 0);
 }
 
 } // namespace
