@@ -2,6 +2,7 @@
 
 #include "model/CProjectDispObj.h"
 #include "model/project/CProject.h"
+#include "sheets/CPSTree.h"
 
 #include <algorithm>
 
@@ -39,6 +40,12 @@ CObject* CDlgCommon::GetObject(int index) const
 CProjectDispObj* CDlgCommon::GetProjectDispObj(int index) const
 {
     return DYNAMIC_DOWNCAST(CProjectDispObj, GetObject(index));
+}
+
+void CDlgCommon::MoveWindowOnScreen(CRect r)
+{
+    CPSTree::FitOnScreen(r);
+    MoveWindow(r, TRUE);
 }
 
 void CDlgCommon::UpdateControls()

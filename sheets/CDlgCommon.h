@@ -23,6 +23,8 @@ public:
     void SetObjects(const CRuntimeClass* kind, const CObArray& selection);
     CObject* GetObject(int index) const;
     CProjectDispObj* GetProjectDispObj(int index) const;
+    // Moves the dialog to the rectangle, kept on the screen, and repaints it.
+    void MoveWindowOnScreen(CRect r);
 
     // ---- CDlgHelper
     void UpdateControls() override;

@@ -3,6 +3,7 @@
 #include "model/CEquipment.h"
 #include "model/CFluid.h"
 #include "model/CPsychrometricData.h"
+#include "model/CQuorvexFont.h"
 #include "model/CVoltPhase.h"
 #include "model/ConnectionTypes.h"
 #include "model/project/CProject.h"
@@ -556,6 +557,12 @@ void CDlgHelper::ComparePsychrometric(int id, BYTE property, const CPsychrometri
         SetIndeterminate(id);
 }
 
+void CDlgHelper::CompareFont(int id, const CQuorvexFont& a, const CQuorvexFont& b)
+{
+    if (a.GetSize() != b.GetSize() || !(a.GetLogFont() == b.GetLogFont()) || a.GetColour() != b.GetColour())
+        SetIndeterminate(id);
+}
+
 void CDlgHelper::CompareDoublePair(int id1, int id2, const double a[2], const double b[2])
 {
     CompareDouble(id1, a[0], b[0]);
@@ -644,6 +651,12 @@ void CDlgHelper::ApplyVoltPhase(int id, CVoltPhase& target, const CVoltPhase& so
 }
 
 void CDlgHelper::ApplyPsychrometric(int id, CPsychrometricData& target, const CPsychrometricData& source)
+{
+    if (IsItemModified(id))
+        target = source;
+}
+
+void CDlgHelper::ApplyFont(int id, CQuorvexFont& target, const CQuorvexFont& source)
 {
     if (IsItemModified(id))
         target = source;

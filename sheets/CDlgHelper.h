@@ -16,6 +16,7 @@ class CCheckListBox;
 class CDataExchange;
 class CFluid;
 class CListCtrl;
+class CQuorvexFont;
 class CProject;
 class CPsychrometricData;
 class CVoltPhase;
@@ -119,6 +120,8 @@ public:
     void CompareFluid(int id, const CFluid& a, const CFluid& b);
     void CompareVoltPhase(int id, const CVoltPhase& a, const CVoltPhase& b);
     void ComparePsychrometric(int id, BYTE property, const CPsychrometricData& a, const CPsychrometricData& b);
+    // Point size, any field of the font description, or the colour.
+    void CompareFont(int id, const CQuorvexFont& a, const CQuorvexFont& b);
     void CompareDoublePair(int id1, int id2, const double a[2], const double b[2]);
     void CompareBoolPair(int id1, int id2, const bool a[2], const bool b[2]);
     void CompareBytePair(int id1, int id2, const BYTE a[2], const BYTE b[2]);
@@ -137,6 +140,7 @@ public:
     void ApplyFluid(int id, CFluid& target, const CFluid& source);
     void ApplyVoltPhase(int id, CVoltPhase& target, const CVoltPhase& source);
     void ApplyPsychrometric(int id, CPsychrometricData& target, const CPsychrometricData& source);
+    void ApplyFont(int id, CQuorvexFont& target, const CQuorvexFont& source);
     void ApplyByteFlag(int id, BYTE& target, const BYTE& source, BYTE mask);
     void ApplyShortFlag(int id, WORD& target, const WORD& source, WORD mask);
     void ApplyIntFlag(int id, DWORD& target, const DWORD& source, DWORD mask);

@@ -330,6 +330,12 @@ void CPSCommon::UpdateNavigationButtons()
         m_btnNext.EnableWindow(m_nNavigationIndex < static_cast<int>(m_Navigation.GetSize()) - 1 ? TRUE : FALSE);
 }
 
+void CPSCommon::MoveWindowOnScreen(CRect r)
+{
+    FitOnScreen(r);
+    MoveWindow(r, TRUE);
+}
+
 void CPSCommon::GoToNavigationObject()
 {
     if (m_Objects.GetSize() != 1 || m_nNavigationIndex < 0 || m_nNavigationIndex >= m_Navigation.GetSize())
@@ -379,11 +385,12 @@ BOOL CPSCommon::OnInitDialog()
         // A sheet opened from a sheet's page appears offset from its parent.
         CRect parent;
         parentSheet->GetWindowRect(&parent);
-        MoveWindow(CRect(CPoint(parent.left + 3 + 17, parent.top + 3 + 19), self.Size()), TRUE);
+        // Dialog-frame width and height 3, scroll-bar width 17, caption height 19 (pixels).
+        MoveWindowOnScreen(CRect(CPoint(parent.left + 3 + 17, parent.top + 3 + 19), self.Size()));
     } else if (s_bPositionSaved) {
         CPoint at;
         GetSavedPosition(at);
-        MoveWindow(CRect(at, self.Size()), TRUE);
+        MoveWindowOnScreen(CRect(at, self.Size()));
     }
     return TRUE;
 }

@@ -87,6 +87,8 @@ public:
     void OnPrevious();
     void OnNext();
     void UpdateNavigationButtons();
+    // Moves the sheet to the rectangle, kept on the screen (FitOnScreen), and repaints it.
+    void MoveWindowOnScreen(CRect r);
     void GoToNavigationObject();
     bool ApplySucceeded() const { return m_bApplySucceeded; }
     bool IsEditable() const { return m_bEditable; }

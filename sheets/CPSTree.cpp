@@ -23,6 +23,20 @@ const char* const g_PageIconTokens[CPSTree::IconCount] = {
 
 int CPSTree::s_nScreenWidth = 1600;
 bool CPSTree::s_bExpandTree = true;
+int CPSTree::s_nFullScreenWidth = 1600;
+int CPSTree::s_nFullScreenHeight = 870;
+
+void CPSTree::FitOnScreen(CRect& r)
+{
+    if (r.right > s_nFullScreenWidth)
+        r.OffsetRect(s_nFullScreenWidth - r.right, 0);
+    if (r.bottom > s_nFullScreenHeight)
+        r.OffsetRect(0, s_nFullScreenHeight - r.bottom);
+    if (r.left < 0)
+        r.OffsetRect(-r.left, 0);
+    if (r.top < 0)
+        r.OffsetRect(0, -r.top);
+}
 
 static constexpr UINT_PTR NoPage = static_cast<UINT_PTR>(-1);
 

@@ -62,6 +62,12 @@ public:
     // option (the application sets it from its options).
     static int s_nScreenWidth;
     static bool s_bExpandTree;
+    // The full-screen client area (pixels) that sheets and dialogs keep inside.
+    static int s_nFullScreenWidth;
+    static int s_nFullScreenHeight;
+    // The rectangle, its size kept, shifted left and up until its right and bottom edges are on
+    // the screen, then right and down until its left and top edges are at 0 or more.
+    static void FitOnScreen(CRect& r);
 
     // Image indexes of the icon tokens, in token order; image 0 is the default icon.
     static constexpr int IconCount = 12;

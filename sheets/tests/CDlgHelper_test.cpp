@@ -1,6 +1,7 @@
 #include "sheets/CDlgCommon.h"
 
 #include "model/CFluid.h"
+#include "model/CQuorvexFont.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CComboBox.h"
@@ -151,6 +152,13 @@ TEST(CDlgHelper, CompareMarksOnlyDifferencesAndApplyCopiesOnlyModified)
     EXPECT_EQ(flags, 0x12);
     dialog.ApplyByteFlag(8, flags, BYTE(0x00), 0x02);
     EXPECT_EQ(flags, 0x10);
+    // Fonts differ by their colour alone as well.
+    CQuorvexFont black, red;
+    red.SetColour(RGB(255, 0, 0));
+    dialog.CompareFont(10, black, CQuorvexFont());
+    dialog.CompareFont(11, black, red);
+    EXPECT_FALSE(dialog.IsIndeterminate(10));
+    EXPECT_TRUE(dialog.IsIndeterminate(11));
     // One field in two controls: the second takes the first's mark.
     dialog.CopyItemStatus(2, 9);
     EXPECT_TRUE(dialog.IsIndeterminate(9));

@@ -246,3 +246,39 @@ TEST(CPSCommon, AUnitOfTheUndoGroupLeavesTheRecordToTheGroup)
     EXPECT_EQ(all.components[1]->m_Model, "group");  // the group's record
     EXPECT_EQ(all.components[0]->m_Model, "unit 2"); // the unit recorded nothing of its own
 }
+
+TEST(CPSCommon, SheetsOpenWhereTheLastClosedKeptOnTheScreen)
+{
+    ProjectWithComponents all({{"A", 1}});
+    CRect first;
+    {
+        CPSTestComponent sheet(all.selection, nullptr);
+        sheet.Create();
+        sheet.MoveWindowOnScreen(CRect(CPoint(100, 120), CSize(700, 400)));
+        sheet.GetWindowRect(&first);
+        sheet.DestroyWindow();
+    }
+    EXPECT_EQ(first.TopLeft(), CPoint(100, 120));
+    CPSTestComponent next(all.selection, nullptr);
+    next.Create();
+    CRect opened;
+    next.GetWindowRect(&opened);
+    EXPECT_EQ(opened.TopLeft(), CPoint(100, 120));
+
+    struct Case {
+        CRect in;
+        CPoint out;
+    } cases[] = {
+        // 1600 x 870 screen: a sheet hanging off the right and bottom edges moves back.
+        {CRect(1500, 800, 1700, 900), CPoint(1400, 770)},
+        {CRect(-50, -20, 150, 80), CPoint(0, 0)},
+        // Larger than the screen: the left and top edges win.
+        {CRect(10, 10, 1710, 910), CPoint(0, 0)},
+    };
+    for (const Case& c : cases) {
+        CRect r = c.in;
+        CPSTree::FitOnScreen(r);
+        EXPECT_EQ(r.TopLeft(), c.out);
+        EXPECT_EQ(r.Size(), c.in.Size());
+    }
+}
