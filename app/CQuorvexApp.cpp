@@ -35,7 +35,7 @@ bool PathExists(const CString& path)
 
 } // namespace
 
-CQuorvexApp::CQuorvexApp()
+CQuorvexApp::CQuorvexApp() : CWinApp("Vantrel Designer")
 {
     // Every program-wide object exists, with its starting value, before the application works.
     m_bOwnsProgramStatics = CProgramStatics::StartUp();
@@ -43,12 +43,6 @@ CQuorvexApp::CQuorvexApp()
     ProjectClassFactory::RegisterModel();
     RegisterSpecialties();
     RegisterPipes();
-}
-
-CQuorvexApp::~CQuorvexApp()
-{
-    if (m_bOwnsProgramStatics)
-        CProgramStatics::TearDown();
 }
 
 // ---- Options

@@ -3,11 +3,11 @@
 // drawing a connector, and nothing to mark modified.
 #include "model/project/CProject.h"
 
-void SetDocumentModifiedFlag(CQuorvexDoc*) {}
+#include "model/DocumentViews.h"
 
 CString CProject::GetDocumentPathName() const
 {
-    return CString();
+    return GetDocumentPathNameOf(m_pDocument);
 }
 
 bool CProject::IsConnectingInActiveView(const CProjectDispObj*) const

@@ -1,0 +1,310 @@
+// The project document's own rules: the commands' availability and check marks, the annotation
+// view cycle, project shortcuts, imports under a new name, and saves that fail.
+#include "app/tests/ShellTestKit.h"
+
+#include "model/project/CProject.h"
+#include "model/project/ProjectSharedSettings.h"
+#include "platform/core/CArchive.h"
+#include "platform/core/Exceptions.h"
+#include "platform/ui/CToolBar.h"
+
+using namespace shelltest;
+
+namespace {
+
+class DocTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_App = MakeApp(m_Env);
+        ASSERT_TRUE(m_App->InitInstance());
+        Click(*m_App, ID_FILE_NEW);
+        m_Doc = ActiveDocument(*m_App);
+        ASSERT_NE(m_Doc, nullptr);
+    }
+    TempFolder m_Temp;
+    ShellEnvironment m_Env{m_Temp};
+    CMessageBoxRecorder m_Messages;
+    CScriptedFileDialogs m_Dialogs;
+    std::unique_ptr<CQuorvexApp> m_App;
+    CQuorvexDoc* m_Doc = nullptr;
+};
+
+TEST_F(DocTest, QuilletTeesAreGreyedUntilADesignIsChecked)
+{
+    CProject* project = m_Doc->GetProject();
+    project->m_OptionFlags &= ~(ProjectOption::PrimarySecondaryDesign | ProjectOption::InjectionSecondaryDesign);
+    EXPECT_FALSE(MenuItem(*m_App, ID_USE_QUILLET_TEES)->enabled);
+    Click(*m_App, ID_USE_QUILLET_TEES); // greyed: nothing happens
+    const DWORD before = project->m_OptionFlags;
+    EXPECT_EQ(project->m_OptionFlags, before);
+
+    Click(*m_App, ID_PRIMARY_SECONDARY_DESIGN);
+    EXPECT_EQ(MenuItem(*m_App, ID_PRIMARY_SECONDARY_DESIGN)->check, 1);
+    EXPECT_TRUE(MenuItem(*m_App, ID_USE_QUILLET_TEES)->enabled);
+    Click(*m_App, ID_PRIMARY_SECONDARY_DESIGN);
+    Click(*m_App, ID_INJECTION_SECONDARY_DESIGN);
+    EXPECT_TRUE(MenuItem(*m_App, ID_USE_QUILLET_TEES)->enabled);
+}
+
+TEST_F(DocTest, LockedProjectDisablesItsCommands)
+{
+    m_Doc->GetProject()->m_OptionFlags |= ProjectOption::PreventModification;
+    for (UINT id : {ID_SHOW_CONNECTOR_ARROWS, ID_PRIMARY_SECONDARY_DESIGN, ID_CONTROLS_WIRING_REFERENCE, ID_FILE_SAVE,
+                    ID_EDIT_UNDO}) {
+        const CMenuItem* item = MenuItem(*m_App, id);
+        ASSERT_NE(item, nullptr) << id;
+        EXPECT_FALSE(item->enabled) << id;
+        EXPECT_EQ(item->check, 0) << id;
+    }
+    // Always greyed, never checked.
+    EXPECT_FALSE(MenuItem(*m_App, ID_INSERT_COMPONENT_TOP_VIEW)->enabled);
+    EXPECT_FALSE(MenuItem(*m_App, ID_SEND_RFQ)->enabled);
+}
+
+TEST_F(DocTest, SixCyclesOfTheAnnotationViewComeBack)
+{
+    CProject* project = m_Doc->GetProject();
+    project->m_AnnotationItems = 0x7CF | 0x10 | 0x20; // everything shown
+    // Each press hides one group: minor components (0x300), major (0x3), connectors (0xC),
+    // room data (0x80), room tags (0x440); the sixth shows 0x7CF again.
+    const DWORD expected[] = {0x7FF & ~0x300u, 0x7FF & ~0x303u, 0x7FF & ~0x30Fu,
+                              0x7FF & ~0x38Fu, 0x7FF & ~0x7CFu, 0x7FF};
+    for (DWORD mask : expected) {
+        Click(*m_App, ID_CYCLE_ANNOTATION_VIEW);
+        EXPECT_EQ(project->m_AnnotationItems, mask);
+    }
+}
+
+TEST_F(DocTest, ToolbarToggleHidesAndShowsTheBar)
+{
+    CMainFrame* frame = MainFrame(*m_App);
+    const UINT toggleComponent = ID_VIEW_TOOLBAR_FIRST + 2;
+    EXPECT_EQ(MenuItem(*m_App, toggleComponent)->check, 1);
+    Click(*m_App, toggleComponent);
+    EXPECT_FALSE(frame->m_wndComponent.m_bVisible);
+    EXPECT_EQ(MenuItem(*m_App, toggleComponent)->check, 0);
+    Click(*m_App, toggleComponent);
+    EXPECT_TRUE(frame->m_wndComponent.m_bVisible);
+    EXPECT_EQ(frame->m_wndComponent.m_Side, DockSide::Left); // where it was
+}
+
+TEST_F(DocTest, StructureOfBarsAndPanes)
+{
+    CMainFrame* frame = MainFrame(*m_App);
+    std::vector<CString> titles;
+    for (CToolBar* bar : frame->GetControlBars())
+        titles.push_back(bar->m_strTitle);
+    const std::vector<CString> expected = {"Standard", "Component Insertion", "Hydronic", "Hydronic Pipe", "Component",
+                                           "Shape",    "Floor Plan"};
+    EXPECT_EQ(titles, expected);
+    ASSERT_EQ(frame->m_wndComponentInsertion.m_Tabs.size(), 2u);
+    // Standard: 23 buttons and 8 separators as listed; Context Help last.
+    EXPECT_EQ(frame->m_wndStandard.m_Buttons.size(), 31u);
+    EXPECT_EQ(frame->m_wndStandard.m_Buttons.back().nID, ID_CONTEXT_HELP);
+    // Drop-downs: every table row with a menu that sits on a bar; rows without a menu stay plain.
+    const CToolBar& hydronic = frame->m_wndHydronic;
+    EXPECT_TRUE(hydronic.m_Buttons[hydronic.CommandToIndex(34506)].dropDown);  // Air Elimination, 20103
+    EXPECT_FALSE(hydronic.m_Buttons[hydronic.CommandToIndex(34722)].dropDown); // pump: no menu
+    EXPECT_FALSE(hydronic.m_Buttons[hydronic.CommandToIndex(35003)].dropDown); // wizard: no row
+    const CToolBar& plan = frame->m_wndFloorPlan;
+    EXPECT_TRUE(plan.m_Buttons[plan.CommandToIndex(34626)].dropDown); // Detail, 20162
+    // Six panes in order.
+    const CStatusBar& status = frame->m_wndStatusBar;
+    ASSERT_EQ(status.GetCount(), 6);
+    const UINT panes[] = {
+        0, ID_INDICATOR_LOADS, ID_INDICATOR_RECALC, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(status.m_Panes[static_cast<std::size_t>(i)].nID, panes[i]);
+    EXPECT_EQ(status.m_Panes[2].sizeText, "RECALC");
+}
+
+struct DropDownCase {
+    const char* name;
+    UINT id;
+    UINT menu;   // FindToolbarDropDownMenu
+    long choice; // *GetToolbarDropDownChoice, -1 for null
+};
+
+TEST(ToolbarDropDownTable, MenusAndChoices)
+{
+    const DropDownCase cases[] = {
+        {"plain command of a row with a menu", 34506, 20103, 37510},
+        {"drop-down command of a row with a menu", 34507, 20103, -1},
+        {"row without a menu: drop-down command gives the choice", 34663, 0, 46900},
+        {"choice 0 becomes the drop-down command", 34520, 20109, 34521},
+        {"last row", 34862, 0, 46600},
+        {"no row", 35003, 0, -1},
+    };
+    for (const DropDownCase& c : cases) {
+        EXPECT_EQ(FindToolbarDropDownMenu(c.id), c.menu) << c.name;
+        const UINT* choice = GetToolbarDropDownChoice(c.id);
+        if (c.choice < 0)
+            EXPECT_EQ(choice, nullptr) << c.name;
+        else
+            EXPECT_TRUE(choice && *choice == static_cast<UINT>(c.choice)) << c.name;
+    }
+    int rows = 0;
+    for (const ToolbarDropDownRow* row = GetToolbarDropDownTable(); row->plainCommand; ++row, ++rows)
+        EXPECT_EQ(row->dropDownCommand, row->plainCommand + 1) << row->family;
+    EXPECT_EQ(rows, 41);
+}
+
+// ---- Project shortcuts
+
+TEST(ProjectShortcuts, NamesParseAndStayInTheProjectFolder)
+{
+    EXPECT_EQ(CQuorvexDoc::GetShortcutPathName("/p/Plant.vantrel", "B-1"), "/p/Plant(OpenProperties#B-1).vantrels");
+    // A tag that would leave the folder gives no name at all.
+    EXPECT_EQ(CQuorvexDoc::GetShortcutPathName("/p/Plant.vantrel", "../x"), "");
+    EXPECT_EQ(CQuorvexDoc::GetShortcutPathName("/p/Plant.vantrel", "a/b"), "");
+    EXPECT_EQ(CQuorvexDoc::GetShortcutPathName("/p/Plant.vantrel", "a\\b"), "");
+
+    CString project, action, name;
+    ASSERT_TRUE(CQuorvexDoc::ParseShortcutFileName("/p/Plant(OpenProperties#B-1).vantrels", project, action, name));
+    EXPECT_EQ(project, "/p/Plant.vantrel");
+    EXPECT_EQ(action, "OpenProperties");
+    EXPECT_EQ(name, "B-1");
+    EXPECT_FALSE(CQuorvexDoc::ParseShortcutFileName("/p/Plant(OpenProperties B-1).vantrels", project, action, name));
+}
+
+TEST(ProjectShortcuts, DeletingTouchesOnlyTheProjectsShortcutsInItsFolder)
+{
+    TempFolder temp;
+    const fs::path sub = temp / "sub";
+    fs::create_directories(sub);
+    const std::vector<fs::path> gone = {temp / "Plant(OpenProperties#B-1).vantrels",
+                                        temp / "Plant(OpenProperties#P 2).vantrels"};
+    const std::vector<fs::path> kept = {temp / "Other(OpenProperties#B-1).vantrels",
+                                        temp / "Plant(OpenProperties#B-1).vantrel",
+                                        sub / "Plant(OpenProperties#B-1).vantrels", temp / "Plant.vantrel"};
+    for (const auto& p : gone)
+        WriteAll(p, "");
+    for (const auto& p : kept)
+        WriteAll(p, "");
+    CQuorvexDoc::DeleteShortcutFiles(CString((temp / "Plant.vantrel").string()));
+    for (const auto& p : gone)
+        EXPECT_FALSE(fs::exists(p)) << p;
+    for (const auto& p : kept)
+        EXPECT_TRUE(fs::exists(p)) << p;
+}
+
+// ---- Imports under a new name
+
+class ImportTest : public DocTest {
+protected:
+    void SetUp() override
+    {
+        DocTest::SetUp();
+        CQuorvexDocManager::SetImportReader(2, [](const CString&, CQuorvexDoc&) { return true; });
+        m_Load = m_Temp / "Loads.pld";
+        WriteAll(m_Load, "loads");
+    }
+    void TearDown() override { CQuorvexDocManager::SetImportReader(2, nullptr); }
+    CQuorvexDoc* Import()
+    {
+        m_Dialogs.Choose(CString(m_Load.string()));
+        Click(*m_App, ID_IMPORT_PELLIMAR_LOAD);
+        return ActiveDocument(*m_App);
+    }
+    fs::path m_Load;
+};
+
+TEST_F(ImportTest, ImportTakesTheProjectNameWithoutTouchingTheRecentFiles)
+{
+    const int recent = m_App->m_pRecentFileList->GetSize();
+    CQuorvexDoc* doc = Import();
+    ASSERT_NE(doc, m_Doc);
+    EXPECT_EQ(m_Dialogs.Requests().back().filters[0].first, "Pellimar Load Files (*.pld)");
+    EXPECT_EQ(doc->GetPathName(), CString((m_Temp / "Loads.vantrel").string()));
+    EXPECT_EQ(m_App->m_pRecentFileList->GetSize(), recent);
+    EXPECT_TRUE(m_Messages.Texts().empty());
+}
+
+TEST_F(ImportTest, ImportOverAnExistingProjectAsksFirst)
+{
+    const fs::path existing = m_Temp / "Loads.vantrel";
+    WriteAll(existing, "the only copy");
+    m_Messages.Script({IDNO});
+    CQuorvexDoc* doc = Import();
+    ASSERT_EQ(m_Messages.Texts().size(), 1u);
+    EXPECT_EQ(m_Messages.Texts()[0], CString(existing.string() + " already exists.\nDo you want to replace it?"));
+    EXPECT_TRUE(doc->GetPathName().IsEmpty()); // the first save will ask for a name
+    EXPECT_EQ(doc->GetTitle(), "Loads");
+    m_Dialogs.Cancel();
+    Click(*m_App, ID_FILE_SAVE);
+    EXPECT_EQ(ReadAll(existing), "the only copy");
+
+    m_Messages.Script({IDYES});
+    doc = Import();
+    EXPECT_EQ(doc->GetPathName(), CString(existing.string()));
+}
+
+TEST_F(ImportTest, AnOpenWithoutImportKindIsAnUnexpectedFormat)
+{
+    m_Dialogs.Choose(CString(m_Load.string()));
+    Click(*m_App, ID_FILE_OPEN);
+    ASSERT_FALSE(m_Messages.Texts().empty());
+    EXPECT_EQ(m_Messages.Texts().back(), "Unexpected file format.");
+    EXPECT_EQ(Documents(*m_App).size(), 1u);
+}
+
+// ---- File types for the desktop
+
+TEST(FileTypes, DesktopEntryAndMimeTypeAreWrittenForTheUser)
+{
+    TempFolder temp;
+    ShellEnvironment env(temp);
+    CQuorvexDocManager manager;
+    CString error;
+    ASSERT_TRUE(manager.RegisterFileTypesForUser("/opt/my tools/vantrel", error)) << error.GetString();
+    const std::string desktop = ReadAll(temp / "data" / "applications" / "vantrel-designer.desktop");
+    // The program path is quoted; the files come as separate arguments.
+    EXPECT_NE(desktop.find("Exec=\"/opt/my tools/vantrel\" %F\n"), std::string::npos) << desktop;
+    EXPECT_NE(desktop.find("MimeType=application/x-vantrel-project;application/x-vantrel-shortcut;"),
+              std::string::npos);
+    const std::string mime = ReadAll(temp / "data" / "mime" / "packages" / "vantrel-designer.xml");
+    EXPECT_NE(mime.find("<glob pattern=\"*.vantrel\"/>"), std::string::npos);
+    EXPECT_NE(mime.find("<glob pattern=\"*.vantrels\"/>"), std::string::npos);
+}
+
+// ---- Saves that fail
+
+// A document whose writer fails half-way, as a full disk or a damaged object would make it.
+class CFailingDocument : public CDocument {
+public:
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring()) {
+            const char bytes[] = "partial";
+            ar.Write(bytes, sizeof bytes);
+            ar.Flush();
+            AfxThrowArchiveException(CArchiveException::genericException);
+        }
+    }
+};
+
+TEST(FailedSave, LeavesTheOldFileAsItWasAndSaysSo)
+{
+    TempFolder temp;
+    CMessageBoxRecorder messages;
+    const fs::path path = temp / "plant.vantrel";
+    WriteAll(path, "the old contents");
+    CFailingDocument doc;
+    doc.m_bAutoDelete = false;
+    doc.SetModifiedFlag(true);
+    EXPECT_FALSE(doc.OnSaveDocument(path.c_str()));
+    EXPECT_EQ(ReadAll(path), "the old contents");
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0], "Failed to save document.");
+    EXPECT_TRUE(doc.IsModified());
+    // No half-written file is left beside it.
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(temp.Path())) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+// A component sheet with the shared pages, over components of a project that records undo.
+#pragma once
+
+#include "model/CComponent.h"
+#include "model/project/CProject.h"
+#include "pages/CPPAnnotationsHidden.h"
+#include "pages/CPPCoordinationCostAdditional.h"
+#include "pages/CPPCoordinationRelatedDocuments.h"
+#include "pages/CPPNotes.h"
+#include "platform/core/MessageBox.h"
+#include "platform/ui/CEdit.h"
+#include "sheets/CPSCommonProjectDispObj.h"
+
+#include <memory>
+#include <vector>
+
+class CQuorvexDoc;
+
+namespace PageTestKit {
+
+inline CQuorvexDoc* TestDocument()
+{
+    alignas(16) static char document[16];
+    return reinterpret_cast<CQuorvexDoc*>(document);
+}
+
+class CPSSharedPages : public CPSCommonComponent<CComponent> {
+public:
+    explicit CPSSharedPages(const CObArray& selection);
+    ~CPSSharedPages() override;
+    std::unique_ptr<CPPNotes> m_Notes;
+    std::unique_ptr<CPPCoordinationCostAdditional> m_Cost;
+    std::unique_ptr<CPPCoordinationRelatedDocuments> m_Documents;
+    std::unique_ptr<CPPAnnotationsHidden> m_Hidden;
+};
+
+// Components with the given tags (own tags) and coordination kinds they can take part in.
+// A project saved at a path of the test's choosing (empty: never saved).
+class CSavedProject : public CProject {
+public:
+    CSavedProject() : CProject(TestDocument()) {}
+    CString GetDocumentPathName() const override { return m_Path; }
+    CString m_Path;
+};
+
+struct Components {
+    CSavedProject project;
+    std::vector<CComponent*> items;
+    CObArray selection;
+
+    explicit Components(std::vector<const char*> tags, DWORD available = 0x1B)
+    {
+        for (const char* tag : tags) {
+            auto* component = new CComponent(&project);
+            component->SetUserTag(tag);
+            component->m_CoordinationAvailable = available;
+            project.InsertComponent(component, nullptr);
+            items.push_back(component);
+            selection.Add(component);
+        }
+        project.ResetUndo();
+        project.RequestNewUndoStep();
+    }
+};
+
+inline CEdit& EditOf(CWnd& page, int id)
+{
+    return *static_cast<CEdit*>(page.GetDlgItem(id));
+}
+
+} // namespace PageTestKit

@@ -1,0 +1,103 @@
+#include "platform/qt/CQtDesktop.h"
+
+#include "app/CSplashWnd.h"
+#include "platform/core/MessageBox.h"
+#include "platform/qt/CQtEventQueue.h"
+#include "platform/qt/CQtFileDialogs.h"
+#include "platform/qt/CQtInstanceChannel.h"
+#include "platform/qt/CQtMainWindow.h"
+#include "platform/qt/CQtServices.h"
+#include "platform/ui/CEventQueue.h"
+#include "platform/ui/CFileDialogService.h"
+#include "platform/ui/CInstanceChannel.h"
+#include "platform/ui/CMDIFrameWnd.h"
+#include "platform/ui/CShellService.h"
+#include "platform/ui/CWinApp.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdlib>
+
+bool CQtDesktop::CanShowWindows(CString& reason)
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((platform && *platform) || (display && *display) || (wayland && *wayland))
+        return true;
+    reason = "No display: start it from a desktop session (DISPLAY or WAYLAND_DISPLAY), or set "
+             "QT_QPA_PLATFORM=offscreen to run without one.";
+    return false;
+}
+
+CQtDesktop::CQtDesktop(int& argc, char** argv)
+{
+    m_pQApp = std::make_unique<QApplication>(argc, argv);
+    QApplication::setApplicationName("Vantrel Designer");
+    QApplication::setOrganizationName("Quorvex, Inc.");
+    m_pQueue = std::make_unique<CQtEventQueue>();
+    m_pDialogs = std::make_unique<CQtFileDialogs>();
+    m_pShell = std::make_unique<CQtShellService>();
+    m_pChannel = std::make_unique<CQtInstanceChannel>();
+    CEventQueue::Install(m_pQueue.get());
+    CFileDialogService::Install(m_pDialogs.get());
+    CShellService::Install(m_pShell.get());
+    CInstanceChannel::Install(m_pChannel.get());
+    InstallQtMessageBoxes();
+    InstallQtSplash();
+}
+
+CQtDesktop::~CQtDesktop()
+{
+    m_pIdleTimer.reset();
+    m_pWindow.reset();
+    CSplashWnd::SetPresenter({});
+    SetMessageBoxHandler({});
+    CInstanceChannel::Install(nullptr);
+    CShellService::Install(nullptr);
+    CFileDialogService::Install(nullptr);
+    CEventQueue::Install(nullptr);
+}
+
+bool CQtDesktop::Start(CWinApp& app)
+{
+    m_pApp = &app;
+    if (!app.InitInstance())
+        return false;
+    auto* frame = dynamic_cast<CMDIFrameWnd*>(app.m_pMainWnd);
+    if (!frame)
+        return false;
+    m_pWindow = std::make_unique<CQtMainWindow>(*frame, app);
+    m_pWindow->show();
+    // Idle steps whenever the loop has been quiet for a moment: due backups, handed-over files,
+    // the update pass of menus, toolbars and panes.
+    m_pIdleTimer = std::make_unique<QTimer>();
+    m_pIdleTimer->setInterval(100);
+    QObject::connect(m_pIdleTimer.get(), &QTimer::timeout, [this] {
+        if (!m_pApp || !m_pApp->IsRunning() || !m_pWindow || m_pWindow->IsFrameGone())
+            return;
+        m_pApp->RunIdle();
+    });
+    m_pIdleTimer->start();
+    ProcessEvents();
+    return true;
+}
+
+void CQtDesktop::ProcessEvents()
+{
+    QApplication::processEvents();
+    if (m_pApp && m_pApp->IsRunning() && m_pWindow && !m_pWindow->IsFrameGone()) {
+        m_pApp->RunIdle();
+        m_pWindow->Sync();
+    }
+    QApplication::processEvents();
+}
+
+int CQtDesktop::Run()
+{
+    const int result = QApplication::exec();
+    m_pIdleTimer.reset();
+    const int exitCode = m_pApp ? m_pApp->ExitInstance() : 0;
+    return exitCode != 0 ? exitCode : result;
+}

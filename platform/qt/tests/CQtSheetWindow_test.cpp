@@ -1,0 +1,182 @@
+// A property sheet in a real window without a display: the tree, the caption band and the
+// notes page are built from the sheet and its page templates, follow what the program sets,
+// and pass the user's actions back to the controls.
+#include "model/CComponent.h"
+#include "model/project/CProject.h"
+#include "pages/CPPCoordinationCostAdditional.h"
+#include "pages/CPPNotes.h"
+#include "platform/core/MessageBox.h"
+#include "platform/qt/CQtDialogWidget.h"
+#include "platform/qt/CQtSheetWindow.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CEdit.h"
+#include "sheets/CPSCommonProjectDispObj.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+class CPSQtShownComponent : public CPSCommonComponent<CComponent> {
+public:
+    explicit CPSQtShownComponent(const CObArray& selection) : CPSCommonComponent<CComponent>(0)
+    {
+        SetObjects(RUNTIME_CLASS(CComponent), selection, nullptr);
+        m_Notes = std::make_unique<CPPNotes>(this);
+        AddPage(m_Notes.get());
+        m_Cost = std::make_unique<CPPCoordinationCostAdditional>(this);
+        AddPage(m_Cost.get());
+        Refresh();
+    }
+    ~CPSQtShownComponent() override { DestroyWindow(); }
+    std::unique_ptr<CPPNotes> m_Notes;
+    std::unique_ptr<CPPCoordinationCostAdditional> m_Cost;
+};
+
+// A QApplication for the test when none runs.
+struct QtApplicationForTest {
+    QtApplicationForTest()
+    {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        if (!QApplication::instance())
+            m_App = std::make_unique<QApplication>(m_Argc, m_Argv);
+    }
+    int m_Argc = 1;
+    char m_Name[8] = "vantrel";
+    char* m_Argv[2] = {m_Name, nullptr};
+    std::unique_ptr<QApplication> m_App;
+};
+
+} // namespace
+
+TEST(QtSheetWindow, OpensWithItsTreeAndTheNotesPage)
+{
+    QtApplicationForTest qt;
+    CMessageBoxRecorder messages;
+    CProject project;
+    auto* pump = new CComponent(&project);
+    pump->SetUserTag("P-1");
+    pump->m_CoordinationAvailable = 0x1B;
+    pump->m_NoteArray.Add(new CNote("Check rotation before start-up", 0x1B));
+    project.InsertComponent(pump, nullptr);
+    CObArray selection;
+    selection.Add(pump);
+    CPSCommonProjectDispObj<CComponent>::s_nLastPage = 0;
+    CPSQtShownComponent sheet(selection);
+    sheet.Create();
+    CQtSheetWindow window(sheet);
+    window.show();
+
+    // The tree from the captions: "Notes", "Coordination" > "Cost" > "Additional".
+    auto* tree = qobject_cast<QTreeWidget*>(window.GetTreeWidget());
+    ASSERT_NE(tree, nullptr);
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "Notes");
+    EXPECT_TRUE(tree->topLevelItem(0)->font(0).bold());
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), "Coordination");
+    EXPECT_EQ(window.GetCaptionLabel()->text(), "Notes");
+
+    // The notes page: its list, edits and buttons from the template.
+    CQtDialogWidget* notes = window.PageWidget(sheet.m_Notes.get());
+    ASSERT_NE(notes, nullptr);
+    auto* list = qobject_cast<QTreeWidget*>(notes->WidgetFor(5342));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->headerItem()->text(0), "Text");
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), "Check rotation before start-up");
+    auto* create = qobject_cast<QPushButton*>(notes->WidgetFor(5451));
+    ASSERT_NE(create, nullptr);
+    EXPECT_EQ(create->text(), "Create");
+    auto* text = qobject_cast<QPlainTextEdit*>(notes->WidgetFor(5310));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->isReadOnly()); // no note selected
+
+    // The user selects the note: the text edit opens and shows it.
+    list->topLevelItem(0)->setSelected(true);
+    EXPECT_FALSE(text->isReadOnly());
+    EXPECT_EQ(text->toPlainText(), "Check rotation before start-up");
+
+    // Typing in the text box reaches the note through the page.
+    text->setPlainText("Check rotation before start-up and after repairs");
+    EXPECT_EQ(list->topLevelItem(0)->text(0), "Check rotation before start-up and after repairs");
+    EXPECT_EQ(sheet.m_Notes->GetSelectedRows().front()->note->m_Text,
+              "Check rotation before start-up and after repairs");
+
+    std::filesystem::create_directories(std::string(VT_BINARY_DIR) + "/screenshots");
+    EXPECT_TRUE(window.SaveScreenshot(QString::fromUtf8(VT_BINARY_DIR) + "/screenshots/sheet-notes.png"));
+
+    // Clicking a tree item switches pages.
+    QTreeWidgetItem* coordination = tree->topLevelItem(1);
+    ASSERT_GT(coordination->childCount(), 0);
+    QTreeWidgetItem* additional =
+        coordination->child(0)->childCount() ? coordination->child(0)->child(0) : coordination->child(0);
+    emit tree->itemClicked(additional, 0);
+    EXPECT_EQ(sheet.GetActivePage(), sheet.m_Cost.get());
+    window.Sync();
+    EXPECT_EQ(window.GetCaptionLabel()->text(), "Additional");
+    EXPECT_TRUE(window.SaveScreenshot(QString::fromUtf8(VT_BINARY_DIR) + "/screenshots/sheet-cost.png"));
+    window.hide();
+}
+
+TEST(QtDialogWidget, TwoValueRowsSitUnderTheirColumnHeadings)
+{
+    QtApplicationForTest qt;
+    static const CDialogTemplate seasons{
+        9301,
+        "Seasons",
+        {{4001, DlgControlKind::Edit, "Supply air:", 0, "Design", 1}, {4002, DlgControlKind::Edit, "", 0, "Design", 2}},
+        {"Heating Season", "Cooling Season"}};
+    CDialog dialog(&seasons);
+    dialog.Create();
+    CQtDialogWidget widget(dialog);
+    auto* heating = qobject_cast<QLineEdit*>(widget.WidgetFor(4001));
+    auto* cooling = qobject_cast<QLineEdit*>(widget.WidgetFor(4002));
+    ASSERT_NE(heating, nullptr);
+    ASSERT_NE(cooling, nullptr);
+    QStringList labels;
+    for (QLabel* label : widget.findChildren<QLabel*>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains("Heating Season"));
+    EXPECT_TRUE(labels.contains("Cooling Season"));
+    EXPECT_TRUE(labels.contains("Supply air:"));
+    // What the program sets shows; what the user types reaches the control.
+    dialog.SetDlgItemText(4001, "55");
+    EXPECT_EQ(heating->text(), "55");
+    cooling->setText("60");
+    emit cooling->textEdited("60");
+    auto* edit = static_cast<CEdit*>(dialog.GetDlgItem(4002));
+    EXPECT_EQ(edit->GetWindowText(), "60");
+    EXPECT_TRUE(edit->GetModify());
+}
+
+TEST(QtSheetWindow, OutlivesItsSheetSafely)
+{
+    QtApplicationForTest qt;
+    CProject project;
+    auto* pump = new CComponent(&project);
+    project.InsertComponent(pump, nullptr);
+    CObArray selection;
+    selection.Add(pump);
+    auto sheet = std::make_unique<CPSQtShownComponent>(selection);
+    sheet->Create();
+    auto window = std::make_unique<CQtSheetWindow>(*sheet);
+    QWidget* tree = window->GetTreeWidget();
+    ASSERT_NE(tree, nullptr);
+    // The sheet closes and goes first; the window is left with nothing to show and goes later.
+    sheet.reset();
+    window->Sync();
+    QApplication::processEvents();
+    window.reset();
+    SUCCEED();
+}

@@ -1,0 +1,74 @@
+#include "platform/ui/CMDIFrameWnd.h"
+
+#include "platform/ui/CDocument.h"
+#include "platform/ui/CMDIChildWnd.h"
+#include "platform/ui/CWinApp.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(CMDIFrameWnd, CFrameWnd)
+
+void CMDIFrameWnd::MDIActivate(CMDIChildWnd* child)
+{
+    if (child && std::find(m_ChildFrames.begin(), m_ChildFrames.end(), child) == m_ChildFrames.end())
+        return;
+    m_pActiveChild = child;
+    // The menu of the active document's kind, or the frame's own without a document.
+    m_Menu.LoadMenu(child ? child->GetResourceId() : m_nIDResource);
+    if (m_OnChildActivated)
+        m_OnChildActivated(child);
+    OnUpdateFrameTitle(true);
+}
+
+CFrameWnd* CMDIFrameWnd::GetActiveFrame()
+{
+    return m_pActiveChild ? static_cast<CFrameWnd*>(m_pActiveChild) : this;
+}
+
+CView* CMDIFrameWnd::GetActiveView() const
+{
+    return m_pActiveChild ? m_pActiveChild->GetActiveView() : nullptr;
+}
+
+CDocument* CMDIFrameWnd::GetActiveDocument() const
+{
+    return m_pActiveChild ? m_pActiveChild->GetActiveDocument() : nullptr;
+}
+
+BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (m_pActiveChild && m_pActiveChild->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    CWinApp* app = AfxGetApp();
+    return app && app->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+void CMDIFrameWnd::OnUpdateFrameTitle(bool addToTitle)
+{
+    CString title = m_strTitle;
+    CDocument* doc = GetActiveDocument();
+    if (addToTitle && doc)
+        title += " - " + doc->GetTitle();
+    SetWindowText(title);
+    NotifyChanged();
+}
+
+void CMDIFrameWnd::AddChildFrame(CMDIChildWnd* child)
+{
+    m_ChildFrames.push_back(child);
+    if (m_OnChildAdded)
+        m_OnChildAdded(child);
+}
+
+void CMDIFrameWnd::RemoveChildFrame(CMDIChildWnd* child)
+{
+    m_ChildFrames.erase(std::remove(m_ChildFrames.begin(), m_ChildFrames.end(), child), m_ChildFrames.end());
+    if (m_OnChildRemoved)
+        m_OnChildRemoved(child);
+    if (m_pActiveChild == child)
+        MDIActivate(m_ChildFrames.empty() ? nullptr : m_ChildFrames.back());
+    else
+        OnUpdateFrameTitle(true);
+}
