@@ -161,13 +161,3 @@ bool CAnnotation::ItemIdsDiffer(const CMyArray<WORD, WORD>& a, const CMyArray<WO
     }
     return false;
 }
-
-void CAnnotation::ReanchorOnOwner() {}
-
-void CAnnotation::Rescale(double, double) {}
-
-void CAnnotation::RecalcTextExtent() {}
-
-void CAnnotation::ApplyOrientation(BYTE) {}
-
-void CAnnotation::AddTextLine(const CString&) {}

@@ -37,3 +37,5 @@ void CFloorPlanObj::Serialize(CArchive& ar, CQuorvexFile* file)
     if (version != ArchiveVersion::FloorPlanObj)
         ThrowInvalidFileFormat(ar, version, ArchiveVersion::FloorPlanObj, "CFloorPlanObj");
 }
+
+void CFloorPlanObj::FormatAnnotationItem(WORD, CAnnotation*) {}

@@ -10,6 +10,7 @@
 #include "model/CProjectDispObj.h"
 #include "model/ObjectArrays.h"
 
+class CAnnotation;
 class CArchive;
 class CProject;
 class CQuorvexFile;
@@ -34,6 +35,11 @@ public:
     // The display-object part, then the base's own tag (no fields). Loading refuses any version
     // but the current one.
     void Serialize(CArchive& ar, CQuorvexFile* file) override;
+
+    // Appends the texts of one annotation item to the annotation through its text builders;
+    // nothing for an item the class does not support. The floor-plan classes bring their own
+    // items; the base supports none.
+    virtual void FormatAnnotationItem(WORD item, CAnnotation* annotation);
 
     CDispObjArray m_DisplayList; // drawing units: the primitives, rebuilt before every paint; owned; never stored or copied
 };

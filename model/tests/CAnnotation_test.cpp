@@ -26,6 +26,7 @@ public:
         return this;
     }
     void RebuildTexts() override { DeleteTextData(); }
+    bool IsOnFloorPlan() const override { return false; }
 };
 
 CQuorvexFont SampleFont()
