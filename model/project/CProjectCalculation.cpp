@@ -6,5 +6,4 @@ void CProject::Calculate(bool) {}
 
 void CProject::UpdateSiteProperties() {}
 
-void CProject::RefreshAnnotations() {}
 
