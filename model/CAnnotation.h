@@ -4,8 +4,8 @@
 // owner. It is a display object of its own, selected, moved, undone and stored like the others.
 //
 // Five classes derive from it: project, free-text, component, connector and floor-plan object
-// annotations, the last three through CAnnotationOwned. The texts (text blocks and their size) are derived data, rebuilt from the owner
-// and never stored or copied; files keep only the placement, the own font and the item ids.
+// annotations, the last three through CAnnotationOwned. The texts (text blocks and their size) are derived data,
+// rebuilt from the owner and never stored or copied; files keep only the placement, the own font and the item ids.
 #pragma once
 
 #include "model/CMyArray.h"
@@ -129,10 +129,10 @@ public:
         void AddSeasonRange(int first, int length, int season);
 
         CString m_Text;
-        int m_FontCategory = -1;        // AnnotationFontCategory 1-17; 0 the own font; -1 unassigned
-        CQuorvexFont* m_pFont = nullptr; // the resolved font; not owned
-        int m_Kind = 0;                 // 1 the tag line; 0 otherwise
-        CMyPtrArray<CSegment> m_SeasonRanges; // owned; ascending
+        int m_FontCategory = -1;               // AnnotationFontCategory 1-17; 0 the own font; -1 unassigned
+        CQuorvexFont* m_pFont = nullptr;       // the resolved font; not owned
+        int m_Kind = 0;                        // 1 the tag line; 0 otherwise
+        CMyPtrArray<CSegment> m_SeasonRanges;  // owned; ascending
         CMyArray<double, double> m_CharWidths; // inches, one per character of m_Text
         CMyPtrArray<CLine> m_Lines;            // owned
         CSizeD m_Size{0.0, 0.0};               // inches

@@ -1,8 +1,8 @@
 #include "model/CAnnotationComponent.h"
 
 #include "common/CQuorvexFile.h"
-#include "model/ArchiveVersions.h"
 #include "model/AnnotationItemTitles.h"
+#include "model/ArchiveVersions.h"
 #include "model/CComponent.h"
 #include "model/CEquipment.h"
 #include "model/CMyDC.h"
@@ -65,7 +65,7 @@ CAnnotation* CAnnotationComponent::Assign(const CAnnotation* source)
 const CComponent* CAnnotationComponent::GetComponent() const
 {
     return m_pOwner && m_pOwner->IsKindOf(RUNTIME_CLASS(CComponent)) ? static_cast<const CComponent*>(m_pOwner)
-                                                                        : nullptr;
+                                                                     : nullptr;
 }
 
 void CAnnotationComponent::GetOwnerReference(CPointD& out) const
@@ -113,8 +113,8 @@ int CAnnotationComponent::GetItemFontCategory(WORD item) const
     const bool major = !component || component->IsMajorComponent();
     const bool tag = item == AnnotationItem::Identification || item == AnnotationItem::Reference;
     // Schematic: 2 ID major, 3 other major, 4 ID minor, 5 other minor; the floor plan's are 9 on.
-    int category = (major ? AnnotationFontCategory::ComponentIdMajor : AnnotationFontCategory::ComponentIdMinor) +
-                   (tag ? 0 : 1);
+    int category =
+        (major ? AnnotationFontCategory::ComponentIdMajor : AnnotationFontCategory::ComponentIdMinor) + (tag ? 0 : 1);
     if (IsOnFloorPlan())
         category += AnnotationFontCategory::FloorPlanComponentIdMajor - AnnotationFontCategory::ComponentIdMajor;
     return category;

@@ -1,17 +1,17 @@
 #include "model/CAnnotationConnector.h"
 
 #include "common/CQuorvexFile.h"
-#include "model/ArchiveVersions.h"
 #include "model/AnnotationItemTitles.h"
+#include "model/ArchiveVersions.h"
 #include "model/CConnector.h"
 #include "model/CEquipment.h"
 #include "model/CMyDC.h"
 #include "model/project/CProject.h"
 
-#include <algorithm>
-#include <cmath>
 #include "model/OldGeometry.h"
 #include "platform/core/CArchive.h"
+#include <algorithm>
+#include <cmath>
 
 IMPLEMENT_DYNAMIC(CAnnotationConnector, CAnnotationOwned)
 
@@ -97,7 +97,7 @@ CAnnotation* CAnnotationConnector::Assign(const CAnnotation* source)
 const CConnector* CAnnotationConnector::GetConnector() const
 {
     return m_pOwner && m_pOwner->IsKindOf(RUNTIME_CLASS(CConnector)) ? static_cast<const CConnector*>(m_pOwner)
-                                                                        : nullptr;
+                                                                     : nullptr;
 }
 
 void CAnnotationConnector::GetOwnerReference(CPointD& out) const

@@ -78,7 +78,8 @@ bool CAnnotationFloorPlanObj::ShowsItem(WORD item) const
 {
     if (!m_pOwner || !m_pOwner->IsKindOf(RUNTIME_CLASS(CFloorPlanRoom)))
         return true;
-    const DWORD needed = item == AnnotationItem::Identification ? AnnotationDisplay::TagRoom : AnnotationDisplay::OtherRoom;
+    const DWORD needed =
+        item == AnnotationItem::Identification ? AnnotationDisplay::TagRoom : AnnotationDisplay::OtherRoom;
     return (GetDisplaySwitches() & needed) != 0;
 }
 

@@ -129,8 +129,8 @@ COLORREF CAnnotationOwned::GetSelectionStateBackground(CEquipment& equipment)
     equipment.UpdateIfModified();
     equipment.ValidateSelectionInputs();
     if ((equipment.m_EquipmentFlags & EquipmentFlag::AutomaticSelection) == 0) {
-        const bool unresolved = !equipment.HasModel() || equipment.m_SelectionError != SelectionError::None ||
-                                equipment.IsSelectionStale();
+        const bool unresolved =
+            !equipment.HasModel() || equipment.m_SelectionError != SelectionError::None || equipment.IsSelectionStale();
         return unresolved ? LightRed : White;
     }
     return equipment.HasModel() ? LightBlue : White;

@@ -12,8 +12,8 @@ CAnnotationProject::CAnnotationProject(CProject* project) : CAnnotation(project)
     m_ClassTag = ClassTag::AnnotationProject;
 }
 
-CAnnotationProject::CAnnotationProject(CProject* project, const CPointD& offset, BYTE anchor,
-                                       const CQuorvexFont* font, const CMyArray<WORD, WORD>& itemIds)
+CAnnotationProject::CAnnotationProject(CProject* project, const CPointD& offset, BYTE anchor, const CQuorvexFont* font,
+                                       const CMyArray<WORD, WORD>& itemIds)
     : CAnnotation(project, offset, anchor, font)
 {
     m_ClassTag = ClassTag::AnnotationProject;

@@ -208,8 +208,8 @@ void CAnnotation::AddQuantityRangeLine(int quantity, double value1, bool fine1, 
     AddTextLine(text);
 }
 
-void CAnnotation::AddTwoQuantityLine(int quantity1, double value1, bool fine1, int quantity2, double value2,
-                                     bool fine2, const char* separator)
+void CAnnotation::AddTwoQuantityLine(int quantity1, double value1, bool fine1, int quantity2, double value2, bool fine2,
+                                     const char* separator)
 {
     if (!m_pProject)
         return;
@@ -227,8 +227,8 @@ void CAnnotation::AddTwoQuantityLine(int quantity1, double value1, bool fine1, i
     AddTextLine(text);
 }
 
-void CAnnotation::AddThreeValueLine(int quantity, double value1, bool fine1, double value2, bool fine2,
-                                    double value3, bool fine3, const char* separator)
+void CAnnotation::AddThreeValueLine(int quantity, double value1, bool fine1, double value2, bool fine2, double value3,
+                                    bool fine3, const char* separator)
 {
     if (!m_pProject)
         return;
@@ -241,8 +241,8 @@ void CAnnotation::AddThreeValueLine(int quantity, double value1, bool fine1, dou
         const CString unit2 = secondary.Unit(quantity);
         if (unit2 != unit)
             text += " (" + secondary.Number(quantity, value1, false) + separator +
-                    secondary.Number(quantity, value2, false) + separator +
-                    secondary.Number(quantity, value3, false) + unit2 + ")";
+                    secondary.Number(quantity, value2, false) + separator + secondary.Number(quantity, value3, false) +
+                    unit2 + ")";
     }
     AddTextLine(text);
 }
@@ -272,8 +272,7 @@ namespace {
 
 // The case a pair shows by the selector, from its two texts and the unset text. -1 when the
 // selector is outside -2..4.
-int ChoosePairCase(int selector, const CString& heating, const CString& cooling, const CString& unset,
-                   bool twoLines)
+int ChoosePairCase(int selector, const CString& heating, const CString& cooling, const CString& unset, bool twoLines)
 {
     const int both = twoLines ? AnnotationPairCase::TwoLines : AnnotationPairCase::Both;
     switch (selector) {
@@ -300,8 +299,8 @@ int ChoosePairCase(int selector, const CString& heating, const CString& cooling,
 
 } // namespace
 
-int CAnnotation::AddQuantityPairLine(int quantity, const double pair[2], bool fine, bool twoLines,
-                                     const char* prefix, const char* suffix, int selector)
+int CAnnotation::AddQuantityPairLine(int quantity, const double pair[2], bool fine, bool twoLines, const char* prefix,
+                                     const char* suffix, int selector)
 {
     if (!m_pProject)
         return selector;
@@ -373,8 +372,8 @@ int CAnnotation::AddQuantityPairLine(int quantity, const double pair[2], bool fi
     return pairCase;
 }
 
-int CAnnotation::AddTextPairLine(const CString texts[2], const char* separator, const char* prefix,
-                                 const char* suffix, int selector)
+int CAnnotation::AddTextPairLine(const CString texts[2], const char* separator, const char* prefix, const char* suffix,
+                                 int selector)
 {
     const CString& heating = texts[0];
     const CString& cooling = texts[1];
