@@ -111,6 +111,11 @@ void CAnnotationConnector::GetOwnerReference(CPointD& out) const
         if (route.GetSize() == m_RouteVertexCount && m_SegmentIndex >= 0 && m_SegmentEndIndex < route.GetSize()) {
             start = route[m_SegmentIndex];
             end = route[m_SegmentEndIndex];
+            // The tie keeps the vertices last seen, so that a later change of the vertex count
+            // starts from where the annotation was drawn.
+            auto* self = const_cast<CAnnotationConnector*>(this);
+            self->m_SegmentStart = start;
+            self->m_SegmentEnd = end;
         }
     }
     const double fx = std::fabs(m_FractionX) > FractionLimit ? 0.5 : m_FractionX;

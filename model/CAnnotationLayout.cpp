@@ -224,8 +224,9 @@ bool CAnnotation::IntersectsRect(const CRectD& r) const
     GetDisplayBounds(bounds, false);
     CRectD s = r;
     s.NormalizeRect();
+    // IntersectRect answers whether the overlap is empty.
     CRectD overlap;
-    return overlap.IntersectRect(bounds, s);
+    return !overlap.IntersectRect(bounds, s);
 }
 
 void CAnnotation::GetHandlePosition(CPointD& out, int) const

@@ -156,8 +156,9 @@ bool InRoundRect(const CPointD& p, const CRectD& box, const RoundParts& parts)
 
 bool RectsOverlap(const CRectD& a, const CRectD& b)
 {
+    // IntersectRect answers whether the overlap is empty.
     CRectD overlap;
-    return overlap.IntersectRect(Normalised(a), Normalised(b));
+    return !overlap.IntersectRect(Normalised(a), Normalised(b));
 }
 
 bool RectWithin(const CRectD& s, const CRectD& r)
