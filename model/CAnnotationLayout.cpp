@@ -10,7 +10,9 @@
 #include "model/project/CUndoItems.h"
 #include "platform/ui/CFont.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 // ---- Anchors
 
@@ -88,25 +90,57 @@ CPointD AnchorPointOf(const CRectD& r, int anchor)
 
 void CAnnotation::CTextData::Layout(const CProject* project)
 {
-    for (CLine* line : m_Lines)
-        delete line;
-    m_Lines.RemoveAll();
-    m_CharWidths.RemoveAll();
     m_Size = CSizeD(0.0, 0.0);
-    if (!m_pFont)
+    if (!m_pFont) {
+        for (CLine* line : m_Lines)
+            delete line;
+        m_Lines.RemoveAll();
+        m_CharWidths.RemoveAll();
         return;
+    }
 
     const std::vector<double> widths = m_pFont->GetTextWidths(m_Text);
     m_CharWidths.SetSize(static_cast<INT_PTR>(widths.size()));
-    for (std::size_t i = 0; i < widths.size(); ++i)
-        m_CharWidths[static_cast<INT_PTR>(i)] = widths[i];
+    std::copy(widths.begin(), widths.end(), m_CharWidths.GetData());
+
+    // The lines and runs of the previous layout are reused, so that laying a block out again
+    // (fonts or scales changed) allocates nothing; what is left over is deleted at the end.
+    INT_PTR lineCount = 0;
+    INT_PTR runCount = 0;
+    CLine* line = nullptr;
+    CLine::CSegment* run = nullptr;
+    const auto trimRuns = [&] {
+        for (INT_PTR k = runCount; k < line->m_Runs.GetSize(); ++k)
+            delete line->m_Runs[k];
+        line->m_Runs.SetSize(runCount);
+    };
+    const auto startRun = [&](int first, COLORREF colour) {
+        if (runCount < line->m_Runs.GetSize()) {
+            run = line->m_Runs[runCount];
+        } else {
+            run = new CLine::CSegment;
+            line->m_Runs.Add(run);
+        }
+        ++runCount;
+        *run = CLine::CSegment{first, 0, 0.0, colour};
+    };
+    const auto startLine = [&](int first, COLORREF colour) {
+        if (line)
+            trimRuns();
+        if (lineCount < m_Lines.GetSize()) {
+            line = m_Lines[lineCount];
+        } else {
+            line = new CLine;
+            m_Lines.Add(line);
+        }
+        ++lineCount;
+        runCount = 0;
+        startRun(first, colour);
+    };
 
     const COLORREF defaultColour = m_pFont->GetColour();
     const bool seasonColours = project && project->m_bShowAnnotationSeasonColors;
-    auto* line = new CLine;
-    m_Lines.Add(line);
-    auto* run = new CLine::CSegment{0, 0, 0.0, defaultColour};
-    line->m_Runs.Add(run);
+    startLine(0, defaultColour);
 
     const int length = m_Text.GetLength();
     const char* text = m_Text.GetString();
@@ -134,18 +168,13 @@ void CAnnotation::CTextData::Layout(const CProject* project)
             }
         }
         if (colour != run->m_Colour) {
-            if (run->m_Count > 0) {
-                run = new CLine::CSegment{i, 0, 0.0, colour};
-                line->m_Runs.Add(run);
-            } else {
+            if (run->m_Count > 0)
+                startRun(i, colour);
+            else
                 run->m_Colour = colour;
-            }
         }
         if (text[i] == '\n') {
-            line = new CLine;
-            m_Lines.Add(line);
-            run = new CLine::CSegment{i + 1, 0, 0.0, colour};
-            line->m_Runs.Add(run);
+            startLine(i + 1, colour);
         } else if (text[i] != '\r') {
             // A run is contiguous: a skipped "\r" in its middle starts no new run, so it is
             // counted with zero width.
@@ -153,6 +182,10 @@ void CAnnotation::CTextData::Layout(const CProject* project)
             run->m_Width += m_CharWidths[i];
         }
     }
+    trimRuns();
+    for (INT_PTR k = lineCount; k < m_Lines.GetSize(); ++k)
+        delete m_Lines[k];
+    m_Lines.SetSize(lineCount);
 
     double width = 0.0;
     for (const CLine* l : m_Lines) {
@@ -305,6 +338,7 @@ void CAnnotation::Draw(CMyDC& dc)
     CRectD bounds;
     GetBounds(bounds);
     double lineTop = bounds.top;
+    std::vector<int> advances; // device pixels, one per byte of a run; reused by every run
     for (CTextData* block : m_TextDataArray) {
         if (!block->m_pFont)
             continue;
@@ -327,7 +361,7 @@ void CAnnotation::Draw(CMyDC& dc)
                     continue;
                 const CString runText(std::string_view(text + run->m_First, static_cast<std::size_t>(run->m_Count)));
                 // Advances from rounded cumulative positions, so that rounding never adds up.
-                std::vector<int> advances(static_cast<std::size_t>(run->m_Count));
+                advances.resize(static_cast<std::size_t>(run->m_Count));
                 double position = left;
                 int previous = dc.ScaleX(left);
                 for (int k = 0; k < run->m_Count; ++k) {

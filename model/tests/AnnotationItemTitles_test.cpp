@@ -178,13 +178,13 @@ TEST(AnnotationItemTitles, ControlPointFamiliesFollowTheirRule)
         {108, "Control, Name & Description, AO 3"},  // 98 + 4 x 2 + 2
         {225, "Control, Name & Description, DO 32"}, // 98 + 4 x 31 + 3
         {230, "Control, Name, AI 1"},
-        {233, "Control, Name, DO 1"},                // 230 + 3
+        {233, "Control, Name, DO 1"}, // 230 + 3
         {357, "Control, Name, DO 32"},
         {358, "Control, Desc, AI 1"},
-        {363, "Control, Desc, DI 2"},                // 358 + 4 + 1
+        {363, "Control, Desc, DI 2"}, // 358 + 4 + 1
         {485, "Control, Desc, DO 32"},
         {486, "Control, Device, AI 1"},
-        {612, "Control, Device, AO 32"},             // 486 + 124 + 2
+        {612, "Control, Device, AO 32"}, // 486 + 124 + 2
         {613, "Control, Device, DO 32"},
     };
     for (const Case& c : cases)

@@ -55,8 +55,8 @@ public:
         }
     }
     bool m_bMajor = true;
-    double m_Pressure = 10.0;                   // psig
-    double m_Temperatures[2] = {180.0, 45.0};   // °F, heating and cooling
+    double m_Pressure = 10.0;                 // psig
+    double m_Temperatures[2] = {180.0, 45.0}; // °F, heating and cooling
 };
 
 // A connector that formats item 8 as its length.

@@ -233,11 +233,11 @@ TEST_F(AnnotationLayout, AnchorsPlaceTheBlock)
     // "ABCD" at (10, 20): w = 4X, h = H.
     struct Case {
         BYTE anchor;
-        double left;   // in X from 10
-        double top;    // in H from 20
+        double left; // in X from 10
+        double top;  // in H from 20
     };
-    const Case cases[] = {{0, -2, -0.5}, {1, 0, 0},  {2, -2, 0},   {3, -4, 0},   {4, -4, -0.5},
-                          {5, -4, -1},   {6, -2, -1}, {7, 0, -1},   {8, 0, -0.5}, {9, -2, -0.5}};
+    const Case cases[] = {{0, -2, -0.5}, {1, 0, 0},   {2, -2, 0}, {3, -4, 0},   {4, -4, -0.5},
+                          {5, -4, -1},   {6, -2, -1}, {7, 0, -1}, {8, 0, -0.5}, {9, -2, -0.5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.anchor));
         const auto text = Text("ABCD", CPointD(10, 20), c.anchor);

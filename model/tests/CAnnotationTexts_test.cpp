@@ -98,8 +98,8 @@ TEST(CAnnotationTexts, RangeTwoAndThreeValueLines)
     // 32 °F = 0.0 °C, 212 °F = 100.0 °C, 50 °F = 10.0 °C.
     annotation.AddThreeValueLine(400, 32.0, false, 212.0, false, 50.0, false, "/");
     annotation.AddThreeQuantityLine(200, 0.25, false, 200, 0.5, false, 200, 0.75, false, " ");
-    EXPECT_EQ(Marked(annotation), (Lines{"40 - 50°F (4.4 - 10°C)", "40°F, 50% (4.4°C, 50%)",
-                                         "32/212/50°F (0/100/10°C)", "25% 50% 75%"}));
+    EXPECT_EQ(Marked(annotation),
+              (Lines{"40 - 50°F (4.4 - 10°C)", "40°F, 50% (4.4°C, 50%)", "32/212/50°F (0/100/10°C)", "25% 50% 75%"}));
 }
 
 // ---- Season pairs
@@ -130,7 +130,13 @@ TEST(CAnnotationTexts, QuantityPairsChooseTheirSeasons)
         {"Both asked", Units::English, 180.0, -999.0, false, 3, 4, {"[0:180]/[1:?]°F"}},
         {"Both asked, alike", Units::English, 44.0, 44.0, false, 2, 2, {"[A:44]°F"}},
         // 180 °F = 82.2 °C, 45 °F = 7.2 °C.
-        {"Metric in brackets", Units::EnglishBoth, 180.0, 45.0, false, -1, 4,
+        {"Metric in brackets",
+         Units::EnglishBoth,
+         180.0,
+         45.0,
+         false,
+         -1,
+         4,
          {"[0:180]/[1:45]°F ([0:82.2]/[1:7.2]°C)"}},
         {"Metric first", Units::MetricBoth, 180.0, 45.0, true, -1, 3, {"[0:82.2]°C ([0:180]°F)\n[1:7.2]°C ([1:45]°F)"}},
         // A query appends nothing and tells the case; an unknown selector is answered back.
@@ -168,10 +174,10 @@ TEST(CAnnotationTexts, TextPairs)
         Lines text;
     };
     const Case cases[] = {
-        {"ON", "ON", -1, 2, {"[A:ON]"}},     {"ON", "OFF", -1, 4, {"[0:ON] / [1:OFF]"}},
-        {"", "OFF", -1, 1, {"[1:OFF]"}},     {"ON", "", -1, 0, {"[0:ON]"}},
-        {"ON", "OFF", 1, 1, {"[1:OFF]"}},    {"ON", "OFF", 4, 4, {"[0:ON] / [1:OFF]"}},
-        {"ON", "OFF", -2, 4, {}},            {"", "", -1, 2, {}}, // an empty text makes no block
+        {"ON", "ON", -1, 2, {"[A:ON]"}},  {"ON", "OFF", -1, 4, {"[0:ON] / [1:OFF]"}},
+        {"", "OFF", -1, 1, {"[1:OFF]"}},  {"ON", "", -1, 0, {"[0:ON]"}},
+        {"ON", "OFF", 1, 1, {"[1:OFF]"}}, {"ON", "OFF", 4, 4, {"[0:ON] / [1:OFF]"}},
+        {"ON", "OFF", -2, 4, {}},         {"", "", -1, 2, {}}, // an empty text makes no block
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.heating << "|" << c.cooling << "|" << c.selector);
@@ -199,7 +205,11 @@ TEST(CAnnotationTexts, AirStates)
         Lines text;
     };
     const Case cases[] = {
-        {"Two seasons", Units::English, state(70.0, 0.3), state(75.0, 0.5), -1,
+        {"Two seasons",
+         Units::English,
+         state(70.0, 0.3),
+         state(75.0, 0.5),
+         -1,
          {"[0:70]°F, [0:30]%\n[1:75]°F, [1:50]%"}},
         {"One for all", Units::English, state(72.0, 0.4), state(72.0, 0.4), -1, {"[A:72]°F, [A:40]%"}},
         // The unset cooling state (-999 °F, 100 %) leaves the heating line alone.

@@ -1,6 +1,6 @@
+#include "model/CMyDC.h"
 #include "model/CProjectShapeLine.h"
 #include "model/CProjectShapeLineArrow.h"
-#include "model/CMyDC.h"
 #include "model/project/CProject.h"
 #include "platform/ui/CRecordingDC.h"
 

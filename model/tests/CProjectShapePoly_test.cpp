@@ -1,7 +1,7 @@
+#include "model/CMyDC.h"
 #include "model/CProjectShapePolygon.h"
 #include "model/CProjectShapePolyline.h"
 #include "model/CProjectShapePolylineArrow.h"
-#include "model/CMyDC.h"
 #include "model/project/CProject.h"
 #include "platform/ui/CRecordingDC.h"
 
@@ -9,8 +9,7 @@
 
 namespace {
 
-template <class T>
-T MakePolyShape(CProject* project, std::initializer_list<CPointD> points, bool filled)
+template <class T> T MakePolyShape(CProject* project, std::initializer_list<CPointD> points, bool filled)
 {
     T shape(project);
     for (const CPointD& p : points)

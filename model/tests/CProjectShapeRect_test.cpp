@@ -1,10 +1,10 @@
+#include "model/CMyDC.h"
 #include "model/CProjectShapeCircle.h"
 #include "model/CProjectShapeEllipse.h"
 #include "model/CProjectShapeRect.h"
 #include "model/CProjectShapeRoundRect.h"
 #include "model/CProjectShapeRoundSquare.h"
 #include "model/CProjectShapeSquare.h"
-#include "model/CMyDC.h"
 #include "model/project/CProject.h"
 #include "platform/ui/CRecordingDC.h"
 
@@ -13,8 +13,7 @@
 namespace {
 
 // A rectangle-family shape of the project with the given figure.
-template <class T>
-T MakeRectShape(CProject* project, const CRectD& r, bool filled)
+template <class T> T MakeRectShape(CProject* project, const CRectD& r, bool filled)
 {
     T shape(project);
     shape.m_Rect = r;
@@ -193,8 +192,8 @@ TEST(CProjectShapeRect, SelectionTests)
     }
     // A hollow ellipse is picked on its outline, not inside it.
     const auto ellipse = MakeRectShape<CProjectShapeEllipse>(&project, CRectD(0, 0, 4, 2), false);
-    EXPECT_TRUE(ellipse.IntersectsRect(CRectD(1.99, -0.01, 2.01, 0.01)));  // the top of the outline
-    EXPECT_TRUE(ellipse.IntersectsRect(CRectD(0.58, 0.28, 0.6, 0.3)));     // on the curve, (0.586, 0.293)
+    EXPECT_TRUE(ellipse.IntersectsRect(CRectD(1.99, -0.01, 2.01, 0.01))); // the top of the outline
+    EXPECT_TRUE(ellipse.IntersectsRect(CRectD(0.58, 0.28, 0.6, 0.3)));    // on the curve, (0.586, 0.293)
     EXPECT_FALSE(ellipse.IntersectsRect(CRectD(1.5, 0.8, 1.6, 0.9)));
     // A rounded rectangle's corner outside the rounding is no hit when filled.
     auto round = MakeRectShape<CProjectShapeRoundRect>(&project, CRectD(0, 0, 4, 2), true);

@@ -83,10 +83,10 @@ TEST(CProjectShape, RecordRoundTripsAfterTheDisplayObjectPart)
 
     ASSERT_TRUE(StartsWith(bytes, base));
     Bytes own;
-    Append(own, {0x00});                 // behind
+    Append(own, {0x00}); // behind
     AppendDword(own, 0x123456);
     AppendDouble(own, 0.125);
-    Append(own, {0x01});                 // filled
+    Append(own, {0x01}); // filled
     AppendDword(own, 0x00ABCDEF);
     EXPECT_EQ(After(bytes, base), own);
 
@@ -136,8 +136,7 @@ TEST(CProjectShape, OtherVersionsAreRefused)
 namespace {
 
 // The shape properties, each of its own value.
-template <class T>
-T* WithProperties(T* shape)
+template <class T> T* WithProperties(T* shape)
 {
     shape->m_bOnTop = false;
     shape->m_LineColour = 0x010203;
@@ -203,7 +202,8 @@ TEST(CProjectShape, EveryClassRoundTripsFieldByField)
         round.m_CornerSize = CSizeD(0.5, 0.5);
         const auto loaded = RoundTrip(*shape, project);
         ExpectSameProperties(*shape, *loaded);
-        EXPECT_TRUE((static_cast<const CProjectShapeRoundRect&>(*loaded).m_CornerSize).IsEqual(CSizeD(0.5, 0.5), 1e-12));
+        EXPECT_TRUE(
+            (static_cast<const CProjectShapeRoundRect&>(*loaded).m_CornerSize).IsEqual(CSizeD(0.5, 0.5), 1e-12));
     }
     {
         // A corner larger than the stored rectangle is clamped when read: 1 wide -> 0.999.
@@ -211,7 +211,8 @@ TEST(CProjectShape, EveryClassRoundTripsFieldByField)
         round.m_Rect = CRectD(0, 0, 1, 1);
         round.m_CornerSize = CSizeD(3, 0.5);
         const auto loaded = RoundTrip(round, project);
-        EXPECT_TRUE(static_cast<const CProjectShapeRoundRect&>(*loaded).m_CornerSize.IsEqual(CSizeD(0.999, 0.5), 1e-12));
+        EXPECT_TRUE(
+            static_cast<const CProjectShapeRoundRect&>(*loaded).m_CornerSize.IsEqual(CSizeD(0.999, 0.5), 1e-12));
     }
     {
         CProjectShapePolylineArrow arrow(&project);
