@@ -223,6 +223,13 @@ public:
     // Records undo, then turns or mirrors the offset by the operation inside the frame and
     // remaps the anchor.
     void Transform(BYTE operation, const CRectD& frame);
+    // Turns or mirrors the annotation with its owner (a floor-plan room turned with its
+    // annotations): the offset is made absolute from the owner's top-left, turned with the
+    // owner's bounds inside the frame, and made relative again to the turned bounds' top-left.
+    // Nothing without an owner.
+    void TransformWithOwner(BYTE operation, const CRectD& frame);
+    // The owner whose bounds TransformWithOwner turns; null for the classes without one.
+    virtual const CProjectDispObj* GetOwnerObject() const { return nullptr; }
     // The anchor point: owner reference + offset.
     CPointD GetAbsolutePosition() const;
     void SetAbsolutePosition(const CPointD& point);

@@ -320,6 +320,22 @@ void CAnnotation::ApplyOrientation(BYTE operation)
     Invalidate();
 }
 
+void CAnnotation::TransformWithOwner(BYTE operation, const CRectD& frame)
+{
+    const CProjectDispObj* owner = GetOwnerObject();
+    if (!owner)
+        return;
+    Invalidate();
+    CRectD bounds;
+    owner->GetBounds(bounds);
+    CPointD absolute(bounds.left + m_Offset.x, bounds.top + m_Offset.y);
+    OrientPoint(operation, frame, absolute);
+    OrientRect(operation, frame, bounds, true);
+    m_Offset = CPointD(absolute.x - bounds.left, absolute.y - bounds.top);
+    SetProjectModified();
+    Invalidate();
+}
+
 void CAnnotation::RecordUndo()
 {
     if (m_pProject)

@@ -36,6 +36,7 @@ public:
     // owner the annotation is only laid out (with nothing to show).
     void RebuildTexts() override;
     const CMyArray<WORD, WORD>* GetItemIds() const override { return &m_ItemIds; }
+    const CProjectDispObj* GetOwnerObject() const override { return m_pOwner; }
 
     // The objects an annotation class describes: class tags from first to last and, for
     // equipment, only objects of an equipment class, which also expand the single annotation

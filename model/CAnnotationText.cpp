@@ -1,6 +1,7 @@
 #include "model/CAnnotationText.h"
 
 #include "common/CQuorvexFile.h"
+#include "common/Utilities.h"
 #include "model/ArchiveVersions.h"
 #include "model/project/CProject.h"
 #include "platform/core/CArchive.h"
@@ -72,6 +73,12 @@ void CAnnotationText::GetDefaultTagPrefix(CString& out) const
 void CAnnotationText::GetTypeName(CString& out) const
 {
     out = "Annotation, Text";
+}
+
+void CAnnotationText::GetTypeDescription(CString& out) const
+{
+    GetTypeName(out);
+    AppendDelimited(out, m_Text, ", ");
 }
 
 CAnnotationText* CAnnotationText::Clone() const

@@ -34,6 +34,8 @@ public:
     void GetDefaultTagPrefix(CString& out) const override;
     // "Annotation, Text".
     void GetTypeName(CString& out) const override;
+    // The type name, then the text, joined by ", ".
+    void GetTypeDescription(CString& out) const override;
 
     CAnnotationText* Clone() const override;
     CAnnotation* Assign(const CAnnotation* source) override;

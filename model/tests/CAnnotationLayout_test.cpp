@@ -462,3 +462,22 @@ TEST_F(AnnotationLayout, SeasonRunsAndTagBackgroundsAreDrawn)
     EXPECT_EQ(runs[0].text, "180");
     EXPECT_EQ(runs[2].text, "45");
 }
+
+TEST_F(AnnotationLayout, RoomAnnotationsTurnWithTheirRoom)
+{
+    CTextRoom room(&m_Project);
+    room.m_Bounds = CRectD(0, 0, 4, 2);
+    CAnnotationFloorPlanObj annotation(&m_Project, CPointD(1, 0.5), 1, nullptr, &room, Items({2}));
+    // Rotate left in the frame (0, 0)-(4, 2): the anchor point (1, 0.5) goes to
+    // (0 + 0.5, 0 + 4 - 1) = (0.5, 3); the room to (0, 0)-(2, 4); the offset from its top-left
+    // is (0.5, 3).
+    annotation.TransformWithOwner(1, CRectD(0, 0, 4, 2));
+    EXPECT_TRUE(annotation.m_Offset.IsEqual(CPointD(0.5, 3), 1e-12));
+    // A free text has no owner: nothing happens.
+    const auto text = Text("A", CPointD(1, 1), 1);
+    text->TransformWithOwner(1, CRectD(0, 0, 4, 2));
+    EXPECT_EQ(text->m_Offset, CPointD(1, 1));
+    CString description;
+    text->GetTypeDescription(description);
+    EXPECT_EQ(description, "Annotation, Text, A");
+}

@@ -9,6 +9,7 @@
 #include "model/CProjectShapeRoundSquare.h"
 #include "model/CProjectShapeSquare.h"
 #include "model/project/CUndoItems.h"
+#include "model/project/ProjectClassFactory.h"
 #include "platform/core/CArchive.h"
 
 #include "model/project/CProject.h"
@@ -369,4 +370,33 @@ TEST(CProjectShape, CopyFromTakesOnlyItsOwnClassAndUndoRestores)
     EXPECT_TRUE((rect.m_Rect).IsEqual(CRectD(3, 3, 4, 4), 1e-12));
     undo.Undo(&project); // redo
     EXPECT_TRUE((rect.m_Rect).IsEqual(CRectD(0, 0, 9, 9), 1e-12));
+}
+
+TEST(CProjectShape, TheProjectFileMakesEveryShapeClassByItsTag)
+{
+    ProjectClassFactory::RegisterModel();
+    CProject project;
+    struct Case {
+        WORD tag;
+        const CRuntimeClass* cls;
+    };
+    const Case cases[] = {
+        {0x301, RUNTIME_CLASS(CProjectShapeGroup)},       {0x302, RUNTIME_CLASS(CProjectShapeLine)},
+        {0x303, RUNTIME_CLASS(CProjectShapeRect)},        {0x304, RUNTIME_CLASS(CProjectShapeRoundRect)},
+        {0x305, RUNTIME_CLASS(CProjectShapeEllipse)},     {0x307, RUNTIME_CLASS(CProjectShapePolygon)},
+        {0x308, RUNTIME_CLASS(CProjectShapePolyline)},    {0x309, RUNTIME_CLASS(CProjectShapeSquare)},
+        {0x30A, RUNTIME_CLASS(CProjectShapeRoundSquare)}, {0x30B, RUNTIME_CLASS(CProjectShapeCircle)},
+        {0x30C, RUNTIME_CLASS(CProjectShapeLineArrow)},   {0x30D, RUNTIME_CLASS(CProjectShapePolylineArrow)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        std::unique_ptr<CObject> made(
+            ProjectClassFactory::Create(ProjectClassFactory::List::ProjectShape, c.tag, &project));
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->GetRuntimeClass(), c.cls);
+        EXPECT_EQ(static_cast<CProjectShape*>(made.get())->m_ClassTag, c.tag);
+    }
+    // The vertex part and the base are never listed.
+    EXPECT_EQ(ProjectClassFactory::Create(ProjectClassFactory::List::ProjectShape, 0x306, &project), nullptr);
+    EXPECT_EQ(ProjectClassFactory::Create(ProjectClassFactory::List::ProjectShape, 0x300, &project), nullptr);
 }
