@@ -72,6 +72,7 @@ constexpr WORD Component = 9;      // 1: orientation code; 2: no mirror byte; 3:
 constexpr WORD Connector = 5;      // 1: one flow byte; 2: a flow byte per season; 3: route as doubles; 4: colour and solid line; 5: viewport copy and link
 constexpr WORD TransferAir = 0;    // 0: ends as global object indexes, a text for an end without space, airflow pair
 constexpr WORD ProjectShape = 0;   // 0: on-top flag, line colour and width, filled flag, fill colour
+// The shape classes each write version 0 of their own part; loading refuses any other.
 constexpr WORD ControlsViewport = 0;            // 0: no own fields
 constexpr WORD ControlsViewportSource = 0;      // 0: region as four doubles
 constexpr WORD ControlsViewportDestination = 0; // 0: position, source and mirrors as global object indexes

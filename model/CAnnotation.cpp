@@ -9,8 +9,9 @@ IMPLEMENT_DYNAMIC(CAnnotation, CProjectDispObj)
 
 CString GetAnchorName(int anchor)
 {
-    static constexpr const char* Names[] = {"Middle Center", "Top Left",      "Top Center",  "Top Right",  "Middle Right",
-                                            "Bottom Right",  "Bottom Center", "Bottom Left", "Middle Left"};
+    static constexpr const char* Names[] = {"Middle Center", "Top Left",     "Top Center",
+                                            "Top Right",     "Middle Right", "Bottom Right",
+                                            "Bottom Center", "Bottom Left",  "Middle Left"};
     if (anchor < 0 || anchor > 8)
         return CString();
     return CString(Names[anchor]);
@@ -161,13 +162,3 @@ bool CAnnotation::ItemIdsDiffer(const CMyArray<WORD, WORD>& a, const CMyArray<WO
     }
     return false;
 }
-
-void CAnnotation::ReanchorOnOwner() {}
-
-void CAnnotation::Rescale(double, double) {}
-
-void CAnnotation::RecalcTextExtent() {}
-
-void CAnnotation::ApplyOrientation(BYTE) {}
-
-void CAnnotation::AddTextLine(const CString&) {}

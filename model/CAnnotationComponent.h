@@ -10,6 +10,7 @@
 
 #include "model/CAnnotationOwned.h"
 
+class CComponent;
 class CEquipment;
 
 class CAnnotationComponent : public CAnnotationOwned {
@@ -21,6 +22,9 @@ public:
     // The annotation of a component at an offset from its insertion point; the ids are copied.
     CAnnotationComponent(CProject* project, const CPointD& offset, BYTE anchor, CEquipment* component,
                          const CMyArray<WORD, WORD>& itemIds);
+    // The owned-annotation part; then the texts are rebuilt.
+    CAnnotationComponent(const CAnnotationComponent& other);
+    CAnnotationComponent& operator=(const CAnnotationComponent& other) = default;
 
     using CAnnotation::Serialize;
     // The annotation record, the owner's global object index (-1 for none) and the item list.
@@ -31,4 +35,26 @@ public:
 
     CAnnotationComponent* Clone() const override;
     CAnnotation* Assign(const CAnnotation* source) override;
+    // The component's insertion point; (0, 0) without one.
+    void GetOwnerReference(CPointD& out) const override;
+    // The component's floor-plan flag; false without one.
+    bool IsOnFloorPlan() const override;
+    // Tag lines of a component on screen show the state of its model selection: light red
+    // while a required selection is missing, failed or stale, light blue for a model not chosen
+    // through the selection modules; white otherwise and when printing.
+    COLORREF GetTextBackground(CMyDC& dc, int kind) const override;
+
+protected:
+    // Items the component filters obey the show switches of its size (major or minor); an
+    // accessory that shares its host's ports shows only its tag and type; hidden items never
+    // show.
+    bool ShowsItem(WORD item) const override;
+    void FormatItem(WORD item) override;
+    // ID fonts for the tag and the reference, data fonts otherwise; major or minor, schematic or
+    // floor plan.
+    int GetItemFontCategory(WORD item) const override;
+
+private:
+    // The owner as a component; null when the owner is none or of another class.
+    const CComponent* GetComponent() const;
 };

@@ -9,6 +9,7 @@
 #include "model/CAnnotationOwned.h"
 #include "model/GeometryD.h"
 
+class CConnector;
 class CEquipment;
 
 class CAnnotationConnector : public CAnnotationOwned {
@@ -21,7 +22,9 @@ public:
     CAnnotationConnector(CProject* project, const CPointD& offset, BYTE anchor, const CQuorvexFont* font,
                          CEquipment* connector, const CMyArray<WORD, WORD>& itemIds);
     // Copies and assignments take the owned-annotation part, then the segment, the fractions
-    // and the working indexes.
+    // and the working indexes; a copy then rebuilds its texts.
+    CAnnotationConnector(const CAnnotationConnector& other);
+    CAnnotationConnector& operator=(const CAnnotationConnector& other) = default;
 
     // The owned-annotation part, the segment points or the fractions (exactly) differ. The
     // working indexes do not count.
@@ -37,6 +40,25 @@ public:
 
     CAnnotationConnector* Clone() const override;
     CAnnotation* Assign(const CAnnotation* source) override;
+    // The point on the tied segment at the fractions: start + (end - start) x fraction, per
+    // axis. While the route keeps its vertex count the segment's vertices are read from the
+    // route again, so the reference follows moved vertices; otherwise the tie is chosen again
+    // first. A fraction beyond 20 either way (damaged data) counts as 0.5. Without an owner the
+    // stored segment and fractions are used.
+    void GetOwnerReference(CPointD& out) const override;
+    // Ties the annotation to the route segment nearest to its anchor point (the first of equal
+    // distance), keeping the anchor point where it is: on a vertical segment the offset is
+    // across in x and the fraction along in y, on a horizontal one the other way round. A
+    // callout's texts are rebuilt. Nested calls return at once; a route of fewer than two
+    // vertices keeps the tie.
+    void ReanchorOnOwner() override;
+    // The connector's floor-plan test; false without an owner.
+    bool IsOnFloorPlan() const override;
+    // The tag line shows the connector's model-selection state on screen (see the component
+    // annotation).
+    COLORREF GetTextBackground(CMyDC& dc, int kind) const override;
+    // The stored segment runs vertically: its vertices differ but their x are equal (0.001).
+    bool IsOnVerticalSegment() const;
 
     CPointD m_SegmentStart{0.0, 0.0}; // inches: first route vertex of the segment
     CPointD m_SegmentEnd{0.0, 0.0};   // inches: second route vertex of the segment
@@ -46,4 +68,14 @@ public:
     int m_RouteVertexCount = 0; // vertices of the route when the segment was chosen
     int m_SegmentIndex = 0;     // route index of m_SegmentStart
     int m_SegmentEndIndex = 0;  // route index of m_SegmentEnd: m_SegmentIndex + 1
+
+protected:
+    // The tag line needs the connector tag switch, every other item the connector data switch.
+    bool ShowsItem(WORD item) const override;
+    void FormatItem(WORD item) override;
+    // The connector ID font for the tag, the connector data font otherwise.
+    int GetItemFontCategory(WORD item) const override;
+
+private:
+    const CConnector* GetConnector() const;
 };

@@ -1,7 +1,10 @@
 #include "model/CAnnotationFloorPlanObj.h"
 
 #include "common/CQuorvexFile.h"
+#include "model/AnnotationItemTitles.h"
 #include "model/ArchiveVersions.h"
+#include "model/CFloorPlanObj.h"
+#include "model/CFloorPlanRoom.h"
 #include "platform/core/CArchive.h"
 
 IMPLEMENT_DYNAMIC(CAnnotationFloorPlanObj, CAnnotationOwned)
@@ -25,6 +28,12 @@ CAnnotationFloorPlanObj::CAnnotationFloorPlanObj(CProject* project, const CPoint
                                                  const CMyArray<WORD, WORD>& itemIds)
     : CAnnotationOwned(project, ClassTag::AnnotationFloorPlanObj, offset, anchor, font, floorPlanObj, itemIds)
 {
+    RebuildTexts();
+}
+
+CAnnotationFloorPlanObj::CAnnotationFloorPlanObj(const CAnnotationFloorPlanObj& other) : CAnnotationOwned(other)
+{
+    RebuildTexts();
 }
 
 void CAnnotationFloorPlanObj::Serialize(CArchive& ar, CQuorvexFile* file)
@@ -53,4 +62,35 @@ CAnnotation* CAnnotationFloorPlanObj::Assign(const CAnnotation* source)
         return nullptr;
     *this = *static_cast<const CAnnotationFloorPlanObj*>(source);
     return this;
+}
+
+void CAnnotationFloorPlanObj::GetOwnerReference(CPointD& out) const
+{
+    out = CPointD(0.0, 0.0);
+    if (m_pOwner) {
+        CRectD bounds;
+        m_pOwner->GetBounds(bounds);
+        out = bounds.TopLeft();
+    }
+}
+
+bool CAnnotationFloorPlanObj::ShowsItem(WORD item) const
+{
+    if (!m_pOwner || !m_pOwner->IsKindOf(RUNTIME_CLASS(CFloorPlanRoom)))
+        return true;
+    const DWORD needed =
+        item == AnnotationItem::Identification ? AnnotationDisplay::TagRoom : AnnotationDisplay::OtherRoom;
+    return (GetDisplaySwitches() & needed) != 0;
+}
+
+void CAnnotationFloorPlanObj::FormatItem(WORD item)
+{
+    if (m_pOwner && m_pOwner->IsKindOf(RUNTIME_CLASS(CFloorPlanObj)))
+        static_cast<CFloorPlanObj*>(m_pOwner)->FormatAnnotationItem(item, this);
+}
+
+int CAnnotationFloorPlanObj::GetItemFontCategory(WORD item) const
+{
+    return item == AnnotationItem::Identification ? AnnotationFontCategory::FloorPlanObjId
+                                                  : AnnotationFontCategory::FloorPlanObjOther;
 }

@@ -16,6 +16,9 @@ public:
     // The ids are copied; a non-null font becomes the own font.
     CAnnotationFloorPlanObj(CProject* project, const CPointD& offset, BYTE anchor, const CQuorvexFont* font,
                             CProjectDispObj* floorPlanObj, const CMyArray<WORD, WORD>& itemIds);
+    // The owned-annotation part; then the texts are rebuilt.
+    CAnnotationFloorPlanObj(const CAnnotationFloorPlanObj& other);
+    CAnnotationFloorPlanObj& operator=(const CAnnotationFloorPlanObj& other) = default;
 
     using CAnnotation::Serialize;
     // The annotation record, the owner's global object index (-1 for none) and the item list.
@@ -26,4 +29,17 @@ public:
 
     CAnnotationFloorPlanObj* Clone() const override;
     CAnnotation* Assign(const CAnnotation* source) override;
+    // The top-left corner of the owner's bounds; (0, 0) without an owner.
+    void GetOwnerReference(CPointD& out) const override;
+    bool IsOnFloorPlan() const override { return true; }
+
+protected:
+    // A room's tag line needs the room tag switch and its other items the room data switch;
+    // the other floor-plan objects show every item.
+    bool ShowsItem(WORD item) const override;
+    void FormatItem(WORD item) override;
+    // The floor-plan object ID font for the tag, its data font otherwise.
+    int GetItemFontCategory(WORD item) const override;
+    // Floor-plan objects have no selection state to show.
+    bool HasTagLines() const override { return false; }
 };

@@ -2,6 +2,7 @@
 
 #include "model/project/CProject.h"
 
+#include "model/AnnotationItemTitles.h"
 #include "model/CEquipment.h"
 #include "platform/core/CArchive.h"
 
@@ -19,13 +20,11 @@ CAnnotationOwned::CAnnotationOwned(CProject* project, WORD classTag, const CPoin
 {
     m_ClassTag = classTag;
     m_ItemIds.Copy(itemIds);
-    RebuildTexts();
 }
 
 CAnnotationOwned::CAnnotationOwned(const CAnnotationOwned& other)
     : CAnnotation(other), m_pOwner(other.m_pOwner), m_ItemIds(other.m_ItemIds)
 {
-    RebuildTexts();
 }
 
 CAnnotationOwned& CAnnotationOwned::operator=(const CAnnotationOwned& other)
@@ -68,6 +67,27 @@ void CAnnotationOwned::GetTypeName(CString& out) const
 void CAnnotationOwned::RebuildTexts()
 {
     DeleteTextData();
+    if (m_pOwner) {
+        for (WORD item : m_ItemIds) {
+            if (!ShowsItem(item))
+                continue;
+            const INT_PTR first = m_TextDataArray.GetSize();
+            m_pOwner->UpdateIfModified();
+            FormatItem(item);
+            AssignFontCategory(first, m_TextDataArray.GetSize() - 1, GetItemFontCategory(item));
+            if (item == AnnotationItem::Identification && HasTagLines()) {
+                for (INT_PTR i = first; i < m_TextDataArray.GetSize(); ++i)
+                    m_TextDataArray[i]->m_Kind = 1;
+            }
+        }
+        UpperCaseBlocks();
+    }
+    RecalcTextExtent();
+}
+
+DWORD CAnnotationOwned::GetDisplaySwitches() const
+{
+    return m_pProject ? m_pProject->m_AnnotationItems : 0;
 }
 
 void CAnnotationOwned::StoreOwnerAndItems(CArchive& ar) const
@@ -97,4 +117,21 @@ void CAnnotationOwned::LoadOwnerAndItems(CArchive& ar, WORD version, WORD wordId
         if (kind.m_Equipment && m_pOwner)
             static_cast<CEquipment*>(m_pOwner)->ExpandAnnotationCode(m_ItemIds, code);
     }
+}
+
+COLORREF CAnnotationOwned::GetSelectionStateBackground(CEquipment& equipment)
+{
+    constexpr COLORREF White = 0xFFFFFF;
+    constexpr COLORREF LightRed = 0xE0E0FF;  // RGB 255, 224, 224
+    constexpr COLORREF LightBlue = 0xFFE0E0; // RGB 224, 224, 255
+    if (equipment.m_PreferredManufacturer == 0 || !equipment.HasManufacturerSelection())
+        return equipment.HasModel() ? LightBlue : White;
+    equipment.UpdateIfModified();
+    equipment.ValidateSelectionInputs();
+    if ((equipment.m_EquipmentFlags & EquipmentFlag::AutomaticSelection) == 0) {
+        const bool unresolved =
+            !equipment.HasModel() || equipment.m_SelectionError != SelectionError::None || equipment.IsSelectionStale();
+        return unresolved ? LightRed : White;
+    }
+    return equipment.HasModel() ? LightBlue : White;
 }

@@ -10,11 +10,14 @@
 #include "model/CAnnotation.h"
 #include "model/CMyArray.h"
 
+class CEquipment;
+
 class CAnnotationOwned : public CAnnotation {
     DECLARE_DYNAMIC(CAnnotationOwned)
 
 public:
-    // The annotation part, owner and items; then the texts are rebuilt.
+    // The annotation part, owner and items; each class's copy constructor then rebuilds the
+    // texts.
     CAnnotationOwned(const CAnnotationOwned& other);
     // The annotation part, then the owner (the project is told that the relation changed) and
     // the items; then the texts are rebuilt.
@@ -27,9 +30,13 @@ public:
     void GetDefaultTagPrefix(CString& out) const override;
     // "Annotation, " and the owner's type name.
     void GetTypeName(CString& out) const override;
-    // The texts come from the owner and the items alone, so they are rebuilt here whenever
-    // either is set, the constructors included; no derived class answers otherwise.
-    void RebuildTexts() final;
+    // For each listed item the class shows: the owner is brought up to date and appends the
+    // item's blocks, which take the item's font category (and, for the tag line, the tag-line
+    // kind). Then every block becomes upper case and the annotation is laid out. Without an
+    // owner the annotation is only laid out (with nothing to show).
+    void RebuildTexts() override;
+    const CMyArray<WORD, WORD>* GetItemIds() const override { return &m_ItemIds; }
+    const CProjectDispObj* GetOwnerObject() const override { return m_pOwner; }
 
     // The objects an annotation class describes: class tags from first to last and, for
     // equipment, only objects of an equipment class, which also expand the single annotation
@@ -44,9 +51,24 @@ public:
     CMyArray<WORD, WORD> m_ItemIds;      // annotation item ids in display order
 
 protected:
+    // Whether the item is shown under the project's switches and hidden-item lists.
+    virtual bool ShowsItem(WORD item) const = 0;
+    // The owner appends the item's blocks.
+    virtual void FormatItem(WORD item) = 0;
+    // The font category of the item's blocks.
+    virtual int GetItemFontCategory(WORD item) const = 0;
+    // The blocks of item 2 are tag lines (their background shows the selection state).
+    virtual bool HasTagLines() const { return true; }
+    // The project's show switches; none without a project.
+    DWORD GetDisplaySwitches() const;
+    // The tag background that shows the state of the equipment's model selection (brought up
+    // to date and its inputs validated first when a manufacturer's selection applies).
+    static COLORREF GetSelectionStateBackground(CEquipment& equipment);
+
     // No owner, no items.
     CAnnotationOwned(CProject* project, WORD classTag);
-    // The ids are copied; a non-null font becomes the own font.
+    // The ids are copied; a non-null font becomes the own font. Each class's constructor then
+    // builds the texts.
     CAnnotationOwned(CProject* project, WORD classTag, const CPointD& offset, BYTE anchor, const CQuorvexFont* font,
                      CProjectDispObj* owner, const CMyArray<WORD, WORD>& itemIds);
 

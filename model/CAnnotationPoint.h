@@ -60,8 +60,8 @@ public:
     virtual void Serialize(CArchive& ar, CQuorvexFile* file);
 
     WORD m_ClassTag = ClassTag::AnnotationPoint;
-    CPointD m_Position{0.0, 0.0};  // symbol units (inches at scale 1), from the insertion point
-    CMyArray<WORD, WORD> m_ItemIds; // annotation item ids in display order (codes before the upgrade)
+    CPointD m_Position{0.0, 0.0};                   // symbol units (inches at scale 1), from the insertion point
+    CMyArray<WORD, WORD> m_ItemIds;                 // annotation item ids in display order (codes before the upgrade)
     BYTE m_Anchor = AnnotationAnchor::MiddleCenter; // AnnotationAnchor code 0-8
 };
 

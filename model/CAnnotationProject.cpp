@@ -2,6 +2,7 @@
 
 #include "common/CQuorvexFile.h"
 #include "model/ArchiveVersions.h"
+#include "model/project/CProject.h"
 #include "platform/core/CArchive.h"
 
 IMPLEMENT_DYNAMIC(CAnnotationProject, CAnnotation)
@@ -11,8 +12,8 @@ CAnnotationProject::CAnnotationProject(CProject* project) : CAnnotation(project)
     m_ClassTag = ClassTag::AnnotationProject;
 }
 
-CAnnotationProject::CAnnotationProject(CProject* project, const CPointD& offset, BYTE anchor,
-                                       const CQuorvexFont* font, const CMyArray<WORD, WORD>& itemIds)
+CAnnotationProject::CAnnotationProject(CProject* project, const CPointD& offset, BYTE anchor, const CQuorvexFont* font,
+                                       const CMyArray<WORD, WORD>& itemIds)
     : CAnnotation(project, offset, anchor, font)
 {
     m_ClassTag = ClassTag::AnnotationProject;
@@ -92,4 +93,19 @@ CAnnotation* CAnnotationProject::Assign(const CAnnotation* source)
 void CAnnotationProject::RebuildTexts()
 {
     DeleteTextData();
+    if (m_pProject && (m_pProject->m_AnnotationItems & AnnotationDisplay::Project) != 0) {
+        for (WORD item : m_ItemIds) {
+            const INT_PTR first = m_TextDataArray.GetSize();
+            CString line;
+            if (item == ProjectAnnotationItem::Name)
+                line.Format("NAME: %s", m_pProject->m_ProjectName.GetString());
+            else if (item == ProjectAnnotationItem::Location)
+                line.Format("LOCATION: %s", m_pProject->m_ProjectLocation.GetString());
+            if (!line.IsEmpty())
+                AddTextLine(line);
+            AssignFontCategory(first, m_TextDataArray.GetSize() - 1, AnnotationFontCategory::Project);
+        }
+        UpperCaseBlocks();
+    }
+    RecalcTextExtent();
 }

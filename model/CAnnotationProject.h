@@ -38,7 +38,11 @@ public:
 
     CAnnotationProject* Clone() const override;
     CAnnotation* Assign(const CAnnotation* source) override;
+    // While the project shows project annotations: "NAME: %s" for item 0 and "LOCATION: %s"
+    // for item 1, upper case, in the project font; nothing otherwise.
     void RebuildTexts() override;
+    bool IsOnFloorPlan() const override { return false; }
+    const CMyArray<WORD, WORD>* GetItemIds() const override { return &m_ItemIds; }
 
     CMyArray<WORD, WORD> m_ItemIds; // ProjectAnnotationItem ids in display order
 };

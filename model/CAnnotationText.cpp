@@ -1,7 +1,9 @@
 #include "model/CAnnotationText.h"
 
 #include "common/CQuorvexFile.h"
+#include "common/Utilities.h"
 #include "model/ArchiveVersions.h"
+#include "model/project/CProject.h"
 #include "platform/core/CArchive.h"
 
 IMPLEMENT_DYNAMIC(CAnnotationText, CAnnotation)
@@ -73,6 +75,12 @@ void CAnnotationText::GetTypeName(CString& out) const
     out = "Annotation, Text";
 }
 
+void CAnnotationText::GetTypeDescription(CString& out) const
+{
+    GetTypeName(out);
+    AppendDelimited(out, m_Text, ", ");
+}
+
 CAnnotationText* CAnnotationText::Clone() const
 {
     return new CAnnotationText(*this);
@@ -89,4 +97,51 @@ CAnnotation* CAnnotationText::Assign(const CAnnotation* source)
 void CAnnotationText::RebuildTexts()
 {
     DeleteTextData();
+    if (m_pProject && (m_pProject->m_AnnotationItems & AnnotationDisplay::Text) != 0) {
+        AddTextLine(m_Text);
+        AssignFontCategory(0, m_TextDataArray.GetSize() - 1,
+                           m_OnFloorPlan ? AnnotationFontCategory::FloorPlanText : AnnotationFontCategory::Text);
+    }
+    RecalcTextExtent();
+}
+
+void CAnnotationText::SetText(const CString& text, double wrapWidth)
+{
+    CString wrapped = text;
+    const CQuorvexFont* font =
+        GetFont(m_OnFloorPlan ? AnnotationFontCategory::FloorPlanText : AnnotationFontCategory::Text);
+    if (wrapWidth > 0.0 && font) {
+        const std::vector<double> widths = font->GetTextWidths(text);
+        const char* chars = text.GetString();
+        const int length = text.GetLength();
+        std::vector<int> breaks; // positions of the spaces that become line breaks
+        double sum = 0.0;
+        int space = -1; // the last space of the present line
+        for (int i = 0; i < length; ++i) {
+            const char c = chars[i];
+            if (c == '\r')
+                continue;
+            if (c == '\n') {
+                sum = 0.0;
+                space = -1;
+                continue;
+            }
+            sum += widths[static_cast<std::size_t>(i)];
+            if (c == ' ') {
+                space = i;
+            } else if (sum > wrapWidth && space >= 0) {
+                breaks.push_back(space);
+                i = space; // scanning restarts after the space
+                sum = 0.0;
+                space = -1;
+            }
+        }
+        for (auto it = breaks.rbegin(); it != breaks.rend(); ++it) {
+            wrapped.Delete(*it, 1);
+            wrapped.Insert(*it, "\r\n");
+        }
+    }
+    if (wrapped != m_Text)
+        m_Text = wrapped;
+    RebuildTexts();
 }

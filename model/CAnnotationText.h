@@ -34,10 +34,19 @@ public:
     void GetDefaultTagPrefix(CString& out) const override;
     // "Annotation, Text".
     void GetTypeName(CString& out) const override;
+    // The type name, then the text, joined by ", ".
+    void GetTypeDescription(CString& out) const override;
 
     CAnnotationText* Clone() const override;
     CAnnotation* Assign(const CAnnotation* source) override;
+    // While the project shows text annotations: one block of the text, in the text font of its
+    // drawing, in the user's letter case; nothing otherwise.
     void RebuildTexts() override;
+    bool IsOnFloorPlan() const override { return m_OnFloorPlan != 0; }
+    // Stores the text, word-wrapped to the width (inches) when it is positive: a line breaks at
+    // its last space before the width is passed; a word wider than the width stays whole.
+    // Then the texts are rebuilt.
+    void SetText(const CString& text, double wrapWidth);
 
     CString m_Text;         // the user's text; lines end with "\r\n"
     BYTE m_OnFloorPlan = 0; // the text belongs to the floor plan

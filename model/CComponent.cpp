@@ -686,7 +686,7 @@ void CComponent::Recalculate()
         m_pHost->Recalculate();
 }
 
-void CComponent::FormatAnnotationItem(WORD item, CAnnotationText* text)
+void CComponent::FormatAnnotationItem(WORD item, CAnnotation* text)
 {
     if (m_pHost)
         m_pHost->FormatAnnotationItem(item, text);

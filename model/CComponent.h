@@ -459,7 +459,7 @@ public:
     bool IntersectsRect(const CRectD& r) const override;
     void Recalculate() override;
     using CProjectDispObj::GetColourForCode;
-    void FormatAnnotationItem(WORD item, CAnnotationText* text) override;
+    void FormatAnnotationItem(WORD item, CAnnotation* text) override;
     bool CanHaveControlPoints() const override;
 
     // ---- Virtual operations added by components, in contract order. "Through the host" means

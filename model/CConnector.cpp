@@ -409,7 +409,7 @@ void CConnector::RecordUndo()
         m_pProject->AddConnectorModifyUndo(this);
 }
 
-void CConnector::FormatAnnotationItem(WORD item, CAnnotationText* text)
+void CConnector::FormatAnnotationItem(WORD item, CAnnotation* text)
 {
     if (item >= FirstEndLabelItem && item <= LastEndLabelItem)
         FormatEndLabelItem(item, text);

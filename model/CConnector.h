@@ -25,6 +25,7 @@
 #include "platform/core/Types.h"
 
 class CAnnotationConnector;
+class CAnnotation;
 class CAnnotationText;
 class CArchive;
 class CComponent;
@@ -315,7 +316,7 @@ public:
     // Records the present state (a clone) with the project's undo list.
     void RecordUndo() override;
     // Items 614-617 are the end-label texts; the others are the equipment's.
-    void FormatAnnotationItem(WORD item, CAnnotationText* text) override;
+    void FormatAnnotationItem(WORD item, CAnnotation* text) override;
 
     // ---- Virtual operations added by connectors, in contract order. Code that holds a
     // CEquipment* or CProjectDispObj* calls them only after testing that it is a connector.
@@ -395,7 +396,7 @@ protected:
     // The linked connector.
     CEquipment* GetForwardTarget() const override;
     // The line of an end-label item 614-617. Defined with the connector drawing.
-    void FormatEndLabelItem(WORD item, CAnnotationText* text);
+    void FormatEndLabelItem(WORD item, CAnnotation* text);
 
 private:
     // Tells the project, after the change, that the ends or the link changed.

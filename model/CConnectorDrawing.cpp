@@ -715,7 +715,7 @@ void CConnector::UpdateEndLabels()
     }
 }
 
-void CConnector::FormatEndLabelItem(WORD item, CAnnotationText* text)
+void CConnector::FormatEndLabelItem(WORD item, CAnnotation* text)
 {
     const int end = item == StartLabelItem || item == StartLabelItemStacked ? 0 : 1;
     const CComponentArray& components = m_EndLabelComponents[end];

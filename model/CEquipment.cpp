@@ -361,7 +361,7 @@ const WORD* CEquipment::GetAnnotationItemIds() const
     return Items;
 }
 
-void CEquipment::FormatAnnotationItem(WORD item, CAnnotationText* text)
+void CEquipment::FormatAnnotationItem(WORD item, CAnnotation* text)
 {
     CString line;
     if (text && GetAnnotationItemLine(item, line))
@@ -638,7 +638,7 @@ const BYTE* GetPartLoadRatingCodes()
     return Codes;
 }
 
-void AddAnnotationTextLine(CAnnotationText* text, const CString& line)
+void AddAnnotationTextLine(CAnnotation* text, const CString& line)
 {
     if (text)
         text->AddTextLine(line);

@@ -20,6 +20,7 @@
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
 
+class CAnnotation;
 class CAnnotationText;
 class CArchive;
 class CMarkup;
@@ -65,7 +66,7 @@ constexpr WORD AnnotationItemEnd = 0xFFFF;
 
 // Appends one line to the annotation text being formatted. Belongs to the annotations, which
 // define it (the annotation's own AddTextLine).
-void AddAnnotationTextLine(CAnnotationText* text, const CString& line);
+void AddAnnotationTextLine(CAnnotation* text, const CString& line);
 
 class CEquipment : public CProjectDispObj {
     DECLARE_DYNAMIC(CEquipment)
@@ -135,7 +136,7 @@ public:
     // The class's annotation item ids, ended by AnnotationItemEnd. Base: {2}.
     virtual const WORD* GetAnnotationItemIds() const;
     // Writes the line of an annotation item; items the class does not know write nothing.
-    virtual void FormatAnnotationItem(WORD item, CAnnotationText* text);
+    virtual void FormatAnnotationItem(WORD item, CAnnotation* text);
     // The class selects models from a manufacturer's catalogue. Base: false.
     virtual bool HasManufacturerSelection() const;
     // Checks the inputs of a selection and stores the selection error. Base: nothing.

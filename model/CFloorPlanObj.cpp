@@ -278,3 +278,4 @@ void CFloorPlanObj::MarkModifiedAndRedraw()
     SetProjectModified();
     Invalidate();
 }
+

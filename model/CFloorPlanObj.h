@@ -115,6 +115,7 @@ public:
     // Marks the project modified and redraws the element.
     void MarkModifiedAndRedraw();
 
+
     CDispObjArray
         m_DisplayList; // drawing units: the primitives, rebuilt before every paint; owned; never stored or copied
 };

@@ -60,6 +60,19 @@ constexpr WORD AnnotationConnector = 0x225;
 constexpr WORD AnnotationFloorPlanObj = 0x226;
 // 0x300-0x30D drawing shapes: the base, then the shape classes
 constexpr WORD ProjectShape = 0x300;
+constexpr WORD ProjectShapeGroup = 0x301;
+constexpr WORD ProjectShapeLine = 0x302;
+constexpr WORD ProjectShapeRect = 0x303;
+constexpr WORD ProjectShapeRoundRect = 0x304;
+constexpr WORD ProjectShapeEllipse = 0x305;
+constexpr WORD ProjectShapePoly = 0x306; // the vertex part of the next three; never a listed object
+constexpr WORD ProjectShapePolygon = 0x307;
+constexpr WORD ProjectShapePolyline = 0x308;
+constexpr WORD ProjectShapeSquare = 0x309;
+constexpr WORD ProjectShapeRoundSquare = 0x30A;
+constexpr WORD ProjectShapeCircle = 0x30B;
+constexpr WORD ProjectShapeLineArrow = 0x30C;
+constexpr WORD ProjectShapePolylineArrow = 0x30D;
 // 0x400-0x402 controls viewports: the base, the source and the destination frame
 constexpr WORD ControlsViewport = 0x400;
 constexpr WORD ControlsViewportSource = 0x401;

@@ -171,8 +171,10 @@ void CProject::RefreshAnnotations()
         m_AnnotationArray[i]->RebuildTexts();
     for (INT_PTR i = 0; i < m_ComponentArray.GetSize(); ++i)
         m_ComponentArray[i]->UpdateAnnotations();
-    for (INT_PTR i = 0; i < m_ConnectorArray.GetSize(); ++i)
+    for (INT_PTR i = 0; i < m_ConnectorArray.GetSize(); ++i) {
+        m_ConnectorArray[i]->UpdateLabels();
         m_ConnectorArray[i]->RefreshAnnotations();
+    }
 }
 
 bool CProject::RunLoadStep()

@@ -200,8 +200,6 @@ void CProject::UpdatePageSize()
 
 void CProject::UpdatePageCount(bool) {}
 
-void CProject::RelayoutAnnotations() {}
-
 void CProject::RefreshComponentsAfterLoad()
 {
     CComponentArray attached;

@@ -425,9 +425,18 @@ private:
     CFloorPlanObj* m_pSaved; // owned
 };
 class CUndoProjectShapeModify : public CUndoObjectItem {
+    DECLARE_DYNAMIC(CUndoProjectShapeModify)
+
 public:
+    // Keeps a clone of the shape's present state; undo and redo exchange the two.
     explicit CUndoProjectShapeModify(CProjectShape* shape);
+    ~CUndoProjectShapeModify() override;
+    void Undo(CProject* project) override;
     CProjectShape* GetShape() const;
+    const CProjectShape* GetSnapshot() const { return m_pSaved; }
+
+private:
+    CProjectShape* m_pSaved; // owned
 };
 class CUndoControlsViewportModify : public CUndoObjectItem {
 public:

@@ -5,6 +5,14 @@
 #include "model/CAnnotationFloorPlanObj.h"
 #include "model/CAnnotationProject.h"
 #include "model/CAnnotationText.h"
+#include "model/CProjectShapeCircle.h"
+#include "model/CProjectShapeEllipse.h"
+#include "model/CProjectShapeGroup.h"
+#include "model/CProjectShapeLineArrow.h"
+#include "model/CProjectShapePolygon.h"
+#include "model/CProjectShapePolylineArrow.h"
+#include "model/CProjectShapeRoundSquare.h"
+#include "model/CProjectShapeSquare.h"
 #include "model/CComponent.h"
 #include "model/CConnector.h"
 #include "model/CControlsViewportDestination.h"
@@ -189,6 +197,18 @@ void RegisterModel()
     RegisterClass(ClassTag::AnnotationComponent, Make<CAnnotationComponent>);
     RegisterClass(ClassTag::AnnotationConnector, Make<CAnnotationConnector>);
     RegisterClass(ClassTag::AnnotationFloorPlanObj, Make<CAnnotationFloorPlanObj>);
+    RegisterClass(ClassTag::ProjectShapeGroup, Make<CProjectShapeGroup>);
+    RegisterClass(ClassTag::ProjectShapeLine, Make<CProjectShapeLine>);
+    RegisterClass(ClassTag::ProjectShapeRect, Make<CProjectShapeRect>);
+    RegisterClass(ClassTag::ProjectShapeRoundRect, Make<CProjectShapeRoundRect>);
+    RegisterClass(ClassTag::ProjectShapeEllipse, Make<CProjectShapeEllipse>);
+    RegisterClass(ClassTag::ProjectShapePolygon, Make<CProjectShapePolygon>);
+    RegisterClass(ClassTag::ProjectShapePolyline, Make<CProjectShapePolyline>);
+    RegisterClass(ClassTag::ProjectShapeSquare, Make<CProjectShapeSquare>);
+    RegisterClass(ClassTag::ProjectShapeRoundSquare, Make<CProjectShapeRoundSquare>);
+    RegisterClass(ClassTag::ProjectShapeCircle, Make<CProjectShapeCircle>);
+    RegisterClass(ClassTag::ProjectShapeLineArrow, Make<CProjectShapeLineArrow>);
+    RegisterClass(ClassTag::ProjectShapePolylineArrow, Make<CProjectShapePolylineArrow>);
     RegisterClass(ClassTag::ControlsViewportSource, Make<CControlsViewportSource>);
     RegisterClass(ClassTag::ControlsViewportDestination, Make<CControlsViewportDestination>);
     RegisterClass(ClassTag::LinkedFile, MakeLinkedFile);

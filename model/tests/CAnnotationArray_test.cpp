@@ -72,11 +72,16 @@ TEST(CAnnotationArray, TagsNameTheClasses)
         WORD tag;
         const CRuntimeClass* cls;
     } cases[] = {
-        {0x222, RUNTIME_CLASS(CAnnotationProject)},      {0x223, RUNTIME_CLASS(CAnnotationText)},
-        {0x224, RUNTIME_CLASS(CAnnotationComponent)},    {0x225, RUNTIME_CLASS(CAnnotationConnector)},
-        {0x226, RUNTIME_CLASS(CAnnotationFloorPlanObj)}, {0x220, nullptr},
-        {0x221, nullptr},                                {0x227, nullptr},
-        {0x200, nullptr},                                {0x1000, nullptr},
+        {0x222, RUNTIME_CLASS(CAnnotationProject)},
+        {0x223, RUNTIME_CLASS(CAnnotationText)},
+        {0x224, RUNTIME_CLASS(CAnnotationComponent)},
+        {0x225, RUNTIME_CLASS(CAnnotationConnector)},
+        {0x226, RUNTIME_CLASS(CAnnotationFloorPlanObj)},
+        {0x220, nullptr},
+        {0x221, nullptr},
+        {0x227, nullptr},
+        {0x200, nullptr},
+        {0x1000, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tag);

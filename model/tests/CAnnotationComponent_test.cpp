@@ -1,8 +1,8 @@
 #include "model/CAnnotationComponent.h"
 
 #include "model/CAnnotationText.h"
-#include "model/project/CProject.h"
 #include "model/ObjectArrays.h"
+#include "model/project/CProject.h"
 #include "model/tests/AnnotationRecords.h"
 #include "model/tests/RecordArchive.h"
 
@@ -259,7 +259,11 @@ TEST_F(ComponentAnnotationFixture, DiffersCopyAndAssign)
         {"other component", [](CAnnotationComponent& x, ComponentAnnotationFixture& f) { x.m_pOwner = f.m_Pump; },
          true},
         {"no component", [](CAnnotationComponent& x, ComponentAnnotationFixture&) { x.m_pOwner = nullptr; }, true},
-        {"item order", [](CAnnotationComponent& x, ComponentAnnotationFixture&) { x.m_ItemIds = Ids({4, 2}); }, true},
+        {"item order",
+         [](CAnnotationComponent& x, ComponentAnnotationFixture&) {
+             x.m_ItemIds = Ids({4, 2});
+         },
+         true},
         {"one item more", [](CAnnotationComponent& x, ComponentAnnotationFixture&) { x.m_ItemIds.Add(2); }, true},
         {"anchor", [](CAnnotationComponent& x, ComponentAnnotationFixture&) { x.m_Anchor = 0; }, true},
     };

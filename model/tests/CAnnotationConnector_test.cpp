@@ -56,8 +56,9 @@ public:
     std::unique_ptr<CAnnotationConnector> LoadRecord(int version, const Bytes& bytes)
     {
         CProjectFile in(&m_Project);
-        FillTable(in, {{0x200, 3}, {0x220, static_cast<WORD>(version >= 2 ? 2 : version)},
-                       {0x225, static_cast<WORD>(version)}});
+        FillTable(
+            in,
+            {{0x200, 3}, {0x220, static_cast<WORD>(version >= 2 ? 2 : version)}, {0x225, static_cast<WORD>(version)}});
         auto loaded = std::make_unique<CAnnotationConnector>(nullptr);
         loaded->m_ItemIds = Ids({99, 98}); // replaced by what the record holds
         EXPECT_EQ(Load(*loaded, bytes, in), 0u);

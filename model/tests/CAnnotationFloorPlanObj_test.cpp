@@ -114,7 +114,7 @@ TEST_F(FloorPlanAnnotationFixture, OwnersAndOlderVersions)
         CProjectDispObj* owner;
     };
     const Case cases[] = {
-        {"room", 1, m_Room},     {"window", 2, m_Window},  {"a component", 0, nullptr},
+        {"room", 1, m_Room},           {"window", 2, m_Window},        {"a component", 0, nullptr},
         {"past the tags", 3, nullptr}, {"past the lists", 4, nullptr}, {"negative", -3, nullptr},
     };
     for (const Case& c : cases) {

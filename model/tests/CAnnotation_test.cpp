@@ -26,6 +26,7 @@ public:
         return this;
     }
     void RebuildTexts() override { DeleteTextData(); }
+    bool IsOnFloorPlan() const override { return false; }
 };
 
 CQuorvexFont SampleFont()
@@ -124,7 +125,7 @@ TEST(CAnnotation, CurrentRecordRoundTrips)
 TEST(CAnnotation, WithoutItsOwnFontNoFontIsStored)
 {
     CTestAnnotation annotation(nullptr, CPointD(-1.0, 0.75), 2, nullptr);
-    annotation.m_Flags = 0x06; // meaningless bits, own-font bit clear
+    annotation.m_Flags = 0x06;        // meaningless bits, own-font bit clear
     annotation.m_Font = SampleFont(); // not in use: not stored
     CQuorvexFile out;
     const Bytes bytes = Store(annotation, out);
@@ -329,9 +330,18 @@ TEST(CAnnotation, AnchorNames)
         int anchor;
         const char* name;
     } cases[] = {
-        {0, "Middle Center"}, {1, "Top Left"},     {2, "Top Center"},    {3, "Top Right"},  {4, "Middle Right"},
-        {5, "Bottom Right"},  {6, "Bottom Center"}, {7, "Bottom Left"}, {8, "Middle Left"}, {9, ""},
-        {-1, ""},             {255, ""},
+        {0, "Middle Center"},
+        {1, "Top Left"},
+        {2, "Top Center"},
+        {3, "Top Right"},
+        {4, "Middle Right"},
+        {5, "Bottom Right"},
+        {6, "Bottom Center"},
+        {7, "Bottom Left"},
+        {8, "Middle Left"},
+        {9, ""},
+        {-1, ""},
+        {255, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.anchor);

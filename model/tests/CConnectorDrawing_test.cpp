@@ -753,10 +753,14 @@ protected:
 TEST_F(EndLabelTest, LabelsOnlyConnectorDrawsOnlyItsLabelsAndIsNotHit)
 {
     m_Wire.Draw(m_DC);
-    // No line, arrow or mark: the labels have no text yet, so they draw nothing either.
-    EXPECT_TRUE(m_Target.GetDrawingRecords().empty());
+    // No line, arrow or mark: only the labels' texts.
+    const std::vector<CDCRecord> drawn = m_Target.GetDrawingRecords();
+    EXPECT_FALSE(drawn.empty());
+    for (const CDCRecord& record : drawn)
+        EXPECT_EQ(record.m_Call, DCCall::ExtTextOut);
     EXPECT_TRUE(m_Wire.m_RenderSegments.IsEmpty());
     EXPECT_FALSE(m_Wire.IntersectsRect(CRectD(0.0, 0.0, 10.0, 10.0)));
+    m_Target.ClearRecords();
     m_Wire.DrawHighlight(m_DC);
     EXPECT_TRUE(m_Target.GetDrawingRecords().empty());
 
@@ -765,7 +769,8 @@ TEST_F(EndLabelTest, LabelsOnlyConnectorDrawsOnlyItsLabelsAndIsNotHit)
     const CAnnotationConnector* start = m_Wire.m_pEndLabel[0];
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->m_Anchor, 4);
-    EXPECT_TRUE(start->m_Offset.IsEqual(CPointD(0.995, 1.0), 1e-12));
+    // Its anchor point stays there when it is tied to the route.
+    EXPECT_TRUE(start->GetAbsolutePosition().IsEqual(CPointD(0.995, 1.0), 1e-12));
     ASSERT_EQ(start->m_ItemIds.GetSize(), 1);
     EXPECT_EQ(start->m_ItemIds[0], 614);
     EXPECT_EQ(start->m_pOwner, &m_Wire);
@@ -777,7 +782,7 @@ TEST_F(EndLabelTest, LabelsOnlyConnectorDrawsOnlyItsLabelsAndIsNotHit)
     const CAnnotationConnector* finish = m_Wire.m_pEndLabel[1];
     ASSERT_NE(finish, nullptr);
     EXPECT_EQ(finish->m_Anchor, 2);
-    EXPECT_TRUE(finish->m_Offset.IsEqual(CPointD(5.0, 2.005), 1e-12));
+    EXPECT_TRUE(finish->GetAbsolutePosition().IsEqual(CPointD(5.0, 2.005), 1e-12));
     EXPECT_EQ(finish->m_ItemIds[0], 617);
 
     // The same connector drawn as a line is hit and has no labels.
@@ -839,7 +844,7 @@ TEST_F(EndLabelTest, LabelTextsNameTerminalsAndTags)
     const auto lines = [&](WORD item) {
         CRecordingText text(&m_Project);
         m_Wire.FormatAnnotationItem(item, &text);
-        return text.m_Lines;
+        return text.Lines();
     };
     // Start end: the controller names its terminal "AI-7", the valve nothing; tags C-1, V-1.
     EXPECT_EQ(lines(614), (std::vector<CString>{"AI-7"}));

@@ -937,12 +937,12 @@ TEST_F(ConnectorTest, EndLabelItemsGoToTheEndLabelsAndTheRestToTheEquipment)
     c.FormatAnnotationItem(2, &text); // the tag
     c.FormatAnnotationItem(613, &text);
     c.FormatAnnotationItem(618, &text);
-    EXPECT_EQ(text.m_Lines, (std::vector<CString>{CString("HWS-7")}));
+    EXPECT_EQ(text.Lines(), (std::vector<CString>{CString("HWS-7")}));
     // 614-617 are the end-label texts, which the connector drawing writes: with nothing listed
-    // at either end, one line of no tags each (the equipment would write none).
+    // at either end each is an empty line, and an empty block is never kept.
     for (const WORD item : {WORD{614}, WORD{617}})
         c.FormatAnnotationItem(item, &text);
-    EXPECT_EQ(text.m_Lines, (std::vector<CString>{CString("HWS-7"), CString(), CString()}));
+    EXPECT_EQ(text.Lines(), (std::vector<CString>{CString("HWS-7")}));
 }
 
 // ---- Record

@@ -864,13 +864,13 @@ TEST(CEquipment, AnnotationItemsWriteTheirLines)
     };
     CRecordingText text;
     for (const Case& c : cases) {
-        text.m_Lines.clear();
+        text.Clear();
         equipment.FormatAnnotationItem(c.item, &text);
         if (c.line) {
-            ASSERT_EQ(text.m_Lines.size(), 1u) << c.item;
-            EXPECT_EQ(text.m_Lines[0], c.line) << c.item;
+            ASSERT_EQ(text.Lines().size(), 1u) << c.item;
+            EXPECT_EQ(text.Lines()[0], c.line) << c.item;
         } else {
-            EXPECT_TRUE(text.m_Lines.empty()) << c.item;
+            EXPECT_TRUE(text.Lines().empty()) << c.item;
         }
     }
 

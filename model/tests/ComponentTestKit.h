@@ -42,10 +42,17 @@ inline CComponentMaster* NewLineMaster(WORD id, double length)
     return master;
 }
 
-// A text annotation that keeps the lines its owner formats into it.
+// A text annotation that an owner formats its items into; Lines gives the texts of the blocks
+// appended, in order.
 class CRecordingText : public CAnnotationText {
 public:
     explicit CRecordingText(CProject* project = nullptr) : CAnnotationText(project) {}
-    void AddTextLine(const CString& line) override { m_Lines.push_back(line); }
-    std::vector<CString> m_Lines;
+    std::vector<CString> Lines() const
+    {
+        std::vector<CString> lines;
+        for (const CTextData* block : m_TextDataArray)
+            lines.push_back(block->m_Text);
+        return lines;
+    }
+    void Clear() { DeleteTextData(); }
 };

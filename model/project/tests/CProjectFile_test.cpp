@@ -154,7 +154,9 @@ Sample FillSample(CProject& p)
                            static_cast<CAnnotation*>(ofBoiler), static_cast<CAnnotation*>(ofPipe)})
         p.InsertAnnotationAt(a, at++);
 
-    auto* shape = new CTestShapeLine(&p);
+    auto* shape = new CProjectShapeLine(&p);
+    shape->m_Start = CPointD(1.0, 2.0);
+    shape->m_End = CPointD(3.0, 4.0);
     shape->m_LineWidth = 0.03;
     shape->m_bOnTop = false;
     p.InsertProjectShapeAt(shape, 0);
@@ -300,8 +302,12 @@ void ExpectSameLists(const CProject& a, const CProject& b)
     }
 
     ASSERT_EQ(1, b.m_ProjectShapeArray.GetSize());
-    EXPECT_EQ(ShapeLineTag, b.m_ProjectShapeArray[0]->m_ClassTag);
+    EXPECT_EQ(0x302, b.m_ProjectShapeArray[0]->m_ClassTag);
     EXPECT_EQ(0.03, b.m_ProjectShapeArray[0]->m_LineWidth);
+    ASSERT_TRUE(b.m_ProjectShapeArray[0]->IsKindOf(RUNTIME_CLASS(CProjectShapeLine)));
+    const auto* line = static_cast<const CProjectShapeLine*>(b.m_ProjectShapeArray[0]);
+    EXPECT_EQ(line->m_Start, CPointD(1.0, 2.0));
+    EXPECT_EQ(line->m_End, CPointD(3.0, 4.0));
     EXPECT_FALSE(b.m_ProjectShapeArray[0]->m_bOnTop);
 
     ASSERT_EQ(2, b.m_ControlsViewportArray.GetSize());
@@ -582,7 +588,7 @@ TEST_F(ProjectFile, OlderVersionsReadOnlyTheListsTheyHold)
         CProject writer;
         CProjectTestFile wf(&writer);
         CFloorPlanWall wall(&writer, CPointD(0, 0), CPointD(10, 0));
-        CTestShapeLine shape(&writer);
+        CProjectShapeLine shape(&writer);
         CControlsViewportSource viewport(&writer);
         CLinkedFile linked("C:\\a.xml");
         CRelatedDocument document;
@@ -599,7 +605,7 @@ TEST_F(ProjectFile, OlderVersionsReadOnlyTheListsTheyHold)
             if (name == "walls")
                 one(b, 0x2004, RecordBytes(wall, wf));
             else if (name == "shapes")
-                one(b, ShapeLineTag, RecordBytes(shape, wf));
+                one(b, 0x302, RecordBytes(shape, wf));
             else if (name == "viewports")
                 one(b, 0x401, RecordBytes(viewport, wf));
             else if (name == "linked files")

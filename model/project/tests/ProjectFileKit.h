@@ -6,7 +6,7 @@
 #include "common/CQuorvexFile.h"
 #include "model/CComponent.h"
 #include "model/CConnector.h"
-#include "model/CProjectShape.h"
+#include "model/CProjectShapeLine.h"
 #include "model/ConversionNotice.h"
 #include "model/project/CProject.h"
 #include "model/project/ProjectClassFactory.h"
@@ -34,7 +34,6 @@ public:
 // Tags the tests give their stand-ins (the families of these tags are not built).
 constexpr WORD BoilerTag = 0x1003;
 constexpr WORD HydronicPipeTag = 0x211;
-constexpr WORD ShapeLineTag = 0x302;
 constexpr WORD OldImposedHeatingTag = 0x1020;
 constexpr WORD ImposedLoadTag = 0x1027;
 
@@ -75,12 +74,6 @@ public:
     double m_Size = 0.0; // in
 };
 
-// A line shape.
-class CTestShapeLine : public CProjectShape {
-public:
-    explicit CTestShapeLine(CProject* project) : CProjectShape(project) { m_ClassTag = ShapeLineTag; }
-};
-
 // Makers and the upgrade of the stand-ins: an old imposed heating load becomes an imposed load
 // with its position and its rating.
 inline CObject* MakeBoiler(CProject* project)
@@ -90,10 +83,6 @@ inline CObject* MakeBoiler(CProject* project)
 inline CObject* MakePipe(CProject* project)
 {
     return new CTestPipe(project);
-}
-inline CObject* MakeShapeLine(CProject* project)
-{
-    return new CTestShapeLine(project);
 }
 inline CObject* MakeOldImposedHeating(CProject* project)
 {
@@ -119,14 +108,13 @@ public:
         ProjectClassFactory::RegisterModel();
         ProjectClassFactory::RegisterClass(BoilerTag, MakeBoiler);
         ProjectClassFactory::RegisterClass(HydronicPipeTag, MakePipe);
-        ProjectClassFactory::RegisterClass(ShapeLineTag, MakeShapeLine);
         ProjectClassFactory::RegisterClass(OldImposedHeatingTag, MakeOldImposedHeating);
         ProjectClassFactory::RegisterClass(ImposedLoadTag, MakeImposedLoad);
         ProjectClassFactory::RegisterUpgrade(OldImposedHeatingTag, UpgradeOldImposedHeating);
     }
     ~RegisteredClasses()
     {
-        for (WORD tag : {BoilerTag, HydronicPipeTag, ShapeLineTag, OldImposedHeatingTag, ImposedLoadTag})
+        for (WORD tag : {BoilerTag, HydronicPipeTag, OldImposedHeatingTag, ImposedLoadTag})
             ProjectClassFactory::RegisterClass(tag, nullptr);
         ProjectClassFactory::RegisterUpgrade(OldImposedHeatingTag, nullptr);
     }
