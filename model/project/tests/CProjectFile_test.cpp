@@ -128,14 +128,22 @@ Sample FillSample(CProject& p)
     transfer->m_Airflow[1] = 140.0;
     p.InsertTransferAirAt(transfer, 0);
 
-    auto* wall1 = new CFloorPlanWall(&p, CPointD(0.0, 0.0), CPointD(120.0, 0.0));
-    auto* wall2 = new CFloorPlanWall(&p, CPointD(120.0, 0.0), CPointD(120.0, 96.0));
-    p.InsertFloorPlanWallAt(wall1, 0);
-    p.InsertFloorPlanWallAt(wall2, 1);
+    // A 120 x 96 in office closed by four walls, clockwise from the top: opening the file
+    // recalculates, which keeps a room only inside a closed loop of walls. Walls and room stand
+    // on the main floor (0), the only one of a project without floors above or below, as the
+    // calculation puts them.
+    const CPointD corners[] = {{0.0, 0.0}, {120.0, 0.0}, {120.0, 96.0}, {0.0, 96.0}};
+    CFloorPlanWallArray walls;
+    for (int i = 0; i < 4; ++i) {
+        auto* wall = new CFloorPlanWall(&p, corners[i], corners[(i + 1) % 4]);
+        wall->m_Level = 0;
+        p.InsertFloorPlanWallAt(wall, i);
+        walls.Add(wall);
+    }
     auto* room = new CFloorPlanRoom(&p);
     room->m_Name = "Office 101";
-    room->m_WallArray.Add(wall1);
-    room->m_WallArray.Add(wall2);
+    room->SetWalls(walls);
+    room->m_Level = 0;
     p.InsertFloorPlanRoomAt(room, 0);
 
     auto* projectAnnotation = new CAnnotationProject(&p);
@@ -272,17 +280,17 @@ void ExpectSameLists(const CProject& a, const CProject& b)
     EXPECT_EQ(120.0, ta.m_Airflow[0]);
     EXPECT_EQ(140.0, ta.m_Airflow[1]);
 
-    ASSERT_EQ(2, b.m_FloorPlanWallArray.GetSize());
-    for (INT_PTR i = 0; i < 2; ++i) {
+    ASSERT_EQ(4, b.m_FloorPlanWallArray.GetSize());
+    for (INT_PTR i = 0; i < 4; ++i) {
         EXPECT_EQ(a.m_FloorPlanWallArray[i]->m_Start, b.m_FloorPlanWallArray[i]->m_Start);
         EXPECT_EQ(a.m_FloorPlanWallArray[i]->m_End, b.m_FloorPlanWallArray[i]->m_End);
     }
     ASSERT_EQ(1, b.m_FloorPlanRoomArray.GetSize());
     const CFloorPlanRoom& room = *b.m_FloorPlanRoomArray[0];
     EXPECT_STREQ("Office 101", room.m_Name.GetString());
-    ASSERT_EQ(2, room.m_WallArray.GetSize());
-    EXPECT_EQ(b.m_FloorPlanWallArray[0], room.m_WallArray[0]);
-    EXPECT_EQ(b.m_FloorPlanWallArray[1], room.m_WallArray[1]);
+    ASSERT_EQ(4, room.m_WallArray.GetSize());
+    for (INT_PTR i = 0; i < 4; ++i)
+        EXPECT_EQ(b.m_FloorPlanWallArray[i], room.m_WallArray[i]) << "room wall " << i;
     EXPECT_EQ(0, b.m_FloorPlanObjArray.GetSize());
 
     ASSERT_EQ(a.m_AnnotationArray.GetSize(), b.m_AnnotationArray.GetSize());

@@ -477,6 +477,18 @@ protected:
         return connector;
     }
 
+    // Gives the room the four walls, not yet listed, of the 120 x 120 in square at (x, 0),
+    // clockwise from the top.
+    void Enclose(CFloorPlanRoom* room, double x)
+    {
+        CFloorPlanWallArray walls;
+        walls.Add(new CFloorPlanWall(&m_Project, CPointD(x, 0.0), CPointD(x + 120.0, 0.0)));
+        walls.Add(new CFloorPlanWall(&m_Project, CPointD(x + 120.0, 0.0), CPointD(x + 120.0, 120.0)));
+        walls.Add(new CFloorPlanWall(&m_Project, CPointD(x + 120.0, 120.0), CPointD(x, 120.0)));
+        walls.Add(new CFloorPlanWall(&m_Project, CPointD(x, 120.0), CPointD(x, 0.0)));
+        room->SetWalls(walls);
+    }
+
     CProject m_Project{ProjectTestKit::TestDocument()};
 };
 
@@ -699,13 +711,15 @@ protected:
     {
         return std::vector<const CEquipment*>(document->m_EquipmentArray.begin(), document->m_EquipmentArray.end());
     }
-    CFloorPlanWall* AddWall()
+    CFloorPlanWall* AddWall(double x1, double y1, double x2, double y2)
     {
-        auto* wall = new CFloorPlanWall(&m_Project);
+        auto* wall = new CFloorPlanWall(&m_Project, CPointD(x1, y1), CPointD(x2, y2));
         m_Project.InsertFloorPlanWall(wall, nullptr);
         return wall;
     }
-    CFloorPlanRoom* AddRoom(std::initializer_list<CFloorPlanWall*> walls)
+    // A room inside the closed loop of the given walls (listed in chain order): undo and redo
+    // recalculate, which keeps a room only where its walls close.
+    CFloorPlanRoom* AddRoom(const std::vector<CFloorPlanWall*>& walls)
     {
         auto* room = new CFloorPlanRoom(&m_Project);
         CFloorPlanWallArray list;
@@ -731,12 +745,16 @@ protected:
         return record;
     }
     // Removes obj in a step of its own and checks that undo and redo give back the lists exactly.
-    void RemoveUndoRedo(CProjectDispObj* obj)
+    // With recalculate the step also holds the calculation that follows the removal, as after
+    // a command.
+    void RemoveUndoRedo(CProjectDispObj* obj, bool recalculate = false)
     {
         const auto before = Snapshot(m_Project);
         m_Project.RequestNewUndoStep();
         ASSERT_TRUE(m_Project.RemoveObject(obj));
         m_Recorded = LastStep(m_Project);
+        if (recalculate)
+            m_Project.Calculate(false);
         const auto after = Snapshot(m_Project);
         m_Project.Undo();
         EXPECT_EQ(before, Snapshot(m_Project)) << "undone";
@@ -749,13 +767,31 @@ protected:
 
 TEST_F(CascadeTest, RemovingAWallRemovesEveryRoomThatListsItWithWhatTheyHold)
 {
-    CFloorPlanWall* w0 = AddWall();
-    CFloorPlanWall* w1 = AddWall();
-    CFloorPlanWall* w2 = AddWall();
-    CFloorPlanRoom* r0 = AddRoom({w0, w1});
-    CFloorPlanRoom* r1 = AddRoom({w1, w2});
-    CFloorPlanRoom* r2 = AddRoom({w2});
-    CFloorPlanRoom* r3 = AddRoom({w0});
+    // Three rooms of 120 x 120 in in a row and a fourth below the first (floor-plan inches,
+    // y down); the long walls are split where the others meet them:
+    //
+    //   (0,0) +----+----+----+ (360,0)
+    //         | r0 w1 r1 w2 r2 |
+    //         +-w0-+----+----+ (360,120)
+    //         | r3 |
+    //         +----+ (120,240)
+    CFloorPlanWall* top0 = AddWall(0, 0, 120, 0);
+    CFloorPlanWall* top1 = AddWall(120, 0, 240, 0);
+    CFloorPlanWall* top2 = AddWall(240, 0, 360, 0);
+    CFloorPlanWall* right = AddWall(360, 0, 360, 120);
+    CFloorPlanWall* bottom2 = AddWall(360, 120, 240, 120);
+    CFloorPlanWall* bottom1 = AddWall(240, 120, 120, 120);
+    CFloorPlanWall* w0 = AddWall(120, 120, 0, 120);
+    CFloorPlanWall* left0 = AddWall(0, 120, 0, 0);
+    CFloorPlanWall* w1 = AddWall(120, 0, 120, 120);
+    CFloorPlanWall* w2 = AddWall(240, 0, 240, 120);
+    CFloorPlanWall* right3 = AddWall(120, 120, 120, 240);
+    CFloorPlanWall* bottom3 = AddWall(120, 240, 0, 240);
+    CFloorPlanWall* left3 = AddWall(0, 240, 0, 120);
+    CFloorPlanRoom* r0 = AddRoom({top0, w1, w0, left0});
+    CFloorPlanRoom* r1 = AddRoom({top1, w2, bottom1, w1});
+    CFloorPlanRoom* r2 = AddRoom({top2, right, bottom2, w2});
+    CFloorPlanRoom* r3 = AddRoom({w0, right3, bottom3, left3});
     auto* label = new CAnnotationFloorPlanObj(&m_Project);
     label->m_pOwner = r0;
     m_Project.InsertAnnotation(label);
@@ -764,17 +800,27 @@ TEST_F(CascadeTest, RemovingAWallRemovesEveryRoomThatListsItWithWhatTheyHold)
     auto* inWall = new CPhysicalConnection(&m_Project, w0, door);
     m_Project.InsertPhysicalConnection(inWall);
 
-    RemoveUndoRedo(w0);
-    // The wall (0); the rooms from the last: r3 (3), r2 and r1 do not list it, r0 (0) with its
+    // Without w0 the walls of r0 and r3 close one room of 120 x 240 in, which the calculation
+    // that follows the removal in the same step adds.
+    RemoveUndoRedo(w0, true);
+    // The wall (6); the rooms from the last: r3 (3), r2 and r1 do not list it, r0 (0) with its
     // label (0); then the door the wall holds (0) with its connection (0). A wall is no
     // component: no modify item for it.
     EXPECT_EQ(std::vector<Recorded>(
-                  {{'-', w0, 0}, {'-', r3, 3}, {'-', r0, 0}, {'-', label, 0}, {'-', door, 0}, {'-', inWall, 0}}),
+                  {{'-', w0, 6}, {'-', r3, 3}, {'-', r0, 0}, {'-', label, 0}, {'-', door, 0}, {'-', inWall, 0}}),
               m_Recorded);
-    EXPECT_EQ(std::vector<CObject*>({w1, w2}), Elements(m_Project.m_FloorPlanWallArray));
-    EXPECT_EQ(std::vector<CObject*>({r1, r2}), Elements(m_Project.m_FloorPlanRoomArray));
+    EXPECT_EQ(std::vector<CObject*>({top0, top1, top2, right, bottom2, bottom1, left0, w1, w2, right3, bottom3, left3}),
+              Elements(m_Project.m_FloorPlanWallArray));
+    ASSERT_EQ(3, m_Project.m_FloorPlanRoomArray.GetSize());
+    const CFloorPlanRoom* merged = m_Project.m_FloorPlanRoomArray[0];
+    EXPECT_EQ(std::vector<CObject*>({r1, r2}),
+              std::vector<CObject*>(m_Project.m_FloorPlanRoomArray.begin() + 1, m_Project.m_FloorPlanRoomArray.end()));
+    EXPECT_TRUE(merged != r0 && merged != r3);
+    EXPECT_DOUBLE_EQ(200.0, merged->GetArea()); // 120 x 240 in = 200 ft²
     EXPECT_EQ(0, m_Project.m_FloorPlanObjArray.GetSize());
-    EXPECT_EQ(0, m_Project.m_AnnotationArray.GetSize());
+    // The new room's own label only.
+    ASSERT_EQ(1, m_Project.m_AnnotationArray.GetSize());
+    EXPECT_NE(label, m_Project.m_AnnotationArray[0]);
     EXPECT_EQ(0, m_Project.m_PhysicalConnectionArray.GetSize());
 }
 
@@ -791,8 +837,11 @@ TEST_F(CascadeTest, AComponentLeavesTheRoomsTransferAirAndDocumentsThatNameIt)
     // An end changed after the record was listed, announced as the project asks.
     t1->m_pToSpace = space;
     m_Project.NoteRelationsChanged(t1);
-    CFloorPlanRoom* r0 = AddRoom({});
-    CFloorPlanRoom* r1 = AddRoom({});
+    // Two rooms of 120 x 120 in side by side, 120 in apart.
+    CFloorPlanRoom* r0 =
+        AddRoom({AddWall(0, 0, 120, 0), AddWall(120, 0, 120, 120), AddWall(120, 120, 0, 120), AddWall(0, 120, 0, 0)});
+    CFloorPlanRoom* r1 = AddRoom(
+        {AddWall(240, 0, 360, 0), AddWall(360, 0, 360, 120), AddWall(360, 120, 240, 120), AddWall(240, 120, 240, 0)});
     r0->m_EquipmentInRoom.Add(space);
     r0->m_EquipmentInRoom.Add(other);
     r1->m_EquipmentInRoom.Add(other);
@@ -1019,9 +1068,13 @@ std::vector<InsertCase> InsertCases()
          [](CProject& p, CProjectDispObj* o, CProjectDispObj* b) {
              p.InsertFloorPlanWall(static_cast<CFloorPlanWall*>(o), static_cast<CFloorPlanWall*>(b));
          }},
+        // A room goes in with the walls that close around it, as a user draws them.
         {"rooms", ProjectList::FloorPlanRoom, [](CProject& p) -> CProjectDispObj* { return new CFloorPlanRoom(&p); },
          [](CProject& p, CProjectDispObj* o, CProjectDispObj* b) {
-             p.InsertFloorPlanRoom(static_cast<CFloorPlanRoom*>(o), static_cast<CFloorPlanRoom*>(b));
+             auto* room = static_cast<CFloorPlanRoom*>(o);
+             for (CFloorPlanWall* wall : room->m_WallArray)
+                 p.InsertFloorPlanWall(wall, nullptr);
+             p.InsertFloorPlanRoom(room, static_cast<CFloorPlanRoom*>(b));
          }},
         {"floor-plan objects", ProjectList::FloorPlanObj,
          [](CProject& p) -> CProjectDispObj* { return new CFloorPlanObj(&p); },
@@ -1050,6 +1103,25 @@ TEST_F(UndoListsTest, EachListsInsertGoesBeforeTheGivenObjectOrAtTheEndAndRecord
         CProjectDispObj* b = c.make(m_Project);
         CProjectDispObj* d = c.make(m_Project);
         CProjectDispObj* unlisted = c.make(m_Project);
+        // Undo and redo recalculate, which keeps a room only inside a closed loop of walls: each
+        // listed room gets a 120 x 120 in rectangle of its own, placed so that the trace meets
+        // b's first, then a's, then d's. Its walls join the wall list's end with it.
+        std::vector<Recorded> expected;
+        int wallAt = static_cast<int>(m_Project.m_FloorPlanWallArray.GetSize());
+        const auto recorded = [&](CProjectDispObj* obj, int index) {
+            if (c.list == ProjectList::FloorPlanRoom)
+                for (CFloorPlanWall* wall : static_cast<CFloorPlanRoom*>(obj)->m_WallArray)
+                    expected.push_back({'+', wall, wallAt++});
+            expected.push_back({'+', obj, index});
+        };
+        if (c.list == ProjectList::FloorPlanRoom) {
+            Enclose(static_cast<CFloorPlanRoom*>(b), 1000.0);
+            Enclose(static_cast<CFloorPlanRoom*>(a), 1240.0);
+            Enclose(static_cast<CFloorPlanRoom*>(d), 1480.0);
+        }
+        recorded(a, 0);
+        recorded(b, 0);
+        recorded(d, 2);
         m_Project.RequestNewUndoStep();
         c.insert(m_Project, a, nullptr);  // [a]
         c.insert(m_Project, b, a);        // [b, a]
@@ -1057,7 +1129,7 @@ TEST_F(UndoListsTest, EachListsInsertGoesBeforeTheGivenObjectOrAtTheEndAndRecord
         c.insert(m_Project, a, nullptr);  // listed already: nothing
         EXPECT_EQ(std::vector<CObject*>({b, a, d}), Elements(array));
         EXPECT_EQ(&m_Project, a->m_pProject);
-        EXPECT_EQ(std::vector<Recorded>({{'+', a, 0}, {'+', b, 0}, {'+', d, 2}}), LastStep(m_Project));
+        EXPECT_EQ(expected, LastStep(m_Project));
         // Undone, the step takes them all out; the items delete them when the step is dropped.
         m_Project.Undo();
         EXPECT_EQ(0, array.GetSize());
@@ -1066,12 +1138,12 @@ TEST_F(UndoListsTest, EachListsInsertGoesBeforeTheGivenObjectOrAtTheEndAndRecord
         delete unlisted;
     }
     // Before a wall that is kept among the other floor-plan objects: not in the wall list, so
-    // the end of it.
+    // the end of it, after the three walls and the twelve of the rooms' rectangles.
     auto* looseWall = new CFloorPlanWall(&m_Project);
     m_Project.InsertFloorPlanObj(looseWall, nullptr);
     auto* wall = new CFloorPlanWall(&m_Project);
     m_Project.InsertFloorPlanWall(wall, looseWall);
-    EXPECT_EQ(3, m_Project.FindListPosition(wall, ProjectList::FloorPlanWall));
+    EXPECT_EQ(15, m_Project.FindListPosition(wall, ProjectList::FloorPlanWall));
 }
 
 TEST_F(ListsTest, ABorrowedProjectDoesNotListAnObjectTwice)
