@@ -107,8 +107,9 @@ public:
     virtual const WORD* GetAnnotationItemIds() const;
     // The text lines of one annotation item: item 2 is the tag; other items none.
     virtual void GetAnnotationItemLines(WORD item, std::vector<CString>& lines) const;
-    // Adds the lines of the item to the annotation.
-    void FormatAnnotationItem(WORD item, CAnnotation* annotation) const;
+    // Adds the lines of the item to the annotation (by default those of GetAnnotationItemLines);
+    // a class whose items carry quantities formats them through the annotation's text builders.
+    virtual void FormatAnnotationItem(WORD item, CAnnotation* annotation) const;
 
     // UpdateExtent of the element, then of each container up the containment chain.
     void RefitContainers();

@@ -81,7 +81,7 @@ public:
 class CTextRoom : public CFloorPlanRoom {
 public:
     explicit CTextRoom(CProject* project) : CFloorPlanRoom(project) { m_bModified = false; }
-    void FormatAnnotationItem(WORD item, CAnnotation* annotation) override
+    void FormatAnnotationItem(WORD item, CAnnotation* annotation) const override
     {
         if (item == 2)
             annotation->AddTextLine("Office 101");

@@ -366,6 +366,9 @@ TEST_F(ProjectFile, SavedProjectReadsBackEqualAndWritesTheSameBytesAgain)
     CProject original;
     FillSample(original);
     SetDistinctSettings(original);
+    // Saved as a user saves it: calculated, so its rooms, levels and annotation texts are those
+    // every load computes again.
+    original.Calculate(false);
     const Stored first = Store(original);
 
     CProject loaded;
