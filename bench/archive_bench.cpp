@@ -280,18 +280,18 @@ BENCHMARK_CAPTURE(FileLoad, RandomLatin, Kind::RandomLatin);
 BENCHMARK_CAPTURE(MemoryStore, RandomUnicode, Kind::RandomUnicode);
 BENCHMARK_CAPTURE(MemoryLoad, RandomUnicode, Kind::RandomUnicode);
 BENCHMARK_CAPTURE(FileLoad, RandomUnicode, Kind::RandomUnicode);
-BENCHMARK_CAPTURE(MemoryStoreGrowing, Doubles, Kind::Doubles)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.1);
-BENCHMARK_CAPTURE(MemoryStoreGrowing, Words, Kind::Words)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.1);
-BENCHMARK_CAPTURE(MemoryStoreGrowing, Dwords, Kind::Dwords)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.1);
-BENCHMARK_CAPTURE(MemoryStoreGrowing, Strings, Kind::Strings)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.1);
+BENCHMARK_CAPTURE(MemoryStoreGrowing, Doubles, Kind::Doubles)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
+BENCHMARK_CAPTURE(MemoryStoreGrowing, Words, Kind::Words)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
+BENCHMARK_CAPTURE(MemoryStoreGrowing, Dwords, Kind::Dwords)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
+BENCHMARK_CAPTURE(MemoryStoreGrowing, Strings, Kind::Strings)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
 BENCHMARK_CAPTURE(MemoryStoreGrowing, StringsLatin, Kind::StringsLatin)
     ->Unit(benchmark::kMillisecond)
-    ->MinWarmUpTime(0.1);
+    ->MinWarmUpTime(0.5);
 BENCHMARK_CAPTURE(MemoryStoreGrowing, StringsUnicode, Kind::StringsUnicode)
     ->Unit(benchmark::kMillisecond)
-    ->MinWarmUpTime(0.1);
+    ->MinWarmUpTime(0.5);
 BENCHMARK_CAPTURE(MemoryStoreGrowing, RandomUnicode, Kind::RandomUnicode)
     ->Unit(benchmark::kMillisecond)
-    ->MinWarmUpTime(0.1);
+    ->MinWarmUpTime(0.5);
 
 BENCHMARK_MAIN();

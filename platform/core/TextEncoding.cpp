@@ -239,6 +239,20 @@ std::size_t Utf8ToCp1252(std::string_view utf8, char* out)
             ++pos;
             continue;
         }
+        // U+0080-U+00FF (C2 or C3 and a continuation byte), the accented letters of most
+        // names: the byte is the code point, except in 0x80-0x9F where only the five bytes
+        // that Windows-1252 leaves undefined stand for themselves.
+        if ((c & 0xFE) == 0xC2 && pos + 1 < utf8.size()) {
+            const auto next = static_cast<unsigned char>(utf8[pos + 1]);
+            if ((next & 0xC0) == 0x80) {
+                const unsigned cp = ((c & 0x03u) << 6) | (next & 0x3Fu);
+                if (cp < 0xA0 && kHighControls[cp - 0x80] != cp)
+                    return npos;
+                out[n++] = static_cast<char>(cp);
+                pos += 2;
+                continue;
+            }
+        }
         unsigned char byte = 0;
         if (!CodePointToCp1252(NextCodePoint(utf8, pos), byte))
             return npos;
