@@ -1,20 +1,21 @@
-// Throughput of the archive over memory and over a file on disk: bulk doubles, WORD tags and
-// short strings, in both directions. Reported as bytes of archive per second.
+// Throughput of the archive over memory and over a file on disk: bulk doubles, WORD tags,
+// DWORDs and short strings, in both directions. Reported as bytes of archive per second.
 //
-// Strings come in three sets, because each takes its own path through the archive: plain
+// Strings come in three kinds, because each takes its own path through the archive: plain
 // ASCII names, names with Windows-1252 characters outside ASCII (stored in the single-byte
 // form), and names with characters that need the Unicode form. Strings are read into a fresh
-// CString each, as a loader reads them into the members of new objects. Those three sets repeat
-// five names; the Random sets draw thousands of names of 1 to 24 characters (fixed seed), so
-// lengths and forms vary from one string to the next as in a real file: RandomLatin has at least
-// one Windows-1252 character outside ASCII in every name, RandomUnicode at least one character
-// that needs the Unicode form (some outside the Basic Multilingual Plane).
+// CString each, as a loader reads them into the members of new objects. The Strings sets repeat
+// five names, which the processor soon predicts; the Random sets draw thousands of names of 1 to
+// 24 characters (fixed seed), so lengths and forms vary from one string to the next as in a
+// real file: RandomLatin has at least one Windows-1252 character outside ASCII in every name,
+// RandomUnicode at least one character that needs the Unicode form (some outside the Basic
+// Multilingual Plane).
 //
 // MemoryStoreGrowing writes into a memory file made with the default growth until it holds
 // 64 MB: the figure includes every reallocation on the way. It is taken after a warm-up: the
 // first time a process touches that much fresh memory, a virtual machine may have to back every
-// page of it on the host first (seen here: a quarter to half a second for 64 MB, once), which
-// is a cost of the machine and would hide the archive's own.
+// page of it on the host first (seen here: a quarter to half a second for 64 MB, at times for
+// several rounds in a row), which is a cost of the machine and would hide the archive's own.
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"
 

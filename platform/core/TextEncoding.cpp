@@ -368,6 +368,20 @@ namespace {
 char* PutUtf16LeAsUtf8(const unsigned char* bytes, std::size_t n, char* o)
 {
     for (std::size_t i = 0; i < n; ++i) {
+        // Four plain units at once: Unicode-form names are mostly plain letters and digits
+        // around a few others.
+        if (i + 4 <= n) {
+            std::uint64_t four = 0;
+            std::memcpy(&four, bytes + 2 * i, 8);
+            if ((four & 0xFF80FF80FF80FF80ull) == 0) {
+                const auto packed = static_cast<std::uint32_t>((four & 0xFF) | ((four >> 8) & 0xFF00) |
+                                                               ((four >> 16) & 0xFF0000) | ((four >> 24) & 0xFF000000));
+                std::memcpy(o, &packed, 4);
+                o += 4;
+                i += 3;
+                continue;
+            }
+        }
         const std::uint32_t u = bytes[2 * i] | (std::uint32_t{bytes[2 * i + 1]} << 8);
         if (u - 0xD800u < 0x800u) [[unlikely]] {
             const char32_t cp = NextUtf16(
