@@ -239,6 +239,20 @@ std::size_t Utf8ToCp1252(std::string_view utf8, char* out)
             ++pos;
             continue;
         }
+        // U+0080-U+00FF (C2 or C3 and a continuation byte), the accented letters of most
+        // names: the byte is the code point, except in 0x80-0x9F where only the five bytes
+        // that Windows-1252 leaves undefined stand for themselves.
+        if ((c & 0xFE) == 0xC2 && pos + 1 < utf8.size()) {
+            const auto next = static_cast<unsigned char>(utf8[pos + 1]);
+            if ((next & 0xC0) == 0x80) {
+                const unsigned cp = ((c & 0x03u) << 6) | (next & 0x3Fu);
+                if (cp < 0xA0 && kHighControls[cp - 0x80] != cp)
+                    return npos;
+                out[n++] = static_cast<char>(cp);
+                pos += 2;
+                continue;
+            }
+        }
         unsigned char byte = 0;
         if (!CodePointToCp1252(NextCodePoint(utf8, pos), byte))
             return npos;
@@ -259,17 +273,23 @@ bool Utf8ToCp1252(std::string_view utf8, std::string& out)
 
 void Cp1252ToUtf8(std::string_view bytes, std::string& out)
 {
-    const std::size_t first = FirstNonAscii(bytes.data(), bytes.size());
-    if (first == bytes.size()) {
-        out.assign(bytes);
-        return;
-    }
-    // Every byte becomes at most 3; each step stores a whole 4-byte entry.
-    auto decode = [&](char* o) {
-        std::memcpy(o, bytes.data(), first);
-        o += first;
-        for (std::size_t i = first; i < bytes.size(); ++i) {
-            const Utf8Of& e = kUtf8Of[static_cast<unsigned char>(bytes[i])];
+    // Every byte becomes at most 3; each step stores a whole 4-byte entry. Plain runs go eight
+    // bytes at a time; the rest goes through the table with no branch on the byte, since names
+    // mix plain and accented letters byte by byte.
+    auto decode = [&](char* o, std::size_t from) {
+        const char* p = bytes.data();
+        const std::size_t n = bytes.size();
+        std::size_t i = from;
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, p + i, 8);
+            if (word & 0x8080808080808080ull)
+                break;
+            std::memcpy(o, &word, 8);
+            o += 8;
+        }
+        for (; i < n; ++i) {
+            const Utf8Of& e = kUtf8Of[static_cast<unsigned char>(p[i])];
             std::memcpy(o, &e, 4);
             o += e.size;
         }
@@ -277,15 +297,21 @@ void Cp1252ToUtf8(std::string_view bytes, std::string& out)
     };
     constexpr std::size_t kShort = 256;
     if (bytes.size() <= kShort) {
-        char buffer[3 * kShort + 1];
-        out.assign(buffer, static_cast<std::size_t>(decode(buffer) - buffer));
+        char buffer[3 * kShort + 8];
+        out.assign(buffer, static_cast<std::size_t>(decode(buffer, 0) - buffer));
+        return;
+    }
+    const std::size_t first = FirstNonAscii(bytes.data(), bytes.size());
+    if (first == bytes.size()) {
+        out.assign(bytes);
         return;
     }
     std::size_t size = first;
     for (std::size_t i = first; i < bytes.size(); ++i)
         size += kUtf8Of[static_cast<unsigned char>(bytes[i])].size;
     out.resize(size + 3); // room for the spare bytes of the last entry
-    out.resize(static_cast<std::size_t>(decode(out.data()) - out.data()));
+    std::memcpy(out.data(), bytes.data(), first);
+    out.resize(static_cast<std::size_t>(decode(out.data() + first, first) - out.data()));
 }
 
 std::string Cp1252ToUtf8(std::string_view bytes)
@@ -333,10 +359,62 @@ std::string Utf16ToUtf8(std::u16string_view utf16)
     return out;
 }
 
+namespace {
+
+// The UTF-8 of n code units (little-endian byte pairs) at o, which has room for 3 bytes per unit
+// and 1 spare; returns the end. Every unit outside the surrogates is stored as a whole 4-byte
+// word chosen without a branch on its size, since names mix scripts unit by unit; a surrogate
+// takes the checked path.
+char* PutUtf16LeAsUtf8(const unsigned char* bytes, std::size_t n, char* o)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        // Four plain units at once: Unicode-form names are mostly plain letters and digits
+        // around a few others.
+        if (i + 4 <= n) {
+            std::uint64_t four = 0;
+            std::memcpy(&four, bytes + 2 * i, 8);
+            if ((four & 0xFF80FF80FF80FF80ull) == 0) {
+                const auto packed = static_cast<std::uint32_t>((four & 0xFF) | ((four >> 8) & 0xFF00) |
+                                                               ((four >> 16) & 0xFF0000) | ((four >> 24) & 0xFF000000));
+                std::memcpy(o, &packed, 4);
+                o += 4;
+                i += 3;
+                continue;
+            }
+        }
+        const std::uint32_t u = bytes[2 * i] | (std::uint32_t{bytes[2 * i + 1]} << 8);
+        if (u - 0xD800u < 0x800u) [[unlikely]] {
+            const char32_t cp = NextUtf16(
+                n, [bytes](std::size_t k) { return static_cast<char16_t>(bytes[2 * k] | (bytes[2 * k + 1] << 8)); }, i);
+            o = PutUtf8(o, cp);
+            continue;
+        }
+        const std::uint32_t two = (0xC0u | (u >> 6)) | ((0x80u | (u & 0x3Fu)) << 8);
+        const std::uint32_t three =
+            (0xE0u | (u >> 12)) | ((0x80u | ((u >> 6) & 0x3Fu)) << 8) | ((0x80u | (u & 0x3Fu)) << 16);
+        // Masks rather than conditions: the compiler would otherwise branch, and mispredict.
+        const std::uint32_t wide = u >= 0x80u, wider = u >= 0x800u;
+        const std::uint32_t m2 = 0u - wide, m3 = 0u - wider;
+        const std::uint32_t word = (u & ~m2) | (two & m2 & ~m3) | (three & m3);
+        std::memcpy(o, &word, 4);
+        o += 1 + wide + wider;
+    }
+    return o;
+}
+
+} // namespace
+
 void Utf16LeToUtf8(const unsigned char* bytes, std::size_t units, std::string& out)
 {
-    Utf16ToUtf8Impl(
-        units, [bytes](std::size_t i) { return static_cast<char16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8)); }, out);
+    // A unit becomes at most 3 bytes (a surrogate pair 4 for its two units).
+    constexpr std::size_t kShort = 256;
+    if (units <= kShort) {
+        char buffer[3 * kShort + 1];
+        out.assign(buffer, static_cast<std::size_t>(PutUtf16LeAsUtf8(bytes, units, buffer) - buffer));
+        return;
+    }
+    out.resize(3 * units + 1);
+    out.resize(static_cast<std::size_t>(PutUtf16LeAsUtf8(bytes, units, out.data()) - out.data()));
 }
 
 } // namespace TextEncoding

@@ -393,6 +393,58 @@ TEST(CArchive, UnicodeFormReadsUnpairedSurrogatesAsReplacement)
     }
 }
 
+// Each UTF-16 unit becomes one, two or three UTF-8 bytes; the units at the edges of those
+// classes and beside the surrogates, alone and one after another in a single string.
+TEST(CArchive, UnicodeFormUnitsAtTheUtf8LengthEdges)
+{
+    struct Case {
+        const char* name;
+        Bytes units; // UTF-16LE
+        std::string text;
+    };
+    const Case cases[] = {
+        {"U+007F, the last single byte", {0x7F, 0x00}, "\x7F"},
+        {"U+0080, the first of two bytes", {0x80, 0x00}, "\xC2\x80"},
+        {"U+07FF, the last of two bytes", {0xFF, 0x07}, "\xDF\xBF"},
+        {"U+0800, the first of three bytes", {0x00, 0x08}, "\xE0\xA0\x80"},
+        {"U+D7FF, just below the surrogates", {0xFF, 0xD7}, "\xED\x9F\xBF"},
+        {"U+E000, just above the surrogates", {0x00, 0xE0}, "\xEE\x80\x80"},
+        // DBFF DFFF is U+10FFFF, the last code point.
+        {"the last pair", {0xFF, 0xDB, 0xFF, 0xDF}, "\xF4\x8F\xBF\xBF"},
+        // Runs of plain units around another: five plain, omega (U+03A9 is CE A9), two plain.
+        {"plain letters around omega",
+         {0x50, 0x00, 0x75, 0x00, 0x6D, 0x00, 0x70, 0x00, 0x20, 0x00, 0xA9, 0x03, 0x20, 0x00, 0x32, 0x00},
+         "Pump \xCE\xA9 2"},
+        {"all of them in a row",
+         {0x7F, 0x00, 0x80, 0x00, 0xFF, 0x07, 0x00, 0x08, 0xFF, 0xD7, 0x00, 0xE0, 0xFF, 0xDB, 0xFF, 0xDF, 0x41, 0x00},
+         "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xF4\x8F\xBF\xBF"
+         "A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (std::size_t repeat : {std::size_t{1}, std::size_t{40}}) {
+            // 40 copies of the longest case make 360 units: past the short strings' own path.
+            Bytes payload;
+            for (std::size_t i = 0; i < repeat; ++i)
+                payload.insert(payload.end(), c.units.begin(), c.units.end());
+            const std::size_t units = payload.size() / 2;
+            Bytes bytes =
+                units < 0xFF
+                    ? Bytes{0xFF, 0xFE, 0xFF, static_cast<BYTE>(units)}
+                    : Bytes{0xFF, 0xFE, 0xFF, 0xFF, static_cast<BYTE>(units & 0xFF), static_cast<BYTE>(units >> 8)};
+            bytes.insert(bytes.end(), payload.begin(), payload.end());
+            std::string text;
+            for (std::size_t i = 0; i < repeat; ++i)
+                text += c.text;
+            Loader in(bytes);
+            CString back("old text");
+            in.ar >> back;
+            EXPECT_EQ(back.str(), text) << repeat;
+            EXPECT_EQ(in.ar.GetRemaining(), 0u);
+        }
+    }
+}
+
 TEST(CArchive, NonAsciiLengthsAtThePrefixBoundaries)
 {
     struct Case {
