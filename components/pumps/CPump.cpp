@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 IMPLEMENT_DYNAMIC(CPump, CComponent)
 
@@ -521,4 +522,52 @@ void CPump::ConvertMotorVoltages()
     m_pProject->AddComponentModifyUndo(this);
     m_pProject->AdjustMotorSpeedToFrequency(&m_MotorSpeed);
     m_pProject->AdjustMotorSpeedToFrequency(&m_PreferredMotorSpeed);
+}
+
+// The symbol by type and diffusers (a circulator by its flanges), in the schematic form or, when
+// the drawn component shows its other view, the second form. On the floor plan only the
+// circulator has symbols of its own.
+WORD CPump::GetMasterId(const CComponent* drawn) const
+{
+    const bool otherView = drawn && drawn->m_bTopView;
+    const auto pick = [otherView](WORD plain, WORD other) { return otherView ? other : plain; };
+    if (m_PumpType == PumpType::Circulator) {
+        static constexpr WORD Schematic[3][2] = {{5, 4456}, {1593, 4457}, {1594, 4458}};
+        static constexpr WORD FloorPlan[3][2] = {{2419, 1088}, {2420, 1591}, {2421, 1592}};
+        if (m_Flanges > 2)
+            return CComponent::GetMasterId(drawn);
+        const WORD(&row)[2] = m_bFloorPlan ? FloorPlan[m_Flanges] : Schematic[m_Flanges];
+        return pick(row[0], row[1]);
+    }
+    if (m_bFloorPlan)
+        return CComponent::GetMasterId(drawn);
+    // Columns: both diffusers, suction side only, discharge side only, none.
+    struct Row {
+        WORD plain[4];
+        WORD other[4];
+    };
+    static constexpr Row Rows[] = {
+        {{490, 490, 3, 3}, {4433, 4433, 4434, 4434}},         // 0
+        {{493, 493, 4, 4}, {4435, 4435, 4436, 4436}},         // 1
+        {{496, 496, 6, 6}, {4437, 4437, 4438, 4438}},         // 2
+        {{497, 495, 498, 7}, {4439, 4440, 4441, 4442}},       // 3
+        {{8, 8, 8, 8}, {4443, 4443, 4443, 4443}},             // 4
+        {{502, 520, 521, 10}, {4444, 4445, 4446, 4447}},      // 5
+        {{500, 509, 513, 9}, {4448, 4449, 4450, 4451}},       // 6
+        {{504, 527, 528, 14}, {4452, 4453, 4454, 4455}},      // 7
+        {{0, 0, 0, 0}, {0, 0, 0, 0}},                         // 8: by flanges, above
+        {{503, 522, 525, 11}, {4459, 4460, 4461, 4462}},      // 9
+        {{222, 222, 222, 222}, {4463, 4463, 4463, 4463}},     // 10
+        {{6241, 6241, 6241, 6241}, {6242, 6242, 6242, 6242}}, // 11
+        {{6243, 6243, 6243, 6243}, {6244, 6244, 6244, 6244}}, // 12
+        {{6245, 6245, 6245, 6245}, {6246, 6246, 6246, 6246}}, // 13
+        {{6247, 6247, 6247, 6247}, {6248, 6248, 6248, 6248}}, // 14
+    };
+    if (m_PumpType >= std::size(Rows))
+        return CComponent::GetMasterId(drawn);
+    const bool suction = (m_PumpOptions & PumpOption::SuctionDiffuser) != 0;
+    // The end-suction types have no discharge-side diffuser: only the suction bit counts.
+    const bool discharge = m_PumpType > 2 && (m_PumpOptions & PumpOption::DischargeDiffuser) != 0;
+    const int column = suction && discharge ? 0 : suction ? 1 : discharge ? 2 : 3;
+    return pick(Rows[m_PumpType].plain[column], Rows[m_PumpType].other[column]);
 }

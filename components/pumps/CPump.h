@@ -161,6 +161,7 @@ public:
     CComponent* Clone() const override { return new CPump(*this); }
     void CopyFrom(const CComponent* other) override;
     BYTE AnswerPathRequest(void* result, int requestCode, int port) override;
+    WORD GetMasterId(const CComponent* drawn) const override;
     bool IsInline() const override { return m_PumpType == PumpType::Circulator; }
     bool IsTaggedFromServedLoad() const override { return IsStrelline(); }
     void SetServedLoad(CComponent* served, int port) override;
