@@ -226,7 +226,7 @@ void CPump::CopyData(const CPump& other)
     m_Recirculation = other.m_Recirculation;
     m_PumpType = other.m_PumpType;
     m_Construction = other.m_Construction;
-    m_Location = other.m_Location;
+    m_LocationText = other.m_LocationText;
     m_Fluid = other.m_Fluid;
     m_FluidVolume = other.m_FluidVolume;
     m_OtherHeadLossName = other.m_OtherHeadLossName;
@@ -392,7 +392,7 @@ bool CPump::DiffersFrom(const CPump& other) const
 {
     if (Differs(other) || m_PumpOptions != other.m_PumpOptions || m_Medium != other.m_Medium ||
         m_Recirculation != other.m_Recirculation || m_PumpType != other.m_PumpType ||
-        m_Construction != other.m_Construction || m_Location != other.m_Location || m_Fluid != other.m_Fluid ||
+        m_Construction != other.m_Construction || m_LocationText != other.m_LocationText || m_Fluid != other.m_Fluid ||
         m_FluidVolume != other.m_FluidVolume || m_OtherHeadLossName != other.m_OtherHeadLossName ||
         m_OtherPressureDropName != other.m_OtherPressureDropName || m_MotorSize != other.m_MotorSize ||
         m_BrakeHorsepower != other.m_BrakeHorsepower || m_MotorSpeed != other.m_MotorSpeed ||
@@ -478,6 +478,33 @@ void CPump::GetTypeDescription(CString& out) const
     GetTypeName(out);
     out += ", ";
     out += GetConnectionTypeName(m_Medium, false);
+}
+
+void CPump::GetTag(CString& out, int unit) const
+{
+    if (!HasSharedTag() && IsStrelline() && m_ServedLoad) {
+        CString prefix;
+        GetTagPrefix(prefix);
+        CString served;
+        m_ServedLoad->GetTag(served);
+        out.Format("%s-%s", prefix.GetString(), served.GetString());
+        return;
+    }
+    CComponent::GetTag(out, unit);
+}
+
+bool CPump::HasOwnLocation() const
+{
+    return !IsStrelline() && CComponent::HasOwnLocation();
+}
+
+void CPump::GetLocation(CString& out) const
+{
+    if (IsStrelline()) {
+        out = m_ServedLoadTag;
+        return;
+    }
+    CComponent::GetLocation(out);
 }
 
 void CPump::GetConnectPointName(int port)

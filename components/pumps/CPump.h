@@ -154,7 +154,11 @@ public:
     void UpdateIfModified() override;
     void Recalculate() override;
     void RecalculateForRequest(int requestCode) override;
-    CString* GetLocationField() override { return &m_Location; }
+    CString* GetLocationField() override { return &m_LocationText; }
+    // A Strelline pump serving a load is tagged "<prefix>-<load's tag>" and located at the load.
+    void GetTag(CString& out, int unit = -1) const override;
+    bool HasOwnLocation() const override;
+    void GetLocation(CString& out) const override;
 
     int GetConnectPointCount() const override { return 2; }
     void GetConnectPointName(int port) override;
@@ -175,7 +179,7 @@ public:
     bool m_Recirculation = false;                     // domestic: recirculation pump (else booster)
     BYTE m_PumpType = PumpType::Circulator;           // pump type code
     BYTE m_Construction = 1;                          // construction code of the pump
-    CString m_Location;                               // the pump's own location text
+    CString m_LocationText;                           // the pump's own location text
     CFluid m_Fluid;                                   // working fluid (stated or received)
     double m_FluidVolume = 5.0;                       // gal (quantity 1001)
     CString m_OtherHeadLossName;                      // name of the hydronic "Other" item

@@ -43,7 +43,7 @@ void CPump::Serialize(CArchive& ar, CQuorvexFile* file)
     PumpSelectionData& in = m_SelectionInputs;
     if (ar.IsStoring()) {
         file->AddObjectVersion(ClassTag::Pump, ArchiveVersion::Pump);
-        ar << m_PumpOptions << m_Medium << m_Recirculation << m_PumpType << m_Construction << m_Location;
+        ar << m_PumpOptions << m_Medium << m_Recirculation << m_PumpType << m_Construction << m_LocationText;
         m_Fluid.Serialize(ar, file);
         ar << m_FluidVolume << m_OtherHeadLossName << m_OtherPressureDropName << m_MotorSize << m_BrakeHorsepower
            << m_MotorSpeed;
@@ -92,7 +92,7 @@ void CPump::Serialize(CArchive& ar, CQuorvexFile* file)
     ar >> m_PumpType;
     if (v < 2)
         m_PumpType = MapOldPumpType(m_PumpType);
-    ar >> m_Construction >> m_Location;
+    ar >> m_Construction >> m_LocationText;
     m_Fluid.Serialize(ar, file);
     ar >> m_FluidVolume;
     m_OtherHeadLossName.Empty();

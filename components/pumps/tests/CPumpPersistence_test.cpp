@@ -22,7 +22,7 @@ void FillAllFields(CPump& p)
     p.m_Recirculation = true;
     p.m_PumpType = 9;
     p.m_Construction = 3;
-    p.m_Location = "Mech Room";
+    p.m_LocationText = "Mech Room";
     p.m_Fluid = CFluid(FluidPropyleneGlycol, 0.35);
     p.m_FluidVolume = 7.25;
     p.m_OtherHeadLossName = "Strainer";
@@ -212,7 +212,7 @@ TEST_F(PumpTest, VersionZeroRecord)
     EXPECT_EQ(loaded.m_PumpOptions, 0x0215);
     EXPECT_EQ(loaded.m_PumpType, 4); // old 5: the sump
     EXPECT_EQ(loaded.m_Construction, 2);
-    EXPECT_EQ(loaded.m_Location, "Roof");
+    EXPECT_EQ(loaded.m_LocationText, "Roof");
     EXPECT_EQ(loaded.m_FluidVolume, 3.5);
     EXPECT_EQ(loaded.m_OtherHeadLossName, "Check");
     EXPECT_EQ(loaded.m_MotorSize, 2.0);

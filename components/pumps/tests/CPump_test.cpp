@@ -222,7 +222,7 @@ TEST_F(PumpTest, MotorElectricalDataAndFrequencyChange)
 TEST_F(PumpTest, CopyAndComparison)
 {
     CPump a(&m_Project, 0, 6);
-    a.m_Location = "Plant";
+    a.m_LocationText = "Plant";
     a.m_SelectionInputs.m_Head[0] = 40.0;
     a.m_HeadInfo[0].m_Flow = 12.0;
     std::unique_ptr<CComponent> clone(a.Clone());
@@ -252,4 +252,43 @@ TEST_F(PumpTest, RegisteredWithTheCatalogueAndTheFile)
     std::unique_ptr<CObject> object(
         ProjectClassFactory::Create(ProjectClassFactory::List::Component, ClassTag::Pump, &m_Project));
     EXPECT_NE(dynamic_cast<CPump*>(object.get()), nullptr);
+}
+
+TEST_F(PumpTest, StrellinePumpTakesItsTagAndLocationFromItsLoad)
+{
+    CPump load(&m_Project, 0, 6); // any component with a tag of its own stands for the load
+    load.m_bUseOwnTag = true;
+    load.m_Tag = "HP-1";
+    CPump p(&m_Project);
+    p.m_bUseOwnTag = true;
+    p.m_Tag = "P-7";
+    p.m_LocationText = "Plant";
+    m_Project.SetTagPrefixSetting(TagPrefix::Pump2, "P");
+
+    // Not a Strelline pump: its own tag and location.
+    p.SetServedLoad(&load, 0);
+    CString tag;
+    p.GetTag(tag);
+    EXPECT_EQ(tag, "P-7");
+    CString location;
+    p.GetLocation(location);
+    EXPECT_EQ(location, "Plant");
+    EXPECT_TRUE(p.HasOwnLocation());
+
+    // Serving HP-1 in both seasons (no flow yet counts as both): "P" + "-" + "HP-1".
+    p.m_PumpOptions |= PumpOption::Strelline;
+    p.m_bUseOwnTag = false;
+    p.m_bModified = true;
+    p.UpdateIfModified();
+    p.GetTag(tag);
+    EXPECT_EQ(tag, "P-HP-1");
+    p.GetLocation(location);
+    EXPECT_EQ(location, "HP-1");
+    EXPECT_FALSE(p.HasOwnLocation());
+    EXPECT_TRUE(p.IsTaggedFromServedLoad());
+
+    // Marked modified, it forgets the load until the project's pump pass finds it again.
+    p.SetModified(false);
+    EXPECT_EQ(p.m_ServedLoad, nullptr);
+    m_Project.ClearRequestQueue();
 }
