@@ -3,6 +3,7 @@
 #include "components/pumps/CPump.h"
 #include "components/pumps/tests/PumpsTestKit.h"
 
+#include "model/project/ProjectSharedSettings.h"
 #include "model/tests/ProjectRecords.h"
 #include "model/tests/RecordArchive.h"
 #include "platform/core/MessageBox.h"
@@ -307,4 +308,41 @@ TEST_F(PumpTest, VersionTwelveKeepsTheFirstSeasonsItemName)
     // Domestic fields came with version 19: a hydronic pump with the defaults.
     EXPECT_EQ(loaded.m_Medium, 0);
     EXPECT_EQ(loaded.m_EnteredFlow[0], 0.0);
+}
+
+// A metric project shows motors in kW: a stored size that is a standard kW motor but no
+// standard hp motor loads as the hp size of that kW motor.
+TEST_F(PumpTest, MotorSizesSnapToTheStandardSizesOfAMetricProject)
+{
+    struct Case {
+        const char* name;
+        bool metric;
+        double stored;   // hp
+        double expected; // hp
+    };
+    const Case cases[] = {
+        // 5.5 kW / 0.7457 = 7.3756 hp: the 5.5 kW motor, whose hp size is 7.5.
+        {"metric, 5.5 kW", true, 5.5 / 0.7457, 7.5},
+        // A standard hp size stays.
+        {"metric, 10 hp", true, 10.0, 10.0},
+        // Inch-pound units: nothing is mapped.
+        {"inch-pound", false, 5.5 / 0.7457, 5.5 / 0.7457},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CProject project(ProjectTestKit::TestDocument());
+        if (c.metric)
+            project.m_OptionFlags |= ProjectOption::Metric;
+        project.ApplyUnitSettings();
+        CPump original(&project);
+        original.m_MotorSize = c.stored;
+        CProjectRecordFile out(&project);
+        const Bytes bytes = Store(original, out);
+        CPump loaded(&project);
+        CProjectRecordFile in(&project);
+        for (const CObjectVersion& entry : out.GetVersionTable())
+            FillTable(in, {entry});
+        Load(loaded, bytes, in);
+        EXPECT_NEAR(loaded.m_MotorSize, c.expected, 1e-9);
+    }
 }
