@@ -542,6 +542,13 @@ bool CPump::GetMotorElectrical(int, double& load, CVoltPhase& supply) const
     return true;
 }
 
+void CPump::CreateAttachedComponents(CObArray& toAdd, CObArray& partners)
+{
+    if (m_DriveBy == 2)
+        CreateVariableSpeedDrive(&m_DriveBy, 0, toAdd, partners);
+    CComponent::CreateAttachedComponents(toAdd, partners);
+}
+
 void CPump::ConvertMotorVoltages()
 {
     if (!m_pProject)

@@ -172,6 +172,8 @@ public:
     CComponent* GetDrive(int motor) const override;
     bool GetMotorElectrical(int motor, double& load, CVoltPhase& supply) const override;
     void ConvertMotorVoltages() override;
+    // With "VSD by" 2 the drive places its attachments beside the pump.
+    void CreateAttachedComponents(CObArray& toAdd, CObArray& partners) override;
 
     // Stored.
     WORD m_PumpOptions = PumpOption::Defaults;        // PumpOption bits

@@ -292,3 +292,62 @@ TEST_F(PumpTest, StrellinePumpTakesItsTagAndLocationFromItsLoad)
     EXPECT_EQ(p.m_ServedLoad, nullptr);
     m_Project.ClearRequestQueue();
 }
+
+TEST_F(PumpTest, MotorSupplyComesFromTheProjectBySizeUnlessEntered)
+{
+    // The project's small motors (below 1 hp) run on 120/1, the large ones on 460/3.
+    struct Case {
+        const char* name;
+        double motor; // hp
+        bool entered; // option bit 0x0001
+        int volts, phases;
+    };
+    const Case cases[] = {
+        {"small motor", 0.5, false, 120, 1},
+        {"large motor", 1.0, false, 460, 3}, // the minimum size counts as large
+        {"entered by the user", 0.5, true, 208, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPump p(&m_Project, 0, 6);
+        p.m_MotorSize = c.motor;
+        p.m_MotorSupply.Set(208, 3);
+        if (c.entered)
+            p.m_PumpOptions |= PumpOption::MotorSupplyEntered;
+        p.m_bModified = true;
+        p.UpdateIfModified();
+        EXPECT_EQ(p.m_MotorSupply.m_Volts, c.volts);
+        EXPECT_EQ(p.m_MotorSupply.m_Phases, c.phases);
+    }
+}
+
+TEST_F(PumpTest, TheDriveFollowsVsdBy)
+{
+    struct Case {
+        const char* name;
+        BYTE driveBy;
+        const char* model;
+        const char* driveMaker;
+        const char* driveModel;
+    };
+    const Case cases[] = {
+        {"integral, 00 model", 3, "0015-B", "Pellimar", "INTEGRAL"},
+        {"integral, L model", 3, "LX-4", "Pellimar", "INTEGRAL"},
+        {"integral, 19 model", 3, "1911-A", "Pellimar", "INTEGRAL"},
+        {"integral, other model", 3, "AB-1", "", ""},
+        {"by electrical", 1, "0015-B", "", ""},
+        {"none", 0, "0015-B", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPump p(&m_Project, 0, 11);
+        p.m_Manufacturer = "Pellimar";
+        p.m_Model = c.model;
+        p.m_DriveBy = c.driveBy;
+        p.m_Drive.m_Manufacturer = "Old";
+        p.m_Drive.m_Model = "Old";
+        p.SyncDrive();
+        EXPECT_EQ(p.m_Drive.m_Manufacturer, c.driveMaker);
+        EXPECT_EQ(p.m_Drive.m_Model, c.driveModel);
+    }
+}
