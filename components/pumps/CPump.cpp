@@ -108,26 +108,6 @@ const BYTE* GetCirculatorConnectionTypes()
     return CirculatorConnections;
 }
 
-CString GetPumpPowerByName(int code)
-{
-    return CodeText(code, {"", "Electrical", "Mechanical", "ATC"});
-}
-
-CString GetPumpStarterByName(int code)
-{
-    return CodeText(code, {"None", "Electrical", "Mechanical"});
-}
-
-CString GetPumpDisconnectByName(int code)
-{
-    return CodeText(code, {"None", "Electrical", "Mechanical"});
-}
-
-CString GetPumpDriveByName(int code)
-{
-    return CodeText(code, {"None", "Electrical", "Mechanical", "Integral by Mechanical"});
-}
-
 // ---- Construction
 
 CPump::CPump(CProject* project) : CComponent(project)

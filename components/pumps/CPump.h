@@ -90,8 +90,8 @@ constexpr BYTE VerticalInline = 6;
 constexpr BYTE Circulator = 8;
 } // namespace PumpType
 
-// Pump vocabulary shared with the pump and mixing blocks. Code lists end with 0xFF; a null
-// list means none is offered.
+// Pump vocabulary shared with the pump and mixing blocks (the electrical option codes are
+// CElectricalData's). Code lists end with 0xFF; a null list means none is offered.
 CString GetPumpTypeName(int type, bool longForm);
 const BYTE* GetPumpTypes(BYTE medium, bool unused);
 bool PumpTypeAllowsSuctionDiffuser(int type);
@@ -100,11 +100,6 @@ CString GetPumpConstructionName(int construction, bool selectionForm);
 const BYTE* GetPumpConstructionTypes(BYTE medium);
 const BYTE* GetPumpMedia();
 const BYTE* GetCirculatorConnectionTypes();
-// Texts of the electrical option codes ("Power by", "Starter by", "Disconnect by", "VSD by").
-CString GetPumpPowerByName(int code);
-CString GetPumpStarterByName(int code);
-CString GetPumpDisconnectByName(int code);
-CString GetPumpDriveByName(int code);
 
 class CPump : public CComponent {
     DECLARE_DYNAMIC(CPump)

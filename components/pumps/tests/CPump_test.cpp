@@ -136,11 +136,6 @@ TEST_F(PumpTest, TypeAndConstructionVocabulary)
     EXPECT_EQ(GetPumpConstructionTypes(1), nullptr);
     EXPECT_EQ(CodeList(GetPumpMedia()), std::vector<int>{0});
     EXPECT_EQ(CodeList(GetCirculatorConnectionTypes()), (std::vector<int>{1, 5}));
-    EXPECT_EQ(GetPumpPowerByName(3), "ATC");
-    EXPECT_EQ(GetPumpStarterByName(0), "None");
-    EXPECT_EQ(GetPumpDisconnectByName(2), "Mechanical");
-    EXPECT_EQ(GetPumpDriveByName(3), "Integral by Mechanical");
-    EXPECT_EQ(GetPumpDriveByName(4), "");
 }
 
 TEST_F(PumpTest, SuctionDiffuserLossesFollowTypeAndChoices)
