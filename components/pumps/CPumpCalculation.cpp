@@ -257,6 +257,13 @@ void CPump::UpdateCostLine()
         m_CostData.AppendDescription("Pump", ", ");
         m_CostData.AppendDescription(GetPumpTypeName(m_PumpType, false), ", ");
         m_CostData.AppendDescription(GetConnectionTypeName(m_Medium, true), ", ");
+        if (m_pProject) {
+            const int g = GetGoverningSeason();
+            CString text;
+            m_CostData.AppendDescription(m_pProject->FormatQuantityDual(text, 1101, m_Flow[g], false, false), ", ");
+            m_CostData.AppendDescription(m_pProject->FormatQuantityDual(text, 1702, m_TotalHeadLoss[g], false, false),
+                                         ", ");
+        }
         AppendManufacturerToCost();
     }
     m_CostData.SetQuantity(static_cast<double>(GetQuantity()));

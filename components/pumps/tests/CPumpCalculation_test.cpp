@@ -241,6 +241,8 @@ TEST_F(PumpTest, EstimatedBrakeHorsepower)
         p.Recalculate();
         EXPECT_EQ(p.m_TotalHeadLoss[0], 50.0);
         EXPECT_NEAR(p.m_EstimatedBrakeHorsepower, c.expected, 0.0005);
+        // The cost line names the pump at its governing flow and head.
+        EXPECT_EQ(p.m_CostData.GetDescription(), "Pump, Vertical Inline, Hydronic, 100 gpm, 50 ft");
     }
 
     // The season with the larger flow stands for the pump: cooling 120 gpm at 20 ft against

@@ -55,7 +55,7 @@ TEST_F(PumpTest, NewPumpDefaults)
         EXPECT_EQ(p.m_RequiredDischargePressure[s], -998.0);
     }
     EXPECT_TRUE(p.IsInline());
-    EXPECT_EQ(p.m_CostData.GetDescription(), "Pump, Circulator, Hydronic");
+    EXPECT_EQ(p.m_CostData.GetDescription(), "Pump, Circulator, Hydronic, 0 gpm, 0 ft");
 
     // At 50 Hz both speeds start at 1450 rpm.
     m_Project.m_OptionFlags |= ProjectOption::FiftyHertz;
