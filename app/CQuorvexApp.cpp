@@ -3,6 +3,7 @@
 #include "app/CProgramStatics.h"
 #include "components/specialties/RegisterSpecialties.h"
 #include "components/pipes/RegisterPipes.h"
+#include "components/pumps/RegisterPumps.h"
 #include "model/project/ProjectClassFactory.h"
 #include "model/selection/SelectionFolder.h"
 
@@ -43,6 +44,7 @@ CQuorvexApp::CQuorvexApp() : CWinApp("Vantrel Designer")
     ProjectClassFactory::RegisterModel();
     RegisterSpecialties();
     RegisterPipes();
+    RegisterPumps();
 }
 
 // ---- Options

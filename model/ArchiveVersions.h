@@ -87,6 +87,11 @@ constexpr WORD FloorPlanDetail = 0;    // 0: view, scale, pair counts, sizes, pa
 constexpr WORD CondensateNeutralizer = 0; // 0: type, location, dimensions, weight, fitting, selection basis
 constexpr WORD FlowSwitch = 0;            // 0: type, location, dimensions, fitting, rating, supply, power, selection basis
 constexpr WORD FluidFilter = 0;           // 0: fixed size, type, location, volume, item, dimensions, rating, basis, seasons
+// 1 selection inputs per season; 2 new type codes; 3 selection construction and motor sizing;
+// 4-8 selection input fields; 7, 8 diffuser models; 9 season-free selection inputs; 10 diffuser
+// head loss, two option bytes; 11 cold start temperature; 12 option WORD; 14 electrical codes;
+// 15-17 selection flags, speed control, flanges, connection type; 18 drive; 19 domestic pumps.
+constexpr WORD Pump = 19;
 // Pipes.
 // 1: material, location, limits, sizes; 2: fitting method and per-fitting values; 3: season flags
 // replace the fixed-temperature flag; 4: fitting count byte, couplings; 5: fitting cost lines;

@@ -1,0 +1,587 @@
+#include "components/pumps/CPump.h"
+
+#include "model/ConnectionTypes.h"
+#include "model/project/CProject.h"
+#include "model/project/CProjectComponentSettings.h"
+#include "model/project/ProjectSharedSettings.h"
+
+#include <cmath>
+#include <cstring>
+#include <iterator>
+
+IMPLEMENT_DYNAMIC(CPump, CComponent)
+
+namespace {
+
+struct PumpTypeText {
+    const char* longForm;
+    const char* shortForm;
+};
+
+// Types 12-14 are the maker's packaged circulator lines; their product names are the maker's
+// catalogue, so the list only says whose line it is and which one.
+constexpr PumpTypeText PumpTypeTexts[] = {
+    {"Other", "Other"},
+    {"Horizontal Frame-Mounted End-Suction", "Horiz Frame-Mount End-Suction"},
+    {"Horizontal Close-Coupled End-Suction", "Horiz Close-Coupled End-Suction"},
+    {"Vertical Close-Coupled Inline", "Vertical Close-Coupled Inline"},
+    {"Sump", "Sump"},
+    {"Horizontal Inline", "Horizontal Inline"},
+    {"Vertical Inline", "Vertical Inline"},
+    {"Horizontal Frame-Mounted Split-Case", "Horiz Frame-Mount Split-Case"},
+    {"Circulator", "Circulator"},
+    {"Horizontal Close-Coupled Inline", "Horiz Close-Coupled Inline"},
+    {"Vertical Frame-Mounted Split-Case", "Vert Frame-Mount Split-Case"},
+    {"Integral Variable Speed Drive", "Integral Variable Speed Drive"},
+    {"Pellimar, Circulator Line 1", "Pellimar, Circulator Line 1"},
+    {"Pellimar, Circulator Line 2", "Pellimar, Circulator Line 2"},
+    {"Pellimar, Circulator Line 3", "Pellimar, Circulator Line 3"},
+};
+
+constexpr BYTE HydronicPumpTypes[] = {PumpType::Circulator, 0xFF};
+constexpr BYTE HydronicConstructions[] = {0, 1, 2, 3, 4, 0xFF};
+constexpr BYTE DomesticConstructions[] = {0, 2, 3, 4, 0xFF};
+constexpr BYTE PumpMedia[] = {0, 0xFF};
+constexpr BYTE CirculatorConnections[] = {1, 5, 0xFF};
+
+CString CodeText(int code, std::initializer_list<const char*> texts)
+{
+    if (code < 0 || code >= static_cast<int>(texts.size()))
+        return CString();
+    return CString(texts.begin()[code]);
+}
+
+double DefaultMotorSpeed(const CProject* project)
+{
+    return project && (project->m_OptionFlags & ProjectOption::FiftyHertz) ? 1450.0 : 1750.0;
+}
+
+} // namespace
+
+// ---- Vocabulary
+
+CString GetPumpTypeName(int type, bool longForm)
+{
+    if (type < 0 || type >= static_cast<int>(std::size(PumpTypeTexts)))
+        return CString();
+    return CString(longForm ? PumpTypeTexts[type].longForm : PumpTypeTexts[type].shortForm);
+}
+
+const BYTE* GetPumpTypes(BYTE medium, bool)
+{
+    return medium == ConnectionType::Hydronic ? HydronicPumpTypes : nullptr;
+}
+
+bool PumpTypeAllowsSuctionDiffuser(int type)
+{
+    return (type >= 0 && type <= 3) || (type >= 5 && type <= 7) || type == 9;
+}
+
+bool PumpTypeAllowsDischargeSideDiffuser(int type)
+{
+    return type == 3 || type == 5 || type == 6 || type == 7 || type == 9;
+}
+
+CString GetPumpConstructionName(int construction, bool selectionForm)
+{
+    if (construction == 0 && selectionForm)
+        return CString("All");
+    return CodeText(construction, {"Other", "Iron", "All Bronze", "Bronze Fitted", "Stainless Steel"});
+}
+
+const BYTE* GetPumpConstructionTypes(BYTE medium)
+{
+    if (medium == ConnectionType::Hydronic)
+        return HydronicConstructions;
+    if (medium == ConnectionType::Domestic)
+        return DomesticConstructions;
+    return nullptr;
+}
+
+const BYTE* GetPumpMedia()
+{
+    return PumpMedia;
+}
+
+const BYTE* GetCirculatorConnectionTypes()
+{
+    return CirculatorConnections;
+}
+
+// ---- Construction
+
+CPump::CPump(CProject* project) : CComponent(project)
+{
+    SetDefaults();
+}
+
+CPump::CPump(CProject* project, BYTE medium, BYTE type) : CPump(project)
+{
+    SetMedium(medium);
+    m_PumpType = type;
+    ApplyTypeDefaults();
+}
+
+CPump::CPump(const CPump& other) : CComponent(other)
+{
+    CopyData(other);
+}
+
+CPump& CPump::operator=(const CPump& other)
+{
+    if (this == &other)
+        return *this;
+    CComponent::operator=(other);
+    CopyData(other);
+    return *this;
+}
+
+void CPump::SetDefaults()
+{
+    m_ConnectPointArray.RemoveAll();
+    CConnectPoint suction;
+    suction.SetKind(0, ConnectionType::Hydronic, PortFlowRole::Inlet);
+    CConnectPoint discharge;
+    discharge.SetKind(0, ConnectionType::Hydronic, PortFlowRole::Outlet);
+    m_ConnectPointArray.Add(suction);
+    m_ConnectPointArray.Add(discharge);
+    m_ClassTag = ClassTag::Pump;
+    m_Coordination = 0xBB;
+    m_CoordinationAvailable = 0xBB;
+    SetPreferredManufacturer(1);
+    m_PumpOptions = PumpOption::Defaults;
+    SetMedium(ConnectionType::Hydronic);
+    m_Recirculation = false;
+    m_PumpType = PumpType::Circulator;
+    m_Construction = 1;
+    m_Fluid = CFluid();
+    m_FluidVolume = 5.0;
+    m_MotorSize = 0.0;
+    m_BrakeHorsepower = 0.0;
+    m_MotorSpeed = DefaultMotorSpeed(m_pProject);
+    m_MotorSupply.Set(460, 3);
+    m_EmergencyPower = false;
+    m_PowerBy = 1;
+    m_StarterBy = 1;
+    m_DisconnectBy = 1;
+    m_DriveBy = 0;
+    m_Drive.SetHost(m_pProject, this, 0);
+    m_Height = m_Width = m_Length = m_Weight = 0.0;
+    m_NPSHR = 0.0;
+    m_SuctionSize = m_DischargeSize = 0.0;
+    m_SpeedControl = 0;
+    m_Flanges = 1;
+    m_SelectionConnectionType = 1;
+    m_Efficiency = 0.7;
+    m_PreferredMotorSpeed = m_MotorSpeed;
+    m_SelectionConstruction = 1;
+    m_MotorSizing = 1;
+    m_SelectedMotorSizing = 1;
+    m_SelectionInputs = PumpSelectionData{};
+    m_SuctionPipeSize = m_DischargePipeSize = 0.0;
+    m_SystemPressure = 0.0;
+    m_ServedLoad = nullptr;
+    m_EstimatedBrakeHorsepower = 0.0;
+    for (int s = 0; s < 2; ++s) {
+        m_EnteredFlow[s] = 0.0;
+        m_FlowPortion[s] = 1.0;
+        m_BalancingValveHeadLoss[s] = m_ControlValveHeadLoss[s] = m_VenturiHeadLoss[s] = 0.0;
+        m_SuctionDiffuserHeadLoss[s] = m_OtherHeadLoss[s] = 0.0;
+        m_MiscValvesHeadLoss[s] = 4.0;
+        m_BalancingValvePressureDrop[s] = m_ControlValvePressureDrop[s] = m_VenturiPressureDrop[s] = 0.0;
+        m_SuctionDiffuserPressureDrop[s] = m_OtherPressureDrop[s] = 0.0;
+        m_MiscValvesPressureDrop[s] = 2.0;
+        m_ColdStartTemperature[s] = 50.0;
+        m_SelectionInputs.m_FlowPortion[s] = 1.0;
+    }
+    ApplyTypeDefaults();
+    SyncPortMedium();
+    Recalculate();
+}
+
+void CPump::CopyData(const CPump& other)
+{
+    m_PumpOptions = other.m_PumpOptions;
+    m_Medium = other.m_Medium;
+    m_Recirculation = other.m_Recirculation;
+    m_PumpType = other.m_PumpType;
+    m_Construction = other.m_Construction;
+    m_LocationText = other.m_LocationText;
+    m_Fluid = other.m_Fluid;
+    m_FluidVolume = other.m_FluidVolume;
+    m_OtherHeadLossName = other.m_OtherHeadLossName;
+    m_OtherPressureDropName = other.m_OtherPressureDropName;
+    m_MotorSize = other.m_MotorSize;
+    m_BrakeHorsepower = other.m_BrakeHorsepower;
+    m_MotorSpeed = other.m_MotorSpeed;
+    m_MotorSupply = other.m_MotorSupply;
+    m_EmergencyPower = other.m_EmergencyPower;
+    m_PowerBy = other.m_PowerBy;
+    m_StarterBy = other.m_StarterBy;
+    m_DisconnectBy = other.m_DisconnectBy;
+    m_DriveBy = other.m_DriveBy;
+    m_Drive = other.m_Drive;
+    m_Drive.m_Host = this;
+    m_Drive.m_HostMotor = 0;
+    m_Height = other.m_Height;
+    m_Width = other.m_Width;
+    m_Length = other.m_Length;
+    m_Weight = other.m_Weight;
+    m_Efficiency = other.m_Efficiency;
+    m_NPSHR = other.m_NPSHR;
+    m_SuctionSize = other.m_SuctionSize;
+    m_DischargeSize = other.m_DischargeSize;
+    m_SuctionDiffuserModel = other.m_SuctionDiffuserModel;
+    m_DischargeDiffuserModel = other.m_DischargeDiffuserModel;
+    m_SpeedControl = other.m_SpeedControl;
+    m_Flanges = other.m_Flanges;
+    m_FlangeModel = other.m_FlangeModel;
+    m_SelectionConnectionType = other.m_SelectionConnectionType;
+    m_PreferredMotorSpeed = other.m_PreferredMotorSpeed;
+    m_SelectionConstruction = other.m_SelectionConstruction;
+    m_MotorSizing = other.m_MotorSizing;
+    m_SelectedMotorSizing = other.m_SelectedMotorSizing;
+    m_SelectionInputs = other.m_SelectionInputs;
+    m_ServedLoad = other.m_ServedLoad;
+    m_ServedLoadTag = other.m_ServedLoadTag;
+    m_FluidStatus = other.m_FluidStatus;
+    m_MotorSupplyStatus = other.m_MotorSupplyStatus;
+    m_SuctionPipeSize = other.m_SuctionPipeSize;
+    m_DischargePipeSize = other.m_DischargePipeSize;
+    m_SystemPressure = other.m_SystemPressure;
+    m_EstimatedBrakeHorsepower = other.m_EstimatedBrakeHorsepower;
+    for (int s = 0; s < 2; ++s) {
+        m_EnteredFlow[s] = other.m_EnteredFlow[s];
+        m_FlowPortion[s] = other.m_FlowPortion[s];
+        m_BalancingValveHeadLoss[s] = other.m_BalancingValveHeadLoss[s];
+        m_ControlValveHeadLoss[s] = other.m_ControlValveHeadLoss[s];
+        m_VenturiHeadLoss[s] = other.m_VenturiHeadLoss[s];
+        m_MiscValvesHeadLoss[s] = other.m_MiscValvesHeadLoss[s];
+        m_SuctionDiffuserHeadLoss[s] = other.m_SuctionDiffuserHeadLoss[s];
+        m_OtherHeadLoss[s] = other.m_OtherHeadLoss[s];
+        m_BalancingValvePressureDrop[s] = other.m_BalancingValvePressureDrop[s];
+        m_ControlValvePressureDrop[s] = other.m_ControlValvePressureDrop[s];
+        m_VenturiPressureDrop[s] = other.m_VenturiPressureDrop[s];
+        m_MiscValvesPressureDrop[s] = other.m_MiscValvesPressureDrop[s];
+        m_SuctionDiffuserPressureDrop[s] = other.m_SuctionDiffuserPressureDrop[s];
+        m_OtherPressureDrop[s] = other.m_OtherPressureDrop[s];
+        m_ColdStartTemperature[s] = other.m_ColdStartTemperature[s];
+        m_HeadInfo[s] = other.m_HeadInfo[s];
+        m_PressureDropInfo[s] = other.m_PressureDropInfo[s];
+        m_SystemFlow[s] = other.m_SystemFlow[s];
+        m_SystemFlowStatus[s] = other.m_SystemFlowStatus[s];
+        m_Flow[s] = other.m_Flow[s];
+        m_FlowStatus[s] = other.m_FlowStatus[s];
+        m_MaxSystemTemperature[s] = other.m_MaxSystemTemperature[s];
+        m_MaxSystemTemperatureStatus[s] = other.m_MaxSystemTemperatureStatus[s];
+        m_MinSystemTemperature[s] = other.m_MinSystemTemperature[s];
+        m_MinSystemTemperatureStatus[s] = other.m_MinSystemTemperatureStatus[s];
+        m_SpecificGravity[s] = other.m_SpecificGravity[s];
+        m_SpecificGravityStatus[s] = other.m_SpecificGravityStatus[s];
+        m_SuctionPressure[s] = other.m_SuctionPressure[s];
+        m_SuctionPressureStatus[s] = other.m_SuctionPressureStatus[s];
+        m_RequiredDischargePressure[s] = other.m_RequiredDischargePressure[s];
+        m_RequiredDischargePressureStatus[s] = other.m_RequiredDischargePressureStatus[s];
+        m_LocalHeadLoss[s] = other.m_LocalHeadLoss[s];
+        m_FluidHeadLossFactor[s] = other.m_FluidHeadLossFactor[s];
+        m_ColdStartFactor[s] = other.m_ColdStartFactor[s];
+        m_MajorHeadLoss[s] = other.m_MajorHeadLoss[s];
+        m_MinorHeadLoss[s] = other.m_MinorHeadLoss[s];
+        m_PipingHeadLoss[s] = other.m_PipingHeadLoss[s];
+        m_TotalHeadLoss[s] = other.m_TotalHeadLoss[s];
+        m_LocalPressureDrop[s] = other.m_LocalPressureDrop[s];
+        m_MajorPressureDrop[s] = other.m_MajorPressureDrop[s];
+        m_MinorPressureDrop[s] = other.m_MinorPressureDrop[s];
+        m_PipingPressureDrop[s] = other.m_PipingPressureDrop[s];
+        m_PressureDeficiency[s] = other.m_PressureDeficiency[s];
+        m_TotalPressureDrop[s] = other.m_TotalPressureDrop[s];
+        m_DischargePressure[s] = other.m_DischargePressure[s];
+        m_DischargePressureStatus[s] = other.m_DischargePressureStatus[s];
+        m_RequiredSuctionPressure[s] = other.m_RequiredSuctionPressure[s];
+        m_RequiredSuctionPressureStatus[s] = other.m_RequiredSuctionPressureStatus[s];
+    }
+    SyncPortMedium();
+}
+
+// ---- Model
+
+void CPump::SetMedium(BYTE medium)
+{
+    m_Medium = medium;
+    SyncPortMedium();
+}
+
+void CPump::SyncPortMedium()
+{
+    for (INT_PTR i = 0; i < m_ConnectPointArray.GetSize(); ++i)
+        m_ConnectPointArray[i].m_ConnectionType = m_Medium;
+}
+
+void CPump::ApplyTypeDefaults()
+{
+    const bool circulator = m_PumpType == PumpType::Circulator;
+    for (int s = 0; s < 2; ++s) {
+        m_MiscValvesHeadLoss[s] = circulator ? 1.0 : 4.0;
+        m_MiscValvesPressureDrop[s] = circulator ? 0.5 : 2.0;
+    }
+    if (m_PumpType <= 2)
+        m_PumpOptions |= PumpOption::SuctionDiffuser;
+    else
+        m_PumpOptions &= static_cast<WORD>(~PumpOption::SuctionDiffuser);
+    m_PumpOptions &= static_cast<WORD>(~PumpOption::DischargeDiffuser);
+    UpdateSuctionDiffuserLosses();
+}
+
+void CPump::UpdateSuctionDiffuserLosses()
+{
+    double head = 0.0;     // ft
+    double pressure = 0.0; // psi
+    if (PumpTypeAllowsDischargeSideDiffuser(m_PumpType) && (m_PumpOptions & PumpOption::DischargeDiffuser)) {
+        head = 3.0;
+        pressure = 1.5;
+    }
+    if (PumpTypeAllowsSuctionDiffuser(m_PumpType) && (m_PumpOptions & PumpOption::SuctionDiffuser)) {
+        head += 3.0;
+        pressure += 1.5;
+    }
+    for (int s = 0; s < 2; ++s) {
+        m_SuctionDiffuserHeadLoss[s] = head;
+        m_SuctionDiffuserPressureDrop[s] = pressure;
+    }
+}
+
+void CPump::SetFlowPortion(double portion)
+{
+    m_FlowPortion[0] = m_FlowPortion[1] = portion;
+}
+
+void CPump::SetSuctionDiffusers(bool suctionSide, bool dischargeSide)
+{
+    if (suctionSide && PumpTypeAllowsSuctionDiffuser(m_PumpType))
+        m_PumpOptions |= PumpOption::SuctionDiffuser;
+    else
+        m_PumpOptions &= static_cast<WORD>(~PumpOption::SuctionDiffuser);
+    if (dischargeSide && PumpTypeAllowsDischargeSideDiffuser(m_PumpType))
+        m_PumpOptions |= PumpOption::DischargeDiffuser;
+    else
+        m_PumpOptions &= static_cast<WORD>(~PumpOption::DischargeDiffuser);
+    m_bRebuildNeeded = true;
+}
+
+bool CPump::DiffersFrom(const CPump& other) const
+{
+    if (Differs(other) || m_PumpOptions != other.m_PumpOptions || m_Medium != other.m_Medium ||
+        m_Recirculation != other.m_Recirculation || m_PumpType != other.m_PumpType ||
+        m_Construction != other.m_Construction || m_LocationText != other.m_LocationText || m_Fluid != other.m_Fluid ||
+        m_FluidVolume != other.m_FluidVolume || m_OtherHeadLossName != other.m_OtherHeadLossName ||
+        m_OtherPressureDropName != other.m_OtherPressureDropName || m_MotorSize != other.m_MotorSize ||
+        m_BrakeHorsepower != other.m_BrakeHorsepower || m_MotorSpeed != other.m_MotorSpeed ||
+        m_MotorSupply != other.m_MotorSupply || m_EmergencyPower != other.m_EmergencyPower ||
+        m_PowerBy != other.m_PowerBy || m_StarterBy != other.m_StarterBy || m_DisconnectBy != other.m_DisconnectBy ||
+        m_DriveBy != other.m_DriveBy || m_Height != other.m_Height || m_Width != other.m_Width ||
+        m_Length != other.m_Length || m_Weight != other.m_Weight || m_Efficiency != other.m_Efficiency ||
+        m_NPSHR != other.m_NPSHR || m_SuctionSize != other.m_SuctionSize || m_DischargeSize != other.m_DischargeSize ||
+        m_SuctionDiffuserModel != other.m_SuctionDiffuserModel ||
+        m_DischargeDiffuserModel != other.m_DischargeDiffuserModel || m_SpeedControl != other.m_SpeedControl ||
+        m_Flanges != other.m_Flanges || m_FlangeModel != other.m_FlangeModel ||
+        m_SelectionConnectionType != other.m_SelectionConnectionType ||
+        m_PreferredMotorSpeed != other.m_PreferredMotorSpeed ||
+        m_SelectionConstruction != other.m_SelectionConstruction || m_MotorSizing != other.m_MotorSizing ||
+        m_SelectedMotorSizing != other.m_SelectedMotorSizing)
+        return true;
+    // The drive: its component part and its own stored choices.
+    if (m_Drive.Differs(other.m_Drive) || m_Drive.m_Type != other.m_Drive.m_Type ||
+        m_Drive.m_Location != other.m_Drive.m_Location)
+        return true;
+    const PumpSelectionData& a = m_SelectionInputs;
+    const PumpSelectionData& b = other.m_SelectionInputs;
+    if (a.m_DesignPointCount != b.m_DesignPointCount || a.m_PumpType != b.m_PumpType ||
+        a.m_FluidType != b.m_FluidType || a.m_Concentration != b.m_Concentration ||
+        a.m_SystemPressure != b.m_SystemPressure || a.m_Reserved2 != b.m_Reserved2 ||
+        std::memcmp(&a.m_Strelline, &b.m_Strelline, 7) != 0 || a.m_SuctionPipeSize != b.m_SuctionPipeSize ||
+        a.m_DischargePipeSize != b.m_DischargePipeSize ||
+        std::memcmp(&a.m_IgnoreSeasonDifference, &b.m_IgnoreSeasonDifference, 7) != 0)
+        return true;
+    for (int s = 0; s < 2; ++s) {
+        if (m_EnteredFlow[s] != other.m_EnteredFlow[s] || m_FlowPortion[s] != other.m_FlowPortion[s] ||
+            m_BalancingValveHeadLoss[s] != other.m_BalancingValveHeadLoss[s] ||
+            m_ControlValveHeadLoss[s] != other.m_ControlValveHeadLoss[s] ||
+            m_VenturiHeadLoss[s] != other.m_VenturiHeadLoss[s] ||
+            m_MiscValvesHeadLoss[s] != other.m_MiscValvesHeadLoss[s] ||
+            m_SuctionDiffuserHeadLoss[s] != other.m_SuctionDiffuserHeadLoss[s] ||
+            m_OtherHeadLoss[s] != other.m_OtherHeadLoss[s] ||
+            m_BalancingValvePressureDrop[s] != other.m_BalancingValvePressureDrop[s] ||
+            m_ControlValvePressureDrop[s] != other.m_ControlValvePressureDrop[s] ||
+            m_VenturiPressureDrop[s] != other.m_VenturiPressureDrop[s] ||
+            m_MiscValvesPressureDrop[s] != other.m_MiscValvesPressureDrop[s] ||
+            m_SuctionDiffuserPressureDrop[s] != other.m_SuctionDiffuserPressureDrop[s] ||
+            m_OtherPressureDrop[s] != other.m_OtherPressureDrop[s] ||
+            m_ColdStartTemperature[s] != other.m_ColdStartTemperature[s])
+            return true;
+        if (a.m_SpecificGravity[s] != b.m_SpecificGravity[s] || a.m_MaxTemperature[s] != b.m_MaxTemperature[s] ||
+            a.m_FlowPortion[s] != b.m_FlowPortion[s] || std::fabs(a.m_Flow[s] - b.m_Flow[s]) > 1e-9 ||
+            std::fabs(a.m_Head[s] - b.m_Head[s]) > 1e-9)
+            return true;
+    }
+    return false;
+}
+
+// ---- Display object and component
+
+void CPump::SetProject(CProject* project)
+{
+    CComponent::SetProject(project);
+    m_Drive.SetProject(project);
+}
+
+void CPump::GetDefaultTagPrefix(CString& out) const
+{
+    out.Empty();
+    if (!m_pProject)
+        return;
+    int which = TagPrefix::Pump1;
+    if (IsStrelline()) {
+        const bool heating = m_Flow[0] > 0.0;
+        const bool cooling = m_Flow[1] > 0.0;
+        which = heating && !cooling ? TagPrefix::Pump3 : cooling && !heating ? TagPrefix::Pump4 : TagPrefix::Pump2;
+    }
+    out = m_pProject->GetTagPrefixSetting(which);
+}
+
+void CPump::GetTypeName(CString& out) const
+{
+    out = "Pump";
+}
+
+void CPump::GetTypeDescription(CString& out) const
+{
+    GetTypeName(out);
+    out += ", ";
+    out += GetConnectionTypeName(m_Medium, false);
+}
+
+void CPump::GetTag(CString& out, int unit) const
+{
+    if (!HasSharedTag() && IsStrelline() && m_ServedLoad) {
+        CString prefix;
+        GetTagPrefix(prefix);
+        CString served;
+        m_ServedLoad->GetTag(served);
+        out.Format("%s-%s", prefix.GetString(), served.GetString());
+        return;
+    }
+    CComponent::GetTag(out, unit);
+}
+
+bool CPump::HasOwnLocation() const
+{
+    return !IsStrelline() && CComponent::HasOwnLocation();
+}
+
+void CPump::GetLocation(CString& out) const
+{
+    if (IsStrelline()) {
+        out = m_ServedLoadTag;
+        return;
+    }
+    CComponent::GetLocation(out);
+}
+
+void CPump::GetConnectPointName(int port)
+{
+    CConnectPoint* point = port >= 0 && port <= 1 ? GetConnectPoint(port) : nullptr;
+    if (!point)
+        AfxThrowInvalidArgException();
+    CString name(m_Medium == ConnectionType::Domestic ? "Domestic " : "Hydronic ");
+    name += port == 0 ? "In" : "Out";
+    point->SetName(name);
+}
+
+void CPump::CopyFrom(const CComponent* other)
+{
+    if (const auto* pump = dynamic_cast<const CPump*>(other)) {
+        CComponent::operator=(*pump);
+        CopyData(*pump);
+    }
+}
+
+void CPump::SetServedLoad(CComponent* served, int)
+{
+    m_ServedLoad = served;
+}
+
+CComponent* CPump::GetDrive(int motor) const
+{
+    return motor == 0 ? const_cast<CVariableSpeedDrive*>(&m_Drive) : nullptr;
+}
+
+bool CPump::GetMotorElectrical(int, double& load, CVoltPhase& supply) const
+{
+    load = m_MotorSize;
+    supply = m_MotorSupply;
+    return true;
+}
+
+void CPump::CreateAttachedComponents(CObArray& toAdd, CObArray& partners)
+{
+    if (m_DriveBy == 2)
+        CreateVariableSpeedDrive(&m_DriveBy, 0, toAdd, partners);
+    CComponent::CreateAttachedComponents(toAdd, partners);
+}
+
+void CPump::ConvertMotorVoltages()
+{
+    if (!m_pProject)
+        return;
+    m_pProject->AddComponentModifyUndo(this);
+    m_pProject->AdjustMotorSpeedToFrequency(&m_MotorSpeed);
+    m_pProject->AdjustMotorSpeedToFrequency(&m_PreferredMotorSpeed);
+}
+
+// The symbol by type and diffusers (a circulator by its flanges), in the schematic form or, when
+// the drawn component shows its other view, the second form. On the floor plan only the
+// circulator has symbols of its own.
+WORD CPump::GetMasterId(const CComponent* drawn) const
+{
+    const bool otherView = drawn && drawn->m_bTopView;
+    const auto pick = [otherView](WORD plain, WORD other) { return otherView ? other : plain; };
+    if (m_PumpType == PumpType::Circulator) {
+        static constexpr WORD Schematic[3][2] = {{5, 4456}, {1593, 4457}, {1594, 4458}};
+        static constexpr WORD FloorPlan[3][2] = {{2419, 1088}, {2420, 1591}, {2421, 1592}};
+        if (m_Flanges > 2)
+            return CComponent::GetMasterId(drawn);
+        const WORD(&row)[2] = m_bFloorPlan ? FloorPlan[m_Flanges] : Schematic[m_Flanges];
+        return pick(row[0], row[1]);
+    }
+    if (m_bFloorPlan)
+        return CComponent::GetMasterId(drawn);
+    // Columns: both diffusers, suction side only, discharge side only, none.
+    struct Row {
+        WORD plain[4];
+        WORD other[4];
+    };
+    static constexpr Row Rows[] = {
+        {{490, 490, 3, 3}, {4433, 4433, 4434, 4434}},         // 0
+        {{493, 493, 4, 4}, {4435, 4435, 4436, 4436}},         // 1
+        {{496, 496, 6, 6}, {4437, 4437, 4438, 4438}},         // 2
+        {{497, 495, 498, 7}, {4439, 4440, 4441, 4442}},       // 3
+        {{8, 8, 8, 8}, {4443, 4443, 4443, 4443}},             // 4
+        {{502, 520, 521, 10}, {4444, 4445, 4446, 4447}},      // 5
+        {{500, 509, 513, 9}, {4448, 4449, 4450, 4451}},       // 6
+        {{504, 527, 528, 14}, {4452, 4453, 4454, 4455}},      // 7
+        {{0, 0, 0, 0}, {0, 0, 0, 0}},                         // 8: by flanges, above
+        {{503, 522, 525, 11}, {4459, 4460, 4461, 4462}},      // 9
+        {{222, 222, 222, 222}, {4463, 4463, 4463, 4463}},     // 10
+        {{6241, 6241, 6241, 6241}, {6242, 6242, 6242, 6242}}, // 11
+        {{6243, 6243, 6243, 6243}, {6244, 6244, 6244, 6244}}, // 12
+        {{6245, 6245, 6245, 6245}, {6246, 6246, 6246, 6246}}, // 13
+        {{6247, 6247, 6247, 6247}, {6248, 6248, 6248, 6248}}, // 14
+    };
+    if (m_PumpType >= std::size(Rows))
+        return CComponent::GetMasterId(drawn);
+    const bool suction = (m_PumpOptions & PumpOption::SuctionDiffuser) != 0;
+    // The end-suction types have no discharge-side diffuser: only the suction bit counts.
+    const bool discharge = m_PumpType > 2 && (m_PumpOptions & PumpOption::DischargeDiffuser) != 0;
+    const int column = suction && discharge ? 0 : suction ? 1 : discharge ? 2 : 3;
+    return pick(Rows[m_PumpType].plain[column], Rows[m_PumpType].other[column]);
+}

@@ -1,0 +1,281 @@
+// The schematic pump: one component with a suction port (0) and a discharge port (1), used in a
+// hydronic circuit or in a domestic water system. A hydronic pump takes its flow from the
+// circuit it drives and its head from the losses along the circuit's critical paths; a domestic
+// pump is a booster, which raises the pressure between its two sides, or a recirculation pump,
+// which moves an entered flow around its own traced path. It carries a motor with its
+// electrical data, an embedded variable speed drive and optional suction diffusers and flanges.
+#pragma once
+
+#include "model/CComponent.h"
+#include "model/CDomesticPressureDropInfo.h"
+#include "model/CFluid.h"
+#include "model/CHydronicHeadInfo.h"
+#include "model/CVariableSpeedDrive.h"
+#include "model/CVoltPhase.h"
+#include "platform/core/CString.h"
+#include "platform/core/Types.h"
+
+#include <cstddef>
+
+class CArchive;
+class CProject;
+class CQuorvexFile;
+
+// The selection input a pump selection library receives (144 bytes, little-endian). A season
+// field holds the design points packed from the first element on.
+struct PumpSelectionData {
+    BYTE m_DesignPointCount;       // seasons whose pump flow is above 0 (0-2)
+    BYTE m_PumpType;               // pump type code
+    BYTE m_FluidType;              // type code of the working fluid
+    BYTE m_Reserved1[5];           // zero
+    double m_Concentration;        // percent of glycol
+    double m_SpecificGravity[2];   // ratio
+    double m_MaxTemperature[2];    // deg F: maximum system temperature
+    double m_SystemPressure;       // psig
+    double m_Flow[2];              // gpm
+    double m_FlowPortion[2];       // percent
+    double m_Head[2];              // ft
+    double m_Reserved2;            // zero
+    BYTE m_Strelline;              // the pump serves one load directly
+    BYTE m_FiftyHertz;             // the project's supply is 50 Hz
+    BYTE m_Construction;           // construction code asked (0 any)
+    BYTE m_SuctionDiffuser;        // suction-side suction diffuser
+    BYTE m_DischargeDiffuser;      // discharge-side suction diffuser
+    BYTE m_SuctionGrooved;         // suction-side diffuser grooved
+    BYTE m_DischargeGrooved;       // discharge-side diffuser grooved
+    BYTE m_Reserved3;              // zero
+    double m_SuctionPipeSize;      // nominal in
+    double m_DischargePipeSize;    // nominal in
+    BYTE m_IgnoreSeasonDifference; // the project's "ignore flow and head loss differential" option
+    BYTE m_IntegralFlowCheck;      // circulators
+    BYTE m_ThreeSpeed;             // circulators
+    BYTE m_SeriesPreference;       // circulators
+    BYTE m_SpeedControl;           // circulator speed-control code
+    BYTE m_Flanges;                // flange code
+    BYTE m_ConnectionType;         // selection connection type of circulators
+    BYTE m_Reserved4;              // zero
+};
+static_assert(sizeof(PumpSelectionData) == 144, "the pump selection libraries read 144 bytes");
+static_assert(offsetof(PumpSelectionData, m_Concentration) == 8);
+static_assert(offsetof(PumpSelectionData, m_SystemPressure) == 48);
+static_assert(offsetof(PumpSelectionData, m_Head) == 88);
+static_assert(offsetof(PumpSelectionData, m_Strelline) == 112);
+static_assert(offsetof(PumpSelectionData, m_SuctionPipeSize) == 120);
+static_assert(offsetof(PumpSelectionData, m_IgnoreSeasonDifference) == 136);
+
+// Bits of CPump::m_PumpOptions.
+namespace PumpOption {
+constexpr WORD MotorSupplyEntered = 0x0001;                   // no motor supply request
+constexpr WORD StatesFluid = 0x0002;                          // the pump states the circuit's working fluid
+constexpr WORD PreferredMotorSpeed = 0x0004;                  // "Preferred motor speed"
+constexpr WORD Strelline = 0x0008;                            // serves one load directly
+constexpr WORD SuctionDiffuser = 0x0010;                      // "Suction diffuser (suction side)"
+constexpr WORD DischargeDiffuser = 0x0020;                    // "Suction diffuser (discharge side)"
+constexpr WORD SuctionGrooved = 0x0040;                       // suction-side diffuser grooved
+constexpr WORD DischargeGrooved = 0x0080;                     // discharge-side diffuser grooved
+constexpr WORD ColdStart = 0x0100;                            // "Adjust head loss for cold start"
+constexpr WORD IntegralFlowCheck = 0x0200;                    // "Rendal (Integral Flow Check)"
+constexpr WORD ThreeSpeed = 0x0400;                           // "3 speed"
+constexpr WORD SeriesPreference = 0x0800;                     // circulator series preference
+constexpr WORD IgnoreParallel = 0x1000;                       // "Ignore parallel pump selection"
+constexpr WORD StopAtNextPump = 0x2000;                       // "Stop series pump head loss path at the next pump"
+constexpr WORD Defaults = IntegralFlowCheck | IgnoreParallel; // 0x1200
+} // namespace PumpOption
+
+// Pump type codes.
+namespace PumpType {
+constexpr BYTE Other = 0;
+constexpr BYTE Sump = 4;
+constexpr BYTE VerticalInline = 6;
+constexpr BYTE Circulator = 8;
+} // namespace PumpType
+
+// Pump vocabulary shared with the pump and mixing blocks (the electrical option codes are
+// CElectricalData's). Code lists end with 0xFF; a null list means none is offered.
+CString GetPumpTypeName(int type, bool longForm);
+const BYTE* GetPumpTypes(BYTE medium, bool unused);
+bool PumpTypeAllowsSuctionDiffuser(int type);
+bool PumpTypeAllowsDischargeSideDiffuser(int type);
+CString GetPumpConstructionName(int construction, bool selectionForm);
+const BYTE* GetPumpConstructionTypes(BYTE medium);
+const BYTE* GetPumpMedia();
+const BYTE* GetCirculatorConnectionTypes();
+
+class CPump : public CComponent {
+    DECLARE_DYNAMIC(CPump)
+
+public:
+    explicit CPump(CProject* project);
+    CPump(CProject* project, BYTE medium, BYTE type);
+    CPump(const CPump& other);
+    CPump& operator=(const CPump& other);
+    ~CPump() override = default;
+
+    // ---- Model
+    void SetMedium(BYTE medium);
+    void SyncPortMedium();
+    // Miscellaneous valves by type, the suction-side diffuser of the end-suction types, then
+    // the diffuser losses.
+    void ApplyTypeDefaults();
+    // 3.0 ft and 1.5 psi in both seasons for each diffuser that the type allows on its side.
+    void UpdateSuctionDiffuserLosses();
+    void SetFlowPortion(double portion);
+    void SetSuctionDiffusers(bool suctionSide, bool dischargeSide);
+    bool DiffersFrom(const CPump& other) const;
+    bool IsHydronic() const { return m_Medium == 0; }
+    bool IsStrelline() const { return (m_PumpOptions & PumpOption::Strelline) != 0; }
+    // The season with the larger pump flow, heating on a tie.
+    int GetGoverningSeason() const { return m_Flow[1] > m_Flow[0] ? 1 : 0; }
+
+    // ---- Calculation
+    // Flow of one season: the entered flow in recirculation mode, then system flow x portion.
+    void CalcFlow(int season);
+    // Hydronic (°F): the outdoor design dry bulb of the season, floored by the fluid.
+    double GetDefaultColdStartTemperature(int season) const;
+    void RequestFluidAndColdStartDefaults();
+    void RequestMotorSupply();
+    // Keeps the embedded drive's maker and model in step with "VSD by".
+    void SyncDrive();
+    void UpdateServedLoadTag();
+
+    // ---- Display object and component
+    using CComponent::Serialize;
+    void Serialize(CArchive& ar, CQuorvexFile* file) override;
+    void SetProject(CProject* project) override;
+    void GetDefaultTagPrefix(CString& out) const override;
+    void GetTypeName(CString& out) const override;
+    void GetTypeDescription(CString& out) const override;
+    void SetModified(bool recalculate) override;
+    void UpdateIfModified() override;
+    void Recalculate() override;
+    void RecalculateForRequest(int requestCode) override;
+    CString* GetLocationField() override { return &m_LocationText; }
+    // A Strelline pump serving a load is tagged "<prefix>-<load's tag>" and located at the load.
+    void GetTag(CString& out, int unit = -1) const override;
+    bool HasOwnLocation() const override;
+    void GetLocation(CString& out) const override;
+
+    int GetConnectPointCount() const override { return 2; }
+    void GetConnectPointName(int port) override;
+    CComponent* Clone() const override { return new CPump(*this); }
+    void CopyFrom(const CComponent* other) override;
+    BYTE AnswerPathRequest(void* result, int requestCode, int port) override;
+    WORD GetMasterId(const CComponent* drawn) const override;
+    bool IsInline() const override { return m_PumpType == PumpType::Circulator; }
+    bool IsTaggedFromServedLoad() const override { return IsStrelline(); }
+    void SetServedLoad(CComponent* served, int port) override;
+    CComponent* GetDrive(int motor) const override;
+    bool GetMotorElectrical(int motor, double& load, CVoltPhase& supply) const override;
+    void ConvertMotorVoltages() override;
+    // With "VSD by" 2 the drive places its attachments beside the pump.
+    void CreateAttachedComponents(CObArray& toAdd, CObArray& partners) override;
+
+    // Stored.
+    WORD m_PumpOptions = PumpOption::Defaults;        // PumpOption bits
+    BYTE m_Medium = 0;                                // connection type: 0 hydronic, 18 domestic
+    bool m_Recirculation = false;                     // domestic: recirculation pump (else booster)
+    BYTE m_PumpType = PumpType::Circulator;           // pump type code
+    BYTE m_Construction = 1;                          // construction code of the pump
+    CString m_LocationText;                           // the pump's own location text
+    CFluid m_Fluid;                                   // working fluid (stated or received)
+    double m_FluidVolume = 5.0;                       // gal (quantity 1001)
+    CString m_OtherHeadLossName;                      // name of the hydronic "Other" item
+    CString m_OtherPressureDropName;                  // name of the domestic "Other" item
+    double m_MotorSize = 0.0;                         // hp (quantity 1305)
+    double m_BrakeHorsepower = 0.0;                   // hp (quantity 1302): of the selected model
+    double m_MotorSpeed = 1750.0;                     // rpm (quantity 2100)
+    CVoltPhase m_MotorSupply{460, 3};                 // motor supply
+    bool m_EmergencyPower = false;                    // "Emergency power"
+    BYTE m_PowerBy = 1;                               // "Power by" code
+    BYTE m_StarterBy = 1;                             // "Starter by" code
+    BYTE m_DisconnectBy = 1;                          // "Disconnect by" code
+    BYTE m_DriveBy = 0;                               // "VSD by" code
+    CVariableSpeedDrive m_Drive;                      // embedded drive, hosted by this pump (motor 0)
+    double m_Height = 0.0;                            // in (quantity 801)
+    double m_Width = 0.0;                             // in (quantity 801)
+    double m_Length = 0.0;                            // in (quantity 801)
+    double m_Weight = 0.0;                            // lb (quantity 600)
+    double m_Efficiency = 0.7;                        // fraction (quantity 200); exactly 1 means not known
+    double m_NPSHR = 0.0;                             // ft (quantity 1702): net positive suction head required
+    double m_SuctionSize = 0.0;                       // nominal in (quantity 800): of the selected model
+    double m_DischargeSize = 0.0;                     // nominal in (quantity 800)
+    CString m_SuctionDiffuserModel;                   // suction-side diffuser model
+    CString m_DischargeDiffuserModel;                 // discharge-side diffuser model
+    BYTE m_SpeedControl = 0;                          // circulator "Variable speed" code
+    BYTE m_Flanges = 1;                               // flange code: 0 none, 1 shut-off, 2 standard
+    CString m_FlangeModel;                            // "Flange model"
+    BYTE m_SelectionConnectionType = 1;               // end-connection code asked of circulators
+    double m_PreferredMotorSpeed = 1750.0;            // rpm (quantity 2100)
+    BYTE m_SelectionConstruction = 1;                 // construction code asked of the selection (0 any)
+    BYTE m_MotorSizing = 1;                           // 0 "Design", 1 "Non-Overloading", 2 "Non-Overloading + 1 Size"
+    BYTE m_SelectedMotorSizing = 1;                   // the sizing method in force when the model was applied
+    PumpSelectionData m_SelectionInputs{};            // the inputs the present model was applied from
+    double m_EnteredFlow[2] = {0.0, 0.0};             // gpm (quantity 1101) per season: domestic entered flow
+    double m_FlowPortion[2] = {1.0, 1.0};             // fraction (quantity 200) per season
+    double m_BalancingValveHeadLoss[2] = {0.0, 0.0};  // ft (quantity 1702) per season
+    double m_ControlValveHeadLoss[2] = {0.0, 0.0};    // ft per season
+    double m_VenturiHeadLoss[2] = {0.0, 0.0};         // ft per season
+    double m_MiscValvesHeadLoss[2] = {1.0, 1.0};      // ft per season
+    double m_SuctionDiffuserHeadLoss[2] = {0.0, 0.0}; // ft per season: derived, never entered
+    double m_OtherHeadLoss[2] = {0.0, 0.0};           // ft per season
+    double m_BalancingValvePressureDrop[2] = {0.0, 0.0};  // psi (quantity 1700) per season
+    double m_ControlValvePressureDrop[2] = {0.0, 0.0};    // psi per season
+    double m_VenturiPressureDrop[2] = {0.0, 0.0};         // psi per season
+    double m_MiscValvesPressureDrop[2] = {0.5, 0.5};      // psi per season
+    double m_SuctionDiffuserPressureDrop[2] = {0.0, 0.0}; // psi per season: derived, never entered
+    double m_OtherPressureDrop[2] = {0.0, 0.0};           // psi per season
+    double m_ColdStartTemperature[2] = {50.0, 50.0};      // deg F (quantity 400) per season
+
+    // Kept, not stored.
+    CComponent* m_ServedLoad = nullptr; // the load a Strelline pump serves; not owned
+    CString m_ServedLoadTag;            // that load's tag
+    CHydronicHeadInfo m_HeadInfo[2];
+    CDomesticPressureDropInfo m_PressureDropInfo[2];
+
+    // Calculated, per season unless said otherwise, with the state bytes of requested values.
+    BYTE m_FluidStatus = 0;
+    BYTE m_MotorSupplyStatus = 0;
+    double m_SystemFlow[2] = {0.0, 0.0}; // gpm
+    BYTE m_SystemFlowStatus[2] = {0, 0};
+    double m_Flow[2] = {0.0, 0.0}; // gpm: pump flow
+    BYTE m_FlowStatus[2] = {0, 0};
+    double m_MaxSystemTemperature[2] = {0.0, 0.0}; // deg F
+    BYTE m_MaxSystemTemperatureStatus[2] = {0, 0};
+    double m_MinSystemTemperature[2] = {0.0, 0.0}; // deg F
+    BYTE m_MinSystemTemperatureStatus[2] = {0, 0};
+    double m_SpecificGravity[2] = {0.0, 0.0}; // ratio
+    BYTE m_SpecificGravityStatus[2] = {0, 0};
+    double m_SuctionPipeSize = 0.0;                 // nominal in
+    double m_DischargePipeSize = 0.0;               // nominal in
+    double m_SystemPressure = 0.0;                  // psig: at the discharge side
+    double m_SuctionPressure[2] = {-998.0, -998.0}; // psi
+    BYTE m_SuctionPressureStatus[2] = {0, 0};
+    double m_RequiredDischargePressure[2] = {-998.0, -998.0}; // psi
+    BYTE m_RequiredDischargePressureStatus[2] = {0, 0};
+    double m_LocalHeadLoss[2] = {0.0, 0.0};           // ft: "Component total head loss"
+    double m_FluidHeadLossFactor[2] = {0.0, 0.0};     // factor
+    double m_ColdStartFactor[2] = {0.0, 0.0};         // factor
+    double m_MajorHeadLoss[2] = {0.0, 0.0};           // ft
+    double m_MinorHeadLoss[2] = {0.0, 0.0};           // ft
+    double m_PipingHeadLoss[2] = {0.0, 0.0};          // ft
+    double m_TotalHeadLoss[2] = {0.0, 0.0};           // ft: the pump head
+    double m_LocalPressureDrop[2] = {0.0, 0.0};       // psi: "Component total pressure drop"
+    double m_MajorPressureDrop[2] = {0.0, 0.0};       // psi
+    double m_MinorPressureDrop[2] = {0.0, 0.0};       // psi
+    double m_PipingPressureDrop[2] = {0.0, 0.0};      // psi
+    double m_PressureDeficiency[2] = {0.0, 0.0};      // psi: of a booster
+    double m_TotalPressureDrop[2] = {0.0, 0.0};       // psi
+    double m_DischargePressure[2] = {-998.0, -998.0}; // psi
+    BYTE m_DischargePressureStatus[2] = {0, 0};
+    double m_RequiredSuctionPressure[2] = {-998.0, -998.0}; // psi
+    BYTE m_RequiredSuctionPressureStatus[2] = {0, 0};
+    double m_EstimatedBrakeHorsepower = 0.0; // hp (quantity 1302)
+
+private:
+    void SetDefaults();
+    void CopyData(const CPump& other);
+    void SerializeSeason(CArchive& ar, int season, WORD version);
+    void CalcHydronicSeason(int season);
+    void CalcDomesticSeason(int season);
+    void UpdateCostLine();
+};
