@@ -672,7 +672,25 @@ bool CProject::RunPipeQuantityPass(DWORD bit)
 
 void CProject::BuildFloorPlanRooms()
 {
-    BuildRoomsFromWalls();
+    if (m_pDocument || m_UndoSuspend == 0) {
+        BuildRoomsFromWalls();
+        return;
+    }
+    // A project without a document records no undo, so nothing would take the rooms that no
+    // longer close, nor what goes with them. They are recorded for this step alone, and the
+    // record is dropped at once, which deletes them.
+    const int suspend = m_UndoSuspend;
+    m_UndoSuspend = 0;
+    RequestNewUndoStep();
+    try {
+        BuildRoomsFromWalls();
+    } catch (...) {
+        m_UndoSuspend = suspend;
+        ResetUndo();
+        throw;
+    }
+    m_UndoSuspend = suspend;
+    ResetUndo();
 }
 
 void CProject::RunLoadEngines() {} // filled by the residential and commercial load engines

@@ -4,8 +4,11 @@
 // exhausting the stack or taking quadratic time.
 #include "model/project/CProject.h"
 
+#include "model/CAnnotationFloorPlanObj.h"
 #include "model/CComponent.h"
 #include "model/CConnector.h"
+#include "model/CFloorPlanRoom.h"
+#include "model/CFloorPlanWall.h"
 #include "model/CPhysicalConnection.h"
 #include "model/project/tests/ProjectFileKit.h"
 #include "model/project/tests/ProjectTestKit.h"
@@ -283,4 +286,33 @@ TEST(DamagedCoordinates, APointBeyondTheDrawingOrNotFiniteRefusesTheFile)
             EXPECT_NE(-1, boxes.Entries()[0].text.Find("the file format is invalid"));
         }
     }
+}
+
+TEST(DamagedRooms, ARoomWhoseWallsDoNotCloseGoesWhenAProjectWithoutADocumentIsRead)
+{
+    // Only a damaged file (or one of another program) holds such a room. The project read
+    // without a document records no undo; the room and its annotation must still be freed (the
+    // sanitized run reports a leak otherwise).
+    ProjectFileKit::RegisteredClasses classes;
+    ProjectFileKit::Stored stored;
+    {
+        CProject project;
+        auto* wall1 = new CFloorPlanWall(&project, CPointD(0.0, 0.0), CPointD(120.0, 0.0));
+        auto* wall2 = new CFloorPlanWall(&project, CPointD(120.0, 0.0), CPointD(120.0, 96.0));
+        project.InsertFloorPlanWallAt(wall1, 0);
+        project.InsertFloorPlanWallAt(wall2, 1);
+        auto* room = new CFloorPlanRoom(&project);
+        room->m_WallArray.Add(wall1);
+        room->m_WallArray.Add(wall2);
+        project.InsertFloorPlanRoomAt(room, 0);
+        auto* label = new CAnnotationFloorPlanObj(&project);
+        label->m_pOwner = room;
+        project.InsertAnnotation(label);
+        stored = ProjectFileKit::Store(project);
+    }
+    CProject loaded;
+    ProjectFileKit::Load(loaded, stored.m_Bytes, stored.m_Table);
+    EXPECT_EQ(2, loaded.m_FloorPlanWallArray.GetSize());
+    EXPECT_EQ(0, loaded.m_FloorPlanRoomArray.GetSize());
+    EXPECT_EQ(0, loaded.m_AnnotationArray.GetSize());
 }
