@@ -41,6 +41,7 @@
 #include <vector>
 
 class CAnnotationArray;
+class CAnnotationProject;
 class CArchive;
 class CCalculationMonitor;
 class CComponent;
@@ -94,6 +95,10 @@ void SetDocumentModifiedFlag(CQuorvexDoc* document);
 // the drawing shapes.
 bool IsProjectShapeInFront(const CProjectShape* shape);
 
+// The name of a position of north (0 "Top", then clockwise in eighths to 7 "Top Left"); empty
+// for any other value.
+const char* GetCompassPositionName(BYTE position);
+
 // The connection-table questions and walks, connector rerouting, the controls-viewport refresh
 // and the active view's connect state are virtual: a project derived for a special purpose (a
 // scratch project of a wizard, a test) may answer them from a table of its own.
@@ -134,6 +139,38 @@ public:
     // Defined with the printer and pages: sets up the project's printer and paper (interactive:
     // questions and messages allowed); true when they are usable afterwards.
     bool SetUpPrinter(bool interactive);
+
+    // ---- Printer, paper and pages (CProjectPrinter.cpp). The printers come from the platform's
+    // printer service.
+
+    // A printer of exactly the project's printer name (case-sensitive) is installed; false for
+    // an empty name.
+    bool IsPrinterInstalled() const;
+    // The system's default printer becomes the project's; false when there is none.
+    bool SelectDefaultPrinter();
+    // The project's paper code is one the printer lists: the paper size then takes the printer's
+    // size of it (inches) and true; false for code 0 or a printer that is not installed.
+    bool IsPaperSizeAvailable();
+    // The printer's paper nearest in width plus height takes over the code and the size (the
+    // first of equally near papers wins); nothing changes without papers.
+    void SelectClosestPaperSize();
+    // The printer's unprintable border becomes m_PrinterOffsets; each margin is raised to the
+    // offset on its side, and margins that use up the paper fall back to the offsets.
+    void ApplyPrinterMargins();
+    // The printable area of a page: page size less the margins (in).
+    double GetPrintableWidth() const;
+    double GetPrintableHeight() const;
+    // Drawing units: the top-left corner of what page (from 1) shows, pages numbered row by row.
+    CPointD GetPageContentOrigin(int page) const;
+    // Drawing units: the width and height from the origin that the drawn objects, the PDF pages
+    // mapped to sheet pages and the stacked floor-plan levels need.
+    CSizeD GetDrawingExtent() const;
+
+    CSizeD m_PageLayoutSize{11.0, 8.5};         // in: the paper as laid out (width and height exchanged unless portrait)
+    CRectD m_PrinterOffsets{0.0, 0.0, 0.0, 0.0}; // in: the printer's unprintable border, left, top, right, bottom
+    int m_PagesAcross = 1;                      // pages of the drawing across
+    int m_PagesDown = 1;                        // pages of the drawing down
+    CSizeD m_DrawingExtent{-1.0, -1.0};         // drawing units: the extent the pages were last counted for
 
     // ---- Object lists (CProjectLists.cpp). The index primitives take an index the caller knows
     // to be valid (else the framework's invalid-argument exception) and change nothing else:
@@ -925,6 +962,22 @@ public:
     // Used by the component drawing.
     // The colour to draw with under the project's colour scheme; flags 1 for a fill, 0 for a line.
     COLORREF MapColor(COLORREF colour, int flags) const;
+
+    // ---- The project's drawing (CProjectDrawing.cpp)
+
+    // Draws the project in its layers: north arrows, shapes behind, controls viewports (not when
+    // printing), rooms, walls and floor-plan objects, floor-plan labels, components, each
+    // connector with its labels, shapes in front, project annotations, text annotations. Only
+    // objects whose display bounds meet the context's visible area are drawn; annotations only
+    // with a text extent.
+    void Draw(CMyDC& dc);
+    // The north arrow in the bottom-right corner of the printable area of page (from 1), turned
+    // by the orientation of north; only while the views show the floor plan.
+    void DrawNorthArrow(CMyDC& dc, int page);
+    // The views of the project's document show the floor plan; a project alone shows none.
+    virtual bool IsFloorPlanShown() const;
+    // Item 0 adds "NAME: <project name>", item 1 "LOCATION: <location>"; others add nothing.
+    void FormatAnnotationItem(WORD item, CAnnotationProject* annotation) const;
     // At least one connector has an end at that port of the component.
     bool HasConnectorAtPort(const CComponent* component, int port) const;
     // When exactly one connector is attached at the port: its colour (0x00C000 while it is being
@@ -1208,11 +1261,12 @@ public:
     void RemoveOrphanAnnotations();
     // The floor-plan details that lead the component list update themselves.
     void UpdateFloorPlanDetails();
-    // The drawing's page size from the printer's (width and height exchanged unless portrait),
-    // then the pages recounted.
+    // Defined with the printer and pages: the page as laid out from the paper (width and height
+    // exchanged unless portrait).
     void UpdatePageSize();
-    // Defined with the printer and pages: recounts the drawing's pages.
-    void UpdatePageCount(bool resetOrigin);
+    // Defined with the printer and pages: recounts the drawing's pages; unless forced, only
+    // when the drawing extent changed, and the views are told only when the counts changed.
+    void UpdatePageCount(bool force);
     // Defined with the printer and pages: recomputes the text layout of every annotation.
     void RelayoutAnnotations();
     // Every component, from the last to the first, rebuilt from its symbol with the components

@@ -14,3 +14,8 @@ bool CProject::IsConnectingInActiveView(const CProjectDispObj*) const
 {
     return false;
 }
+
+bool CProject::IsFloorPlanShown() const
+{
+    return false;
+}

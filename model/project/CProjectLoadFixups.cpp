@@ -191,15 +191,6 @@ void CProject::RemoveOrphanAnnotations()
 // a loaded detail keeps what it read.
 void CProject::UpdateFloorPlanDetails() {}
 
-// The drawing's page size and the page count come with the printer and pages; until then the
-// project has no drawing pages to size or count.
-void CProject::UpdatePageSize()
-{
-    UpdatePageCount(true);
-}
-
-void CProject::UpdatePageCount(bool) {}
-
 void CProject::RefreshComponentsAfterLoad()
 {
     CComponentArray attached;

@@ -6,11 +6,13 @@
 #include "platform/qt/CQtFileDialogs.h"
 #include "platform/qt/CQtInstanceChannel.h"
 #include "platform/qt/CQtMainWindow.h"
+#include "platform/qt/CQtPrinterService.h"
 #include "platform/qt/CQtServices.h"
 #include "platform/ui/CEventQueue.h"
 #include "platform/ui/CFileDialogService.h"
 #include "platform/ui/CInstanceChannel.h"
 #include "platform/ui/CMDIFrameWnd.h"
+#include "platform/ui/CPrinterService.h"
 #include "platform/ui/CShellService.h"
 #include "platform/ui/CWinApp.h"
 
@@ -39,10 +41,12 @@ CQtDesktop::CQtDesktop(int& argc, char** argv)
     m_pQueue = std::make_unique<CQtEventQueue>();
     m_pDialogs = std::make_unique<CQtFileDialogs>();
     m_pShell = std::make_unique<CQtShellService>();
+    m_pPrinters = std::make_unique<CQtPrinterService>();
     m_pChannel = std::make_unique<CQtInstanceChannel>();
     CEventQueue::Install(m_pQueue.get());
     CFileDialogService::Install(m_pDialogs.get());
     CShellService::Install(m_pShell.get());
+    CPrinterService::Install(m_pPrinters.get());
     CInstanceChannel::Install(m_pChannel.get());
     InstallQtMessageBoxes();
     InstallQtSplash();
@@ -55,6 +59,7 @@ CQtDesktop::~CQtDesktop()
     CSplashWnd::SetPresenter({});
     SetMessageBoxHandler({});
     CInstanceChannel::Install(nullptr);
+    CPrinterService::Install(nullptr);
     CShellService::Install(nullptr);
     CFileDialogService::Install(nullptr);
     CEventQueue::Install(nullptr);

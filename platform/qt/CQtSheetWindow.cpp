@@ -1,5 +1,6 @@
 #include "platform/qt/CQtSheetWindow.h"
 
+#include "platform/core/MessageBox.h"
 #include "platform/qt/CQtDialogWidget.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CPropertyPage.h"

@@ -1,0 +1,86 @@
+#include "platform/qt/CQtPrinterService.h"
+
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+CString ToCString(const QString& text)
+{
+    return CString(text.toUtf8().constData());
+}
+
+QString ToQString(const CString& text)
+{
+    return QString::fromUtf8(text.GetString());
+}
+
+} // namespace
+
+std::vector<CString> CQtPrinterService::GetPrinterNames()
+{
+    std::vector<CString> names;
+    for (const QString& name : QPrinterInfo::availablePrinterNames())
+        names.push_back(ToCString(name));
+    return names;
+}
+
+CString CQtPrinterService::GetDefaultPrinter()
+{
+    return ToCString(QPrinterInfo::defaultPrinterName());
+}
+
+std::vector<CPrinterPaper> CQtPrinterService::GetPapers(const CString& printer)
+{
+    std::vector<CPrinterPaper> papers;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(ToQString(printer));
+    if (info.isNull())
+        return papers;
+    for (const QPageSize& size : info.supportedPageSizes()) {
+        const int code = size.windowsId();
+        if (code <= 0 || code > 0xFFFF)
+            continue;
+        // Millimetres to tenths of a millimetre, portrait.
+        const QSizeF mm = size.size(QPageSize::Millimeter);
+        CPrinterPaper paper;
+        paper.m_Code = static_cast<unsigned short>(code);
+        paper.m_Width = static_cast<int>(std::lround(std::min(mm.width(), mm.height()) * 10.0));
+        paper.m_Height = static_cast<int>(std::lround(std::max(mm.width(), mm.height()) * 10.0));
+        papers.push_back(paper);
+    }
+    return papers;
+}
+
+bool CQtPrinterService::GetPageMetrics(const CString& printer, unsigned short paperCode, int orientation,
+                                       CPrinterPageMetrics& out)
+{
+    const QPrinterInfo info = QPrinterInfo::printerInfo(ToQString(printer));
+    if (info.isNull())
+        return false;
+    const QPageSize size(QPageSize::id(static_cast<int>(paperCode)));
+    if (!size.isValid() || size.windowsId() != paperCode)
+        return false;
+    QPrinter device(info, QPrinter::HighResolution);
+    device.setPageSize(size);
+    device.setPageOrientation(orientation == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
+    // Margins below the printer's own are raised to them: what is left is the printable area.
+    device.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    const QRect paper = device.pageLayout().fullRectPixels(device.resolution());
+    const QRect printable = device.pageLayout().paintRectPixels(device.resolution());
+    if (paper.width() <= 0 || paper.height() <= 0)
+        return false;
+    out.m_OffsetX = printable.left() - paper.left();
+    out.m_OffsetY = printable.top() - paper.top();
+    out.m_PhysicalWidth = paper.width();
+    out.m_PhysicalHeight = paper.height();
+    out.m_PrintableWidth = printable.width();
+    out.m_PrintableHeight = printable.height();
+    out.m_PixelsPerInchX = out.m_PixelsPerInchY = device.resolution();
+    return true;
+}
