@@ -96,13 +96,7 @@ void CAnnotationProject::RebuildTexts()
     if (m_pProject && (m_pProject->m_AnnotationItems & AnnotationDisplay::Project) != 0) {
         for (WORD item : m_ItemIds) {
             const INT_PTR first = m_TextDataArray.GetSize();
-            CString line;
-            if (item == ProjectAnnotationItem::Name)
-                line.Format("NAME: %s", m_pProject->m_ProjectName.GetString());
-            else if (item == ProjectAnnotationItem::Location)
-                line.Format("LOCATION: %s", m_pProject->m_ProjectLocation.GetString());
-            if (!line.IsEmpty())
-                AddTextLine(line);
+            m_pProject->FormatAnnotationItem(item, this);
             AssignFontCategory(first, m_TextDataArray.GetSize() - 1, AnnotationFontCategory::Project);
         }
         UpperCaseBlocks();

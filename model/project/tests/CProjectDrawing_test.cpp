@@ -293,19 +293,14 @@ TEST(ProjectDrawing, CompassPositionsAndTheProjectsAnnotationItems)
     EXPECT_STREQ("", GetCompassPositionName(8));
     EXPECT_STREQ("", GetCompassPositionName(255));
 
-    class CLinesOfProject : public CAnnotationProject {
-    public:
-        explicit CLinesOfProject(CProject* project) : CAnnotationProject(project) {}
-        void AddTextLine(const CString& line) override { m_Lines.push_back(line); }
-        std::vector<CString> m_Lines;
-    };
     CProject project;
     project.m_ProjectName = "North Wing";
     project.m_ProjectLocation = "Riverside";
-    CLinesOfProject annotation(&project);
+    CAnnotationProject annotation(&project);
+    annotation.DeleteTextData();
     for (WORD item : {WORD(0), WORD(1), WORD(2), WORD(0xFFFF)})
         project.FormatAnnotationItem(item, &annotation);
-    ASSERT_EQ(2u, annotation.m_Lines.size());
-    EXPECT_STREQ("NAME: North Wing", annotation.m_Lines[0].GetString());
-    EXPECT_STREQ("LOCATION: Riverside", annotation.m_Lines[1].GetString());
+    ASSERT_EQ(2, annotation.m_TextDataArray.GetSize());
+    EXPECT_STREQ("NAME: North Wing", annotation.m_TextDataArray[0]->m_Text.GetString());
+    EXPECT_STREQ("LOCATION: Riverside", annotation.m_TextDataArray[1]->m_Text.GetString());
 }
