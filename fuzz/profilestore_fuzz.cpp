@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -97,15 +98,21 @@ bool SameIgnoringCase(const std::string& a, const std::string& b)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::string folder = [] {
-        char pattern[] = "/tmp/profilestore_fuzz.XXXXXX";
-        if (!mkdtemp(pattern))
+    // The folder outlives the store objects and goes when the process ends.
+    static char folder[] = "/tmp/profilestore_fuzz.XXXXXX";
+    static const bool made = [] {
+        if (!mkdtemp(folder))
             Broken("no temporary folder");
-        return std::string(pattern);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        });
+        return true;
     }();
+    (void)made;
 
     CProfileStore store;
-    store.SetRootFolder(folder.c_str());
+    store.SetRootFolder(folder);
     store.SetRegistryKey("Fuzz");
     store.SetProfileName("Branch");
     const std::string path = store.GetBranchPath().GetString();
