@@ -1,5 +1,6 @@
-// Writes the seed corpus of project_fuzz into the folder given: project files of the current
-// version, from an empty project to one with an object in each list the model builds.
+// Writes the seed corpus of project_fuzz and project_after_load_fuzz into the folder given:
+// project files of the current version, from an empty project to one with an object in each
+// list the model builds, and projects of long host, link and containment chains.
 //   project_fuzz_seeds <folder>
 #include "app/CQuorvexProjectFile.h"
 #include "model/CAnnotationComponent.h"
@@ -25,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -84,6 +86,62 @@ void FillAll(CProject& p)
     p.m_NoteArray.Add(new CNote("Note", CNote::DefaultFlags));
 }
 
+// n components in a row, each placed right of the one before.
+std::vector<CComponent*> AddComponents(CProject& p, int n)
+{
+    std::vector<CComponent*> components;
+    for (int i = 0; i < n; ++i) {
+        auto* component = new CComponent(&p);
+        component->SetPosition(CPointD(2.0 * i, 0.0));
+        p.InsertComponent(component, nullptr);
+        components.push_back(component);
+    }
+    return components;
+}
+
+// Each component an accessory of the one before, deeper than a load keeps.
+void FillHostChain(CProject& p)
+{
+    const int n = 2 * CProject::MaxLoadedChainDepth + 8;
+    const std::vector<CComponent*> c = AddComponents(p, n);
+    for (int i = n - 1; i >= 1; --i)
+        c[static_cast<std::size_t>(i)]->AttachToHost(c[static_cast<std::size_t>(i - 1)]);
+}
+
+// Each connector a linked copy of the one before; the first runs between two components.
+void FillLinkChain(CProject& p)
+{
+    const std::vector<CComponent*> ends = AddComponents(p, 2);
+    CConnector* previous = nullptr;
+    for (int i = 0; i < 2 * CProject::MaxLoadedChainDepth + 8; ++i) {
+        auto* connector = new CConnector(&p);
+        if (previous) {
+            connector->SetLinkedConnector(previous);
+        } else {
+            connector->m_Route.Add(CPointD(0.0, 0.0));
+            connector->m_Route.Add(CPointD(2.0, 0.0));
+            connector->SetEnds(ends[0], 0, ends[1], 0);
+        }
+        p.InsertConnector(connector);
+        previous = connector;
+    }
+}
+
+// Containers inside containers, then two components holding each other over and over.
+void FillContainment(CProject& p)
+{
+    const int n = 2 * CProject::MaxLoadedChainDepth + 8;
+    const std::vector<CComponent*> c = AddComponents(p, n);
+    for (int i = 0; i + 1 < n; ++i)
+        p.InsertPhysicalConnection(
+            new CPhysicalConnection(&p, c[static_cast<std::size_t>(i)], c[static_cast<std::size_t>(i + 1)]));
+    const std::vector<CComponent*> pair = AddComponents(p, 2);
+    for (int i = 0; i < 50; ++i) {
+        p.InsertPhysicalConnection(new CPhysicalConnection(&p, pair[0], pair[1]));
+        p.InsertPhysicalConnection(new CPhysicalConnection(&p, pair[1], pair[0]));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -95,6 +153,9 @@ int main(int argc, char** argv)
     ProjectClassFactory::RegisterModel();
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
-    const bool ok = Write(folder / "empty.vantrel", [](CProject&) {}) && Write(folder / "every-list.vantrel", FillAll);
+    const bool ok =
+        Write(folder / "empty.vantrel", [](CProject&) {}) && Write(folder / "every-list.vantrel", FillAll) &&
+        Write(folder / "host-chain.vantrel", FillHostChain) && Write(folder / "link-chain.vantrel", FillLinkChain) &&
+        Write(folder / "containment.vantrel", FillContainment);
     return ok ? 0 : 1;
 }
