@@ -6,6 +6,7 @@
 #include "model/CConnector.h"
 #include "model/CTee.h"
 #include "model/ClassTags.h"
+#include "model/PathNodeRequest.h"
 #include "model/project/CProject.h"
 
 #include <algorithm>
@@ -16,18 +17,6 @@ BYTE FanRoleOf(CProject* project, int handle, int season)
 {
     const CConnectInfo* info = project->GetConnectInfo(NodeHandle::Index(handle));
     return info && (season == 0 || season == 1) ? info->m_FlowRole[season] : BYTE{0};
-}
-
-BYTE AskFanNode(CProject* project, int node, void* result, int code)
-{
-    const int port = project->GetConnectInfoPort(node);
-    if (CComponent* component = project->GetConnectInfoComponent(node))
-        return component->AnswerPathRequest(result, code, port);
-    if (CConnector* connector = project->GetConnectInfoConnector(node)) {
-        const CConnectInfo* info = project->GetConnectInfo(NodeHandle::Index(node));
-        return connector->AnswerPathRequest(result, code, info ? info->m_pComponent : nullptr, port);
-    }
-    return 1;
 }
 
 bool IsMergingDuctTee(CProject* project, int node, int season)
@@ -98,7 +87,7 @@ void CAirSPInfoFan::CPath::CalculateStaticPressure()
     for (int i = 1; i < n; ++i) {
         const int node = m_NodeArray[i];
         double value = 0.0;
-        const BYTE status = AskFanNode(m_pProject, node, &value, code);
+        const BYTE status = AskPathNode(m_pProject, node, &value, code);
         if (status == 1)
             continue;
         bool internal = false;
@@ -218,7 +207,7 @@ void CAirSPInfoFan::SendToPathList(void* lineList, CMyArray<int, int> CPath::*li
         if (selected < 0 || selected >= m_PathArray.GetSize())
             continue;
         for (const int node : m_PathArray[selected]->*list)
-            AskFanNode(m_pProject, node, lineList, SummaryRequest * 0x10000 + m_Season);
+            AskPathNode(m_pProject, node, lineList, SummaryRequest * 0x10000 + m_Season);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "model/CConnector.h"
 #include "model/CTee.h"
 #include "model/ClassTags.h"
+#include "model/PathNodeRequest.h"
 #include "model/project/CProject.h"
 
 #include <algorithm>
@@ -292,15 +293,8 @@ void CHydronicHeadInfo::SendToPathList(void* lineList, CMyArray<int, int> CPath:
             handles.Append(m_PathArray[selected]->*list);
     }
     const int code = Code(SummaryRequest);
-    for (const int handle : handles) {
-        const int port = m_pProject->GetConnectInfoPort(handle);
-        if (CComponent* component = m_pProject->GetConnectInfoComponent(handle)) {
-            component->AnswerPathRequest(lineList, code, port);
-        } else if (CConnector* connector = m_pProject->GetConnectInfoConnector(handle)) {
-            const CConnectInfo* info = m_pProject->GetConnectInfo(NodeHandle::Index(handle));
-            connector->AnswerPathRequest(lineList, code, info ? info->m_pComponent : nullptr, port);
-        }
-    }
+    for (const int handle : handles)
+        AskPathNode(m_pProject, handle, lineList, code);
 }
 
 void CHydronicHeadInfo::SendToPathMajorComponents(void* lineList)
