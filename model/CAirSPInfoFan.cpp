@@ -7,6 +7,7 @@
 #include "model/CTee.h"
 #include "model/ClassTags.h"
 #include "model/PathNodeRequest.h"
+#include "model/PathRepeats.h"
 #include "model/project/CProject.h"
 
 #include <algorithm>
@@ -411,25 +412,7 @@ void CAirSPInfoFan::TracePaths()
 
 void CAirSPInfoFan::RemoveDuplicatePaths()
 {
-    for (INT_PTR a = m_PathArray.GetSize() - 1; a >= 1; --a) {
-        for (INT_PTR c = a - 1; c >= 0; --c) {
-            const CMyArray<int, int>& x = m_PathArray[a]->m_NodeArray;
-            const CMyArray<int, int>& y = m_PathArray[c]->m_NodeArray;
-            INT_PTR remove = -1;
-            if (x.GetSize() == y.GetSize() && std::equal(x.begin(), x.end(), y.begin()))
-                remove = a;
-            else if (x.GetSize() == y.GetSize() && std::equal(x.begin(), x.end(), std::make_reverse_iterator(y.end())))
-                remove = m_PathArray[a]->StartsAtInlet() ? a : c;
-            else if (x.GetSize() < y.GetSize() && std::equal(x.begin(), x.end(), y.begin()))
-                remove = a;
-            else if (y.GetSize() < x.GetSize() && std::equal(y.begin(), y.end(), x.begin()))
-                remove = c;
-            if (remove < 0)
-                continue;
-            m_PathArray.DeleteAt(remove);
-            break;
-        }
-    }
+    RemoveRepeatedPaths(m_PathArray, [](const CPath& path) -> const CMyArray<int, int>& { return path.m_NodeArray; });
 }
 
 void CAirSPInfoFan::RemoveNodesOf(const CAirSPInfoFan& other)

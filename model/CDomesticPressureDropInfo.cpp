@@ -7,6 +7,7 @@
 #include "model/CTee.h"
 #include "model/ClassTags.h"
 #include "model/PathNodeRequest.h"
+#include "model/PathRepeats.h"
 #include "model/project/CProject.h"
 
 #include <algorithm>
@@ -353,30 +354,7 @@ void CDomesticPressureDropInfo::TracePaths()
 
 void CDomesticPressureDropInfo::RemoveDuplicatePaths()
 {
-    for (INT_PTR a = m_PathArray.GetSize() - 1; a >= 1; --a) {
-        for (INT_PTR c = a - 1; c >= 0; --c) {
-            const CPath& pathA = *m_PathArray[a];
-            const auto objectsA = DomesticObjectsOf(pathA);
-            const auto objectsC = DomesticObjectsOf(*m_PathArray[c]);
-            const auto beginsWith = [](const auto& longer, const auto& shorter) {
-                return longer.size() > shorter.size() && std::equal(shorter.begin(), shorter.end(), longer.begin());
-            };
-            INT_PTR remove = -1;
-            if (objectsA == objectsC)
-                remove = a;
-            else if (objectsA.size() == objectsC.size() &&
-                     std::equal(objectsA.begin(), objectsA.end(), objectsC.rbegin()))
-                remove = pathA.StartsAtInlet() ? a : c;
-            else if (beginsWith(objectsC, objectsA))
-                remove = a;
-            else if (beginsWith(objectsA, objectsC))
-                remove = c;
-            if (remove < 0)
-                continue;
-            m_PathArray.DeleteAt(remove);
-            break;
-        }
-    }
+    RemoveRepeatedPaths(m_PathArray, DomesticObjectsOf);
 }
 
 void CDomesticPressureDropInfo::KeepClosedLoops()
