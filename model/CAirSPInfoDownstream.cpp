@@ -6,25 +6,10 @@
 #include "model/CConnectInfo.h"
 #include "model/CConnector.h"
 #include "model/ClassTags.h"
+#include "model/PathNodeRequest.h"
 #include "model/project/CProject.h"
 
 #include <algorithm>
-
-namespace {
-
-BYTE AskDownstreamNode(CProject* project, int node, void* result, int code)
-{
-    const int port = project->GetConnectInfoPort(node);
-    if (CComponent* component = project->GetConnectInfoComponent(node))
-        return component->AnswerPathRequest(result, code, port);
-    if (CConnector* connector = project->GetConnectInfoConnector(node)) {
-        const CConnectInfo* info = project->GetConnectInfo(NodeHandle::Index(node));
-        return connector->AnswerPathRequest(result, code, info ? info->m_pComponent : nullptr, port);
-    }
-    return 1;
-}
-
-} // namespace
 
 CAirSPInfoDownstream::CPath::CPath(const CPath& other)
     : m_Season(other.m_Season), m_pProject(other.m_pProject), m_StaticPressure(other.m_StaticPressure),
@@ -41,7 +26,7 @@ void CAirSPInfoDownstream::CPath::CalculateStaticPressure()
     for (int i = 1; i < GetNodeCount(); ++i) {
         const int node = m_NodeArray[i];
         double value = 0.0;
-        const BYTE status = AskDownstreamNode(m_pProject, node, &value, code);
+        const BYTE status = AskPathNode(m_pProject, node, &value, code);
         if (status == 1)
             continue;
         if (m_bStopAtComponent && NodeHandle::IsComponentSide(node)) {
@@ -113,7 +98,7 @@ void CAirSPInfoDownstream::SendToPathObjects(void* lineList)
         return;
     const CMyArray<int, int>& nodes = m_PathArray[m_SelectedPath]->m_NodeArray;
     for (INT_PTR i = 1; i < nodes.GetSize(); ++i)
-        AskDownstreamNode(m_pProject, nodes[i], lineList, CAirSPInfoFan::SummaryRequest * 0x10000 + m_Season);
+        AskPathNode(m_pProject, nodes[i], lineList, CAirSPInfoFan::SummaryRequest * 0x10000 + m_Season);
 }
 
 void CAirSPInfoDownstream::GetPathObjects(CObArray& out) const

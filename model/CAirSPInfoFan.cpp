@@ -6,6 +6,8 @@
 #include "model/CConnector.h"
 #include "model/CTee.h"
 #include "model/ClassTags.h"
+#include "model/PathNodeRequest.h"
+#include "model/PathRepeats.h"
 #include "model/project/CProject.h"
 
 #include <algorithm>
@@ -16,18 +18,6 @@ BYTE FanRoleOf(CProject* project, int handle, int season)
 {
     const CConnectInfo* info = project->GetConnectInfo(NodeHandle::Index(handle));
     return info && (season == 0 || season == 1) ? info->m_FlowRole[season] : BYTE{0};
-}
-
-BYTE AskFanNode(CProject* project, int node, void* result, int code)
-{
-    const int port = project->GetConnectInfoPort(node);
-    if (CComponent* component = project->GetConnectInfoComponent(node))
-        return component->AnswerPathRequest(result, code, port);
-    if (CConnector* connector = project->GetConnectInfoConnector(node)) {
-        const CConnectInfo* info = project->GetConnectInfo(NodeHandle::Index(node));
-        return connector->AnswerPathRequest(result, code, info ? info->m_pComponent : nullptr, port);
-    }
-    return 1;
 }
 
 bool IsMergingDuctTee(CProject* project, int node, int season)
@@ -98,7 +88,7 @@ void CAirSPInfoFan::CPath::CalculateStaticPressure()
     for (int i = 1; i < n; ++i) {
         const int node = m_NodeArray[i];
         double value = 0.0;
-        const BYTE status = AskFanNode(m_pProject, node, &value, code);
+        const BYTE status = AskPathNode(m_pProject, node, &value, code);
         if (status == 1)
             continue;
         bool internal = false;
@@ -218,7 +208,7 @@ void CAirSPInfoFan::SendToPathList(void* lineList, CMyArray<int, int> CPath::*li
         if (selected < 0 || selected >= m_PathArray.GetSize())
             continue;
         for (const int node : m_PathArray[selected]->*list)
-            AskFanNode(m_pProject, node, lineList, SummaryRequest * 0x10000 + m_Season);
+            AskPathNode(m_pProject, node, lineList, SummaryRequest * 0x10000 + m_Season);
     }
 }
 
@@ -422,25 +412,7 @@ void CAirSPInfoFan::TracePaths()
 
 void CAirSPInfoFan::RemoveDuplicatePaths()
 {
-    for (INT_PTR a = m_PathArray.GetSize() - 1; a >= 1; --a) {
-        for (INT_PTR c = a - 1; c >= 0; --c) {
-            const CMyArray<int, int>& x = m_PathArray[a]->m_NodeArray;
-            const CMyArray<int, int>& y = m_PathArray[c]->m_NodeArray;
-            INT_PTR remove = -1;
-            if (x.GetSize() == y.GetSize() && std::equal(x.begin(), x.end(), y.begin()))
-                remove = a;
-            else if (x.GetSize() == y.GetSize() && std::equal(x.begin(), x.end(), std::make_reverse_iterator(y.end())))
-                remove = m_PathArray[a]->StartsAtInlet() ? a : c;
-            else if (x.GetSize() < y.GetSize() && std::equal(x.begin(), x.end(), y.begin()))
-                remove = a;
-            else if (y.GetSize() < x.GetSize() && std::equal(y.begin(), y.end(), x.begin()))
-                remove = c;
-            if (remove < 0)
-                continue;
-            m_PathArray.DeleteAt(remove);
-            break;
-        }
-    }
+    RemoveRepeatedPaths(m_PathArray, [](const CPath& path) -> const CMyArray<int, int>& { return path.m_NodeArray; });
 }
 
 void CAirSPInfoFan::RemoveNodesOf(const CAirSPInfoFan& other)

@@ -6,6 +6,8 @@
 #include "model/CConnector.h"
 #include "model/CTee.h"
 #include "model/ClassTags.h"
+#include "model/PathNodeRequest.h"
+#include "model/PathRepeats.h"
 #include "model/project/CProject.h"
 
 #include <algorithm>
@@ -34,18 +36,6 @@ bool IsDividingDomesticTee(const CProjectDispObj* obj, int season)
         return false;
     const auto* tee = dynamic_cast<const CTee*>(obj);
     return tee && (tee->IsSplitting(season) || tee->IsMerging(season));
-}
-
-BYTE AskDomesticNode(CProject* project, int node, void* result, int code)
-{
-    const int port = project->GetConnectInfoPort(node);
-    if (CComponent* component = project->GetConnectInfoComponent(node))
-        return component->AnswerPathRequest(result, code, port);
-    if (CConnector* connector = project->GetConnectInfoConnector(node)) {
-        const CConnectInfo* info = project->GetConnectInfo(NodeHandle::Index(node));
-        return connector->AnswerPathRequest(result, code, info ? info->m_pComponent : nullptr, port);
-    }
-    return 1;
 }
 
 } // namespace
@@ -142,7 +132,7 @@ void CDomesticPressureDropInfo::CPath::CalculatePressureDrop()
                 m_MinorStatus |= status;
             }
         } else if (m_pProject->GetConnectInfoConnector(node)) {
-            const BYTE status = AskDomesticNode(m_pProject, node, &value, code);
+            const BYTE status = AskPathNode(m_pProject, node, &value, code);
             if (status == 1)
                 continue;
             m_PipingArray.Add(node);
@@ -257,7 +247,7 @@ void CDomesticPressureDropInfo::SendToPathList(void* lineList, CMyArray<int, int
         if (selected < 0 || selected >= m_PathArray.GetSize())
             continue;
         for (const int node : m_PathArray[selected]->*list)
-            AskDomesticNode(m_pProject, node, lineList, SummaryRequest * 0x10000 + m_Season);
+            AskPathNode(m_pProject, node, lineList, SummaryRequest * 0x10000 + m_Season);
     }
 }
 
@@ -364,30 +354,7 @@ void CDomesticPressureDropInfo::TracePaths()
 
 void CDomesticPressureDropInfo::RemoveDuplicatePaths()
 {
-    for (INT_PTR a = m_PathArray.GetSize() - 1; a >= 1; --a) {
-        for (INT_PTR c = a - 1; c >= 0; --c) {
-            const CPath& pathA = *m_PathArray[a];
-            const auto objectsA = DomesticObjectsOf(pathA);
-            const auto objectsC = DomesticObjectsOf(*m_PathArray[c]);
-            const auto beginsWith = [](const auto& longer, const auto& shorter) {
-                return longer.size() > shorter.size() && std::equal(shorter.begin(), shorter.end(), longer.begin());
-            };
-            INT_PTR remove = -1;
-            if (objectsA == objectsC)
-                remove = a;
-            else if (objectsA.size() == objectsC.size() &&
-                     std::equal(objectsA.begin(), objectsA.end(), objectsC.rbegin()))
-                remove = pathA.StartsAtInlet() ? a : c;
-            else if (beginsWith(objectsC, objectsA))
-                remove = a;
-            else if (beginsWith(objectsA, objectsC))
-                remove = c;
-            if (remove < 0)
-                continue;
-            m_PathArray.DeleteAt(remove);
-            break;
-        }
-    }
+    RemoveRepeatedPaths(m_PathArray, DomesticObjectsOf);
 }
 
 void CDomesticPressureDropInfo::KeepClosedLoops()

@@ -6,6 +6,8 @@
 #include "model/CConnector.h"
 #include "model/CTee.h"
 #include "model/ClassTags.h"
+#include "model/PathNodeRequest.h"
+#include "model/PathRepeats.h"
 #include "model/project/CProject.h"
 
 #include <algorithm>
@@ -292,15 +294,8 @@ void CHydronicHeadInfo::SendToPathList(void* lineList, CMyArray<int, int> CPath:
             handles.Append(m_PathArray[selected]->*list);
     }
     const int code = Code(SummaryRequest);
-    for (const int handle : handles) {
-        const int port = m_pProject->GetConnectInfoPort(handle);
-        if (CComponent* component = m_pProject->GetConnectInfoComponent(handle)) {
-            component->AnswerPathRequest(lineList, code, port);
-        } else if (CConnector* connector = m_pProject->GetConnectInfoConnector(handle)) {
-            const CConnectInfo* info = m_pProject->GetConnectInfo(NodeHandle::Index(handle));
-            connector->AnswerPathRequest(lineList, code, info ? info->m_pComponent : nullptr, port);
-        }
-    }
+    for (const int handle : handles)
+        AskPathNode(m_pProject, handle, lineList, code);
 }
 
 void CHydronicHeadInfo::SendToPathMajorComponents(void* lineList)
@@ -425,32 +420,7 @@ void CHydronicHeadInfo::TracePaths()
 
 void CHydronicHeadInfo::RemoveDuplicatePaths()
 {
-    for (INT_PTR a = m_PathArray.GetSize() - 1; a >= 1; --a) {
-        for (INT_PTR c = a - 1; c >= 0; --c) {
-            const CPath& pathA = *m_PathArray[a];
-            const CPath& pathC = *m_PathArray[c];
-            const auto objectsA = ObjectsOf(pathA);
-            const auto objectsC = ObjectsOf(pathC);
-            const auto beginsWith = [](const auto& longer, const auto& shorter) {
-                return longer.size() > shorter.size() && std::equal(shorter.begin(), shorter.end(), longer.begin());
-            };
-            INT_PTR remove = -1;
-            if (objectsA == objectsC)
-                remove = a;
-            else if (objectsA.size() == objectsC.size() &&
-                     std::equal(objectsA.begin(), objectsA.end(), objectsC.rbegin()))
-                remove = pathA.StartsAtInlet() ? a : c;
-            else if (beginsWith(objectsC, objectsA))
-                remove = a;
-            else if (beginsWith(objectsA, objectsC))
-                remove = c;
-            if (remove < 0)
-                continue;
-            // The scan goes on at position a - 1 (which holds A itself when C was deleted).
-            m_PathArray.DeleteAt(remove);
-            break;
-        }
-    }
+    RemoveRepeatedPaths(m_PathArray, ObjectsOf);
 }
 
 void CHydronicHeadInfo::KeepShortestClosedLoops()

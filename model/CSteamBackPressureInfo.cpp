@@ -4,6 +4,7 @@
 #include "model/CComponent.h"
 #include "model/CConnectInfo.h"
 #include "model/CConnector.h"
+#include "model/PathNodeRequest.h"
 #include "model/project/CProject.h"
 
 #include <algorithm>
@@ -13,18 +14,6 @@ namespace {
 
 // The object's answer to a path request at the node: a component at its port, a connector with
 // its record's component and port.
-BYTE AskBackPressureNode(CProject* project, int node, void* result, int code)
-{
-    const int port = project->GetConnectInfoPort(node);
-    if (CComponent* component = project->GetConnectInfoComponent(node))
-        return component->AnswerPathRequest(result, code, port);
-    if (CConnector* connector = project->GetConnectInfoConnector(node)) {
-        const CConnectInfo* info = project->GetConnectInfo(NodeHandle::Index(node));
-        return connector->AnswerPathRequest(result, code, info ? info->m_pComponent : nullptr, port);
-    }
-    return 1;
-}
-
 } // namespace
 
 CSteamBackPressureInfo::CPath::CPath(const CPath& other)
@@ -42,7 +31,7 @@ void CSteamBackPressureInfo::CPath::CalculateBackPressure()
     for (int i = GetNodeCount() - 1; i >= 1; --i) {
         const int node = m_NodeArray[i];
         double value = 0.0;
-        const BYTE status = AskBackPressureNode(m_pProject, node, &value, code);
+        const BYTE status = AskPathNode(m_pProject, node, &value, code);
         if (status == 1)
             continue;
         if (m_bStopAtComponent && NodeHandle::IsComponentSide(node)) {
@@ -114,7 +103,7 @@ void CSteamBackPressureInfo::SendToPathObjects(void* lineList)
         return;
     const CMyArray<int, int>& nodes = m_PathArray[m_SelectedPath]->m_NodeArray;
     for (INT_PTR i = 1; i < nodes.GetSize(); ++i)
-        AskBackPressureNode(m_pProject, nodes[i], lineList, SummaryRequest * 0x10000 + m_Season);
+        AskPathNode(m_pProject, nodes[i], lineList, SummaryRequest * 0x10000 + m_Season);
 }
 
 void CSteamBackPressureInfo::TracePaths()
@@ -153,7 +142,7 @@ void CSteamBackPressureInfo::TracePaths()
             }
             // The condensate runs into another owner: that one answers for what lies beyond.
             void* other = nullptr;
-            if (AskBackPressureNode(m_pProject, last, &other, infoCode) == 8 || other) {
+            if (AskPathNode(m_pProject, last, &other, infoCode) == 8 || other) {
                 nodes.SetSize(1);
                 path.m_bClosed = 1;
                 continue;

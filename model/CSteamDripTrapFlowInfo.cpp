@@ -5,23 +5,12 @@
 #include "model/CConnectInfo.h"
 #include "model/CConnector.h"
 #include "model/ClassTags.h"
+#include "model/PathNodeRequest.h"
 #include "model/project/CProject.h"
 
 #include <algorithm>
 
 namespace {
-
-BYTE AskDripNode(CProject* project, int node, void* result, int code)
-{
-    const int port = project->GetConnectInfoPort(node);
-    if (CComponent* component = project->GetConnectInfoComponent(node))
-        return component->AnswerPathRequest(result, code, port);
-    if (CConnector* connector = project->GetConnectInfoConnector(node)) {
-        const CConnectInfo* info = project->GetConnectInfo(NodeHandle::Index(node));
-        return connector->AnswerPathRequest(result, code, info ? info->m_pComponent : nullptr, port);
-    }
-    return 1;
-}
 
 // A steam pipe of a service that carries steam.
 bool IsSteamCarryingPipe(CProject* project, int node)
@@ -83,7 +72,7 @@ void CSteamDripTrapFlowInfo::SendToNodes(void* lineList)
     if (!lineList || !m_pProject)
         return;
     for (const int node : m_NodeArray)
-        AskDripNode(m_pProject, node, lineList, SummaryRequest * 0x10000 + m_Season);
+        AskPathNode(m_pProject, node, lineList, SummaryRequest * 0x10000 + m_Season);
 }
 
 void CSteamDripTrapFlowInfo::TracePaths()
@@ -238,7 +227,7 @@ void CSteamDripTrapFlowInfo::CalculateFlow()
         m_Status = 0;
         for (const int node : m_NodeArray) {
             double value = 0.0;
-            const BYTE status = AskDripNode(m_pProject, node, &value, FlowRequest * 0x10000 + m_Season);
+            const BYTE status = AskPathNode(m_pProject, node, &value, FlowRequest * 0x10000 + m_Season);
             if (status == 1)
                 continue;
             m_Flow += value;

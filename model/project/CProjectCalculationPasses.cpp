@@ -374,6 +374,36 @@ void CProject::FindPumpServedByValve(int season, CComponent*& served, CComponent
 
 // ---- Path-information passes
 
+namespace {
+
+// Asks every connection record's component, in both seasons, for the path information of one kind
+// that it owns at the record's port, and traces each one the first time it is handed out; `found`
+// receives each newly traced info. Answers true when the user cancelled the calculation meanwhile.
+template <class Info, class Found, class Cancelled>
+bool TraceOwnedPathInfos(const CMyArray<CConnectInfo, const CConnectInfo&>& records, int request, Found&& found,
+                         Cancelled&& cancelled)
+{
+    const int count = static_cast<int>(records.GetSize());
+    for (int r = 0; r < count; ++r) {
+        const CConnectInfo& record = records[r];
+        if (!record.m_pComponent)
+            continue;
+        for (int season = 0; season < 2; ++season) {
+            Info* info = nullptr;
+            record.m_pComponent->AnswerPathRequest(&info, request * 0x10000 + season, record.m_nPort);
+            if (info && !info->m_bTraced) {
+                found(info);
+                info->TracePaths();
+            }
+            if (cancelled())
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 bool CProject::RunPathPass(DWORD bit)
 {
     switch (bit) {
@@ -401,23 +431,10 @@ bool CProject::RunHydronicHeadPass()
 
     // Collect: every record's component, both seasons; each record traced as it is found.
     CHydronicHeadInfoArray infos;
-    const int records = static_cast<int>(m_ConnectInfoArray.GetSize());
-    for (int r = 0; r < records; ++r) {
-        const CConnectInfo& info = m_ConnectInfoArray[r];
-        if (!info.m_pComponent)
-            continue;
-        for (int season = 0; season < 2; ++season) {
-            CHydronicHeadInfo* head = nullptr;
-            info.m_pComponent->AnswerPathRequest(&head, CHydronicHeadInfo::HeadInfoRequest * 0x10000 + season,
-                                                 info.m_nPort);
-            if (head && !head->m_bTraced) {
-                infos.Add(head);
-                head->TracePaths();
-            }
-            if (CheckCalculationCancel())
-                return true;
-        }
-    }
+    if (TraceOwnedPathInfos<CHydronicHeadInfo>(
+            m_ConnectInfoArray, CHydronicHeadInfo::HeadInfoRequest,
+            [&infos](CHydronicHeadInfo* info) { infos.Add(info); }, [this] { return CheckCalculationCancel(); }))
+        return true;
 
     for (int stage = 0; stage <= 8; ++stage) {
         for (INT_PTR i = 0; i < infos.GetSize(); ++i) {
@@ -469,23 +486,11 @@ bool CProject::RunDomesticPressureDropPass()
 {
     m_CircuitFlags &= ~CircuitFlag::DomesticPressureDrop;
     CDomesticPressureDropInfoArray infos;
-    const int records = static_cast<int>(m_ConnectInfoArray.GetSize());
-    for (int r = 0; r < records; ++r) {
-        const CConnectInfo& record = m_ConnectInfoArray[r];
-        if (!record.m_pComponent)
-            continue;
-        for (int season = 0; season < 2; ++season) {
-            CDomesticPressureDropInfo* info = nullptr;
-            record.m_pComponent->AnswerPathRequest(&info, CDomesticPressureDropInfo::InfoRequest * 0x10000 + season,
-                                                   record.m_nPort);
-            if (info && !info->m_bTraced) {
-                infos.Add(info);
-                info->TracePaths();
-            }
-            if (CheckCalculationCancel())
-                return true;
-        }
-    }
+    if (TraceOwnedPathInfos<CDomesticPressureDropInfo>(
+            m_ConnectInfoArray, CDomesticPressureDropInfo::InfoRequest,
+            [&infos](CDomesticPressureDropInfo* info) { infos.Add(info); },
+            [this] { return CheckCalculationCancel(); }))
+        return true;
     for (int stage = 0; stage <= 5; ++stage) {
         for (INT_PTR i = 0; i < infos.GetSize(); ++i) {
             CDomesticPressureDropInfo& info = *infos[i];
@@ -527,23 +532,10 @@ bool CProject::RunFanStaticPressurePass()
 {
     m_CircuitFlags &= ~CircuitFlag::FanStaticPressure;
     CAirSPInfoFanArray infos;
-    const int records = static_cast<int>(m_ConnectInfoArray.GetSize());
-    for (int r = 0; r < records; ++r) {
-        const CConnectInfo& record = m_ConnectInfoArray[r];
-        if (!record.m_pComponent)
-            continue;
-        for (int season = 0; season < 2; ++season) {
-            CAirSPInfoFan* info = nullptr;
-            record.m_pComponent->AnswerPathRequest(&info, CAirSPInfoFan::InfoRequest * 0x10000 + season,
-                                                   record.m_nPort);
-            if (info && !info->m_bTraced) {
-                infos.Add(info);
-                info->TracePaths();
-            }
-            if (CheckCalculationCancel())
-                return true;
-        }
-    }
+    if (TraceOwnedPathInfos<CAirSPInfoFan>(
+            m_ConnectInfoArray, CAirSPInfoFan::InfoRequest, [&infos](CAirSPInfoFan* info) { infos.Add(info); },
+            [this] { return CheckCalculationCancel(); }))
+        return true;
     for (int stage = 0; stage <= 2; ++stage) {
         for (INT_PTR i = 0; i < infos.GetSize(); ++i) {
             CAirSPInfoFan& info = *infos[i];
@@ -569,23 +561,10 @@ bool CProject::RunDownstreamStaticPressurePass()
 {
     m_CircuitFlags &= ~CircuitFlag::DownstreamStatic;
     CAirSPInfoDownstreamArray infos;
-    const int records = static_cast<int>(m_ConnectInfoArray.GetSize());
-    for (int r = 0; r < records; ++r) {
-        const CConnectInfo& record = m_ConnectInfoArray[r];
-        if (!record.m_pComponent)
-            continue;
-        for (int season = 0; season < 2; ++season) {
-            CAirSPInfoDownstream* info = nullptr;
-            record.m_pComponent->AnswerPathRequest(&info, CAirSPInfoDownstream::InfoRequest * 0x10000 + season,
-                                                   record.m_nPort);
-            if (info && !info->m_bTraced) {
-                infos.Add(info);
-                info->TracePaths();
-            }
-            if (CheckCalculationCancel())
-                return true;
-        }
-    }
+    if (TraceOwnedPathInfos<CAirSPInfoDownstream>(
+            m_ConnectInfoArray, CAirSPInfoDownstream::InfoRequest,
+            [&infos](CAirSPInfoDownstream* info) { infos.Add(info); }, [this] { return CheckCalculationCancel(); }))
+        return true;
     for (int stage = 0; stage <= 1; ++stage) {
         for (INT_PTR i = 0; i < infos.GetSize(); ++i) {
             if (stage == 0)
@@ -603,23 +582,11 @@ bool CProject::RunDripTrapFlowPass()
 {
     m_CircuitFlags &= ~CircuitFlag::DripTrapFlow;
     std::vector<CSteamDripTrapFlowInfo*> infos;
-    const int records = static_cast<int>(m_ConnectInfoArray.GetSize());
-    for (int r = 0; r < records; ++r) {
-        const CConnectInfo& record = m_ConnectInfoArray[r];
-        if (!record.m_pComponent)
-            continue;
-        for (int season = 0; season < 2; ++season) {
-            CSteamDripTrapFlowInfo* info = nullptr;
-            record.m_pComponent->AnswerPathRequest(&info, CSteamDripTrapFlowInfo::InfoRequest * 0x10000 + season,
-                                                   record.m_nPort);
-            if (info && !info->m_bTraced) {
-                infos.push_back(info);
-                info->TracePaths();
-            }
-            if (CheckCalculationCancel())
-                return true;
-        }
-    }
+    if (TraceOwnedPathInfos<CSteamDripTrapFlowInfo>(
+            m_ConnectInfoArray, CSteamDripTrapFlowInfo::InfoRequest,
+            [&infos](CSteamDripTrapFlowInfo* info) { infos.push_back(info); },
+            [this] { return CheckCalculationCancel(); }))
+        return true;
     for (int stage = 0; stage <= 2; ++stage) {
         for (CSteamDripTrapFlowInfo* info : infos) {
             if (stage == 0) {
@@ -644,21 +611,10 @@ bool CProject::RunDripTrapFlowPass()
 bool CProject::RunSteamBackPressurePass()
 {
     m_CircuitFlags &= ~CircuitFlag::SteamBackPressure;
-    const int records = static_cast<int>(m_ConnectInfoArray.GetSize());
-    for (int r = 0; r < records; ++r) {
-        const CConnectInfo& record = m_ConnectInfoArray[r];
-        if (!record.m_pComponent)
-            continue;
-        for (int season = 0; season < 2; ++season) {
-            CSteamBackPressureInfo* info = nullptr;
-            record.m_pComponent->AnswerPathRequest(&info, CSteamBackPressureInfo::InfoRequest * 0x10000 + season,
-                                                   record.m_nPort);
-            if (info && !info->m_bTraced)
-                info->TracePaths();
-            if (CheckCalculationCancel())
-                return true;
-        }
-    }
+    if (TraceOwnedPathInfos<CSteamBackPressureInfo>(
+            m_ConnectInfoArray, CSteamBackPressureInfo::InfoRequest, [](CSteamBackPressureInfo*) {},
+            [this] { return CheckCalculationCancel(); }))
+        return true;
     return false;
 }
 
