@@ -628,10 +628,15 @@ bool CProject::RunPipeQuantityPass(DWORD bit)
 
 void CProject::BuildFloorPlanRooms()
 {
-    if (m_pDocument || m_UndoSuspend == 0) {
+    if (m_UndoSuspend == 0) {
         BuildRoomsFromWalls();
         return;
     }
+    // An undo or redo replays its step with recording held off: its items put the rooms back
+    // exactly as they were with their walls, and a rebuild here would make or drop rooms that no
+    // step records (and so nothing would ever free).
+    if (m_pDocument)
+        return;
     // A project without a document records no undo, so nothing would take the rooms that no
     // longer close, nor what goes with them. They are recorded for this step alone, and the
     // record is dropped at once, which deletes them.
