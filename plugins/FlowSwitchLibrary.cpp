@@ -1,7 +1,7 @@
 // A flow-switch selection library for the tests, with two invented switches. Compile-time
 // switches make the broken variants: LIBRARY_VERSION (the version byte), LIST_MODE (1 answers 0
 // models, 2 answers 1001, 3 answers the library-wide "Initialization failed." code, 4 throws)
-// and OMIT_SPECIFICATION (no specification export).
+// and OMIT_DATA_EXPORT (the library lacks its model-data export).
 #include "plugins/SelectionTestHooks.h"
 
 #include <cstdint>
@@ -83,7 +83,7 @@ SELECTION_EXPORT int CalcFlowSwitchSelectionList(void* input)
     return CountFor(*in);
 }
 
-#ifndef OMIT_SPECIFICATION
+#ifndef OMIT_DATA_EXPORT
 SELECTION_EXPORT void GetFlowSwitchSpecificationData(int index, void* input, void* output)
 {
     Input* in = static_cast<Input*>(input);
