@@ -11,8 +11,10 @@
 
 #include "app/CDataPump.h"
 #include "app/CGenerationHydronic.h"
+#include "app/CGenerationSteam.h"
 #include "app/CListSortStates.h"
 #include "app/CSubsystemFluidSeparationHydronic.h"
+#include "app/CSystemCabinet.h"
 #include "app/CSystemHydronic.h"
 #include "app/CSystemTerminal.h"
 #include "app/CToolDialogInputs.h"
@@ -56,8 +58,11 @@ public:
     CSystemHydronic m_WizardSubloopHydronicData{true}; // the subloop wizard's; never in a file
     CSystemHydronic m_WizardSystemHydronicData{true};  // the system wizard's; read and written as a wizard file
     CSubsystemFluidSeparationHydronic m_WizardFluidSeparationData;
+    CSystemCabinet m_WizardAirHandlerData{1, 1, 0};  // the air-handler wizard's
+    CSystemCabinet m_WizardRooftopUnitData{7, 1, 0}; // the rooftop-unit wizard's
     CWizardBoilerFloorPlanData m_WizardBoilerFloorPlanData;
     CGenerationHydronic m_WizardGenerationHydronicData;
+    CGenerationSteam m_WizardGenerationSteamData;
     CDataPump m_WizardHydronicPumpData;
     CSystemTerminal m_WizardTerminalData{0};
 

@@ -48,6 +48,11 @@ WORD GetHeatPumpAFManufacturerOfType(BYTE)
     return 0xFFFF;
 }
 
+WORD GetSteamFirstTypeOfManufacturer(SteamFamily, WORD)
+{
+    return 0xFFFF;
+}
+
 bool IsCondensingBoilerType(BYTE)
 {
     return false;

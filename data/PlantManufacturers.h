@@ -16,6 +16,21 @@ WORD GetBoilerManufacturerOfType(BYTE type, BYTE medium);
 WORD GetChillerACManufacturerOfType(BYTE type);
 WORD GetChillerWCManufacturerOfType(BYTE type);
 WORD GetHeatPumpAFManufacturerOfType(BYTE type);
+// The steam families whose records the steam generation plant keeps.
+enum class SteamFamily : BYTE {
+    Boiler,
+    PressureReducingValve,
+    ControlValve,
+    Flowmeter,
+    CondensatePump,
+    Deaerator,
+    BoilerFeed,
+    CondensateReturn,
+};
+// The first type code in a manufacturer's type list of a steam family; 0xFFFF while the family's
+// catalogue lists no types (it comes with the family).
+WORD GetSteamFirstTypeOfManufacturer(SteamFamily family, WORD manufacturer);
+
 // Whether a boiler type condenses; false until the boiler family's type table exists.
 bool IsCondensingBoilerType(BYTE type);
 

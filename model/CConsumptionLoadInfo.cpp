@@ -170,6 +170,50 @@ void CConsumptionLoadInfo::Merge(const CConsumptionLoadInfo& other, BYTE outlet)
     }
 }
 
+void CConsumptionLoadInfo::MergeTwo(const CConsumptionLoadInfo& p, const CConsumptionLoadInfo& q, BYTE outlet)
+{
+    Clear();
+    Merge(p, outlet);
+    Merge(q, outlet);
+    m_bValid = p.m_bValid && q.m_bValid ? 1 : 0;
+}
+
+void CConsumptionLoadInfo::AppendPassingScaled(const CConsumptionLoadInfo& other, double factor)
+{
+    for (const CEntry& e : other.m_EntryArray) {
+        if (e.m_bOutlet)
+            AddEntry(e.m_pPassing, e.m_nPassingPort, e.m_pLoad, e.m_nLoadPort, e.m_Value, e.m_Status,
+                     e.m_Fraction * factor, e.m_bOutlet, e.m_Flag, e.m_bAlternate, false);
+    }
+}
+
+void CConsumptionLoadInfo::ScaleShared(const CConsumptionLoadInfo& other, double factor)
+{
+    for (CEntry& e : m_EntryArray) {
+        if (other.FindEntry(e.m_pPassing, e.m_pLoad) >= 0)
+            e.m_Fraction = Capped(e.m_Fraction * factor);
+    }
+}
+
+double CConsumptionLoadInfo::GetSharedLoad(const CConsumptionLoadInfo& other) const
+{
+    return Sum([&other](const CEntry& e) {
+        return std::any_of(other.m_EntryArray.begin(), other.m_EntryArray.end(),
+                           [&e](const CEntry& o) { return o.m_pLoad == e.m_pLoad; });
+    });
+}
+
+bool CConsumptionLoadInfo::GetLoadForFlow(double& load, BYTE& status) const
+{
+    load = 0.0;
+    status = 0;
+    if (!HasEntries())
+        return false;
+    load = GetTotalLoad();
+    status = GetStatus();
+    return true;
+}
+
 template <class Filter> double CConsumptionLoadInfo::Sum(Filter accept) const
 {
     const INT_PTR n = m_EntryArray.GetSize();

@@ -68,6 +68,15 @@ public:
     // the others are added, or refresh value, status and fraction.
     void Merge(const CConsumptionLoadInfo& other, BYTE outlet);
 
+    // This info made afresh from two others (its season kept): p merged in, then q, each by the
+    // outlet flag as Merge does; invalid when either is.
+    void MergeTwo(const CConsumptionLoadInfo& p, const CConsumptionLoadInfo& q, BYTE outlet);
+    // The entries of other that leave through their passing port (outlet flag set) added with
+    // their fractions x factor (capped at 1), replacing an entry of the same pair.
+    void AppendPassingScaled(const CConsumptionLoadInfo& other, double factor);
+    // The fractions of the entries whose pair other also holds, x factor (capped at 1).
+    void ScaleShared(const CConsumptionLoadInfo& other, double factor);
+
     // The larger of the alternate and the regular distinct-object sums.
     double GetTotalLoad() const;
     double GetAlternateTotal() const;
@@ -76,6 +85,10 @@ public:
     // objects that other holds with the same outlet flag.
     double GetTotalAt(BYTE outlet) const;
     double GetTotalAtExcept(BYTE outlet, const CConsumptionLoadInfo& other) const;
+    // The distinct-object sum over the load objects that other also holds.
+    double GetSharedLoad(const CConsumptionLoadInfo& other) const;
+    // The total load and its status, to work out a flow from; false when there are no entries.
+    bool GetLoadForFlow(double& load, BYTE& status) const;
     // OR of the status bytes of the first entry of each distinct load object (with the outlet flag).
     BYTE GetStatus() const;
     BYTE GetStatusAt(BYTE outlet) const;
@@ -95,6 +108,11 @@ public:
     bool AllFlagged() const;
     bool NoneFlagged() const;
     bool AllAlternate() const;
+    // The same tests that also require entries: every entry heats (second flag set), every entry
+    // cools (none set), every entry is of the alternate load.
+    bool IsAllHeating() const { return HasEntries() && AllFlagged(); }
+    bool IsAllCooling() const { return HasEntries() && NoneFlagged(); }
+    bool IsAllAlternate() const { return HasEntries() && AllAlternate(); }
     bool HasEntries() const { return m_EntryArray.GetSize() > 0; }
     // One row per distinct passing component (its type name, the sum of value x fraction over its
     // entries, the alternate flag as second value) and one per distinct load object of the

@@ -169,6 +169,84 @@ void ExpectStartingState(CProgramStatics& s)
     EXPECT_EQ(generation.m_BuildingLoopsReturnTemperature, 150.0);
     EXPECT_EQ(generation.m_BuildingLoopsSupplyTemperature, 180.0);
 
+    // The air-handler and rooftop-unit descriptions differ only in the cabinet type a first
+    // system gets; neither has systems yet, and neither needs a hydronic plant.
+    const struct {
+        const char* name;
+        const CSystemCabinet& cabinet;
+        BYTE cabinetType;
+    } cabinets[] = {
+        {"air handler", s.m_WizardAirHandlerData, 1},
+        {"rooftop unit", s.m_WizardRooftopUnitData, 7},
+    };
+    for (const auto& c : cabinets) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.cabinet.m_pProject, nullptr);
+        EXPECT_EQ(c.cabinet.m_DefaultCabinetType, c.cabinetType);
+        EXPECT_EQ(c.cabinet.m_DefaultUseForRemainder, 1);
+        EXPECT_EQ(c.cabinet.m_NamingScheme, 0);
+        EXPECT_EQ(c.cabinet.m_DetailLevel, 0);
+        EXPECT_EQ(c.cabinet.m_Level1Count, 1);
+        EXPECT_EQ(c.cabinet.m_CurrentLevel1, -1);
+        EXPECT_EQ(c.cabinet.m_Level1Array.GetSize(), 0);
+        EXPECT_EQ(c.cabinet.m_Imported, 0);
+        EXPECT_FALSE(c.cabinet.m_PlantOptions.m_HeatingLoop || c.cabinet.m_PlantOptions.m_CoolingLoop ||
+                     c.cabinet.m_PlantOptions.m_HeatPumpLoop);
+        EXPECT_EQ(c.cabinet.m_PlantOptions.m_CoolingPlant, 2);
+    }
+
+    // Steam generation: the codes the plant's own description gives (boiler manufacturer 11,
+    // pressure-reducing valve 4, control valve 9, flowmeter code 2 of manufacturer 15, condensate
+    // pump 6, deaerator 9, boiler feed 6, condensate return 2); no steam catalogue lists types
+    // yet, so every first type is none.
+    const CGenerationSteam& steam = s.m_WizardGenerationSteamData;
+    EXPECT_EQ(steam.m_pProject, nullptr);
+    EXPECT_EQ(steam.m_Boiler.m_Quantity, 1);
+    EXPECT_EQ(steam.m_Boiler.m_Manufacturer, 11);
+    EXPECT_EQ(steam.m_Boiler.m_Type, 0xFFFF);
+    EXPECT_EQ(steam.m_Boiler.m_LoadPortion, 1.0);
+    EXPECT_EQ(steam.m_Boiler.m_OperatingPressure, 80.0);
+    EXPECT_EQ(steam.m_Boiler.m_BlowdownSeparator, 0);
+    EXPECT_EQ(steam.m_Boiler.m_GateValveOnOutlet, 1);
+    EXPECT_EQ(steam.m_Boiler.m_ControlValveOnOutlet, 1);
+    EXPECT_EQ(steam.m_PressureReducingValve, 1);
+    EXPECT_EQ(steam.m_ControlValve2Way, 0);
+    EXPECT_EQ(steam.m_PressureReducingValveData.m_Arrangement, -1);
+    EXPECT_EQ(steam.m_PressureReducingValveData.m_Manufacturer, 4);
+    EXPECT_EQ(steam.m_PressureReducingValveData.m_IntermediateLeavingPressure, 50.0);
+    EXPECT_EQ(steam.m_PressureReducingValveData.m_FinalLeavingPressure, 15.0);
+    EXPECT_EQ(steam.m_ControlValve2WayData.m_Selection, -1);
+    EXPECT_EQ(steam.m_ControlValve2WayData.m_Manufacturer, 9);
+    EXPECT_EQ(steam.m_GateValveOnBoilerOutlets, 1);
+    EXPECT_EQ(steam.m_ControlValveOnBoilerOutlets, 1);
+    EXPECT_EQ(steam.m_Flowmeter, 0);
+    EXPECT_EQ(steam.m_FlowmeterData.m_Code, 2);
+    EXPECT_EQ(steam.m_FlowmeterData.m_Manufacturer, 15);
+    EXPECT_EQ(steam.m_MechanicalCondensatePump, 0);
+    EXPECT_EQ(steam.m_MechanicalCondensatePumpData.m_Quantity, 1);
+    EXPECT_EQ(steam.m_MechanicalCondensatePumpData.m_Manufacturer, 6);
+    EXPECT_EQ(steam.m_MechanicalCondensatePumpData.m_LoadPortion, 1.0);
+    EXPECT_EQ(steam.m_MechanicalCondensatePumpData.m_VerticalLift, 0.0);
+    EXPECT_EQ(steam.m_CondensateReturnOption, -1);
+    const struct {
+        const char* name;
+        const CGenerationSteam::CReturnUnit& unit;
+        WORD manufacturer;
+    } units[] = {
+        {"deaerator", steam.m_DeaeratorData, 9},
+        {"boiler feed", steam.m_BoilerFeedData, 6},
+        {"condensate return", steam.m_CondensateReturnData, 2},
+    };
+    for (const auto& u : units) {
+        SCOPED_TRACE(u.name);
+        EXPECT_EQ(u.unit.m_Quantity, 1);
+        EXPECT_EQ(u.unit.m_Manufacturer, u.manufacturer);
+        EXPECT_EQ(u.unit.m_Type, 0xFFFF);
+        EXPECT_EQ(u.unit.m_FlowPortion, 1.0);
+        EXPECT_EQ(u.unit.m_VerticalLift, 0.0);
+    }
+    EXPECT_EQ(steam.m_DeaeratorData.m_Further, 0.0);
+
     // The pump wizard: one pump, the whole flow, no suction diffusers, a butterfly valve on the
     // inlet and a multiple-purpose valve on the outlet.
     const CDataPump& pump = s.m_WizardHydronicPumpData;
@@ -205,6 +283,11 @@ void UseDuringARun(CProgramStatics& s, CComponent& highlighted)
     s.m_WizardFluidSeparationData.m_SubsystemUsage = 2;
     s.m_WizardBoilerFloorPlanData.m_ZoneNames.Add("Zone 1");
     s.m_WizardHydronicPumpData.m_Count = 3;
+    s.m_WizardAirHandlerData.m_Level1Array.SetSize(2); // each system with its zones to come
+    s.m_WizardAirHandlerData.m_Level1Array[0].m_Level2Array.SetSize(1);
+    s.m_WizardAirHandlerData.m_Level1Array[0].m_Level2Array[0].m_Level3Array.SetSize(2);
+    s.m_WizardRooftopUnitData.m_DetailLevel = 2;
+    s.m_WizardGenerationSteamData.m_CondensateReturnOption = 2;
     s.m_WizardTerminalData.m_Systems.SetSize(2); // each with a space of its own
     s.m_WizardTerminalData.m_TerminalType = 3;
     s.m_CondensateNeutralizerChoice = {5, 36};
@@ -286,6 +369,10 @@ TEST_F(ProgramStaticsTest, StartsAndStopsTwiceInOneProcessWithTheSameResult)
         EXPECT_EQ(again.m_WizardSystemHydronicData.m_LoopArray.GetSize(), 3);
         EXPECT_EQ(again.m_WizardSubloopHydronicData.m_PipingDistribution, 0xFF); // the other wizard's own
         EXPECT_EQ(again.m_CondensateNeutralizerChoice.m_Type, 5);
+        EXPECT_EQ(again.m_WizardAirHandlerData.m_Level1Array.GetSize(), 2);
+        EXPECT_EQ(again.m_WizardAirHandlerData.m_DetailLevel, 0); // the rooftop unit's choices are its own
+        EXPECT_EQ(again.m_WizardRooftopUnitData.m_DetailLevel, 2);
+        EXPECT_EQ(again.m_WizardGenerationSteamData.m_CondensateReturnOption, 2);
 
         // Tear-down stops the running timer and empties every list; the cached prototype is
         // deleted with the cache (a leak checker would report it otherwise).

@@ -368,6 +368,8 @@ int CTeePipeHydronic::HandleValueRequest(CUpdateInfo* request)
             m_LoadInfo[s][p].m_bValid = 0;
         value->m_bValid = true;
         changed = same ? 0 : 1;
+        PropagateLoads(s);
+        FlowsFromLoads(s);
         BalanceFlows(s);
         UpdateFactoredFlow(s, p);
         return done();
@@ -390,16 +392,19 @@ int CTeePipeHydronic::HandleValueRequest(CUpdateInfo* request)
         UpdateFactoredFlow(s, p);
         break;
     case PipeRequest::ReturnTemperature:
+        FlowsFromLoads(s);
         BalanceFlows(s);
         break;
     case PipeRequest::Temperature:
         m_TemperatureClosed[s][p] = false;
         PropagateTemperatures(s);
+        FlowsFromLoads(s);
         BalanceFlows(s);
         break;
     case PipeRequest::Flow:
         m_FlowOrigin[s][p] = 1;
         UpdateFactoredFlow(s, p);
+        FlowsFromLoads(s);
         BalanceFlows(s);
         RemixTemperature(s);
         changed = m_FlowOrigin[s][p] == 1 ? changed : 0;

@@ -119,6 +119,28 @@ private:
     void SplitKeepingKnown(int s, int src, int p, int q);
     void CopyTemperature(int s, int dst, int src, bool forced, BYTE extra);
     void MixTemperatures(int s, int out, int p, int q, bool forced);
+    // The consumption loads carried across the tee after an accepted loads answer.
+    void PropagateLoads(int s);
+    void PropagateMergingLoads(int s, int a, int b, int c);
+    void PropagateSplittingLoads(int s, int a, int b, int c);
+    // Value operations of the load rules; a port that is settled keeps its loads.
+    void WriteLoads(int s, int dst, const CConsumptionLoadInfo& info, BYTE state);
+    void CopyLoads(int s, int dst, int src, BYTE extra = 0);
+    void MergeLoadsFrom(int s, int dst, int src, BYTE outlet);
+    void MergeTwoLoads(int s, int dst, int p, int q, BYTE outlet);
+    void DifferenceLoads(int s, int dst, int p, int q);
+    void UnionOrLargerLoads(int s, int dst, int p, int q);
+    void SplitSharedLoads(int s, int p, int q, int z);
+    void SettleLoads(int s, int p) { m_Loads[s][p].m_bSettled = true; }
+    // Flows worked out from the loads: in a splitting season from the loads' return
+    // temperatures or the outlets' own loads; at a marked merging tee from the outflow
+    // temperature (the injection rule), shared between the inflows by their temperatures.
+    void FlowsFromLoads(int s);
+    void FlowFromReturnTemperature(int s, int p);
+    void FlowFromOwnLoads(int s, int p);
+    bool OwnLoadsUsable(int s, int o, int a, bool fromInlet) const;
+    void FlowsFromOutletTemperature(int s, int c, int x, int y);
+    void FlowsSplitByTemperatures(int s, int p, int q, int out, bool forced);
 
     // The derived tests of a season.
     bool FlowKnown(int s, int p) const { return m_FlowOrigin[s][p] != 0; }

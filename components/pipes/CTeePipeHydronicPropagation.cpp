@@ -505,7 +505,7 @@ void CTeePipeHydronic::MixTemperatures(int s, int out, int p, int q, bool forced
         return;
     const CConsumptionLoadInfo& cp = m_LoadInfo[s][p];
     const CConsumptionLoadInfo& cq = m_LoadInfo[s][q];
-    if (m_ReachesLoads[s][p] && m_ReachesLoads[s][q] && cp.AllAlternate() != cq.AllAlternate()) {
+    if (m_ReachesLoads[s][p] && m_ReachesLoads[s][q] && cp.IsAllAlternate() != cq.IsAllAlternate()) {
         // Alternate and regular loads do not mix: the larger load's temperature stands.
         const int chosen = cp.GetTotalLoad() > cq.GetTotalLoad() ? p : q;
         to.m_Value = m_Temperature[s][chosen].m_Value;
@@ -530,19 +530,35 @@ void CTeePipeHydronic::MixTemperatures(int s, int out, int p, int q, bool forced
         to.m_Value = (1.0 - w) * tq.m_Value + w * tp.m_Value;
         state |= (m_Flow[s][p].m_State | m_Flow[s][q].m_State) & static_cast<BYTE>(~0x10);
     } else if (!m_SameLoads[s][p][q]) {
+        // No flows yet: the temperature of the side whose loads decide.
         const double lp = cp.GetTotalLoad();
         const double lq = cq.GetTotalLoad();
-        if ((lp > 0.0) != (lq > 0.0)) {
+        const BYTE flowStates = (m_Flow[s][p].m_State | m_Flow[s][q].m_State) & static_cast<BYTE>(~0x10);
+        if (lp > 0.0 && lq > 0.0) {
+            const bool bothHeating = cp.IsAllHeating() && cq.IsAllHeating();
+            const bool throughOutlets = cp.GetTotalAt(1) > 0.0 || cq.GetTotalAt(1) > 0.0;
+            const bool higher = (!bothHeating && throughOutlets) || (bothHeating && !throughOutlets);
+            to.m_Value = higher ? std::max(tp.m_Value, tq.m_Value) : std::min(tp.m_Value, tq.m_Value);
+            state |= flowStates;
+        } else if (lp > 0.0 || lq > 0.0) {
             const int chosen = lp > 0.0 ? p : q;
             to.m_Value = m_Temperature[s][chosen].m_Value;
-            state = m_Loads[s][p].m_State | m_Loads[s][q].m_State | m_Temperature[s][chosen].m_State;
+            state = m_Loads[s][p].m_State | m_Loads[s][q].m_State | m_Temperature[s][chosen].m_State | flowStates;
         } else {
-            // Two known temperatures without flows and with loads on both sides: which one
-            // stands depends on whether the loads heat, which the load records do not tell yet.
             wrote = false;
         }
     } else {
-        wrote = false;
+        // The same loads on both sides, reached from sources on both: the loads behind the
+        // outflow take the colder supply when they heat, the warmer when they cool.
+        const bool* L = m_ReachesLoads[s];
+        const bool* S = m_ReachesSources[s];
+        const CConsumptionLoadInfo& co = m_LoadInfo[s][out];
+        if (L[out] && !L[p] && !L[q] && !S[out] && S[p] && S[q] && co.GetTotalLoad() > 0.0) {
+            to.m_Value = co.IsAllHeating() ? std::min(tp.m_Value, tq.m_Value) : std::max(tp.m_Value, tq.m_Value);
+            state |= (m_Flow[s][p].m_State | m_Flow[s][q].m_State) & static_cast<BYTE>(~0x10);
+        } else {
+            wrote = false;
+        }
     }
     if (!wrote)
         return;
@@ -563,6 +579,15 @@ void CTeePipeHydronic::PropagateTemperatures(int s)
         if (ka && kb && kc) {
             if (t[c].m_State != 2)
                 MixTemperatures(s, c, a, b, true);
+            // At a tee marked as a leg of a bridge, a known outflow temperature sets the flows.
+            if (MarkedA(s, a, b))
+                FlowsFromOutletTemperature(s, c, a, b);
+            else if (MarkedA(s, b, a))
+                FlowsFromOutletTemperature(s, c, b, a);
+            else if (MarkedB(s, a, b))
+                FlowsFromOutletTemperature(s, c, a, b);
+            else if (MarkedB(s, b, a))
+                FlowsFromOutletTemperature(s, c, b, a);
         } else if (ka && kb) {
             MixTemperatures(s, c, a, b, false);
         } else if (ka && kc) {
@@ -659,7 +684,7 @@ void CTeePipeHydronic::SumFlows(int s, int dst, int p, int q, bool forced)
 {
     const CConsumptionLoadInfo& cp = m_LoadInfo[s][p];
     const CConsumptionLoadInfo& cq = m_LoadInfo[s][q];
-    if (m_ReachesLoads[s][p] && m_ReachesLoads[s][q] && cp.AllAlternate() != cq.AllAlternate()) {
+    if (m_ReachesLoads[s][p] && m_ReachesLoads[s][q] && cp.IsAllAlternate() != cq.IsAllAlternate()) {
         const int chosen = cp.GetTotalLoad() >= cq.GetTotalLoad() ? p : q;
         WriteFlow(s, dst, m_Flow[s][chosen].m_Value,
                   m_Loads[s][p].m_State | m_Loads[s][q].m_State | m_Flow[s][chosen].m_State, forced);
@@ -697,7 +722,7 @@ void CTeePipeHydronic::DifferenceFlows(int s, int dst, int p, int q, bool forced
         // that does not reach the loads stands.
         const int loaded = L[p] ? p : q;
         const int other = L[p] ? q : p;
-        if (m_LoadInfo[s][dst].AllAlternate() != m_LoadInfo[s][loaded].AllAlternate()) {
+        if (m_LoadInfo[s][dst].IsAllAlternate() != m_LoadInfo[s][loaded].IsAllAlternate()) {
             WriteFlow(s, dst, m_Flow[s][other].m_Value,
                       m_Flow[s][other].m_State | m_Loads[s][dst].m_State | m_Loads[s][loaded].m_State, forced);
             return;
@@ -747,7 +772,7 @@ void CTeePipeHydronic::SplitWeighted(int s, int p, int q, int src)
     double wp = 0.0;
     double wq = 0.0;
     if (lp > 0.0 || lq > 0.0) {
-        if (cp.AllAlternate() == cq.AllAlternate()) {
+        if (cp.IsAllAlternate() == cq.IsAllAlternate()) {
             wp = lp / (lp + lq);
             wq = 1.0 - wp;
         } else if (lp >= lq) {

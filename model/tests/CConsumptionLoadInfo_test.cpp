@@ -228,3 +228,71 @@ TEST_F(LoadInfoTest, SummaryRowsByPassingComponentAndByOwnLoad)
 }
 
 } // namespace
+
+TEST_F(LoadInfoTest, TheOperationsATeeSplitsAndJoinsLoadsWith)
+{
+    // b: L1 through P1 (outlet, 1000 Btu/h, 0.5) and L2 own (entering, 2000 Btu/h).
+    // c: L1 through P1 (outlet, fraction 0.3) and L1 through P2 (entering, 1000 Btu/h).
+    CConsumptionLoadInfo b(0), c(0);
+    b.AddEntry(&P1, 1, &L1, 1, 1000.0, 2, 0.5, 1, 1, 0, false);
+    b.AddEntry(nullptr, -1, &L2, 0, 2000.0, 2, 1.0, 0, 1, 0, false);
+    c.AddEntry(&P1, 1, &L1, 1, 1000.0, 4, 0.3, 1, 1, 0, false);
+    c.AddEntry(&P2, 0, &L1, 1, 1000.0, 2, 0.4, 0, 1, 0, false);
+
+    // Made afresh from both by outlet flag 1: b's outlet entry finds nothing to refresh yet, its
+    // entering entry is added; c's outlet entry refreshes nothing either (the pair P1-L1 is not
+    // in), its entering entry is added. So L2 own and L1 through P2: 2000 + 0.4 x 1000 = 2400.
+    CConsumptionLoadInfo merged(0);
+    merged.AddEntry(&P2, 1, &L2, 1, 99.0, 2, 1.0, 0, 0, 0, false); // replaced, not kept
+    merged.MergeTwo(b, c, 1);
+    EXPECT_EQ(merged.m_EntryArray.GetSize(), 2);
+    EXPECT_NEAR(merged.GetTotalLoad(), 2400.0, 1e-9);
+    c.m_bValid = 0;
+    merged.MergeTwo(b, c, 1);
+    EXPECT_EQ(merged.m_bValid, 0);
+    c.m_bValid = 1;
+
+    // The load b holds that c also holds: L1 only, 0.5 x 1000 = 500; c's that b holds: L1 with
+    // 0.3 + 0.4 = 0.7 of 1000 = 700.
+    EXPECT_NEAR(b.GetSharedLoad(c), 500.0, 1e-9);
+    EXPECT_NEAR(c.GetSharedLoad(b), 700.0, 1e-9);
+    EXPECT_EQ(b.GetSharedLoad(CConsumptionLoadInfo(0)), 0.0);
+
+    // Appending c's outlet entries at half: the pair P1-L1 takes 0.3 x 0.5 = 0.15 (replacing 0.5).
+    CConsumptionLoadInfo appended = b;
+    appended.AppendPassingScaled(c, 0.5);
+    EXPECT_EQ(appended.m_EntryArray.GetSize(), 2);
+    EXPECT_NEAR(appended.m_EntryArray[0].m_Fraction, 0.15, 1e-12);
+    // Scaling what b shares with c (the pair P1-L1) by 3: 0.5 x 3 = 1.5, capped at 1; L2 stays.
+    CConsumptionLoadInfo scaled = b;
+    scaled.ScaleShared(c, 3.0);
+    EXPECT_EQ(scaled.m_EntryArray[0].m_Fraction, 1.0);
+    EXPECT_EQ(scaled.m_EntryArray[1].m_Fraction, 1.0);
+    scaled.ScaleShared(c, 0.25);
+    EXPECT_EQ(scaled.m_EntryArray[0].m_Fraction, 0.25);
+    EXPECT_EQ(scaled.m_EntryArray[1].m_Fraction, 1.0);
+
+    // A load to work a flow out from: b's total 500 + 2000 = 2500 with the first entries' states.
+    double load = -1.0;
+    BYTE status = 0;
+    EXPECT_TRUE(b.GetLoadForFlow(load, status));
+    EXPECT_NEAR(load, 2500.0, 1e-9);
+    EXPECT_EQ(status, 2);
+    EXPECT_FALSE(CConsumptionLoadInfo(0).GetLoadForFlow(load, status));
+    EXPECT_EQ(load, 0.0);
+}
+
+TEST_F(LoadInfoTest, HeatingCoolingAndAlternateTestsNeedEntries)
+{
+    const CConsumptionLoadInfo empty(0);
+    EXPECT_FALSE(empty.IsAllHeating() || empty.IsAllCooling() || empty.IsAllAlternate());
+    EXPECT_TRUE(empty.AllAlternate()); // the plain test holds for no entries
+
+    CConsumptionLoadInfo info(0);
+    info.AddLoad(&L1, 1, 1000.0, 2, 1, 1);
+    EXPECT_TRUE(info.IsAllHeating());
+    EXPECT_FALSE(info.IsAllCooling());
+    EXPECT_TRUE(info.IsAllAlternate());
+    info.AddLoad(&L2, 1, 1000.0, 2, 0, 0);
+    EXPECT_FALSE(info.IsAllHeating() || info.IsAllCooling() || info.IsAllAlternate());
+}

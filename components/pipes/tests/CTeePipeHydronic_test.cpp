@@ -595,3 +595,236 @@ TEST(CTeePipeHydronic, FloorPlanTeeCostsFromItsLargestPipe)
 }
 
 } // namespace
+
+namespace {
+
+// Hands the tee the answer to its temperature request at the port; the network answers it.
+void AnswerTemperature(CTeePipeHydronic& tee, int port, int season = 0)
+{
+    CTeePipeHydronic::PortValue& t = tee.m_Temperature[season][port];
+    t = {-999.0, 0, false, false};
+    CUpdateInfo request(CUpdateInfo::MakeCode(0x0501, season), &tee, port);
+    request.m_Status = RequestStatus::Addressed;
+    request.AddResult(false, &t.m_Value, &t.m_State);
+    tee.HandleValueRequest(&request);
+}
+
+// A load of the value on the component, heating (flag 1) or cooling, leaving through the port
+// (outlet 1) or entering it.
+void AddLoadEntry(CConsumptionLoadInfo& info, CComponent* load, double btuh, bool heating, BYTE outlet = 0)
+{
+    info.AddEntry(nullptr, -1, load, 0, btuh, 2, 1.0, outlet, heating ? 1 : 0, 0, false);
+}
+
+} // namespace
+
+// The injection rule. A merging tee whose inflow x is the marked leg of a bridge, with the
+// outflow temperature known (state 2) and the loads served by the outflow known, works out the
+// outflow from the loads and the temperature rise across x, then shares it between the inflows
+// so that their mix gives the outflow temperature.
+TEST(CTeePipeHydronic, InjectionRuleSetsFlowsFromTheOutflowTemperature)
+{
+    struct Case {
+        const char* name;
+        bool markA;        // the mark on port 0 is A (else B)
+        bool heating;      // the loads heat
+        double t[3];       // F at ports 0 (marked), 1 and 2 (outflow)
+        bool flows;        // the rule gives flows
+        double q[3];       // gpm
+    };
+    const Case cases[] = {
+        // 50,000 Btu/h over (140 - 120) F x 500 = 5 gpm leave. The inflows mix to 140 F with
+        // w = (140 - 180) / (120 - 180) = 2/3 from the 120 F leg: 3.333 gpm from it and
+        // 5 / 3 = 1.667 gpm at 180 F.
+        {"heating, mark B", false, true, {120, 180, 140}, true, {5.0 * 2 / 3, 5.0 / 3, 5.0}},
+        // Cooling: 50,000 / ((50 - 45) x 500) = 20 gpm; w = (45 - 40) / (50 - 40) = 0.5.
+        {"cooling, mark B", false, false, {50, 40, 45}, true, {10.0, 10.0, 20.0}},
+        // A mark A turns the temperature difference round: -20 F gives no flow.
+        {"heating, mark A", true, true, {120, 180, 140}, false, {}},
+        // Heating loads with an outflow colder than the marked leg: no flow either.
+        {"heating, outflow below the leg", false, true, {150, 180, 140}, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CKitNetwork net;
+        TwoBoilers loop(net);
+        CTeePipeHydronic& T = *loop.T;
+        ASSERT_TRUE(T.IsMerging(0));
+        loop.S1->SetAnswer(0x0501, 1, c.t[0]);
+        loop.S2->SetAnswer(0x0501, 1, c.t[1]);
+        ForgetFlows(T);
+        for (int p = 0; p < 3; ++p)
+            T.m_BranchMarkA[0][p] = T.m_BranchMarkB[0][p] = false;
+        (c.markA ? T.m_BranchMarkA : T.m_BranchMarkB)[0][0] = true;
+        T.m_ReachesLoads[0][2] = true; // the outflow serves the loads
+        T.m_HeatFactor[0] = 500.0;
+        T.m_LoadInfo[0][2].Reset(0);
+        AddLoadEntry(T.m_LoadInfo[0][2], loop.L, 50000.0, c.heating);
+        T.m_Loads[0][2] = {0.0, 2, true, false};
+        T.m_Temperature[0][2] = {c.t[2], 2, true, true};
+        AnswerTemperature(T, 0);
+        AnswerTemperature(T, 1);
+        ASSERT_EQ(T.m_Temperature[0][1].m_Value, c.t[1]);
+        for (int p = 0; p < 3; ++p) {
+            if (c.flows)
+                EXPECT_NEAR(T.m_Flow[0][p].m_Value, c.q[p], 1e-9) << "port " << p;
+            else
+                EXPECT_EQ(T.m_Flow[0][p].m_Value, 0.0) << "port " << p;
+        }
+        if (c.flows) {
+            EXPECT_EQ(T.m_FlowOrigin[0][2], 0); // worked out here, so it may still be asked
+            EXPECT_NEAR(T.m_FactoredFlow[0][2], T.m_Flow[0][2].m_Value * T.m_FlowFactor[0][2].m_Value, 1e-12);
+        }
+    }
+}
+
+// Two known temperatures meeting without any flow yet: which one the outflow takes depends on
+// the loads on each side.
+TEST(CTeePipeHydronic, MixingWithoutFlowsFollowsTheLoads)
+{
+    struct Case {
+        const char* name;
+        double load[2];    // Btu/h served through ports 0 and 1
+        bool heating[2];   // the loads heat
+        BYTE outlet;       // the loads leave through their passing port
+        double expected;   // F at the outflow; port 0 at 180 F, port 1 at 140 F
+    };
+    const Case cases[] = {
+        {"heating loads on both sides take the warmer", {1000, 2000}, {true, true}, 0, 180.0},
+        {"heating loads leaving through outlets take the colder", {1000, 2000}, {true, true}, 1, 140.0},
+        {"cooling loads take the colder", {1000, 2000}, {false, false}, 0, 140.0},
+        {"cooling loads leaving through outlets take the warmer", {1000, 2000}, {false, false}, 1, 180.0},
+        {"mixed heating and cooling through outlets take the warmer", {1000, 2000}, {true, false}, 1, 180.0},
+        {"only port 1 serves loads", {0, 2000}, {true, true}, 0, 140.0},
+        {"only port 0 serves loads", {1000, 0}, {true, true}, 0, 180.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CKitNetwork net;
+        TwoBoilers loop(net);
+        CTeePipeHydronic& T = *loop.T;
+        ForgetFlows(T);
+        T.m_SameLoads[0][0][1] = T.m_SameLoads[0][1][0] = false;
+        CComponent* objects[2] = {loop.S1, loop.S2};
+        for (int p = 0; p < 2; ++p) {
+            T.m_ReachesLoads[0][p] = true;
+            T.m_LoadInfo[0][p].Reset(0);
+            if (c.load[p] > 0.0)
+                AddLoadEntry(T.m_LoadInfo[0][p], objects[p], c.load[p], c.heating[p], c.outlet);
+        }
+        T.m_Temperature[0][0] = {180.0, 2, true, false};
+        T.m_Temperature[0][2] = {-999.0, 0, false, false};
+        loop.S2->SetAnswer(0x0501, 1, 140.0);
+        CUpdateInfo request(CUpdateInfo::MakeCode(0x0501, 0), &T, 1);
+        request.m_Status = RequestStatus::Addressed;
+        request.AddResult(false, &T.m_Temperature[0][1].m_Value, &T.m_Temperature[0][1].m_State);
+        T.HandleValueRequest(&request);
+        EXPECT_EQ(T.m_Temperature[0][2].m_Value, c.expected);
+    }
+}
+
+// The loads served through the branches are carried across both tees of a parallel pair: the
+// supply tee's inflow and the return tee's outflow serve both loads, 10,000 + 20,000 Btu/h.
+TEST(CTeePipeHydronic, LoadsAreCarriedAcrossTheTees)
+{
+    CKitNetwork net;
+    CProject& project = net.Project();
+    CKitComponent* B = net.Add(ClassTag::Boiler, {PortFlowRole::Inlet, PortFlowRole::Outlet});
+    B->SetTerminal(Terminal::HydronicSource);
+    B->SetAnswer(0x0600, -1, 30.0);
+    B->SetAnswer(0x0501, 1, 180.0);
+    CKitComponent* loads[2];
+    const double btuh[2] = {10000.0, 20000.0};
+    for (int i = 0; i < 2; ++i) {
+        loads[i] = net.Add(ClassTag::Coil, {PortFlowRole::Inlet, PortFlowRole::Outlet});
+        loads[i]->SetTerminal(Terminal::HydronicLoad);
+        const double load = btuh[i];
+        loads[i]->m_AnswerHook = [load](TKitAnswering<CComponent>& self, void* result, int code, int port) -> BYTE {
+            if ((static_cast<DWORD>(code) >> 16) != 0x0401)
+                return 0;
+            if (result)
+                static_cast<CConsumptionLoadInfo*>(result)->AddLoad(&self, port, load, 2, 1, 0);
+            return 2;
+        };
+    }
+    CTeePipeHydronic* S = Tee(project);
+    CTeePipeHydronic* R = Tee(project);
+    Pipe(project, B, 1, S, 0);
+    Pipe(project, S, 1, loads[0], 0);
+    Pipe(project, S, 2, loads[1], 0);
+    Pipe(project, loads[0], 1, R, 0);
+    Pipe(project, loads[1], 1, R, 1);
+    Pipe(project, R, 2, B, 0);
+    Calculate(project);
+
+    ASSERT_TRUE(S->IsSplitting(0));
+    ASSERT_TRUE(R->IsMerging(0));
+    CConsumptionLoadInfo both(0);
+    AddLoadEntry(both, loads[0], 10000.0, true);
+    AddLoadEntry(both, loads[1], 20000.0, true);
+    for (const auto& [name, info] : {std::pair{"supply tee inflow", &S->m_LoadInfo[0][0]},
+                                     std::pair{"return tee outflow", &R->m_LoadInfo[0][2]}}) {
+        SCOPED_TRACE(name);
+        EXPECT_NEAR(info->GetTotalLoad(), 30000.0, 1e-9);
+        EXPECT_TRUE(info->HasSameLoads(both));
+        EXPECT_TRUE(info->IsAllHeating());
+    }
+    // Each branch keeps its own load.
+    EXPECT_NEAR(R->m_LoadInfo[0][0].GetTotalLoad(), 10000.0, 1e-9);
+    EXPECT_NEAR(R->m_LoadInfo[0][1].GetTotalLoad(), 20000.0, 1e-9);
+}
+
+// A splitting tee whose outlet knows the temperature at which its loads return works out that
+// outlet's flow from the loads: load / ((supply - return) x heat factor).
+TEST(CTeePipeHydronic, OutletFlowFromTheLoadsReturnTemperature)
+{
+    struct Case {
+        const char* name;
+        double returnLoad; // Btu/h returning at 150 F; 0 for none
+        bool heating;
+        double flow;  // gpm at outlet 1; -1 when the rule gives none
+        bool settled; // the return temperature is asked no more
+    };
+    const Case cases[] = {
+        // 10,000 / ((180 - 150) x 500) = 0.6667 gpm.
+        {"heating loads", 10000.0, true, 10000.0 / (30.0 * 500.0), true},
+        // Cooling loads returning at 150 F from a 180 F supply: a negative rise, no flow.
+        {"cooling loads", 10000.0, false, -1.0, false},
+        // No returned loads: nothing to work from, so the return temperature is settled.
+        {"no returned loads", 0.0, true, -1.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CKitNetwork net;
+        TwoBoilers loop(net);
+        CTeePipeHydronic& R = *loop.R; // splits the return: 0 in, 1 and 2 out
+        ASSERT_TRUE(R.IsSplitting(0));
+        ForgetFlows(R);
+        R.m_Flow[0][1].m_Value = -1.0; // a marker: untouched unless the rule writes
+        // The outlet reaches the same source as the inflow; the outlets reach different ones.
+        R.m_ReachesSources[0][0] = R.m_ReachesSources[0][1] = true;
+        R.m_SameSources[0][0][1] = R.m_SameSources[0][1][0] = true;
+        R.m_SameLoads[0][1][2] = R.m_SameLoads[0][2][1] = false;
+        R.m_SameSources[0][1][2] = R.m_SameSources[0][2][1] = false;
+        R.m_HeatFactor[0] = 500.0;
+        R.m_LoadInfo[0][1].Reset(0);
+        AddLoadEntry(R.m_LoadInfo[0][1], loop.L, 10000.0, c.heating);
+        R.m_LoadReturnLoads[0][1].Reset(0);
+        if (c.returnLoad > 0.0)
+            AddLoadEntry(R.m_LoadReturnLoads[0][1], loop.L, c.returnLoad, c.heating);
+        R.m_LoadReturnTemperature[0][1] = {150.0, 2, true, false};
+        // The outlet's supply temperature is known; the inflow's answer sets the rule off.
+        R.m_Temperature[0][1] = {180.0, 2, true, false};
+        loop.L->SetAnswer(0x0501, 1, 180.0);
+        AnswerTemperature(R, 0);
+        ASSERT_EQ(R.m_Temperature[0][0].m_Value, 180.0);
+        if (c.flow >= 0.0) {
+            EXPECT_NEAR(R.m_Flow[0][1].m_Value, c.flow, 1e-9);
+            EXPECT_EQ(R.m_FlowOrigin[0][1], 3);
+            EXPECT_TRUE(R.m_Flow[0][1].m_bSettled);
+        } else {
+            EXPECT_EQ(R.m_Flow[0][1].m_Value, -1.0);
+        }
+        EXPECT_EQ(R.m_LoadReturnTemperature[0][1].m_bSettled, c.settled);
+    }
+}
