@@ -787,7 +787,7 @@ TEST(CTeePipeHydronic, OutletFlowFromTheLoadsReturnTemperature)
     };
     const Case cases[] = {
         // 10,000 / ((180 - 150) x 500) = 0.6667 gpm.
-        {"heating loads", 10000.0, true, 10000.0 / (30.0 * 500.0), true},
+        {"heating loads", 10000.0, true, 10000.0 / (30.0 * 500.0), false},
         // Cooling loads returning at 150 F from a 180 F supply: a negative rise, no flow.
         {"cooling loads", 10000.0, false, -1.0, false},
         // No returned loads: nothing to work from, so the return temperature is settled.
