@@ -420,8 +420,8 @@ void CTeePipeHydronic::FlowsFromOutletTemperature(int s, int c, int x, int y)
         WriteFlow(s, c, loads.GetTotalLoad() / (dT * m_HeatFactor[s]), state, false);
         const bool forced = m_ReachesSources[s][x] && m_ReachesSources[s][c] && m_SameSources[s][c][x];
         FlowsSplitByTemperatures(s, y, x, c, forced);
+        m_FlowOrigin[s][c] = 0;
     }
-    m_FlowOrigin[s][c] = 0;
 }
 
 void CTeePipeHydronic::FlowsSplitByTemperatures(int s, int p, int q, int out, bool forced)
