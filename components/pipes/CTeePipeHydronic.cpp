@@ -381,6 +381,11 @@ int CTeePipeHydronic::HandleValueRequest(CUpdateInfo* request)
     }
     value->m_bValid = true;
     changed = IsNotEqual(value->m_Value, oldValue) ? 1 : 0;
+    if (kind == PipeRequest::ReturnTemperature && !changed) {
+        // The same temperature may come back with other loads behind it.
+        const CConsumptionLoadInfo& returned = m_LoadReturnLoads[s][p];
+        changed = returned.Contains(oldReturnLoads) && oldReturnLoads.Contains(returned) ? 0 : 1;
+    }
     switch (kind) {
     case PipeRequest::FlowShare:
         PropagateShares(s);

@@ -626,11 +626,11 @@ TEST(CTeePipeHydronic, InjectionRuleSetsFlowsFromTheOutflowTemperature)
 {
     struct Case {
         const char* name;
-        bool markA;        // the mark on port 0 is A (else B)
-        bool heating;      // the loads heat
-        double t[3];       // F at ports 0 (marked), 1 and 2 (outflow)
-        bool flows;        // the rule gives flows
-        double q[3];       // gpm
+        bool markA;   // the mark on port 0 is A (else B)
+        bool heating; // the loads heat
+        double t[3];  // F at ports 0 (marked), 1 and 2 (outflow)
+        bool flows;   // the rule gives flows
+        double q[3];  // gpm
     };
     const Case cases[] = {
         // 50,000 Btu/h over (140 - 120) F x 500 = 5 gpm leave. The inflows mix to 140 F with
@@ -684,10 +684,10 @@ TEST(CTeePipeHydronic, MixingWithoutFlowsFollowsTheLoads)
 {
     struct Case {
         const char* name;
-        double load[2];    // Btu/h served through ports 0 and 1
-        bool heating[2];   // the loads heat
-        BYTE outlet;       // the loads leave through their passing port
-        double expected;   // F at the outflow; port 0 at 180 F, port 1 at 140 F
+        double load[2];  // Btu/h served through ports 0 and 1
+        bool heating[2]; // the loads heat
+        BYTE outlet;     // the loads leave through their passing port
+        double expected; // F at the outflow; port 0 at 180 F, port 1 at 140 F
     };
     const Case cases[] = {
         {"heating loads on both sides take the warmer", {1000, 2000}, {true, true}, 0, 180.0},
@@ -827,4 +827,46 @@ TEST(CTeePipeHydronic, OutletFlowFromTheLoadsReturnTemperature)
         }
         EXPECT_EQ(R.m_LoadReturnTemperature[0][1].m_bSettled, c.settled);
     }
+}
+
+// The temperature at which the loads behind an outlet return counts as changed when it comes back
+// the same with other loads behind it, so that the request passes run again.
+TEST(CTeePipeHydronic, ReturnTemperatureWithOtherLoadsBehindItIsAChange)
+{
+    CKitNetwork net;
+    TwoBoilers loop(net);
+    CTeePipeHydronic& R = *loop.R; // splits the return: 0 in, 1 and 2 out
+    ASSERT_TRUE(R.IsSplitting(0));
+    // Behind outlet 1 the boiler S1 takes the fluid back at 120 F; the loads between are the
+    // ones the outlet itself names.
+    loop.S1->SetAnswer(0x0501, 0, 120.0);
+    const auto loadsBehind = [&](double btuh) {
+        R.m_LoadInfo[0][1].Reset(0);
+        AddLoadEntry(R.m_LoadInfo[0][1], loop.L, btuh, true);
+        R.m_Loads[0][1].m_State = 2;
+    };
+    loadsBehind(1000.0);
+    const auto ask = [&R] {
+        R.m_LoadReturnTemperature[0][1].m_bSettled = false;
+        CUpdateInfo request(CUpdateInfo::MakeCode(0x0400, 0), &R, 1);
+        request.m_Status = RequestStatus::Addressed;
+        // New result slots start at the kind's defaults; the tee's values before the answer stay.
+        const CTeePipeHydronic::PortValue before = R.m_LoadReturnTemperature[0][1];
+        const CConsumptionLoadInfo loadsBefore = R.m_LoadReturnLoads[0][1];
+        request.AddResult(false, &R.m_LoadReturnTemperature[0][1].m_Value, &R.m_LoadReturnTemperature[0][1].m_State);
+        request.AddArgument(&R.m_Temperature[0][1].m_Value, &R.m_Temperature[0][1].m_State);
+        request.AddResult(false, &R.m_LoadReturnLoads[0][1], nullptr);
+        R.m_LoadReturnTemperature[0][1] = before;
+        R.m_LoadReturnLoads[0][1] = loadsBefore;
+        return R.HandleValueRequest(&request);
+    };
+    R.m_LoadReturnTemperature[0][1] = {-999.0, 0, false, false};
+    ASSERT_NE(R.m_Temperature[0][1].m_Value, 120.0);
+    EXPECT_EQ(ask(), 1);
+    ASSERT_EQ(R.m_LoadReturnTemperature[0][1].m_Value, 120.0);
+    ASSERT_NEAR(R.m_LoadReturnLoads[0][1].GetTotalLoad(), 1000.0, 1e-9);
+    EXPECT_EQ(ask(), 0); // the same answer again changes nothing
+    loadsBehind(2500.0);
+    EXPECT_EQ(ask(), 1);
+    EXPECT_NEAR(R.m_LoadReturnLoads[0][1].GetTotalLoad(), 2500.0, 1e-9);
 }
