@@ -870,3 +870,51 @@ TEST(CTeePipeHydronic, ReturnTemperatureWithOtherLoadsBehindItIsAChange)
     EXPECT_EQ(ask(), 1);
     EXPECT_NEAR(R.m_LoadReturnLoads[0][1].GetTotalLoad(), 2500.0, 1e-9);
 }
+
+// A splitting tee whose outlet reaches the same source as its inflow takes that outlet's flow
+// from the loads it serves: each load's component is asked its flow, times the load's share.
+TEST(CTeePipeHydronic, SplitFlowFromTheOutletsOwnLoads)
+{
+    struct Case {
+        const char* name;
+        bool markA; // outlet 1 is the marked leg of a bridge
+        int port;   // the port whose flow the loads give
+        double flow;
+    };
+    const Case cases[] = {
+        // Outlet 1 serves half of S1's load; S1 answers 12 gpm: 12 x 0.5 = 6 gpm.
+        {"outlet's own loads", false, 1, 6.0},
+        // With outlet 1 marked, the inflow takes the flow of its own loads: 12 x 1 = 12 gpm.
+        {"marked outlet: the inflow's loads", true, 0, 12.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CKitNetwork net;
+        TwoBoilers loop(net);
+        CTeePipeHydronic& R = *loop.R; // 0 in, 1 and 2 out
+        ASSERT_TRUE(R.IsSplitting(0));
+        ForgetFlows(R);
+        loop.S1->SetAnswer(0x0600, 0, 12.0);
+        for (int p = 0; p < 3; ++p) {
+            R.m_BranchMarkA[0][p] = R.m_BranchMarkB[0][p] = false;
+            R.m_SourcesServeBoth[0][p] = false;
+            R.m_LoadReturnTemperature[0][p].m_bValid = false;
+        }
+        R.m_BranchMarkA[0][1] = c.markA;
+        // The inflow and outlet 1 reach the same source; the outlets reach different loads.
+        R.m_ReachesSources[0][0] = R.m_ReachesSources[0][1] = true;
+        R.m_SameSources[0][0][1] = R.m_SameSources[0][1][0] = true;
+        R.m_SameLoads[0][1][2] = R.m_SameLoads[0][2][1] = false;
+        const double fraction[3] = {1.0, 0.5, 0.0};
+        for (int p = 0; p < 2; ++p) {
+            R.m_LoadInfo[0][p].Reset(0);
+            R.m_LoadInfo[0][p].AddEntry(nullptr, -1, loop.S1, 0, 10000.0, 2, fraction[p], 0, 1, 0, false);
+            R.m_Loads[0][p] = {0.0, 2, true, false};
+        }
+        loop.L->SetAnswer(0x0501, 1, 180.0);
+        AnswerTemperature(R, 0);
+        EXPECT_NEAR(R.m_Flow[0][c.port].m_Value, c.flow, 1e-9);
+        EXPECT_EQ(R.m_FlowOrigin[0][c.port], 2); // from the loads: not asked again
+        EXPECT_EQ(R.m_Flow[0][c.port].m_State & 4, 4);
+    }
+}
