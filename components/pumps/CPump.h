@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <vector>
 
+class CAnnotation;
 class CArchive;
 class CCostData;
 class CElectricalData;
@@ -295,6 +296,13 @@ public:
     // The Revit parameter items in their order; the equipment description (type description
     // and tag) goes ahead of them.
     void GetRevitItems(std::vector<PumpRevitItem>& items) const;
+
+    // ---- Annotation items: 2 identification, 10 flow, 11 head loss, 19 flow portion (only when
+    // not 1.0), 663 the VSD text (only with a drive).
+    const WORD* GetAnnotationItemIds() const override;
+    void FormatAnnotationItem(WORD item, CAnnotation* text) override;
+    // The code ' ' stands for flow, head loss and portion.
+    void ExpandAnnotationCode(CMyArray<WORD, WORD>& items, BYTE code) override;
 
     // ---- Control points: by "VSD by" and, for an integral drive, by the model.
     void MarkStandardControlPoints() override;

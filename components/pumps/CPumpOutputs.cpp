@@ -3,6 +3,7 @@
 // data here; the pages, sections and writers lay them out.
 #include "components/pumps/CPump.h"
 
+#include "model/CAnnotation.h"
 #include "model/CCostData.h"
 #include "model/CElectricalData.h"
 #include "model/CEquipment.h"
@@ -106,6 +107,61 @@ const PumpScheduleGroup* GetPumpScheduleGroups(bool domestic)
 const PumpScheduleColumn* GetFlangeScheduleColumns()
 {
     return FlangeColumns;
+}
+
+// ---- Annotation items
+
+namespace {
+constexpr WORD PumpFlowItem = 10;
+constexpr WORD PumpHeadItem = 11;
+constexpr WORD PumpPortionItem = 19;
+constexpr WORD PumpVsdItem = 663;
+} // namespace
+
+const WORD* CPump::GetAnnotationItemIds() const
+{
+    static constexpr WORD Items[] = {2, PumpFlowItem, PumpHeadItem, PumpPortionItem, PumpVsdItem, AnnotationItemEnd};
+    return Items;
+}
+
+void CPump::FormatAnnotationItem(WORD item, CAnnotation* text)
+{
+    if (!text)
+        return;
+    switch (item) {
+    case PumpFlowItem:
+        text->AddQuantityPairLine(1101, m_Flow, false, false, "", "", AnnotationSeason::Automatic);
+        return;
+    case PumpHeadItem:
+        text->AddQuantityPairLine(1702, m_TotalHeadLoss, false, false, "", "", AnnotationSeason::Automatic);
+        return;
+    case PumpPortionItem: {
+        if (m_FlowPortion[0] == 1.0 && m_FlowPortion[1] == 1.0)
+            return;
+        // Laid out as the flow's line is: the same season or seasons.
+        const int flowCase = text->AddQuantityPairLine(1101, m_Flow, false, false, "", "", AnnotationSeason::Query);
+        text->AddQuantityPairLine(200, m_FlowPortion, false, false, "(", ")", flowCase);
+        return;
+    }
+    case PumpVsdItem:
+        if (HasVSD(m_DriveBy))
+            CComponent::FormatAnnotationItem(item, text);
+        return;
+    default:
+        CComponent::FormatAnnotationItem(item, text);
+        return;
+    }
+}
+
+void CPump::ExpandAnnotationCode(CMyArray<WORD, WORD>& items, BYTE code)
+{
+    if (code != ' ') {
+        CComponent::ExpandAnnotationCode(items, code);
+        return;
+    }
+    items.Add(PumpFlowItem);
+    items.Add(PumpHeadItem);
+    items.Add(PumpPortionItem);
 }
 
 // ---- Schedules

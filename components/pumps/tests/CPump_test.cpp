@@ -7,6 +7,7 @@
 #include "model/project/ComponentTypeCatalogue.h"
 #include "model/project/ProjectClassFactory.h"
 #include "model/project/ProjectSharedSettings.h"
+#include "model/tests/ComponentTestKit.h"
 #include "platform/core/Exceptions.h"
 
 #include <memory>
@@ -429,4 +430,58 @@ TEST_F(PumpTest, ControlPointsOfNewPumpsIntegralDrivesAndOldRecords)
     EXPECT_TRUE(loaded.m_ControlPointArray[0]->m_Integral);
     EXPECT_FALSE(loaded.m_ControlPointArray[1]->m_Integral);
     EXPECT_FALSE(loaded.m_ControlPointArray[2]->m_Integral);
+}
+
+TEST_F(PumpTest, AnnotationItems)
+{
+    CPump p(&m_Project, 0, 6);
+    p.m_bUseOwnTag = true;
+    p.m_Tag = "P-2";
+    std::vector<int> ids;
+    for (const WORD* id = p.GetAnnotationItemIds(); *id != 0xFFFF; ++id)
+        ids.push_back(*id);
+    EXPECT_EQ(ids, (std::vector<int>{2, 10, 11, 19, 663}));
+    CMyArray<WORD, WORD> expanded;
+    p.ExpandAnnotationCode(expanded, ' ');
+    EXPECT_EQ(std::vector<WORD>(expanded.GetData(), expanded.GetData() + expanded.GetSize()),
+              (std::vector<WORD>{10, 11, 19}));
+
+    struct Case {
+        const char* name;
+        double flow[2];    // gpm
+        double head[2];    // ft
+        double portion[2]; // fraction
+        BYTE driveBy;
+        std::vector<CString> lines;
+    };
+    const Case cases[] = {
+        // Heating only: one season shown; the full portion and no drive add nothing.
+        {"heating only", {100.0, 0.0}, {50.0, 0.0}, {1.0, 1.0}, 0, {"P-2", "100 gpm", "50 ft"}},
+        // Both seasons; half the flow: the portion on the flow's layout, 0.5 -> 50 %.
+        {"both seasons, half portion",
+         {100.0, 120.0},
+         {40.0, 50.0},
+         {0.5, 0.5},
+         1,
+         {"P-2", "100/120 gpm", "40/50 ft", "(50%)", "VSD"}},
+        {"cooling only, integral drive",
+         {0.0, 80.0},
+         {0.0, 30.0},
+         {1.0, 0.75},
+         3,
+         {"P-2", "80 gpm", "30 ft", "(75%)", "VSD"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int s = 0; s < 2; ++s) {
+            p.m_Flow[s] = c.flow[s];
+            p.m_TotalHeadLoss[s] = c.head[s];
+            p.m_FlowPortion[s] = c.portion[s];
+        }
+        p.m_DriveBy = c.driveBy;
+        CRecordingText text(&m_Project);
+        for (int id : ids)
+            p.FormatAnnotationItem(static_cast<WORD>(id), &text);
+        EXPECT_EQ(text.Lines(), c.lines);
+    }
 }
