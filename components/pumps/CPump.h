@@ -8,6 +8,7 @@
 
 #include "model/CComponent.h"
 #include "model/CDomesticPressureDropInfo.h"
+#include "model/CDoubleSeasonsStringInfo.h"
 #include "model/CFluid.h"
 #include "model/CHydronicHeadInfo.h"
 #include "model/CVariableSpeedDrive.h"
@@ -291,8 +292,9 @@ public:
     void GetBillOfMaterialsLines(std::vector<CCostData>& lines) const;
     // The electrical schedule's entry of the pump's motor.
     void GetElectricalScheduleEntry(CElectricalData& entry) const;
-    // The detailed report section's lines, without the path summaries.
-    void GetReportLines(std::vector<PumpReportLine>& lines) const;
+    // The detailed report section's lines. The path summaries ask the objects of the traced
+    // paths for their rows, so the pump must have been calculated.
+    void GetReportLines(std::vector<PumpReportLine>& lines);
     // The Revit parameter items in their order; the equipment description (type description
     // and tag) goes ahead of them.
     void GetRevitItems(std::vector<PumpRevitItem>& items) const;
@@ -419,4 +421,8 @@ private:
     void CalcHydronicSeason(int season);
     void CalcDomesticSeason(int season);
     void UpdateCostLine();
+    // A summary list's heading and one line per merged row: the object's tag, then its text and
+    // its heating and cooling values (empty for a season without one).
+    void AddReportSummary(std::vector<PumpReportLine>& lines, const char* heading, int quantity,
+                          CDoubleSeasonsStringInfoArray& rows) const;
 };

@@ -267,7 +267,7 @@ void CPump::GetElectricalScheduleEntry(CElectricalData& entry) const
 
 // ---- Detailed report
 
-void CPump::GetReportLines(std::vector<PumpReportLine>& lines) const
+void CPump::GetReportLines(std::vector<PumpReportLine>& lines)
 {
     lines.clear();
     const auto value = [this](int quantity, double stored) {
@@ -348,6 +348,19 @@ void CPump::GetReportLines(std::vector<PumpReportLine>& lines) const
                 heads.push_back(value(1702, v));
         }
         add("Head loss (System major components, System minor components, System piping, Total)", heads);
+        CDoubleSeasonsStringInfoArray major;
+        CDoubleSeasonsStringInfoArray minor;
+        CDoubleSeasonsStringInfoArray piping;
+        for (int s = 0; s < 2; ++s) {
+            if (!(m_Flow[s] > 0.0))
+                continue;
+            m_HeadInfo[s].SendToPathMajorComponents(&major);
+            m_HeadInfo[s].SendToPathMinorComponents(&minor);
+            m_HeadInfo[s].SendToPathPiping(&piping);
+        }
+        AddReportSummary(lines, "System major components head loss summary", 1702, major);
+        AddReportSummary(lines, "System minor components head loss summary", 1702, minor);
+        AddReportSummary(lines, "System piping head loss summary", 1702, piping);
     } else {
         add("Volume", {value(1001, m_FluidVolume)}, 1u);
         add("Minimum system temperature", seasons(400, m_MinSystemTemperature));
@@ -363,6 +376,29 @@ void CPump::GetReportLines(std::vector<PumpReportLine>& lines) const
                 drops.push_back(value(1700, v));
         }
         add("Pressure drop (System major components, System minor components, System piping, Total)", drops);
+        // The path's components and fittings, with the pump's own items, make the minor list.
+        CDoubleSeasonsStringInfoArray minor;
+        CDoubleSeasonsStringInfoArray piping;
+        for (int s = 0; s < 2; ++s) {
+            if (!(m_Flow[s] > 0.0))
+                continue;
+            m_PressureDropInfo[s].SendToPathMajorComponents(&minor);
+            m_PressureDropInfo[s].SendToPathMinorComponents(&minor);
+            m_PressureDropInfo[s].SendToPathPiping(&piping);
+            const auto own = [&minor, this, s](const char* text, double value) {
+                minor.Add(new CDoubleSeasonsStringInfo(this, CString(text), s, value, 0.0));
+            };
+            own("Balancing valve", m_BalancingValvePressureDrop[s]);
+            own("Control valve", m_ControlValvePressureDrop[s]);
+            own("Venturi", m_VenturiPressureDrop[s]);
+            own("Miscellaneous valves", m_MiscValvesPressureDrop[s]);
+            if (diffuserAllowed)
+                own("Suction diffuser", m_SuctionDiffuserPressureDrop[s]);
+            if (m_OtherPressureDrop[s] != 0.0)
+                minor.Add(new CDoubleSeasonsStringInfo(this, m_OtherPressureDropName, s, m_OtherPressureDrop[s], 0.0));
+        }
+        AddReportSummary(lines, "System minor components pressure drop summary", 1700, minor);
+        AddReportSummary(lines, "System piping pressure drop summary", 1700, piping);
     }
 
     // Selection, for both media.
@@ -411,6 +447,30 @@ void CPump::GetReportLines(std::vector<PumpReportLine>& lines) const
         add("Suction diffuser (discharge side), Grooved, Model",
             {YesNo(m_PumpOptions & PumpOption::DischargeDiffuser), YesNo(m_PumpOptions & PumpOption::DischargeGrooved),
              m_DischargeDiffuserModel});
+}
+
+void CPump::AddReportSummary(std::vector<PumpReportLine>& lines, const char* heading, int quantity,
+                             CDoubleSeasonsStringInfoArray& rows) const
+{
+    rows.MergeDuplicates();
+    PumpReportLine title;
+    title.m_Label = heading;
+    lines.push_back(std::move(title));
+    for (INT_PTR i = 0; i < rows.GetSize(); ++i) {
+        const CDoubleSeasonsStringInfo* row = rows[i];
+        PumpReportLine line;
+        if (row->m_pObject)
+            row->m_pObject->GetTag(line.m_Label);
+        line.m_Indent = 1;
+        line.m_Values.push_back(row->m_Text);
+        for (int s = 0; s < 2; ++s) {
+            CString text;
+            if (!row->HasNoValue(s) && m_pProject)
+                m_pProject->FormatValueString(text, quantity, row->GetValue(s), false);
+            line.m_Values.push_back(text);
+        }
+        lines.push_back(std::move(line));
+    }
 }
 
 // ---- Revit data

@@ -372,10 +372,33 @@ TEST_F(PumpTest, DetailedReportLines)
     EXPECT_FALSE(FindLine(lines, "Variable speed"));
     EXPECT_EQ(Texts(FindLine(lines, "Flanges")->m_Values), std::vector<std::string>{"None"});
 
-    // A domestic pump reports pressure drops.
+    // A domestic pump reports pressure drops; its own items join the minor summary for each
+    // season with flow (heating only here: the cooling cells stay empty).
     CPump dom(&m_Project, 18, 6);
+    dom.m_bUseOwnTag = true;
+    dom.m_Tag = "DP-1";
+    dom.m_Flow[0] = 10.0;
+    dom.m_OtherPressureDropName = "Strainer";
+    dom.m_OtherPressureDrop[0] = 1.5;
     dom.GetReportLines(lines);
     EXPECT_TRUE(FindLine(lines, "Component total pressure drop"));
+    size_t at = 0;
+    while (at < lines.size() && lines[at].m_Label != "System minor components pressure drop summary")
+        ++at;
+    ASSERT_LT(at, lines.size());
+    std::vector<std::vector<std::string>> own;
+    for (++at; at < lines.size() && lines[at].m_Indent == 1; ++at) {
+        EXPECT_EQ(lines[at].m_Label, "DP-1");
+        own.push_back(Texts(lines[at].m_Values));
+    }
+    // Miscellaneous valves default to 2.0 psi on a pump that is not a circulator.
+    const std::vector<std::vector<std::string>> expected = {
+        {"Balancing valve", "0", ""},      {"Control valve", "0", ""},    {"Venturi", "0", ""},
+        {"Miscellaneous valves", "2", ""}, {"Suction diffuser", "0", ""}, {"Strainer", "1.5", ""},
+    };
+    EXPECT_EQ(own, expected);
+    ASSERT_LT(at, lines.size());
+    EXPECT_EQ(lines[at].m_Label, "System piping pressure drop summary");
     EXPECT_FALSE(FindLine(lines, "Adjust head loss for cold start"));
     EXPECT_FALSE(FindLine(lines, "Rendal (Integral Flow Check)"));
 }
