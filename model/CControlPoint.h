@@ -51,14 +51,14 @@ public:
     virtual void Serialize(CArchive& ar, CQuorvexFile* file);
 
     WORD m_ClassTag = ClassTag::ControlPoint;
-    bool m_IncludeOnSchedule = true;                // listed on the controls schedules
-    bool m_Common = false;                          // shared with other equipment
-    bool m_Integral = false;                        // part of the equipment's own controls
+    bool m_IncludeOnSchedule = true;            // listed on the controls schedules
+    bool m_Common = false;                      // shared with other equipment
+    bool m_Integral = false;                    // part of the equipment's own controls
     int m_DescriptionType = ControlPointCode::None; // description code 0-244, Other or None
-    CString m_Description;                          // the user's description, for Other
-    BYTE m_IOType = ControlPointCode::NoIOType;     // 0 AI, 1 AO, 2 DI, 3 DO as seen from the controller
-    int m_DeviceType = ControlPointCode::None;      // device code 0-49, Other or None
-    CString m_Device;                               // the user's device text, for Other
+    CString m_Description;                      // the user's description, for Other
+    BYTE m_IOType = ControlPointCode::NoIOType; // 0 AI, 1 AO, 2 DI, 3 DO as seen from the controller
+    int m_DeviceType = ControlPointCode::None;  // device code 0-49, Other or None
+    CString m_Device;                           // the user's device text, for Other
     CString m_Note;
     bool m_DeviceRelative = false; // not stored: show the I/O type as seen from the device
 };
