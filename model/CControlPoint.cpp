@@ -2,6 +2,7 @@
 
 #include "common/CQuorvexFile.h"
 #include "model/ArchiveVersions.h"
+#include "model/ObjectArrays.h"
 #include "platform/core/CArchive.h"
 
 namespace {
@@ -98,4 +99,28 @@ CString GetControlPointDescriptionText(const CControlPoint& point)
     if (point.m_DescriptionType == ControlPointCode::Other)
         return point.m_Description;
     return CString();
+}
+
+void CControlPointArray::AddFromTable(const ControlPointTableEntry* table)
+{
+    for (; table && table->m_DescriptionType != ControlPointTableEnd; ++table) {
+        auto* point = new CControlPoint;
+        point->m_IncludeOnSchedule = table->m_IncludeOnSchedule != 0;
+        point->m_Common = table->m_Common != 0;
+        point->m_Integral = table->m_Integral != 0;
+        point->m_DescriptionType = table->m_DescriptionType;
+        Add(point);
+    }
+}
+
+void CControlPointArray::MarkFromTable(const ControlPointTableEntry* table)
+{
+    for (INT_PTR i = 0; i < GetSize(); ++i) {
+        CControlPoint* point = GetAt(i);
+        for (const ControlPointTableEntry* entry = table; entry && entry->m_DescriptionType != ControlPointTableEnd;
+             ++entry) {
+            if (entry->m_Integral && entry->m_DescriptionType == point->m_DescriptionType)
+                point->m_Integral = true;
+        }
+    }
 }

@@ -20,6 +20,18 @@ constexpr int Other = -2; // the user's own text
 constexpr BYTE NoIOType = 255;
 } // namespace ControlPointCode
 
+// One entry of a class's standard control-point table (8 bytes): the three setting bytes of a
+// new point (listed on the schedules, common, integral) and its description type. A table ends
+// with the entry whose description type is ControlPointTableEnd.
+struct ControlPointTableEntry {
+    BYTE m_IncludeOnSchedule;
+    BYTE m_Common;
+    BYTE m_Integral;
+    int m_DescriptionType;
+};
+static_assert(sizeof(ControlPointTableEntry) == 8);
+constexpr int ControlPointTableEnd = -1;
+
 class CControlPoint final {
 public:
     CControlPoint() = default;
@@ -56,3 +68,16 @@ public:
 // (the user's text for "Other", else the description code's name).
 CString GetControlPointTypeText(const CControlPoint& point);
 CString GetControlPointDescriptionText(const CControlPoint& point);
+
+// Appends each description type of the table that the list does not hold yet, in table order.
+template <class TArray>
+void AddControlPointTypesFromTable(TArray& descriptionTypes, const ControlPointTableEntry* table)
+{
+    for (; table && table->m_DescriptionType != ControlPointTableEnd; ++table) {
+        bool listed = false;
+        for (INT_PTR i = 0; i < descriptionTypes.GetSize() && !listed; ++i)
+            listed = descriptionTypes[i] == table->m_DescriptionType;
+        if (!listed)
+            descriptionTypes.Add(table->m_DescriptionType);
+    }
+}

@@ -12,6 +12,7 @@ class CAnnotationConnector;
 class CComponent;
 class CConnector;
 class CControlPoint;
+struct ControlPointTableEntry;
 class CCostData;
 class CDispObj;
 class CEquipment;
@@ -49,7 +50,15 @@ class CEquipmentArray : public CProjectDispObjArrayOf<CEquipment> {};
 class CDispObjArray : public CMyObArray<CDispObj> {};
 class CAnnotationComponentArray : public CMyObArray<CAnnotationComponent> {};
 class CAnnotationConnectorArray : public CMyObArray<CAnnotationConnector> {};
-class CControlPointArray : public CMyPtrArray<CControlPoint> {};
+class CControlPointArray : public CMyPtrArray<CControlPoint> {
+public:
+    // Appends one new point per entry of a standard table (model/CControlPoint.h), the entry's
+    // three setting bytes taken as they stand, up to the entry of description type -1.
+    void AddFromTable(const ControlPointTableEntry* table);
+    // Marks as integral every point whose description type the table lists with its third
+    // setting byte set (points loaded from records that had no integral flag).
+    void MarkFromTable(const ControlPointTableEntry* table);
+};
 class CCostDataArray : public CMyPtrArray<CCostData> {};
 class CNoteArray : public CMyPtrArray<CNote> {};
 

@@ -1,5 +1,6 @@
 #include "components/pumps/CPump.h"
 
+#include "model/CControlPoint.h"
 #include "model/ConnectionTypes.h"
 #include "model/project/CProject.h"
 #include "model/project/CProjectComponentSettings.h"
@@ -49,6 +50,42 @@ CString CodeText(int code, std::initializer_list<const char*> texts)
     if (code < 0 || code >= static_cast<int>(texts.size()))
         return CString();
     return CString(texts.begin()[code]);
+}
+
+// Standard control points (listed on schedule, common, integral; description type). The general
+// set serves a pump started and stopped from outside; the drive points are offered, not integral.
+constexpr ControlPointTableEntry GeneralControlPoints[] = {
+    {1, 0, 1, 121}, // "Start/Stop"
+    {1, 0, 1, 127}, // "Status"
+    {1, 0, 0, 150}, // "VSD Start/Stop"
+    {1, 0, 0, 152}, // "VSD Status"
+    {1, 0, 0, 148}, // "VSD Speed"
+    {1, 0, 0, 146}, // "VSD Alarm"
+    {0, 0, 0, ControlPointTableEnd},
+};
+// A pump whose integral drive takes a speed signal.
+constexpr ControlPointTableEntry IntegralSpeedControlPoints[] = {
+    {1, 0, 1, 201}, // "Speed"
+    {0, 0, 0, ControlPointTableEnd},
+};
+// A pump whose integral drive controls on its own fluid readings.
+constexpr ControlPointTableEntry IntegralTemperatureControlPoints[] = {
+    {1, 0, 1, 202}, // "Fluid Temperature, Inlet"
+    {1, 0, 1, 203}, // "Fluid Temperature, Outlet"
+    {0, 0, 1, 204}, // "Fluid Differential Pressure"
+    {0, 0, 0, ControlPointTableEnd},
+};
+
+// Model lines of the maker that come with an integral drive taking a speed signal ("00..", "L..")
+// or controlling on fluid readings ("19..").
+bool IsIntegralSpeedModel(const CString& model)
+{
+    return model.Left(2) == "00" || model.Left(1) == "L";
+}
+
+bool IsIntegralTemperatureModel(const CString& model)
+{
+    return model.Left(2) == "19";
 }
 
 double DefaultMotorSpeed(const CProject* project)
@@ -196,6 +233,7 @@ void CPump::SetDefaults()
     }
     ApplyTypeDefaults();
     SyncPortMedium();
+    ResetControlPoints();
     Recalculate();
 }
 
@@ -527,6 +565,41 @@ void CPump::CreateAttachedComponents(CObArray& toAdd, CObArray& partners)
     if (m_DriveBy == 2)
         CreateVariableSpeedDrive(&m_DriveBy, 0, toAdd, partners);
     CComponent::CreateAttachedComponents(toAdd, partners);
+}
+
+// ---- Control points
+
+const ControlPointTableEntry* CPump::GetStandardControlPointTable() const
+{
+    switch (m_DriveBy) {
+    case 2:
+        return nullptr; // the drive brings its own points
+    case 3:
+        if (IsIntegralSpeedModel(m_Model))
+            return IntegralSpeedControlPoints;
+        if (IsIntegralTemperatureModel(m_Model))
+            return IntegralTemperatureControlPoints;
+        return nullptr;
+    default:
+        return GeneralControlPoints;
+    }
+}
+
+void CPump::MarkStandardControlPoints()
+{
+    m_ControlPointArray.MarkFromTable(GeneralControlPoints);
+}
+
+void CPump::ResetControlPoints()
+{
+    DeleteControlPoints();
+    m_ControlPointArray.AddFromTable(GetStandardControlPointTable());
+}
+
+int CPump::GetStandardControlPoints(CMyArray<int, int>& descriptionTypes) const
+{
+    AddControlPointTypesFromTable(descriptionTypes, GetStandardControlPointTable());
+    return static_cast<int>(descriptionTypes.GetSize());
 }
 
 void CPump::ConvertMotorVoltages()

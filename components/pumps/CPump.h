@@ -8,16 +8,23 @@
 
 #include "model/CComponent.h"
 #include "model/CDomesticPressureDropInfo.h"
+#include "model/CDoubleSeasonsStringInfo.h"
 #include "model/CFluid.h"
 #include "model/CHydronicHeadInfo.h"
 #include "model/CVariableSpeedDrive.h"
 #include "model/CVoltPhase.h"
+#include "platform/core/CArray.h"
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
 
 #include <cstddef>
+#include <vector>
 
+class CAnnotation;
 class CArchive;
+class CCostData;
+class CElectricalData;
+struct ControlPointTableEntry;
 class CProject;
 class CQuorvexFile;
 
@@ -62,6 +69,93 @@ static_assert(offsetof(PumpSelectionData, m_Head) == 88);
 static_assert(offsetof(PumpSelectionData, m_Strelline) == 112);
 static_assert(offsetof(PumpSelectionData, m_SuctionPipeSize) == 120);
 static_assert(offsetof(PumpSelectionData, m_IgnoreSeasonDifference) == 136);
+
+// One model a pump selection library answers (3192 bytes). Texts are zero-terminated 50-byte
+// fields; the bytes after the construction code hold the model's performance data for the
+// pages' curves and are not read by the pump.
+struct PumpSpecificationData {
+    char m_Manufacturer[50];                // zero-terminated
+    char m_Model[50];                       // zero-terminated
+    char m_SuctionDiffuserModel[50];        // suction-side suction diffuser model
+    char m_DischargeDiffuserModel[50];      // discharge-side suction diffuser model
+    char m_FlangeModel[50];                 // flange model
+    BYTE m_Priority;                        // 0 lowest; otherwise 1 highest, then 2 ...
+    BYTE m_Reserved1[5];                    // zero
+    double m_Efficiency;                    // percent
+    double m_MotorSpeed;                    // rpm
+    double m_BrakeHorsepower;               // hp at the design point
+    double m_NonOverloadingBrakeHorsepower; // hp
+    double m_MotorSize;                     // hp: for the design point
+    double m_NonOverloadingMotorSize;       // hp; 0 when the model gives none
+    double m_NPSHR;                         // ft
+    double m_Length;                        // in
+    double m_Width;                         // in
+    double m_Height;                        // in
+    double m_Weight;                        // lb
+    double m_SuctionSize;                   // nominal in: suction connection
+    double m_DischargeSize;                 // nominal in: discharge connection
+    BYTE m_Construction;                    // construction code
+    BYTE m_PerformanceData[2831];           // the model's curves; not used by the pump
+};
+static_assert(sizeof(PumpSpecificationData) == 3192, "the pump selection libraries write 3192 bytes");
+static_assert(offsetof(PumpSpecificationData, m_Priority) == 250);
+static_assert(offsetof(PumpSpecificationData, m_Efficiency) == 256);
+static_assert(offsetof(PumpSpecificationData, m_NPSHR) == 304);
+static_assert(offsetof(PumpSpecificationData, m_DischargeSize) == 352);
+static_assert(offsetof(PumpSpecificationData, m_Construction) == 360);
+
+class CPumpSpecificationArray : public CArray<PumpSpecificationData, const PumpSpecificationData&> {};
+
+// Two selection inputs ask the same: count, type, fluid, concentration, the reserved double, the
+// option bytes and pipe sizes equal and, per design point, specific gravity within 0.0001,
+// maximum temperature and flow portion equal, flow and head within 0.01. The system pressure
+// does not count.
+bool IsSamePumpSelection(const PumpSelectionData& a, const PumpSelectionData& b);
+// The candidate ranks above the best so far: by priority (1 above 2 above ... above 0), then,
+// with preferSpeed, the speed nearer preferredSpeed (rpm), then the higher efficiency, then the
+// smaller non-overloading motor size, design motor size, non-overloading brake horsepower,
+// design brake horsepower and NPSHR. A candidate equal in everything does not rank above.
+bool IsBetterPumpSpecification(const PumpSpecificationData& candidate, const PumpSpecificationData& best,
+                               bool preferSpeed, double preferredSpeed);
+
+// The pump's rows of the outputs, as data for the schedule, report and Revit writers.
+
+// One column of a schedule page: up to three header lines, the quantity code of its values (0
+// for text) and its width (in).
+struct PumpScheduleColumn {
+    const char* m_Header[3];
+    int m_Quantity;
+    double m_Width;
+};
+// A header spanning columns first to last.
+struct PumpScheduleGroup {
+    const char* m_Title;
+    int m_First;
+    int m_Last;
+};
+constexpr int PumpScheduleColumnCount = 14;
+constexpr int FlangeScheduleColumnCount = 5;
+// The hydronic or the domestic pump schedule's columns and its three group headers.
+const PumpScheduleColumn* GetPumpScheduleColumns(bool domestic);
+const PumpScheduleGroup* GetPumpScheduleGroups(bool domestic);
+const PumpScheduleColumn* GetFlangeScheduleColumns();
+
+// One line of the pump's detailed report section: a label and its values (a per-season value
+// gives the heating season's values, then the cooling season's), which values are the user's own
+// and how far the line is indented.
+struct PumpReportLine {
+    CString m_Label;
+    std::vector<CString> m_Values;
+    unsigned m_Entered = 0; // bit i: value i is the user's own
+    int m_Indent = 0;
+};
+
+// One item of the pump's Revit parameter data.
+struct PumpRevitItem {
+    int m_TypeId;
+    CString m_Value;
+    bool m_HasValue = true;
+};
 
 // Bits of CPump::m_PumpOptions.
 namespace PumpOption {
@@ -170,6 +264,53 @@ public:
     // With "VSD by" 2 the drive places its attachments beside the pump.
     void CreateAttachedComponents(CObArray& toAdd, CObArray& partners) override;
 
+    // ---- Selection through the maker's pump library
+    // The library's input from the present calculated values.
+    void BuildSelectionData(PumpSelectionData& out) const;
+    // Fills the list through the library of the preferred maker; true when it holds a record.
+    bool CalcSelectionList(CPumpSpecificationArray& list, const PumpSelectionData* input);
+    // Takes the record's model data (recording undo first when asked and anything changes) and
+    // keeps the input as the selection snapshot; true when the model data changed.
+    bool ApplySelection(const PumpSpecificationData* record, const PumpSelectionData* input, bool recordUndo);
+    // The library's record of the applied model for the stored inputs; all zero when the pump
+    // is not selectable or the library no longer lists that model.
+    void GetSelectedSpecification(PumpSpecificationData& out);
+    bool HasManufacturerSelection() const override;
+    void ValidateSelectionInputs() override;
+    bool IsSelectionStale() const override;
+    bool SelectModel(int recordUndo, bool openSheet) override;
+    void GetSelectionErrorMessage(CString& out) const override;
+    void AddSelectionParameters(CStringArray& pairs, bool withUnits) const override;
+
+    // ---- Outputs (numbers through the project's units; g is the season of the larger flow)
+    // The pump schedule's row: 14 cells, the notes cell left to the page, which numbers the
+    // row's notes.
+    void GetScheduleRow(std::vector<CString>& cells, std::vector<CString>& notes) const;
+    // The flange schedule's row; false, with no cells, for a pump without flanges.
+    bool GetFlangeScheduleRow(std::vector<CString>& cells) const;
+    // The pump's own cost line and, with flanges, the line of two flanges per pump.
+    void GetBillOfMaterialsLines(std::vector<CCostData>& lines) const;
+    // The electrical schedule's entry of the pump's motor.
+    void GetElectricalScheduleEntry(CElectricalData& entry) const;
+    // The detailed report section's lines. The path summaries ask the objects of the traced
+    // paths for their rows, so the pump must have been calculated.
+    void GetReportLines(std::vector<PumpReportLine>& lines);
+    // The Revit parameter items in their order; the equipment description (type description
+    // and tag) goes ahead of them.
+    void GetRevitItems(std::vector<PumpRevitItem>& items) const;
+
+    // ---- Annotation items: 2 identification, 10 flow, 11 head loss, 19 flow portion (only when
+    // not 1.0), 663 the VSD text (only with a drive).
+    const WORD* GetAnnotationItemIds() const override;
+    void FormatAnnotationItem(WORD item, CAnnotation* text) override;
+    // The code ' ' stands for flow, head loss and portion.
+    void ExpandAnnotationCode(CMyArray<WORD, WORD>& items, BYTE code) override;
+
+    // ---- Control points: by "VSD by" and, for an integral drive, by the model.
+    void MarkStandardControlPoints() override;
+    void ResetControlPoints() override;
+    int GetStandardControlPoints(CMyArray<int, int>& descriptionTypes) const override;
+
     // Stored.
     WORD m_PumpOptions = PumpOption::Defaults;        // PumpOption bits
     BYTE m_Medium = 0;                                // connection type: 0 hydronic, 18 domestic
@@ -272,10 +413,16 @@ public:
     double m_EstimatedBrakeHorsepower = 0.0; // hp (quantity 1302)
 
 private:
+    // The standard table that "VSD by" and the model choose; null for none.
+    const ControlPointTableEntry* GetStandardControlPointTable() const;
     void SetDefaults();
     void CopyData(const CPump& other);
     void SerializeSeason(CArchive& ar, int season, WORD version);
     void CalcHydronicSeason(int season);
     void CalcDomesticSeason(int season);
     void UpdateCostLine();
+    // A summary list's heading and one line per merged row: the object's tag, then its text and
+    // its heating and cooling values (empty for a season without one).
+    void AddReportSummary(std::vector<PumpReportLine>& lines, const char* heading, int quantity,
+                          CDoubleSeasonsStringInfoArray& rows) const;
 };

@@ -76,6 +76,7 @@ void CPump::SyncDrive()
         if (m_Model.Left(2) == "00" || m_Model.Left(1) == "L" || m_Model.Left(2) == "19") {
             m_Drive.m_Manufacturer = m_Manufacturer;
             m_Drive.m_Model = "INTEGRAL";
+            ResetControlPoints();
             return;
         }
         break;

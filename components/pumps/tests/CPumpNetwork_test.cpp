@@ -5,6 +5,9 @@
 
 #include "components/pipes/tests/PipesTestKit.h"
 
+#include <algorithm>
+#include <string>
+
 using namespace NetworkTestKit;
 using namespace PipesTestKit;
 
@@ -111,4 +114,52 @@ TEST_F(PumpTest, TwoPumpsInSeriesShareTheHead)
     EXPECT_DOUBLE_EQ(second.m_MajorHeadLoss[0], 19.0);
     EXPECT_NEAR(second.m_PipingHeadLoss[0], 11.06, 0.01);
     EXPECT_NEAR(first.m_TotalHeadLoss[0] + second.m_TotalHeadLoss[0], 35.44, 0.01);
+}
+
+// The report's summaries list what the critical path's objects answer, both seasons merged into
+// one row per object and text.
+TEST_F(PumpTest, ReportSummariesListThePathsObjects)
+{
+    CKitNetwork net;
+    PumpLoop loop(net, 1);
+    CPump& p = *loop.pumps[0];
+    p.m_bUseOwnTag = true;
+    p.m_Tag = "P-9";
+    std::vector<PumpReportLine> lines;
+    p.GetReportLines(lines);
+    // The lines under a heading, up to the next line that is not indented.
+    const auto section = [&lines](const char* heading) {
+        std::vector<const PumpReportLine*> out;
+        size_t i = 0;
+        while (i < lines.size() && lines[i].m_Label != heading)
+            ++i;
+        EXPECT_LT(i, lines.size()) << heading;
+        for (++i; i < lines.size() && lines[i].m_Indent == 1; ++i)
+            out.push_back(&lines[i]);
+        return out;
+    };
+
+    // Major: the pump's own items (a vertical inline pump also lists its diffuser), once each
+    // with both seasons; 4.0 ft of miscellaneous valves.
+    const std::vector<const PumpReportLine*> major = section("System major components head loss summary");
+    std::vector<std::vector<std::string>> own;
+    for (const PumpReportLine* line : major) {
+        if (line->m_Label == "P-9")
+            own.push_back({line->m_Values[0].str(), line->m_Values[1].str(), line->m_Values[2].str()});
+    }
+    const std::vector<std::vector<std::string>> expected = {
+        {"Balancing Valve", "0", "0"},      {"Control Valve", "0", "0"},    {"Venturi", "0", "0"},
+        {"Miscellaneous Valves", "4", "4"}, {"Suction Diffuser", "0", "0"},
+    };
+    EXPECT_EQ(own, expected);
+    EXPECT_TRUE(section("System minor components head loss summary").empty());
+
+    // Piping: the three pipes, 50, 150 and 200 ft at 2.764 ft per 100 ft: 1.38 -> 1.4,
+    // 4.15 -> 4.1 and 5.53 -> 5.5 ft in both seasons.
+    const std::vector<const PumpReportLine*> piping = section("System piping head loss summary");
+    std::vector<std::vector<std::string>> values;
+    for (const PumpReportLine* line : piping)
+        values.push_back({line->m_Values[1].str(), line->m_Values[2].str()});
+    std::sort(values.begin(), values.end());
+    EXPECT_EQ(values, (std::vector<std::vector<std::string>>{{"1.4", "1.4"}, {"4.1", "4.1"}, {"5.5", "5.5"}}));
 }

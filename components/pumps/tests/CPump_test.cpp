@@ -1,11 +1,13 @@
 #include "components/pumps/CPump.h"
 #include "components/pumps/tests/PumpsTestKit.h"
 
+#include "model/CControlPoint.h"
 #include "model/ClassTags.h"
 #include "model/project/CUndoItems.h"
 #include "model/project/ComponentTypeCatalogue.h"
 #include "model/project/ProjectClassFactory.h"
 #include "model/project/ProjectSharedSettings.h"
+#include "model/tests/ComponentTestKit.h"
 #include "platform/core/Exceptions.h"
 
 #include <memory>
@@ -344,5 +346,142 @@ TEST_F(PumpTest, TheDriveFollowsVsdBy)
         p.SyncDrive();
         EXPECT_EQ(p.m_Drive.m_Manufacturer, c.driveMaker);
         EXPECT_EQ(p.m_Drive.m_Model, c.driveModel);
+    }
+}
+
+TEST_F(PumpTest, StandardControlPointsFollowTheDriveAndTheModel)
+{
+    struct Case {
+        const char* name;
+        BYTE driveBy;
+        const char* model;
+        std::vector<int> types;
+        std::vector<int> integral; // the types marked part of the standard set
+    };
+    const Case cases[] = {
+        // "Start/Stop", "Status", "VSD Start/Stop", "VSD Status", "VSD Speed", "VSD Alarm".
+        {"no drive", 0, "0015-B", {121, 127, 150, 152, 148, 146}, {121, 127}},
+        {"drive by electrical", 1, "0015-B", {121, 127, 150, 152, 148, 146}, {121, 127}},
+        {"drive selected on its own", 2, "0015-B", {}, {}},
+        {"integral, 00 model: speed", 3, "0015-B", {201}, {201}},
+        {"integral, L model: speed", 3, "LX-4", {201}, {201}},
+        // "Fluid Temperature, Inlet", "Fluid Temperature, Outlet", "Fluid Differential Pressure".
+        {"integral, 19 model: fluid readings", 3, "1911-A", {202, 203, 204}, {202, 203, 204}},
+        {"integral, other model", 3, "AB-1", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPump p(&m_Project, 0, 11);
+        p.m_Manufacturer = "Pellimar";
+        p.m_Model = c.model;
+        p.m_DriveBy = c.driveBy;
+        p.ResetControlPoints();
+        std::vector<int> types;
+        std::vector<int> integral;
+        for (INT_PTR i = 0; i < p.m_ControlPointArray.GetSize(); ++i) {
+            const CControlPoint* point = p.m_ControlPointArray[i];
+            types.push_back(point->m_DescriptionType);
+            if (point->m_Integral)
+                integral.push_back(point->m_DescriptionType);
+            // Only the differential pressure point stays off the schedules.
+            EXPECT_EQ(point->m_IncludeOnSchedule, point->m_DescriptionType != 204);
+            EXPECT_FALSE(point->m_Common);
+        }
+        EXPECT_EQ(types, c.types);
+        EXPECT_EQ(integral, c.integral);
+        CMyArray<int, int> applicable;
+        applicable.Add(121); // already listed: not added twice
+        p.GetStandardControlPoints(applicable);
+        std::vector<int> listed(applicable.GetData(), applicable.GetData() + applicable.GetSize());
+        std::vector<int> expected = {121};
+        for (int type : c.types) {
+            if (type != 121)
+                expected.push_back(type);
+        }
+        EXPECT_EQ(listed, expected);
+    }
+}
+
+TEST_F(PumpTest, ControlPointsOfNewPumpsIntegralDrivesAndOldRecords)
+{
+    // A new pump starts with the general set.
+    CPump fresh(&m_Project);
+    ASSERT_EQ(fresh.m_ControlPointArray.GetSize(), 6);
+    EXPECT_EQ(fresh.m_ControlPointArray[0]->m_DescriptionType, 121);
+
+    // Syncing an integral drive of a 19.. model replaces the points with the fluid readings.
+    fresh.m_Manufacturer = "Pellimar";
+    fresh.m_Model = "1911-A";
+    fresh.m_DriveBy = 3;
+    fresh.SyncDrive();
+    ASSERT_EQ(fresh.m_ControlPointArray.GetSize(), 3);
+    EXPECT_EQ(fresh.m_ControlPointArray[2]->m_DescriptionType, 204);
+
+    // Points loaded from records without the integral flag: the general table's standard
+    // points are marked, the others and unknown ones are left alone.
+    CPump loaded(&m_Project);
+    loaded.DeleteControlPoints();
+    for (int type : {127, 150, 999}) {
+        auto* point = new CControlPoint;
+        point->m_DescriptionType = type;
+        loaded.m_ControlPointArray.Add(point);
+    }
+    loaded.MarkStandardControlPoints();
+    EXPECT_TRUE(loaded.m_ControlPointArray[0]->m_Integral);
+    EXPECT_FALSE(loaded.m_ControlPointArray[1]->m_Integral);
+    EXPECT_FALSE(loaded.m_ControlPointArray[2]->m_Integral);
+}
+
+TEST_F(PumpTest, AnnotationItems)
+{
+    CPump p(&m_Project, 0, 6);
+    p.m_bUseOwnTag = true;
+    p.m_Tag = "P-2";
+    std::vector<int> ids;
+    for (const WORD* id = p.GetAnnotationItemIds(); *id != 0xFFFF; ++id)
+        ids.push_back(*id);
+    EXPECT_EQ(ids, (std::vector<int>{2, 10, 11, 19, 663}));
+    CMyArray<WORD, WORD> expanded;
+    p.ExpandAnnotationCode(expanded, ' ');
+    EXPECT_EQ(std::vector<WORD>(expanded.GetData(), expanded.GetData() + expanded.GetSize()),
+              (std::vector<WORD>{10, 11, 19}));
+
+    struct Case {
+        const char* name;
+        double flow[2];    // gpm
+        double head[2];    // ft
+        double portion[2]; // fraction
+        BYTE driveBy;
+        std::vector<CString> lines;
+    };
+    const Case cases[] = {
+        // Heating only: one season shown; the full portion and no drive add nothing.
+        {"heating only", {100.0, 0.0}, {50.0, 0.0}, {1.0, 1.0}, 0, {"P-2", "100 gpm", "50 ft"}},
+        // Both seasons; half the flow: the portion on the flow's layout, 0.5 -> 50 %.
+        {"both seasons, half portion",
+         {100.0, 120.0},
+         {40.0, 50.0},
+         {0.5, 0.5},
+         1,
+         {"P-2", "100/120 gpm", "40/50 ft", "(50%)", "VSD"}},
+        {"cooling only, integral drive",
+         {0.0, 80.0},
+         {0.0, 30.0},
+         {1.0, 0.75},
+         3,
+         {"P-2", "80 gpm", "30 ft", "(75%)", "VSD"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int s = 0; s < 2; ++s) {
+            p.m_Flow[s] = c.flow[s];
+            p.m_TotalHeadLoss[s] = c.head[s];
+            p.m_FlowPortion[s] = c.portion[s];
+        }
+        p.m_DriveBy = c.driveBy;
+        CRecordingText text(&m_Project);
+        for (int id : ids)
+            p.FormatAnnotationItem(static_cast<WORD>(id), &text);
+        EXPECT_EQ(text.Lines(), c.lines);
     }
 }
