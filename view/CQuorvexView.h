@@ -137,6 +137,8 @@ public:
     void OnUpdateAnnotationCommand(CCmdUI* cmdUI);
     void OnUpdateShapeTool(CCmdUI* cmdUI);
     void OnUpdateRepeatInsertion(CCmdUI* cmdUI);
+    // The status-bar panes: the recalculation indicator (32771) and the load totals (32773).
+    void OnUpdateStatusPanes(CCmdUI* cmdUI);
 
     // ---- State
     int m_nViewType = 0;                   // 0 normal view, 1 print view
@@ -160,6 +162,9 @@ protected:
     // Lets the user pick one of several object types to edit; the index or -1 when cancelled.
     // The chooser dialog belongs to the view's dialogs; until it exists nothing is picked.
     virtual int ChooseObjectType(const CStringArray& names);
+    // The project's heating and cooling load totals (btu/h) from its load engine; false while
+    // the load engines are not built, and the pane then shows no totals.
+    virtual bool GetLoadTotals(double& heating, double& cooling) const;
 
     LRESULT OnLButtonDownMsg(WPARAM wParam, LPARAM lParam);
     LRESULT OnLButtonUpMsg(WPARAM wParam, LPARAM lParam);

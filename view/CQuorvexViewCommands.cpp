@@ -181,3 +181,49 @@ void CQuorvexView::OnUpdateShapeTool(CCmdUI* cmdUI)
     cmdUI->Enable(TRUE);
     cmdUI->SetRadio(m_nEditMode == tool.mode && (tool.fill < 0 || m_bShapeFilled == tool.fill));
 }
+
+bool CQuorvexView::GetLoadTotals(double&, double&) const
+{
+    return false;
+}
+
+void CQuorvexView::OnUpdateStatusPanes(CCmdUI* cmdUI)
+{
+    CProject* project = GetProject();
+    if (!project) {
+        cmdUI->ContinueRouting();
+        return;
+    }
+    if (cmdUI->m_nID == 32771) {
+        cmdUI->Enable(project->m_bRecalculationNeeded);
+        return;
+    }
+    cmdUI->Enable(TRUE);
+    if (project->m_bRecalculationNeeded) {
+        cmdUI->SetText("Total loads: Recalculation needed.");
+        return;
+    }
+    if (!project->m_bLoadHeating && !project->m_bLoadCooling) {
+        cmdUI->SetText("Total loads: No loads are being calculated.");
+        return;
+    }
+    double heating = 0.0;
+    double cooling = 0.0;
+    if (!GetLoadTotals(heating, cooling)) {
+        cmdUI->SetText("");
+        return;
+    }
+    CString text;
+    CString value;
+    if (project->m_bLoadHeating) {
+        project->FormatQuantityString(value, 1300, heating, false, false);
+        text = "Total heating load: " + value;
+    }
+    if (project->m_bLoadCooling) {
+        project->FormatQuantityString(value, 1300, cooling, false, false);
+        if (!text.IsEmpty())
+            text += "; ";
+        text += "Total cooling load: " + value;
+    }
+    cmdUI->SetText(text);
+}

@@ -50,6 +50,8 @@ ON_UPDATE_COMMAND_UI(32800, OnUpdateAnnotationCommand)
 ON_UPDATE_COMMAND_UI(32801, OnUpdateAnnotationCommand)
 ON_UPDATE_COMMAND_UI_RANGE(33500, 33519, OnUpdateShapeTool)
 ON_UPDATE_COMMAND_UI(33574, OnUpdateRepeatInsertion)
+ON_UPDATE_COMMAND_UI(32771, OnUpdateStatusPanes)
+ON_UPDATE_COMMAND_UI(32773, OnUpdateStatusPanes)
 END_MESSAGE_MAP()
 
 namespace {

@@ -372,3 +372,61 @@ TEST_F(QuorvexViewTest, ScrollRectIntoViewKeepsAMarginOfTwentyPixels)
     m_View.ScrollRectIntoView(CRectD(1.0, 1.0, 1.0, 2.0));
     EXPECT_EQ(m_View.m_ScrollOrigin.x, 500);
 }
+
+namespace {
+
+// Stands in for the load engines: fixed totals.
+class CViewWithLoads : public CQuorvexView {
+protected:
+    bool GetLoadTotals(double& heating, double& cooling) const override
+    {
+        heating = 12000.0;
+        cooling = 24000.0;
+        return true;
+    }
+};
+
+CString PaneText(CQuorvexView& view, UINT id, bool* enabled = nullptr)
+{
+    CCmdUI ui;
+    ui.m_nID = id;
+    ui.DoUpdate(&view, false);
+    if (enabled)
+        *enabled = ui.m_bEnabled;
+    return ui.m_strText;
+}
+
+} // namespace
+
+TEST(CQuorvexViewPanes, RecalculationIndicatorAndLoadTotals)
+{
+    CProject project;
+    CViewWithLoads view;
+    view.SetProject(&project);
+
+    bool enabled = true;
+    project.m_bRecalculationNeeded = false;
+    PaneText(view, 32771, &enabled);
+    EXPECT_FALSE(enabled);
+    project.m_bRecalculationNeeded = true;
+    PaneText(view, 32771, &enabled);
+    EXPECT_TRUE(enabled);
+    EXPECT_EQ(PaneText(view, 32773), "Total loads: Recalculation needed.");
+
+    project.m_bRecalculationNeeded = false;
+    project.m_bLoadHeating = 0;
+    project.m_bLoadCooling = 0;
+    EXPECT_EQ(PaneText(view, 32773), "Total loads: No loads are being calculated.");
+
+    // Heating only: its part alone, without the separator.
+    project.m_bLoadHeating = 1;
+    const CString heating = PaneText(view, 32773);
+    EXPECT_EQ(heating.Find("Total heating load: "), 0);
+    EXPECT_LT(heating.Find("; "), 0);
+    EXPECT_LT(heating.Find("cooling"), 0);
+
+    project.m_bLoadCooling = 1;
+    const CString both = PaneText(view, 32773);
+    EXPECT_EQ(both.Find("Total heating load: "), 0);
+    EXPECT_GT(both.Find("; Total cooling load: "), 0);
+}
