@@ -430,3 +430,147 @@ TEST(CQuorvexViewPanes, RecalculationIndicatorAndLoadTotals)
     EXPECT_EQ(both.Find("Total heating load: "), 0);
     EXPECT_GT(both.Find("; Total cooling load: "), 0);
 }
+
+namespace {
+
+// A rectangle whose property sheet is recorded instead of shown; it applies or cancels as told.
+class CRecordedSheetRect : public CProjectShapeRect {
+public:
+    CRecordedSheetRect(CProject* project, const CRectD& r) : CProjectShapeRect(project) { m_Rect = r; }
+    bool EditProperties(CProjectDispObjArray* selection, CObArray* navigation, DWORD flags) override
+    {
+        ++m_nSheets;
+        m_nListed = selection ? static_cast<int>(selection->GetSize()) : 0;
+        m_nNavigation = navigation ? static_cast<int>(navigation->GetSize()) : 0;
+        m_Flags = flags;
+        return m_bApply;
+    }
+    int m_nSheets = 0;
+    int m_nListed = 0;
+    int m_nNavigation = 0;
+    DWORD m_Flags = 0;
+    bool m_bApply = true;
+};
+
+} // namespace
+
+TEST_F(QuorvexViewTest, PropertiesOpenOneSheetForTheSelection)
+{
+    auto* a = new CRecordedSheetRect(&m_Project, CRectD(1.0, 1.0, 2.0, 2.0));
+    auto* b = new CRecordedSheetRect(&m_Project, CRectD(3.0, 1.0, 4.0, 2.0));
+    m_Project.InsertProjectShape(a, nullptr);
+    m_Project.InsertProjectShape(b, nullptr);
+
+    // One object: its own sheet, navigating over every rectangle of the project.
+    m_View.Select(a, false);
+    m_View.SendMessage(WM_COMMAND, 32818);
+    EXPECT_EQ(a->m_nSheets, 1);
+    EXPECT_EQ(a->m_nNavigation, 2);
+    EXPECT_EQ(a->m_Flags, 0x10000000u);
+
+    // Two of one kind: one sheet for both, no chooser; the selection is kept.
+    m_View.Select(b, true);
+    m_View.SendMessage(WM_COMMAND, 32818);
+    EXPECT_EQ(a->m_nSheets, 2);
+    EXPECT_EQ(a->m_nListed, 2);
+    EXPECT_EQ(b->m_nSheets, 0);
+    EXPECT_EQ(m_View.m_SelectionArray.GetSize(), 2);
+
+    // Nothing while a mode above 3 runs; the command is disabled then.
+    m_View.m_nEditMode = 16;
+    m_View.SendMessage(WM_COMMAND, 32818);
+    EXPECT_EQ(a->m_nSheets, 2);
+    CCmdUI ui;
+    ui.m_nID = 32818;
+    ui.DoUpdate(&m_View, true);
+    EXPECT_FALSE(ui.m_bEnabled);
+    m_View.m_nEditMode = 0;
+
+    // A double click opens the properties only in the active view.
+    m_View.Select(b, false);
+    m_View.SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(340, 140));
+    EXPECT_EQ(b->m_nSheets, 0);
+    m_View.OnActivateView(TRUE, &m_View, nullptr);
+    m_View.SendMessage(WM_LBUTTONDBLCLK, 0, MAKELPARAM(340, 140));
+    EXPECT_EQ(b->m_nSheets, 1);
+}
+
+TEST_F(QuorvexViewTest, RightClickCancelsAnInsertionOrSelectsAndShowsTheMenu)
+{
+    CProjectShapeRect* a = AddRect(CRectD(1.0, 1.0, 2.0, 2.0), true);
+    CProjectShapeRect* b = AddRect(CRectD(3.0, 1.0, 4.0, 2.0), true);
+
+    // Inserting (mode 16): the right button ends the insertion, no menu.
+    m_View.SetEditMode(CQuorvexView::ModeInsertComponent);
+    m_View.m_PendingArray.Add(a);
+    m_View.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(140, 140));
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeSelect);
+    EXPECT_EQ(m_View.m_PendingArray.GetSize(), 0);
+    EXPECT_EQ(m_View.m_nContextMenusShown, 0);
+
+    // In select mode: an unselected object under the point becomes the only selection.
+    m_View.Select(a, false);
+    m_View.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(340, 140));
+    EXPECT_EQ(m_View.m_nContextMenusShown, 1);
+    ASSERT_EQ(m_View.m_SelectionArray.GetSize(), 1);
+    EXPECT_EQ(m_View.m_SelectionArray[0], b);
+    EXPECT_EQ(m_View.m_ContextPoint, CPoint(340, 140));
+}
+
+TEST_F(QuorvexViewTest, SwitchingToThePrintViewCancelsTheInsertionAndRescales)
+{
+    CProjectShapeRect* a = AddRect(CRectD(1.0, 1.0, 2.0, 2.0), true);
+    m_View.SetEditMode(CQuorvexView::ModeInsertComponent);
+    m_View.m_PendingArray.Add(a);
+    m_View.SendMessage(WM_COMMAND, 32875);
+    EXPECT_EQ(m_View.m_nViewType, 1);
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeSelect);
+    EXPECT_EQ(m_View.m_PendingArray.GetSize(), 0);
+    // The bars follow the paper: 11 x 8.5 in at 96 px/in.
+    EXPECT_EQ(m_View.m_HScroll.nMax, 1056);
+    m_View.SendMessage(WM_COMMAND, 32874);
+    EXPECT_EQ(m_View.m_nViewType, 0);
+    EXPECT_EQ(m_View.m_HScroll.nMax, 960);
+}
+
+TEST_F(QuorvexViewTest, OffscreenPaintingReachesTheScreenInOneCopy)
+{
+    AddRect(CRectD(1.0, 1.0, 2.0, 2.0), true);
+    CQuorvexView::s_bOffscreenDrawing = true;
+    CRecordingDC dc(CDeviceCaps::Screen(960, 720));
+    // Only a part of the window is invalid: the copy covers that part.
+    m_View.ValidateRect();
+    const CRect part(100, 50, 300, 200);
+    m_View.InvalidateRect(&part, FALSE);
+    m_View.SendMessage(WM_PAINT, reinterpret_cast<WPARAM>(static_cast<CDC*>(&dc)));
+    const auto copies = dc.GetRecords(DCCall::BitBlt);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].m_Rect, part);
+    EXPECT_FALSE(copies[0].m_SourceRecords.empty());
+    EXPECT_FALSE(m_View.GetUpdateRect(nullptr));
+}
+
+TEST_F(QuorvexViewTest, ASmallRepaintDrawsOnlyTheObjectsItTouches)
+{
+    // A row of ten 0.5 in squares, one every inch from 0.25 in.
+    for (int i = 0; i < 10; ++i)
+        AddRect(CRectD(0.25 + i, 1.0, 0.75 + i, 1.5), true);
+    auto countSquares = [](const CRecordingDC& dc) {
+        int n = 0;
+        for (const CDCRecord& r : dc.GetDrawingRecords())
+            n += r.m_Call != DCCall::FillSolidRect && r.m_State.m_Brush.lbColor == RGB(255, 0, 0) ? 1 : 0;
+        return n;
+    };
+    CRecordingDC whole(CDeviceCaps::Screen(960, 720));
+    Paint(whole);
+    EXPECT_EQ(countSquares(whole), 10);
+
+    // Pixels 300..400 across (3.125 .. 4.167 in) hold the square at 3.25 in (312..360 px); the
+    // next starts at 4.25 in = 408 px, its neighbour ends at 2.75 in = 264 px: one square.
+    m_View.ValidateRect();
+    const CRect part(300, 90, 400, 150);
+    m_View.InvalidateRect(&part, FALSE);
+    CRecordingDC small(CDeviceCaps::Screen(960, 720));
+    m_View.SendMessage(WM_PAINT, reinterpret_cast<WPARAM>(static_cast<CDC*>(&small)));
+    EXPECT_EQ(countSquares(small), 1);
+}
