@@ -404,3 +404,58 @@ CPointD CQuorvexView::GetObjectsCentre(const CObArray& objects) const
     }
     return CPointD(box.left + box.Width() * 0.5, box.top + box.Height() * 0.5);
 }
+
+void CQuorvexView::CreateAttachedComponentsOf(CComponent* component)
+{
+    CProject* project = GetProject();
+    if (!component || !project)
+        return;
+    // Host links are cut at load when they close a ring, so the walk ends.
+    while (component->m_pHost)
+        component = component->m_pHost;
+    ++project->m_UndoSuspend;
+    component->CreateAttachedComponents(m_SelectionArray, m_PendingArray);
+    --project->m_UndoSuspend;
+}
+
+bool CQuorvexView::GetPageAtContextPoint(int& column, int& row) const
+{
+    const CProject* project = GetProject();
+    if (!project)
+        return false;
+    const CPointD point = DeviceToModel(m_ContextPoint);
+    const CSizeD extent = project->GetDrawingExtent();
+    // The page index along one axis: the smallest c >= 0 with v < (c + 1) x size; none for a
+    // negative coordinate, or past the drawing beyond the first page.
+    auto pageIndex = [](double v, double size, double drawn) {
+        if (v < 0.0 || !(size > 0.0))
+            return -1;
+        const double c = std::floor(v / size);
+        if (c > 0.0 && v > drawn)
+            return -1;
+        return c > 1e6 ? -1 : static_cast<int>(c);
+    };
+    column = pageIndex(point.x, project->GetPrintableWidth(), extent.cx);
+    row = pageIndex(point.y, project->GetPrintableHeight(), extent.cy);
+    return column >= 0 && row >= 0;
+}
+
+CPDFMapping* CQuorvexView::FindPdfBackgroundAt()
+{
+    m_pPDFMappingAtContext = nullptr;
+    CProject* project = GetProject();
+    int column = 0;
+    int row = 0;
+    if (!project || !GetPageAtContextPoint(column, row))
+        return nullptr;
+    CPDF& pdf = project->m_PDFBackground;
+    for (INT_PTR i = 0; i < pdf.m_mappingArray.GetSize(); ++i) {
+        CPDFMapping& mapping = pdf.m_mappingArray[i];
+        const bool inUse = mapping.m_FileIndex >= 0 && mapping.m_FileIndex < pdf.m_fileArray.GetSize();
+        if (inUse && mapping.m_Column == column + 1 && mapping.m_Row == row + 1) {
+            m_pPDFMappingAtContext = &mapping;
+            break;
+        }
+    }
+    return m_pPDFMappingAtContext;
+}

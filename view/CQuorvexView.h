@@ -89,6 +89,12 @@ public:
     // The centre of the objects' bounding box: components by their location point, others by
     // their normalised bounds.
     CPointD GetObjectsCentre(const CObArray& objects) const;
+    // The outermost host of the placed component makes its attached components into the
+    // selection lists, without undo records.
+    void CreateAttachedComponentsOf(CComponent* component);
+    // The PDF background mapped to the sheet page under the last context-menu point, kept for
+    // the PDF background commands; null when there is none (or no page there).
+    CPDFMapping* FindPdfBackgroundAt();
 
     // ---- Selection
     bool IsSelected(const CProjectDispObj* obj) const;
@@ -137,6 +143,8 @@ public:
     void OnUpdateAnnotationCommand(CCmdUI* cmdUI);
     void OnUpdateShapeTool(CCmdUI* cmdUI);
     void OnUpdateRepeatInsertion(CCmdUI* cmdUI);
+    void OnUpdatePdfBackgroundCommand(CCmdUI* cmdUI);
+    void OnUpdateDataLinks(CCmdUI* cmdUI);
     // The status-bar panes: the recalculation indicator (32771) and the load totals (32773).
     void OnUpdateStatusPanes(CCmdUI* cmdUI);
 
@@ -153,7 +161,8 @@ public:
     CPoint m_ContextPoint;   // device point of the last context-menu request
     CPoint m_AnchorPoint;    // device point where the rubber band started
     CPDFMapping* m_pPDFMappingInWork = nullptr;
-    int m_nContextMenusShown = 0; // context menus opened, for whoever watches the view
+    CPDFMapping* m_pPDFMappingAtContext = nullptr; // found by FindPdfBackgroundAt; not owned
+    int m_nContextMenusShown = 0;                  // context menus opened, for whoever watches the view
 
 protected:
     // Shows the context menu at the screen point. Its resource table belongs to the view's
@@ -176,6 +185,9 @@ private:
     // Print-view layout of one axis: the model coordinate laid out on paper, and back.
     double LayoutCoordinate(double v, double printable, double before, double after) const;
     double ModelFromLayout(double h, double printable, double before, double after) const;
+    // The sheet page (column and row from 0) under the last context-menu point; false when the
+    // point lies on no page.
+    bool GetPageAtContextPoint(int& column, int& row) const;
     double GetDrawScale(const CDC* dc) const { return GetZoomForDC(dc); }
     void DrawNormalView(CMyDC& dc, const CRect& clip);
     void DrawPrintView(CMyDC& dc);

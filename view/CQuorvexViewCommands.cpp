@@ -227,3 +227,35 @@ void CQuorvexView::OnUpdateStatusPanes(CCmdUI* cmdUI)
     }
     cmdUI->SetText(text);
 }
+
+void CQuorvexView::OnUpdatePdfBackgroundCommand(CCmdUI* cmdUI)
+{
+    const bool canEdit = CanEdit(GetProject());
+    const UINT id = cmdUI->m_nID;
+    if (id == 32943 || id == 32944) {
+        // Move (modes 12-14) and Scaling (modes 10-11).
+        if (!canEdit) {
+            Disable(cmdUI);
+            return;
+        }
+        cmdUI->Enable(TRUE);
+        cmdUI->SetRadio(id == 32943 ? (m_nEditMode >= 12 && m_nEditMode <= 14)
+                                    : (m_nEditMode == 10 || m_nEditMode == 11));
+        return;
+    }
+    const bool found = canEdit && FindPdfBackgroundAt() != nullptr;
+    if (id == 32941) {
+        // Insert needs a page without a background under the point.
+        int column = 0;
+        int row = 0;
+        cmdUI->Enable(canEdit && GetPageAtContextPoint(column, row) && !found);
+    } else {
+        cmdUI->Enable(found);
+    }
+}
+
+void CQuorvexView::OnUpdateDataLinks(CCmdUI* cmdUI)
+{
+    cmdUI->Enable(TRUE);
+    cmdUI->SetCheck(0);
+}

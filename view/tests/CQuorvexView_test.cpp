@@ -3,6 +3,7 @@
 #include "model/CMyDC.h"
 #include "model/CProjectShapeRect.h"
 #include "platform/ui/CCmdUI.h"
+#include "platform/ui/CDocument.h"
 #include "platform/ui/CRecordingDC.h"
 #include "view/tests/ViewTestKit.h"
 
@@ -573,4 +574,75 @@ TEST_F(QuorvexViewTest, ASmallRepaintDrawsOnlyTheObjectsItTouches)
     CRecordingDC small(CDeviceCaps::Screen(960, 720));
     m_View.SendMessage(WM_PAINT, reinterpret_cast<WPARAM>(static_cast<CDC*>(&small)));
     EXPECT_EQ(countSquares(small), 1);
+}
+
+TEST_F(QuorvexViewTest, PdfBackgroundCommandsFollowThePageAtTheContextPoint)
+{
+    // Two pages across; page 2 (column 2, row 1) has a background.
+    m_Project.m_PagesAcross = 2;
+    m_Project.m_PDFBackground.m_fileArray.Add(CPDFFile());
+    CPDFMapping mapping;
+    mapping.m_Column = 2;
+    mapping.m_Row = 1;
+    m_Project.m_PDFBackground.m_mappingArray.Add(mapping);
+    AddRect(CRectD(12.0, 1.0, 13.0, 2.0), true); // the drawing reaches page 2
+
+    struct Case {
+        const char* name;
+        CPoint context; // device px at 100%
+        UINT id;
+        bool enabled;
+    };
+    const Case cases[] = {
+        // 5 in on page 1: no background there.
+        {"insert on a free page", CPoint(480, 100), 32941, true},
+        {"delete on a free page", CPoint(480, 100), 32942, false},
+        // 12.5 in on page 2.
+        {"insert on a page with a background", CPoint(1200, 100), 32941, false},
+        {"delete on a page with a background", CPoint(1200, 100), 32942, true},
+        {"rotate left on a page with a background", CPoint(1200, 100), 32946, true},
+        // Left of the first page: no page at all.
+        {"insert left of the sheet", CPoint(-10, 100), 32941, false},
+        {"scaling left of the sheet", CPoint(-10, 100), 32945, false},
+        // 25 in: past the drawing beyond the first page.
+        {"insert past the drawing", CPoint(2400, 100), 32941, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_View.m_ContextPoint = c.context;
+        CCmdUI ui;
+        ui.m_nID = c.id;
+        ASSERT_TRUE(ui.DoUpdate(&m_View, true));
+        EXPECT_EQ(ui.m_bEnabled, c.enabled);
+    }
+    m_View.m_ContextPoint = CPoint(1200, 100);
+    EXPECT_EQ(m_View.FindPdfBackgroundAt(), &m_Project.m_PDFBackground.m_mappingArray[0]);
+}
+
+namespace {
+CString g_PendingTag;
+} // namespace
+
+TEST_F(QuorvexViewTest, OpenPropertiesHintUsesThePendingTag)
+{
+    auto* a = new CRecordedSheetRect(&m_Project, CRectD(1.0, 1.0, 2.0, 2.0));
+    m_Project.InsertProjectShape(a, nullptr);
+    CDocument document;
+    document.AddView(&m_View);
+    auto* previous = CQuorvexView::s_pPendingTagOfDocument;
+    CQuorvexView::s_pPendingTagOfDocument = [](CDocument*) { return g_PendingTag; };
+    m_View.Select(a, false);
+
+    // A tag that names no component or connector opens nothing.
+    g_PendingTag = "P-99";
+    m_View.OnUpdate(nullptr, CQuorvexView::HintOpenProperties, nullptr);
+    EXPECT_EQ(a->m_nSheets, 0);
+    EXPECT_EQ(m_View.m_SelectionArray.GetSize(), 1);
+    // No tag: the properties of the present selection.
+    g_PendingTag.Empty();
+    m_View.OnUpdate(nullptr, CQuorvexView::HintOpenProperties, nullptr);
+    EXPECT_EQ(a->m_nSheets, 1);
+
+    CQuorvexView::s_pPendingTagOfDocument = previous;
+    document.RemoveView(&m_View);
 }
