@@ -226,3 +226,32 @@ TEST(CCommonView, PrintingPreparesThePageOriginAtZoomOne)
     EXPECT_EQ(screen.GetWindowOrg(), CPoint(50, 60));
     EXPECT_DOUBLE_EQ(view.GetZoomForDC(&screen), 3.0);
 }
+
+TEST(CCommonView, ZoomInCommandAndGesturesKeepTheirCentre)
+{
+    CFixedDrawingView view(4000, 4000);
+    view.m_MaxZoom = 100.0;
+    view.m_MinZoom = 0.05;
+    CreateWindowOf(view, 400, 300);
+    view.UpdateScrollBars(false);
+
+    // Zoom In: 1.0 + 0.1 = 1.1 about the window centre (200, 150); 200 px = 2.0833 in -> 220 px,
+    // 150 px = 1.5625 in -> 165 px: the origin moves by (20, 15).
+    view.SendMessage(WM_COMMAND, 35210);
+    EXPECT_DOUBLE_EQ(view.m_Zoom, 1.1);
+    EXPECT_EQ(view.m_ScrollOrigin, CPoint(20, 15));
+
+    // A pinch only while active; fingers from 100 to 150 apart: x 1.5 -> 1.65.
+    EXPECT_FALSE(view.OnGestureZoom(CPoint(0, 0), 50, 100));
+    view.OnActivateView(TRUE, &view, nullptr);
+    EXPECT_TRUE(view.OnGestureZoom(CPoint(0, 0), 50, 100));
+    EXPECT_NEAR(view.m_Zoom, 1.65, 1e-12);
+    // A pinch with no previous distance changes nothing.
+    EXPECT_TRUE(view.OnGestureZoom(CPoint(0, 0), 50, 0));
+    EXPECT_NEAR(view.m_Zoom, 1.65, 1e-12);
+
+    // A pan moves the origin by the fingers' travel, back to front.
+    const CPoint before = view.m_ScrollOrigin;
+    view.OnGesturePan(CPoint(100, 100), CPoint(70, 90));
+    EXPECT_EQ(view.m_ScrollOrigin, before + CPoint(30, 10));
+}
