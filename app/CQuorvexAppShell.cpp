@@ -17,8 +17,8 @@
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CMultiDocTemplate.h"
-#include "view/CQuorvexView.h"
 #include "platform/ui/CView.h"
+#include "view/CQuorvexView.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -82,7 +82,7 @@ void CMDIFrameWnd::RemoveChildFrame(CMDIChildWnd* child)
         // The leaving frame's view may be gone already: it hears nothing.
         m_pActiveChild = nullptr;
         MDIActivate(m_ChildFrames.empty() ? nullptr : m_ChildFrames.back());
-    }
-    else
+    } else {
         OnUpdateFrameTitle(true);
+    }
 }
