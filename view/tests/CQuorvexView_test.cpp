@@ -646,3 +646,32 @@ TEST_F(QuorvexViewTest, OpenPropertiesHintUsesThePendingTag)
     CQuorvexView::s_pPendingTagOfDocument = previous;
     document.RemoveView(&m_View);
 }
+
+TEST_F(QuorvexViewTest, GripTestUsesTheSquaresAroundEachGrip)
+{
+    // Grips 1..3 along the top edge of 1..2 in: (96, 96), (144, 96), (192, 96) px; each square
+    // runs from the centre - 3 to the centre + 4 (exclusive).
+    CProjectShapeRect* a = AddRect(CRectD(1.0, 1.0, 2.0, 2.0), true);
+    struct Case {
+        const char* name;
+        CPoint point;
+        int grip;
+    };
+    const Case cases[] = {
+        {"centre of grip 1", CPoint(96, 96), 1},
+        {"top-left corner of grip 1", CPoint(93, 93), 1},
+        {"just past grip 1's square", CPoint(100, 96), 0},
+        {"grip 2 on the top edge", CPoint(146, 98), 2},
+        {"inside the shape, off the grips", CPoint(144, 144), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(m_View.HitTestGrip(a, c.point), c.grip);
+    }
+    // Scrolled by (50, 40): the same grip lies at device (96, 96) still, client (46, 56).
+    m_Project.m_PagesAcross = 3;
+    m_View.UpdateScrollBars(false);
+    m_View.ScrollToPosition(CPoint(50, 40), false);
+    EXPECT_EQ(m_View.HitTestGrip(a, m_View.ClientToLogical(CPoint(46, 56))), 1);
+    EXPECT_EQ(m_View.HitTestGrip(nullptr, CPoint(96, 96)), 0);
+}
