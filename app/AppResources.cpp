@@ -30,6 +30,18 @@ void AddViewMenu(CMenu& menu, bool document)
     if (document) {
         view->AppendMenu(MF_SEPARATOR);
         view->AppendMenu(MF_STRING, ID_CYCLE_ANNOTATION_VIEW, "Cycle Annotation View");
+        view->AppendMenu(MF_SEPARATOR);
+        view->AppendMenu(MF_STRING, 32874, "&Normal View");
+        view->AppendMenu(MF_STRING, 32875, "Print &View");
+        CMenu* zoom = view->AppendPopup("&Zoom");
+        static const char* const presets[] = {"25%", "50%", "75%", "100%", "125%", "150%", "200%", "300%", "400%"};
+        for (UINT i = 0; i < 9; ++i)
+            zoom->AppendMenu(MF_STRING, 35200 + i, presets[i]);
+        zoom->AppendMenu(MF_SEPARATOR);
+        zoom->AppendMenu(MF_STRING, 35209, "Zoom &Extents");
+        zoom->AppendMenu(MF_STRING, 35210, "Zoom &In");
+        zoom->AppendMenu(MF_STRING, 35211, "Zoom &Out");
+        zoom->AppendMenu(MF_STRING, 35212, "Custom...");
     }
 }
 

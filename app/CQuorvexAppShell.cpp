@@ -18,6 +18,7 @@
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CMultiDocTemplate.h"
 #include "platform/ui/CView.h"
+#include "view/CQuorvexView.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -138,11 +139,20 @@ BOOL CQuorvexApp::InitInstance()
     });
     SetDocumentModifiedHandler([](CQuorvexDoc* doc) { doc->SetModifiedFlag(true); });
     SetDocumentPathHandler([](const CQuorvexDoc* doc) { return doc->GetPathName(); });
+    // The view reaches its document's project and shortcut tag through these.
+    CQuorvexView::s_pProjectOfDocument = [](CDocument* doc) -> CProject* {
+        auto* quorvexDoc = dynamic_cast<CQuorvexDoc*>(doc);
+        return quorvexDoc ? quorvexDoc->GetProject() : nullptr;
+    };
+    CQuorvexView::s_pPendingTagOfDocument = [](CDocument* doc) -> CString {
+        auto* quorvexDoc = dynamic_cast<CQuorvexDoc*>(doc);
+        return quorvexDoc ? quorvexDoc->m_strPendingProperties : CString();
+    };
     // 11-13. Document manager and templates.
     m_pDocManager = new CQuorvexDocManager;
     auto newDoc = [] { return static_cast<CDocument*>(new CQuorvexDoc); };
     auto newFrame = [] { return static_cast<CMDIChildWnd*>(new CChildFrame); };
-    auto newView = [] { return new CView; };
+    auto newView = []() -> CView* { return new CQuorvexView; };
     m_pProjectTemplate = new CMultiDocTemplate(IDR_PROJECTTYPE, newDoc, newFrame, newView);
     AddDocTemplate(m_pProjectTemplate);
     m_strProjectExtension = TemplateExtension(m_pProjectTemplate);

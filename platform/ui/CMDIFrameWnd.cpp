@@ -2,6 +2,7 @@
 
 #include "platform/ui/CDocument.h"
 #include "platform/ui/CMDIChildWnd.h"
+#include "platform/ui/CView.h"
 #include "platform/ui/CWinApp.h"
 
 #include <algorithm>
@@ -12,7 +13,17 @@ void CMDIFrameWnd::MDIActivate(CMDIChildWnd* child)
 {
     if (child && std::find(m_ChildFrames.begin(), m_ChildFrames.end(), child) == m_ChildFrames.end())
         return;
+    CMDIChildWnd* previous = m_pActiveChild;
     m_pActiveChild = child;
+    // The views hear that their frame was left or entered.
+    if (previous != child) {
+        CView* left = previous ? previous->GetActiveView() : nullptr;
+        CView* entered = child ? child->GetActiveView() : nullptr;
+        if (left)
+            left->OnActivateView(FALSE, entered, left);
+        if (entered)
+            entered->OnActivateView(TRUE, entered, left);
+    }
     // The menu of the active document's kind, or the frame's own without a document.
     m_Menu.LoadMenu(child ? child->GetResourceId() : m_nIDResource);
     if (m_OnChildActivated)
@@ -67,8 +78,11 @@ void CMDIFrameWnd::RemoveChildFrame(CMDIChildWnd* child)
     m_ChildFrames.erase(std::remove(m_ChildFrames.begin(), m_ChildFrames.end(), child), m_ChildFrames.end());
     if (m_OnChildRemoved)
         m_OnChildRemoved(child);
-    if (m_pActiveChild == child)
+    if (m_pActiveChild == child) {
+        // The leaving frame's view may be gone already: it hears nothing.
+        m_pActiveChild = nullptr;
         MDIActivate(m_ChildFrames.empty() ? nullptr : m_ChildFrames.back());
-    else
+    } else {
         OnUpdateFrameTitle(true);
+    }
 }

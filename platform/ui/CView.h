@@ -22,6 +22,11 @@ public:
     virtual void OnInitialUpdate() { OnUpdate(nullptr, 0, nullptr); }
     virtual void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject);
     virtual void OnDraw(CDC* dc) { (void)dc; }
+    // The view's frame became (bActivate) or stopped being the active one.
+    virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
+    {
+        (void)bActivate, (void)pActivateView, (void)pDeactiveView;
+    }
     // A view leaves its document and deletes itself with its window.
     void PostNcDestroy() override;
 

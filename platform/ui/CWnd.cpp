@@ -309,10 +309,35 @@ void CWnd::GetClientRect(CRect* lpRect) const
         *lpRect = CRect(0, 0, m_rect.Width(), m_rect.Height());
 }
 
-void CWnd::Invalidate(BOOL /*bErase*/)
+void CWnd::Invalidate(BOOL bErase)
 {
+    InvalidateRect(nullptr, bErase);
+}
+
+void CWnd::InvalidateRect(const CRect* lpRect, BOOL /*bErase*/)
+{
+    CRect area;
+    GetClientRect(&area);
+    if (lpRect) {
+        CRect part = *lpRect;
+        part.NormalizeRect();
+        area.IntersectRect(area, part);
+    }
+    if (!area.IsRectEmpty()) {
+        if (m_UpdateRect.IsRectEmpty())
+            m_UpdateRect = area;
+        else
+            m_UpdateRect.UnionRect(m_UpdateRect, area);
+    }
     ++m_nInvalidated;
     Changed(WndChange::Invalidated);
+}
+
+bool CWnd::GetUpdateRect(CRect* lpRect) const
+{
+    if (lpRect)
+        *lpRect = m_UpdateRect;
+    return !m_UpdateRect.IsRectEmpty();
 }
 
 // ---- Focus

@@ -105,8 +105,15 @@ public:
     void GetWindowRect(CRect* lpRect) const;
     void GetClientRect(CRect* lpRect) const;
     void Invalidate(BOOL bErase = TRUE);
+    // Marks a part of the client area (client coordinates) for repainting; null marks it all.
+    void InvalidateRect(const CRect* lpRect, BOOL bErase = TRUE);
     void UpdateWindow() {}
     int GetInvalidateCount() const { return m_nInvalidated; }
+    // The smallest rectangle around what was marked for repainting since the last ValidateRect
+    // (client coordinates); false when nothing is marked.
+    bool GetUpdateRect(CRect* lpRect) const;
+    // Nothing is marked for repainting any more (the painter calls it when it has painted).
+    void ValidateRect() { m_UpdateRect.SetRectEmpty(); }
 
     // ---- Focus (one focused window in the process)
     CWnd* SetFocus();
@@ -168,6 +175,7 @@ protected:
     int m_nShowCmd = SW_HIDE;
     CRect m_rect;
     int m_nInvalidated = 0;
+    CRect m_UpdateRect; // client coordinates: what is marked for repainting
     CWndPeer* m_pPeer = nullptr;
 
 private:

@@ -1,0 +1,452 @@
+// The view's selection: selecting and deselecting, grips, clicks and the rubber band, the
+// context menu and Edit/Properties.
+#include "view/CQuorvexView.h"
+
+#include "model/CAnnotation.h"
+#include "model/CAnnotationText.h"
+#include "model/CComponent.h"
+#include "model/CEquipment.h"
+#include "model/CFloorPlanObj.h"
+#include "model/CFloorPlanRoom.h"
+#include "model/CMyDC.h"
+#include "model/CProjectDispObj.h"
+#include "model/CProjectShape.h"
+#include "model/CSelectProjectDispObjInfo.h"
+#include "platform/ui/CCmdUI.h"
+#include "platform/ui/WindowMessages.h"
+
+BEGIN_MESSAGE_MAP(CQuorvexView, CCommonView)
+ON_MESSAGE(WM_LBUTTONDOWN, OnLButtonDownMsg)
+ON_MESSAGE(WM_LBUTTONUP, OnLButtonUpMsg)
+ON_MESSAGE(WM_MOUSEMOVE, OnMouseMoveMsg)
+ON_MESSAGE(WM_LBUTTONDBLCLK, OnLButtonDblClkMsg)
+ON_MESSAGE(WM_RBUTTONUP, OnRButtonUpMsg)
+ON_WM_CONTEXTMENU()
+ON_COMMAND(32818, OnEditProperties)
+ON_UPDATE_COMMAND_UI(32818, OnUpdateEditProperties)
+ON_COMMAND(32874, OnViewNormal)
+ON_UPDATE_COMMAND_UI(32874, OnUpdateViewNormal)
+ON_COMMAND(32875, OnViewPrintView)
+ON_UPDATE_COMMAND_UI(32875, OnUpdateViewPrintView)
+ON_UPDATE_COMMAND_UI(57642, OnUpdateSelectAll)
+ON_UPDATE_COMMAND_UI(32817, OnUpdateSelect)
+ON_UPDATE_COMMAND_UI(32854, OnUpdatePan)
+ON_UPDATE_COMMAND_UI(32862, OnUpdateZoomArea)
+ON_UPDATE_COMMAND_UI(32824, OnUpdateEditModeRadio)
+ON_UPDATE_COMMAND_UI(32919, OnUpdateEditModeRadio)
+ON_UPDATE_COMMAND_UI(32920, OnUpdateEditModeRadio)
+ON_UPDATE_COMMAND_UI(32876, OnUpdateEditModeRadio)
+ON_UPDATE_COMMAND_UI(32940, OnUpdateCanEdit)
+ON_UPDATE_COMMAND_UI(32849, OnUpdateCanEdit)
+ON_UPDATE_COMMAND_UI(32853, OnUpdateCanEdit)
+ON_UPDATE_COMMAND_UI(32855, OnUpdateCanEdit)
+ON_UPDATE_COMMAND_UI(33543, OnUpdateCanEdit)
+ON_UPDATE_COMMAND_UI_RANGE(34500, 34999, OnUpdateCanEdit)
+ON_UPDATE_COMMAND_UI_RANGE(35000, 35009, OnUpdateCanEdit)
+ON_UPDATE_COMMAND_UI(32926, OnUpdateSchematicGrid)
+ON_UPDATE_COMMAND_UI_RANGE(35100, 35119, OnUpdateSchematicScaling)
+ON_UPDATE_COMMAND_UI_RANGE(35250, 35259, OnUpdateColourScheme)
+ON_UPDATE_COMMAND_UI(32800, OnUpdateAnnotationCommand)
+ON_UPDATE_COMMAND_UI(32801, OnUpdateAnnotationCommand)
+ON_UPDATE_COMMAND_UI_RANGE(33500, 33519, OnUpdateShapeTool)
+ON_UPDATE_COMMAND_UI(33574, OnUpdateRepeatInsertion)
+ON_UPDATE_COMMAND_UI_RANGE(32941, 32947, OnUpdatePdfBackgroundCommand)
+ON_UPDATE_COMMAND_UI(32890, OnUpdateDataLinks)
+ON_UPDATE_COMMAND_UI(32771, OnUpdateStatusPanes)
+ON_UPDATE_COMMAND_UI(32773, OnUpdateStatusPanes)
+END_MESSAGE_MAP()
+
+namespace {
+
+CPoint PointOf(LPARAM lParam)
+{
+    return CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+}
+
+// The kinds the Properties chooser accepts.
+bool IsChooserKind(const CProjectDispObj* obj)
+{
+    return obj->IsKindOf(RUNTIME_CLASS(CEquipment)) || obj->IsKindOf(RUNTIME_CLASS(CFloorPlanObj)) ||
+           obj->IsKindOf(RUNTIME_CLASS(CAnnotation)) || obj->IsKindOf(RUNTIME_CLASS(CProjectShape));
+}
+
+} // namespace
+
+// ---- Selection
+
+bool CQuorvexView::IsSelected(const CProjectDispObj* obj) const
+{
+    for (INT_PTR i = m_SelectionArray.GetSize() - 1; i >= 0; --i)
+        if (m_SelectionArray[i] == obj)
+            return true;
+    return false;
+}
+
+void CQuorvexView::Select(CProjectDispObj* obj, bool keep)
+{
+    if (!keep)
+        OnUpdate(nullptr, HintClearSelection, nullptr);
+    if (obj && !IsSelected(obj)) {
+        m_SelectionArray.Add(obj);
+        InvalidateObject(obj);
+    }
+}
+
+void CQuorvexView::SelectObjects(const CObArray& objects, bool keep)
+{
+    if (!keep)
+        OnUpdate(nullptr, HintClearSelection, nullptr);
+    for (INT_PTR i = 0; i < objects.GetSize(); ++i)
+        if (CObject* obj = objects.GetAt(i); obj && obj->IsKindOf(RUNTIME_CLASS(CProjectDispObj)))
+            Select(static_cast<CProjectDispObj*>(obj), true);
+}
+
+void CQuorvexView::Deselect(CProjectDispObj* obj)
+{
+    for (INT_PTR i = m_SelectionArray.GetSize() - 1; i >= 0; --i)
+        if (m_SelectionArray[i] == obj) {
+            // Redrawn while still selected, so that its grips go too.
+            InvalidateObject(obj);
+            m_SelectionArray.RemoveAt(i);
+            return;
+        }
+}
+
+void CQuorvexView::DropFromSelection(CProjectDispObj* obj)
+{
+    for (INT_PTR i = m_SelectionArray.GetSize() - 1; i >= 0; --i)
+        if (m_SelectionArray[i] == obj) {
+            m_SelectionArray.RemoveAt(i);
+            return;
+        }
+}
+
+void CQuorvexView::ShowPath(const CObArray& objects)
+{
+    OnUpdate(nullptr, HintClearHighlight, nullptr);
+    for (INT_PTR i = 0; i < objects.GetSize(); ++i)
+        if (CObject* obj = objects.GetAt(i); obj && obj->IsKindOf(RUNTIME_CLASS(CProjectDispObj)))
+            m_HighlightArray.Add(static_cast<CProjectDispObj*>(obj));
+    OnUpdate(nullptr, HintRedrawAll, nullptr);
+}
+
+void CQuorvexView::AddToSelection(CProjectDispObj* obj, int)
+{
+    Select(obj, true);
+}
+
+void CQuorvexView::SelectInRect(const CRectD& rect, bool keep)
+{
+    CProject* project = GetProject();
+    if (!keep)
+        OnUpdate(nullptr, HintClearSelection, nullptr);
+    if (!project)
+        return;
+    project->SelectObjectsInRect(rect, *this);
+    // A floor-plan detail's frame stays selected only with everything placed inside it.
+    for (INT_PTR i = m_SelectionArray.GetSize() - 1; i >= 0; --i) {
+        CProjectDispObj* obj = m_SelectionArray[i];
+        if (!obj || !obj->IsKindOf(RUNTIME_CLASS(CComponent)))
+            continue;
+        auto* component = static_cast<CComponent*>(obj);
+        if (!project->GetFloorPlanDetailHost(component))
+            continue;
+        CProjectDispObjArray inside;
+        project->GetContainedObjects(inside, component);
+        for (CProjectDispObj* contained : inside)
+            if (contained && !IsSelected(contained)) {
+                Deselect(component);
+                break;
+            }
+    }
+}
+
+int CQuorvexView::HitTestGrip(CProjectDispObj* obj, CPoint devicePoint) const
+{
+    if (!obj)
+        return 0;
+    const int count = obj->GetHandleCount();
+    for (int grip = 1; grip <= count; ++grip) {
+        CPointD position;
+        obj->GetHandlePosition(position, grip);
+        CRect square;
+        obj->GetHandleRect(square, ModelToDevice(position));
+        if (square.PtInRect(devicePoint))
+            return grip;
+    }
+    return 0;
+}
+
+// ---- Modes
+
+void CQuorvexView::SetEditMode(int mode)
+{
+    const bool keepsSelection = (mode >= 5 && mode <= 9) || (mode >= 12 && mode <= 14);
+    if (!keepsSelection)
+        OnUpdate(nullptr, HintClearSelection, nullptr);
+    m_PendingArray.RemoveAll();
+    m_nEditMode = mode;
+}
+
+void CQuorvexView::OnCancelMode()
+{
+    m_PendingArray.RemoveAll();
+    if (m_nEditMode == ModeRubberBand || m_nEditMode == ModeZoomAreaDragging)
+        InvalidateTrackRect();
+    m_TrackRect.SetRectEmpty();
+    m_nEditMode = ModeSelect;
+}
+
+// ---- Mouse
+
+void CQuorvexView::OnLButtonDown(UINT flags, CPoint point)
+{
+    const CPoint device = ClientToLogical(point);
+    m_LastMousePoint = device;
+    CProject* project = GetProject();
+    if (!project)
+        return;
+    if (m_nEditMode == ModeSelect) {
+        CProjectDispObj* hit = project->HitTestPoint(DeviceToModel(device));
+        // A room is never taken by a click: inside it is empty paper.
+        if (hit && hit->IsKindOf(RUNTIME_CLASS(CFloorPlanRoom)))
+            hit = nullptr;
+        if (hit) {
+            project->RequestNewUndoStep();
+            m_nEditMode = ModeMoving;
+            const bool add = (flags & (MK_SHIFT | MK_CONTROL)) != 0;
+            if (!IsSelected(hit))
+                Select(hit, add);
+            else if (add)
+                Deselect(hit);
+        } else {
+            if (!(flags & MK_SHIFT))
+                Select(nullptr, false);
+            m_nEditMode = ModeRubberBand;
+            m_AnchorPoint = device;
+            m_TrackRect = CRect(device, device);
+        }
+    } else if (m_nEditMode == 8) {
+        m_nEditMode = ModeZoomAreaDragging;
+        m_AnchorPoint = device;
+        m_TrackRect = CRect(device, device);
+    }
+}
+
+void CQuorvexView::OnMouseMove(UINT, CPoint point)
+{
+    const CPoint device = ClientToLogical(point);
+    m_LastMousePoint = device;
+    if (m_nEditMode == ModeRubberBand || m_nEditMode == ModeZoomAreaDragging) {
+        InvalidateTrackRect();
+        m_TrackRect = CRect(m_AnchorPoint, device);
+        InvalidateTrackRect();
+    }
+}
+
+void CQuorvexView::OnLButtonUp(UINT, CPoint point)
+{
+    const CPoint device = ClientToLogical(point);
+    m_LastMousePoint = device;
+    if (m_nEditMode == ModeRubberBand) {
+        InvalidateTrackRect();
+        CRect band(m_AnchorPoint, device);
+        band.NormalizeRect();
+        m_TrackRect.SetRectEmpty();
+        m_nEditMode = ModeSelect;
+        SelectInRect(DeviceToModel(band), true);
+    } else if (m_nEditMode == ModeMoving) {
+        m_nEditMode = ModeSelect;
+    } else if (m_nEditMode == ModeZoomAreaDragging) {
+        InvalidateTrackRect();
+        m_TrackRect = CRect(m_AnchorPoint, device);
+        ZoomToTrackRect();
+        m_nEditMode = 8;
+    }
+}
+
+void CQuorvexView::OnLButtonDblClk(UINT, CPoint)
+{
+    if (!m_bActive)
+        return;
+    OnEditProperties();
+}
+
+void CQuorvexView::OnContextMenu(CWnd*, CPoint point)
+{
+    if (m_nEditMode >= 15) {
+        OnCancelMode();
+        return;
+    }
+    m_nEditMode = ModeSelect;
+    // Screen to client: the ancestors' places add up to the view's place on the screen.
+    CPoint client = point;
+    for (const CWnd* wnd = this; wnd; wnd = wnd->GetParent()) {
+        CRect r;
+        wnd->GetWindowRect(&r);
+        client -= r.TopLeft();
+    }
+    const CPoint device = ClientToLogical(client);
+    m_LastMousePoint = device;
+    m_ContextPoint = device;
+    if (CProject* project = GetProject()) {
+        CProjectDispObj* hit = project->HitTestPoint(DeviceToModel(device));
+        if (hit && !IsSelected(hit))
+            Select(hit, false);
+    }
+    ++m_nContextMenusShown;
+    TrackContextMenu(point);
+}
+
+void CQuorvexView::TrackContextMenu(CPoint) {}
+
+int CQuorvexView::ChooseObjectType(const CStringArray&)
+{
+    return -1;
+}
+
+LRESULT CQuorvexView::OnLButtonDownMsg(WPARAM wParam, LPARAM lParam)
+{
+    OnLButtonDown(static_cast<UINT>(wParam), PointOf(lParam));
+    return 0;
+}
+
+LRESULT CQuorvexView::OnLButtonUpMsg(WPARAM wParam, LPARAM lParam)
+{
+    OnLButtonUp(static_cast<UINT>(wParam), PointOf(lParam));
+    return 0;
+}
+
+LRESULT CQuorvexView::OnMouseMoveMsg(WPARAM wParam, LPARAM lParam)
+{
+    OnMouseMove(static_cast<UINT>(wParam), PointOf(lParam));
+    return 0;
+}
+
+LRESULT CQuorvexView::OnLButtonDblClkMsg(WPARAM wParam, LPARAM lParam)
+{
+    OnLButtonDblClk(static_cast<UINT>(wParam), PointOf(lParam));
+    return 0;
+}
+
+// The right button's release opens the context menu at its screen point.
+LRESULT CQuorvexView::OnRButtonUpMsg(WPARAM, LPARAM lParam)
+{
+    CPoint screen = PointOf(lParam);
+    for (const CWnd* wnd = this; wnd; wnd = wnd->GetParent()) {
+        CRect r;
+        wnd->GetWindowRect(&r);
+        screen += r.TopLeft();
+    }
+    OnContextMenu(this, screen);
+    return 0;
+}
+
+// ---- Properties
+
+void CQuorvexView::OnEditProperties()
+{
+    CProject* project = GetProject();
+    if (m_nEditMode > 3 || !project)
+        return;
+    project->RequestNewUndoStep();
+    const INT_PTR count = m_SelectionArray.GetSize();
+    if (count == 0)
+        return; // the project settings sheet comes with the settings pages
+    if (count == 1) {
+        CProjectDispObj* obj = m_SelectionArray[0];
+        if (obj->IsKindOf(RUNTIME_CLASS(CComponent))) {
+            auto* component = static_cast<CComponent*>(obj);
+            if (component->m_pHost)
+                obj = component->m_pHost;
+        }
+        // Every project object of the same class, for the sheet's navigation.
+        CObArray navigation;
+        const CRuntimeClass* cls = obj->GetRuntimeClass();
+        auto collect = [&](const CObArray& list) {
+            for (INT_PTR i = 0; i < list.GetSize(); ++i)
+                if (CObject* other = list.GetAt(i); other && other->GetRuntimeClass() == cls)
+                    navigation.Add(other);
+        };
+        collect(project->m_ComponentArray);
+        collect(project->m_ConnectorArray);
+        collect(project->m_AnnotationArray);
+        collect(project->m_ProjectShapeArray);
+        collect(project->m_FloorPlanObjArray);
+        collect(project->m_FloorPlanWallArray);
+        collect(project->m_FloorPlanRoomArray);
+        collect(project->m_ControlsViewportArray);
+        const bool applied = obj->EditProperties(nullptr, &navigation, 0x10000000);
+        if (obj->IsKindOf(RUNTIME_CLASS(CAnnotationText))) {
+            auto* text = static_cast<CAnnotation*>(obj);
+            if (text->m_TextSize.cx == 0.0 || text->m_TextSize.cy == 0.0) {
+                DropFromSelection(obj);
+                project->RemoveObject(obj);
+                return;
+            }
+        }
+        if (!applied && !project->IsUndoStepEmpty())
+            project->CancelUndoStep();
+        return;
+    }
+
+    // Several objects: one type is edited for all the objects of that type.
+    CSelectProjectDispObjInfoArray entries;
+    for (CProjectDispObj* obj : m_SelectionArray)
+        if (obj && IsChooserKind(obj))
+            obj->AddToSelectList(entries);
+    if (entries.GetSize() == 0)
+        return;
+    CSelectProjectDispObjInfo* entry = entries.GetCommonEntry();
+    if (!entry) {
+        CStringArray names;
+        for (INT_PTR i = 0; i < entries.GetSize(); ++i)
+            names.Add(entries[i]->m_Text);
+        const int chosen = ChooseObjectType(names);
+        if (chosen < 0 || chosen >= entries.GetSize())
+            return;
+        entry = entries[chosen];
+    }
+    OnUpdate(nullptr, HintRedrawObjects, nullptr);
+    CProjectDispObjArray saved;
+    saved.Copy(m_SelectionArray);
+    CProjectDispObjArray listed;
+    for (INT_PTR k = 0; k < entry->m_Objects.GetSize(); ++k)
+        if (CObject* obj = entry->m_Objects[k]; obj && obj->IsKindOf(RUNTIME_CLASS(CProjectDispObj)))
+            listed.Add(static_cast<CProjectDispObj*>(obj));
+    auto isListed = [&listed](const CProjectDispObj* obj) { return obj && listed.Find(obj) >= 0; };
+    for (INT_PTR i = m_SelectionArray.GetSize() - 1; i >= 0; --i) {
+        CProjectDispObj* obj = m_SelectionArray[i];
+        if (isListed(obj))
+            continue;
+        if (obj && obj->IsKindOf(RUNTIME_CLASS(CComponent)) && isListed(static_cast<CComponent*>(obj)->m_pHost))
+            continue;
+        m_SelectionArray.RemoveAt(i);
+    }
+    if (listed.GetSize() > 0) {
+        const bool applied = listed[0]->EditProperties(&listed, nullptr, 0);
+        if (!applied && !project->IsUndoStepEmpty())
+            project->CancelUndoStep();
+    }
+    m_SelectionArray.Copy(saved);
+    OnUpdate(nullptr, HintRedrawObjects, nullptr);
+}
+
+void CQuorvexView::OnUpdateEditProperties(CCmdUI* cmdUI)
+{
+    bool enable = false;
+    if (m_nEditMode <= 3) {
+        enable = m_SelectionArray.GetSize() <= 1;
+        for (INT_PTR i = 0; !enable && i < m_SelectionArray.GetSize(); ++i) {
+            const CProjectDispObj* obj = m_SelectionArray[i];
+            if (!obj || !IsChooserKind(obj))
+                continue;
+            if (obj->IsKindOf(RUNTIME_CLASS(CComponent)))
+                enable = static_cast<const CComponent*>(obj)->GetMasterId(static_cast<const CComponent*>(obj)) !=
+                         static_cast<WORD>(-2);
+            else
+                enable = true;
+        }
+    }
+    cmdUI->Enable(enable);
+}
