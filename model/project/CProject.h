@@ -1446,10 +1446,18 @@ public:
     void AddCostData(CCostData* line);
     // Removes every connector annotation of the connector.
     void RemoveConnectorAnnotations(CConnector* connector);
+    // Removes every component (other than the component) and connector that a walk of the
+    // network from the port's records reaches (following every link, whatever the flow), then
+    // reconnects the components when anything was removed.
+    void RemoveObjectsConnectedAtPort(CComponent* component, int port);
     // Every component converts its motor voltages.
     void ConvertAllMotorVoltages();
     // Appends 1 for code 1, else 0.
     static void AppendAnnotationItemFlag(CMyArray<WORD, WORD>& flags, BYTE code);
+    // Copies of the project's default duct cost line and of its first control-wiring cost line,
+    // which every kind of control wiring takes.
+    void GetDuctDefaultCostData(CCostData& out) const;
+    void GetControlWiringCostData(CCostData& out) const;
 
     CString m_TagSearchText; // the text FindObjectByTag looks for
 

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
+#include <vector>
 
 double CProject::ApplySchematicScale(double value) const
 {
@@ -195,6 +197,36 @@ void CProject::RemoveConnectorAnnotations(CConnector* connector)
     }
 }
 
+void CProject::RemoveObjectsConnectedAtPort(CComponent* component, int port)
+{
+    if (!component)
+        return;
+    CMyArray<int, int> records;
+    FindConnectInfos(records, component, port);
+    std::vector<CProjectDispObj*> found;
+    std::unordered_set<const CProjectDispObj*> seen;
+    CMyArray<int, int> path;
+    for (const int record : records) {
+        // Breadth first: each node of the path is extended in turn until nothing follows.
+        if (StartPathAt(0, path, record, 0, 1) == 0)
+            continue;
+        for (INT_PTR i = 1; i < path.GetSize(); ++i)
+            ExtendPath(0, path, static_cast<int>(i), false, 0, 1);
+        for (const int node : path) {
+            CProjectDispObj* obj = GetConnectInfoObject(node);
+            if (obj && obj != component && seen.insert(obj).second)
+                found.push_back(obj);
+        }
+    }
+    bool removed = false;
+    for (CProjectDispObj* obj : found) {
+        if (RemoveObject(obj))
+            removed = true;
+    }
+    if (removed)
+        ReconnectAllComponents();
+}
+
 void CProject::ConvertAllMotorVoltages()
 {
     for (INT_PTR i = 0; i < m_ComponentArray.GetSize(); ++i) {
@@ -206,4 +238,14 @@ void CProject::ConvertAllMotorVoltages()
 void CProject::AppendAnnotationItemFlag(CMyArray<WORD, WORD>& flags, BYTE code)
 {
     flags.Add(code == 1 ? 1 : 0);
+}
+
+void CProject::GetDuctDefaultCostData(CCostData& out) const
+{
+    out = m_ComponentSettings.m_DuctCost;
+}
+
+void CProject::GetControlWiringCostData(CCostData& out) const
+{
+    out = m_ComponentSettings.m_WiringCost[0];
 }

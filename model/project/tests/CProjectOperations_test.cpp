@@ -7,6 +7,7 @@
 #include "model/CFloorPlanRoom.h"
 #include "model/CMyDC.h"
 #include "model/CProjectShape.h"
+#include "model/project/tests/NetworkTestKit.h"
 #include "model/project/tests/ProjectTestKit.h"
 #include "platform/ui/CRecordingDC.h"
 
@@ -358,10 +359,10 @@ TEST_F(SearchTest, ObjectsOfAClassComeFromTheirListOrderedByTag)
     pipe->SetUserTag("K1");
 
     CProjectDispObjArray valves;
-    m_Project.GetObjectsOfClass(RUNTIME_CLASS(CValveKind), valves);
+    m_Project.GetObjectsOfClass(CValveKind::RuntimeClassInfo(), valves);
     EXPECT_EQ(Elements<CProjectDispObj>(valves), (std::vector<CProjectDispObj*>{v2, v10})); // V2 before V10
     CProjectDispObjArray globes;
-    m_Project.GetObjectsOfClass(RUNTIME_CLASS(CGlobeValveKind), globes);
+    m_Project.GetObjectsOfClass(CGlobeValveKind::RuntimeClassInfo(), globes);
     EXPECT_EQ(Elements<CProjectDispObj>(globes), (std::vector<CProjectDispObj*>{v2}));
     // The array is sorted as a whole, with what it held before.
     CProjectDispObjArray all;
@@ -409,14 +410,16 @@ TEST_F(SearchTest, TheFloorPlanDetailsAndTheirComponentsLeadTheList)
     m_Project.InsertComponent(placed, nullptr);
     EXPECT_EQ(m_Project.GetFirstOrdinaryComponentIndex(), 2);
     CComponent* ordinary = Add(nullptr);
+    // A placed component behind an ordinary one (the list primitive puts it exactly there).
     auto* placedLater = new CComponent(&m_Project, detail, 13);
-    m_Project.InsertComponent(placedLater, nullptr);
+    m_Project.InsertComponentAt(placedLater, 3);
+    ASSERT_EQ(Elements<CComponent>(m_Project.m_ComponentArray),
+              (std::vector<CComponent*>{detail, placed, ordinary, placedLater}));
     EXPECT_EQ(m_Project.GetFirstOrdinaryComponentIndex(), 2);
     CComponentArray accessories;
     m_Project.GetFloorPlanDetailAccessories(accessories);
     // The scan stops at the first ordinary component.
     EXPECT_EQ(Elements<CComponent>(accessories), (std::vector<CComponent*>{placed}));
-    (void)ordinary;
 }
 
 TEST_F(SearchTest, TagSearchFindsComponentsBeforeConnectorsIgnoringCase)
@@ -478,6 +481,63 @@ TEST_F(SearchTest, DisplayObjectsAndConnectorLabels)
     CAnnotationConnector* kept = label(k2);
     m_Project.RemoveConnectorAnnotations(k1);
     EXPECT_EQ(Elements<CAnnotation>(m_Project.m_AnnotationArray), (std::vector<CAnnotation*>{kept}));
+}
+
+// ---- Operations on the network
+
+// A chain A.0 - k1 - B.0, B.1 - k2 - C.0 (B's two ports on one circuit) and apart D.0 - k3 - E.0.
+struct Chain {
+    explicit Chain(NetworkTestKit::CKitNetwork& net)
+    {
+        a = net.Add(ClassTag::Pump, {2});
+        b = net.Add(ClassTag::Pump, {1, 2});
+        c = net.Add(ClassTag::Pump, {1});
+        d = net.Add(ClassTag::Pump, {2});
+        e = net.Add(ClassTag::Pump, {1});
+        k1 = net.Connect(a, 0, b, 0);
+        k2 = net.Connect(b, 1, c, 0);
+        k3 = net.Connect(d, 0, e, 0);
+        net.Rebuild();
+    }
+    NetworkTestKit::CKitComponent *a, *b, *c, *d, *e;
+    NetworkTestKit::CKitPipe *k1, *k2, *k3;
+};
+
+TEST(ProjectNetworkOperations, RemovingWhatIsConnectedAtAPortTakesTheWholeNetworkBeyondIt)
+{
+    NetworkTestKit::CKitNetwork net;
+    Chain chain(net);
+    CProject& project = net.Project();
+    project.RequestNewUndoStep();
+    project.RemoveObjectsConnectedAtPort(chain.a, 0);
+    EXPECT_EQ(Elements<CComponent>(project.m_ComponentArray), (std::vector<CComponent*>{chain.a, chain.d, chain.e}));
+    EXPECT_EQ(Elements<CConnector>(project.m_ConnectorArray), (std::vector<CConnector*>{chain.k3}));
+    // One undo step brings everything back.
+    project.Undo();
+    EXPECT_EQ(project.m_ComponentArray.GetSize(), 5);
+    EXPECT_EQ(project.m_ConnectorArray.GetSize(), 3);
+
+    // A port with nothing attached removes nothing.
+    project.RequestNewUndoStep();
+    project.RemoveObjectsConnectedAtPort(chain.c, 1);
+    EXPECT_EQ(project.m_ComponentArray.GetSize(), 5);
+    project.RemoveObjectsConnectedAtPort(nullptr, 0);
+    EXPECT_EQ(project.m_ConnectorArray.GetSize(), 3);
+}
+
+TEST(ProjectNetworkOperations, PortFlowDirectionComesFromTheConnectionTable)
+{
+    NetworkTestKit::CKitNetwork net;
+    Chain chain(net);
+    CProject& project = net.Project();
+    // The ports' own roles: A.0 out (2), B.0 in (1), B.1 out (2), C.0 in (1).
+    EXPECT_EQ(project.GetPortFlowDirection(chain.a, 0, 0), 2);
+    EXPECT_EQ(project.GetPortFlowDirection(chain.b, 0, 1), 1);
+    EXPECT_EQ(project.GetPortFlowDirection(chain.b, 1, 0), 2);
+    EXPECT_EQ(project.GetPortFlowDirection(chain.c, 0, 0), 1);
+    // No record of a port the component does not have; no answer for a season outside 0..1.
+    EXPECT_EQ(project.GetPortFlowDirection(chain.c, 5, 0), 0);
+    EXPECT_EQ(project.GetPortFlowDirection(chain.c, 0, 2), 0);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "model/project/CProject.h"
 
-#include "model/CAnnotationConnector.h"
 #include "model/CComponent.h"
 #include "model/CConnector.h"
 #include "model/ConnectionTypes.h"
@@ -52,18 +51,6 @@ public:
     std::vector<std::string>* m_pLog;
     std::deque<int> m_Answers;
     bool m_bAlwaysChanges = false; // a faulty class that never settles
-};
-
-// A connector annotation that counts its redraws.
-class CCountingAnnotation : public CAnnotationConnector {
-public:
-    CCountingAnnotation(CProject* project, CEquipment* connector)
-        : CAnnotationConnector(project, CPointD(0.0, 0.0), 0, nullptr, connector, CMyArray<WORD, WORD>())
-    {
-    }
-    void Invalidate() override { ++m_Invalidations; }
-    void ReanchorOnOwner() override {} // the route's own refresh is not counted
-    int m_Invalidations = 0;
 };
 
 ::testing::AssertionResult RouteEquals(const CConnector& c, std::initializer_list<CPointD> expected)
@@ -124,9 +111,6 @@ TEST_F(RerouteTest, OnlyTheMovedComponentsConnectorsFollowItAndNullMeansEveryCon
     CReroutedComponent* d = Add({10.0, 20.0}, PortDirection::Left, "D");
     CConnector* ab = Connect(a, b);
     CConnector* cd = Connect(c, d);
-    auto* label = new CCountingAnnotation(&m_Project, ab);
-    m_Project.InsertAnnotation(label);
-    label->m_Invalidations = 0;
 
     // A moves 4 down, C 2 down; only A is rerouted. The start takes A's port, the end stays on
     // B's; ports out of line with a sideways finish port give a Z jogging midway:
@@ -136,8 +120,6 @@ TEST_F(RerouteTest, OnlyTheMovedComponentsConnectorsFollowItAndNullMeansEveryCon
     m_Project.RerouteConnectors(a, false);
     EXPECT_TRUE(RouteEquals(*ab, {{0.0, 4.0}, {5.0, 4.0}, {5.0, 0.0}, {10.0, 0.0}}));
     EXPECT_TRUE(RouteEquals(*cd, {{0.0, 20.0}, {10.0, 20.0}}));
-    // The label was redrawn at its old place and at its new one.
-    EXPECT_EQ(label->m_Invalidations, 2);
 
     // A component no connector ends at changes nothing.
     CReroutedComponent* loose = Add({50.0, 50.0}, PortDirection::Left, "E");

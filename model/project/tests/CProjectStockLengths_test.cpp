@@ -110,8 +110,9 @@ TEST(StockLengths, CountsAndJointsOfSmallRuns)
         std::vector<int> joints;
         for (CStockPipe* pipe : owned)
             joints.push_back(pipe->m_Joints);
-        if (c.stock > 0.0)
+        if (c.stock > 0.0) {
             EXPECT_EQ(joints, c.joints);
+        }
         // Without joint counting the count is the same and the joints are left alone.
         for (CStockPipe* pipe : owned)
             pipe->m_Joints = 7;
