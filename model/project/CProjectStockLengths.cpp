@@ -67,8 +67,12 @@ double CProject::CountStockLengths(const CConnectorArray& pipes, bool countJoint
         }
         count += whole;
         used += whole * stock;
-        if (countJoints && whole > 0.0)
-            segment.m_pPipe->SetJointCount(segment.m_pPipe->GetJointCount() + static_cast<int>(whole));
+        if (countJoints && whole > 0.0) {
+            // A count beyond any drawing (a damaged length) is held at a billion joints rather
+            // than overflowing.
+            const double joints = std::min(static_cast<double>(segment.m_pPipe->GetJointCount()) + whole, 1.0e9);
+            segment.m_pPipe->SetJointCount(static_cast<int>(joints));
+        }
         if (!(h > NegligibleRest))
             continue;
 

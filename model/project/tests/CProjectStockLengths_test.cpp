@@ -90,6 +90,9 @@ TEST(StockLengths, CountsAndJointsOfSmallRuns)
         {"allowance beyond the offcuts", {{20.0}}, 20.0, 4.0, 0.5, 2.0, {0}},
         // 30 ft of allowance on 20 ft sticks: 30 - 20 = 10 > 0, 10 - 20 < 0: two more.
         {"allowance of several sticks", {{20.0}}, 20.0, 4.0, 1.5, 3.0, {0}},
+        // A damaged length of 10^12 ft: (10^12 - 20) / 20 = 49,999,999,999 whole sticks counted
+        // at once, the 20 ft rest from one more; the joints held at 10^9.
+        {"a damaged length does not stall", {{1.0e12}}, 20.0, 4.0, 0.0, 5.0e10, {1000000000}},
         // A stock length that is not above 0 (a damaged table) counts nothing and must end.
         {"no stock length", {{8.0}}, 0.0, 4.0, 0.1, 0.0, {0}},
         {"negative stock length", {{8.0}}, -20.0, 4.0, 0.1, 0.0, {0}},
