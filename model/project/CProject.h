@@ -1426,6 +1426,10 @@ public:
     void GetChildComponents(const CComponent* component, CComponentArray& out) const;
     // Appends, from the end, every room touching the rect.
     void GetRoomsAt(const CRectD& rect, CProjectDispObjArray& out) const;
+    // Empties the array, then appends every room of the floor level in list order; InRect keeps
+    // only the rooms whose bounds (drawing units) overlap the rect.
+    void GetRoomsOnFloor(int floor, CProjectDispObjArray& out) const;
+    void GetRoomsOnFloorInRect(int floor, CProjectDispObjArray& out, const CRectD& rect) const;
     // The floor-plan details that lead the component list are passed over; the components
     // placed in them are appended; stops at the first component that is neither.
     void GetFloorPlanDetailAccessories(CComponentArray& out) const;

@@ -187,6 +187,29 @@ void CProject::GetRoomsAt(const CRectD& rect, CProjectDispObjArray& out) const
     }
 }
 
+void CProject::GetRoomsOnFloor(int floor, CProjectDispObjArray& out) const
+{
+    out.RemoveAll();
+    for (CFloorPlanRoom* room : m_FloorPlanRoomArray) {
+        if (room && room->m_Level == floor)
+            out.Add(room);
+    }
+}
+
+void CProject::GetRoomsOnFloorInRect(int floor, CProjectDispObjArray& out, const CRectD& rect) const
+{
+    out.RemoveAll();
+    for (CFloorPlanRoom* room : m_FloorPlanRoomArray) {
+        if (!room || room->m_Level != floor)
+            continue;
+        CRectD bounds;
+        room->GetBounds(bounds);
+        if (bounds.left < rect.right && rect.left < bounds.right && bounds.top < rect.bottom &&
+            rect.top < bounds.bottom)
+            out.Add(room);
+    }
+}
+
 void CProject::GetFloorPlanDetailAccessories(CComponentArray& out) const
 {
     for (CComponent* component : m_ComponentArray) {

@@ -458,6 +458,39 @@ TEST_F(SearchTest, ContainedObjectsOfTheSameClass)
     EXPECT_EQ(m_Project.CountContainedOfSameClass(outside), 0);
 }
 
+TEST_F(SearchTest, RoomsOfAFloorAndOfAFloorInARect)
+{
+    m_Project.m_FloorPlanScale = 1.0;
+    // Rooms as squares of floor-plan inches (drawing units at scale 1): two on the main floor,
+    // one above it.
+    auto room = [&](int level, double left, double top) {
+        auto* r = new CFloorPlanRoom(&m_Project);
+        r->m_Level = level;
+        for (const CPointD& p : {CPointD(left, top), CPointD(left + 10.0, top), CPointD(left + 10.0, top + 10.0),
+                                 CPointD(left, top + 10.0)})
+            r->m_Outline.Add(p);
+        m_Project.InsertFloorPlanRoom(r, nullptr);
+        return r;
+    };
+    CFloorPlanRoom* west = room(0, 0.0, 0.0);
+    CFloorPlanRoom* upper = room(1, 0.0, 0.0);
+    CFloorPlanRoom* east = room(0, 20.0, 0.0);
+
+    CProjectDispObjArray found;
+    found.Add(upper); // emptied first
+    m_Project.GetRoomsOnFloor(0, found);
+    EXPECT_EQ(Elements<CProjectDispObj>(found), (std::vector<CProjectDispObj*>{west, east}));
+    m_Project.GetRoomsOnFloor(-1, found);
+    EXPECT_EQ(found.GetSize(), 0);
+    // x 15..25 overlaps the east room only; x 10..20 only touches both at their edges.
+    m_Project.GetRoomsOnFloorInRect(0, found, CRectD(15.0, 2.0, 25.0, 4.0));
+    EXPECT_EQ(Elements<CProjectDispObj>(found), (std::vector<CProjectDispObj*>{east}));
+    m_Project.GetRoomsOnFloorInRect(0, found, CRectD(10.0, 2.0, 20.0, 4.0));
+    EXPECT_EQ(found.GetSize(), 0);
+    m_Project.GetRoomsOnFloorInRect(1, found, CRectD(5.0, 5.0, 6.0, 6.0));
+    EXPECT_EQ(Elements<CProjectDispObj>(found), (std::vector<CProjectDispObj*>{upper}));
+}
+
 TEST_F(SearchTest, DisplayObjectsAndConnectorLabels)
 {
     EXPECT_FALSE(m_Project.HasDisplayObjects());
