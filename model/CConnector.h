@@ -361,6 +361,12 @@ public:
     virtual void MarkChanged();
     // Appends one length per segment (length units). Defined with the connector merging.
     virtual void GetSegmentLengths(CMyArray<double, double>& out) const;
+    // A pipe bought in stock lengths answers its material code and nominal size (in) and keeps
+    // the joint count (couplings) that the project's joint passes give it; any other connector
+    // answers false, keeps no count and answers 0.
+    virtual bool GetStockLengthKey(BYTE& material, double& size) const;
+    virtual int GetJointCount() const;
+    virtual void SetJointCount(int count);
     // Whether the equipment part or a connector field the user or the viewport changes differs:
     // ends, colour settings, viewport flag and link, flow directions, route (points exactly).
     virtual bool IsDifferent(const CConnector& other) const;

@@ -168,6 +168,18 @@ double CConnector::GetLength() const
     return total;
 }
 
+bool CConnector::GetStockLengthKey(BYTE&, double&) const
+{
+    return false;
+}
+
+int CConnector::GetJointCount() const
+{
+    return 0;
+}
+
+void CConnector::SetJointCount(int) {}
+
 int CConnector::GetBendCount() const
 {
     int bends = 0;

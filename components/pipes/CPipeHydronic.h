@@ -123,6 +123,10 @@ public:
     bool MergeWith(CConnector* other, CComponent* between) override;
     CConnector* SplitAtComponent(int segment, CComponent* inserted, int portIn, int portOut) override;
     void GetSegmentLengths(CMyArray<double, double>& out) const override;
+    // Material and nominal size; the joints are the automatic coupling count.
+    bool GetStockLengthKey(BYTE& material, double& size) const override;
+    int GetJointCount() const override;
+    void SetJointCount(int count) override;
 
     // ---- Persistent members, in archive order
     BYTE m_PipeFlags = 0;                                                // PipeHydronicFlag bits

@@ -60,6 +60,9 @@ void CPipeHydronic::RequestConnectedSize()
 void CPipeHydronic::SetModified(bool recalculate)
 {
     CConnector::SetModified(false);
+    // A pipe drawn on the floor plan has the project count its couplings again.
+    if (m_pProject && IsFloorPlanConnector())
+        m_pProject->m_CircuitFlags |= CircuitFlag::HydronicPipeQuantity;
     if (m_pProject) {
         CUpdateInfo fluid(CUpdateInfo::MakeCode(PipeRequest::Fluid, 0), this, true, true);
         fluid.AddResult(false, &m_Fluid, &m_FluidStatus);
@@ -326,4 +329,23 @@ void CPipeHydronic::GetSegmentLengths(CMyArray<double, double>& out) const
 {
     CConnector::GetSegmentLengths(out);
     out.Add(m_EnteredLength);
+}
+
+bool CPipeHydronic::GetStockLengthKey(BYTE& material, double& size) const
+{
+    material = m_Material;
+    size = m_NominalSize;
+    return true;
+}
+
+int CPipeHydronic::GetJointCount() const
+{
+    return m_AutoFittingCount[PipeHydronicFitting::Coupling];
+}
+
+void CPipeHydronic::SetJointCount(int count)
+{
+    constexpr int coupling = PipeHydronicFitting::Coupling;
+    m_AutoFittingCount[coupling] = count;
+    m_TotalFittingCount[coupling] = m_AutoFittingCount[coupling] + m_FittingCount[coupling];
 }

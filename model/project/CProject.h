@@ -938,7 +938,11 @@ public:
     // Removes obj from the project with what depends on it, recording the undo item; true when
     // it was removed.
     bool RemoveObject(CProjectDispObj* obj);
-    // Lets every component re-attach the connector ends at its ports.
+    // Lets every component re-attach the connector ends at its ports: the components are asked
+    // from the last to the first; one that changed something (answer 1) or that must go (answer
+    // 2, then removed with what depends on it) restarts the scan from the end of the list. The
+    // restarts of answer 1 are bounded, so a component that never settles cannot hang the
+    // program; a component that cannot be removed is passed over (CProjectRerouting.cpp).
     virtual void ReconnectAllComponents();
     // Appends the components that the physical connections place directly inside container.
     void GetContainedComponents(CComponentArray& out, const CComponent* container) const;
@@ -987,8 +991,8 @@ public:
     // Used by the component placement.
     // Refits every connector attached to the component (every connector when null) to its
     // ports, redrawing the annotations attached to each before and after; with tidy also tidies
-    // each route around the moved component. Nothing while rerouting is suspended. Defined with
-    // the connection network.
+    // each route around the moved component. Nothing while rerouting is suspended. The connectors
+    // go in list order (CProjectRerouting.cpp).
     virtual void RerouteConnectors(CComponent* component, bool tidy);
     // Add to the current undo step an item that keeps the component and a clone of its present
     // state, for a change of the component (Modify) or a move (Move); nothing while undo is
@@ -1205,6 +1209,33 @@ public:
     // SettingsDiffer).
     bool TablesDiffer(const CProject& other) const;
 
+    // ---- Pipe stock lengths and joints (CProjectStockLengths.cpp). Lengths in feet.
+
+    // The whole stock lengths (sticks or coils) that the pipes need, all of the first pipe's
+    // material and size (CConnector::GetStockLengthKey), with the service's unit and minimum
+    // joinable length and length allowance: the segments are cut shortest first, each from
+    // whole stock lengths, then from the first offcut long enough, else from two offcuts joined,
+    // else from a new stock length; a rest of one inch or less is not cut; offcuts that do not
+    // cover the length allowance add stock lengths. With countJoints each pipe's joint count
+    // starts at 0 and counts one joint per whole stock length and per joined pair of offcuts.
+    // 0 for no pipes, a first pipe without a stock length, or a stock length that is not above 0.
+    double CountDomesticStockLengths(const CConnectorArray& pipes, bool countJoints);
+    double CountDWVStockLengths(const CConnectorArray& pipes, bool countJoints);
+    double CountHydronicStockLengths(const CConnectorArray& pipes, bool countJoints);
+    // The joint passes of the calculation: clear their CircuitFlag bit (DomesticPipeQuantity,
+    // DWVPipeQuantity, HydronicPipeQuantity), then count the joints of the service's floor-plan
+    // pipes listed for the bill of materials (available and chosen), group by group of one
+    // material and size, in the connection table's order. True when cancelled.
+    bool UpdateDomesticPipeJoints();
+    bool UpdateDWVPipeJoints();
+    bool UpdateHydronicPipeJoints();
+
+private:
+    double CountStockLengths(const CConnectorArray& pipes, bool countJoints, double stock, double minimum,
+                             double allowance);
+    bool UpdatePipeJoints(DWORD bit, WORD classTag, double (CProject::*count)(const CConnectorArray&, bool));
+
+public:
     // ---- The project's settings in the project file (CProjectFileSettings*.cpp). Each reads
     // when ar.IsLoading() and writes the current layout (version 57, which `version` then is)
     // otherwise, with its own version gates; version is the project's version in the file.
@@ -1290,6 +1321,149 @@ public:
     DWORD m_ConversionNotices = 0;   // ConversionNotice bits set by the objects of the load in progress
     bool m_bOpeningExample = false;  // the file is opened from the program's examples folder
     bool m_bRecalculationNeeded = false; // the last calculation was skipped or cancelled
+
+    // ---- Small project operations (CProjectOperations.cpp, CProjectSearches.cpp,
+    // CProjectFlags.cpp). Every setter and toggle marks the project modified unless it says
+    // otherwise.
+
+    // RerouteConnectors with the flag for each component of the array (other objects skipped).
+    void RerouteConnectorsOf(const CProjectDispObjArray& objects, bool tidy);
+
+    // Drawing scales and the floor-plan grid. Dividing by a floor-plan scale of 0 gives what
+    // the division gives; the scale setters never store 0.
+    CRectD ApplyFloorPlanScaleToRect(const CRectD& rect) const;
+    double RemoveFloorPlanScale(double value) const;
+    CPointD RemoveFloorPlanScaleFromPoint(const CPointD& point) const;
+    CRectD RemoveFloorPlanScaleFromRect(const CRectD& rect) const;
+    // RoundToMultiple to the floor-plan grid spacing while "Snap Grid, Floor Plan" is on, else
+    // to whole units.
+    double SnapToGrid(double value) const;
+    CPointD SnapPointToGrid(const CPointD& point) const;
+    // Each coordinate without the floor-plan scale, then snapped.
+    CPointD UnscalePointToGrid(const CPointD& point) const;
+    CRectD UnscaleRectToGrid(const CRectD& rect) const;
+
+    // Floors: 0 the main floor, 1..m_FloorsAbove above it, -1..-m_FloorsBelow below it.
+    bool IsTopFloor(int floor) const { return floor == m_FloorsAbove; }
+    bool IsLowestBasement(int floor) const { return floor == -m_FloorsBelow; }
+    static bool IsMainFloor(int floor) { return floor == 0; }
+    static bool IsBasementFloor(int floor) { return floor < 0; }
+
+    // Pages. The page-setup rectangle is m_PageMargins (in).
+    void SetPageSetupRect(const CRectD& margins);
+    // Drawing units: the top-left corner of page n (from 1) on a grid of whole laid-out pages,
+    // m_PagesAcross pages a row.
+    CPointD GetPageOrigin(int page) const;
+    // The column (x) and row (y) of the page that shows the point: whole printable widths and
+    // heights below each coordinate; -1 in a direction whose coordinate is negative, lies
+    // beyond the drawing extent, or has no printable length.
+    CPoint GetPageOfPoint(const CPointD& point) const;
+    // Draws page n (from 1): the context clipped to the page's printable area, the project
+    // drawn when anything of it is left, the context restored.
+    void DrawPage(CMyDC& dc, int page);
+
+    // Flags and display options.
+    void SetShowConnectorArrows(bool on);
+    void ToggleShowConnectorArrows();
+    void SetUseQuilletTees(bool on);
+    void ToggleUseQuilletTees();
+    // Primary-secondary (Strelline) and injection-secondary (Semmet) design exclude each other:
+    // switching one on switches the other off.
+    void SetStrellineDesign(bool on);
+    void ToggleStrellineDesign();
+    void SetSemmetDesign(bool on);
+    void ToggleSemmetDesign();
+    // Through SetManualCalculation.
+    void ToggleManualRecalculation();
+    // "Coordination, Disable All" while the document is mailed; does not mark modified.
+    void SetMailSendFlag(bool on);
+    void ToggleSchematicGrid();
+    void SetInsertComponentTopView(bool on);
+    void ToggleInsertComponentTopView();
+    // Then the annotation refresh.
+    void SetControlsWiringAsReference(bool on);
+    void ToggleControlsWiringAsReference();
+    void SetEquipmentIdInControlsReference(bool on);
+    void ToggleEquipmentIdInControlsReference();
+    // Then every component refreshes itself (RefreshComponentsAfterLoad).
+    void SetControlPointTypesDeviceRelative(bool on);
+    void ToggleControlPointTypesDeviceRelative();
+
+    // Searches and collections. "From the end": the last listed element is looked at first.
+    // Position in the list; -1 when absent.
+    int FindComponentIndex(const CProjectDispObj* obj) const;
+    int FindConnectorIndex(const CProjectDispObj* obj) const;
+    int FindWallIndex(const CProjectDispObj* obj) const;
+    int FindRoomIndex(const CProjectDispObj* obj) const;
+    int FindFloorPlanObjIndex(const CProjectDispObj* obj) const;
+    int FindProjectShapeIndex(const CProjectDispObj* obj) const;
+    bool ContainsConnector(const CProjectDispObj* obj) const;
+    // 0 outside a container component; else the other components of obj's class in the same
+    // container.
+    int CountContainedOfSameClass(const CProjectDispObj* obj) const;
+    // obj is the container of some physical connection.
+    bool IsContainerObject(const CProjectDispObj* obj) const;
+    // Appends every object of the class from the one list of its kind (components, connectors,
+    // walls, rooms, floor-plan objects; other classes append nothing), then orders the whole
+    // array by tag.
+    void GetObjectsOfClass(const CRuntimeClass* cls, CProjectDispObjArray& out) const;
+    // Appends every component of the class touching the rect, in list order.
+    void GetComponentsOfClassAt(const CRectD& rect, const CRuntimeClass* cls, CProjectDispObjArray& out) const;
+    // Appends, from the end, every connector of the class with an end at the component; nothing
+    // for a null class.
+    void GetConnectorsOfClassAtComponent(const CRuntimeClass* cls, const CComponent* component,
+                                         CProjectDispObjArray& out) const;
+    // Appends, from the end, every connector touching the rect and not in leaveOut (may be null);
+    // unless mixed media are allowed, empties the array when the connectors found differ in
+    // medium.
+    void GetConnectorsAt(const CRectD& rect, CProjectDispObjArray& out, const CConnectorArray* leaveOut,
+                         bool mixedMedia) const;
+    // Appends every transfer-air record whose source or destination space is obj.
+    void GetTransferAirsOf(const CProjectDispObj* obj, CMyObArray<CTransferAir>& out) const;
+    // Appends every floor-plan-object annotation attached to obj.
+    void GetFloorPlanObjAnnotations(const CProjectDispObj* obj, CAnnotationArray& out) const;
+    // Appends every component whose host is the component.
+    void GetChildComponents(const CComponent* component, CComponentArray& out) const;
+    // Appends, from the end, every room touching the rect.
+    void GetRoomsAt(const CRectD& rect, CProjectDispObjArray& out) const;
+    // Empties the array, then appends every room of the floor level in list order; InRect keeps
+    // only the rooms whose bounds (drawing units) overlap the rect.
+    void GetRoomsOnFloor(int floor, CProjectDispObjArray& out) const;
+    void GetRoomsOnFloorInRect(int floor, CProjectDispObjArray& out, const CRectD& rect) const;
+    // The floor-plan details that lead the component list are passed over; the components
+    // placed in them are appended; stops at the first component that is neither.
+    void GetFloorPlanDetailAccessories(CComponentArray& out) const;
+    // Index of the first component that is neither a floor-plan detail nor placed in one; the
+    // count when there is none.
+    int GetFirstOrdinaryComponentIndex() const;
+    // Null for an empty m_TagSearchText; else the first component, then the first connector,
+    // whose tag equals it ignoring case.
+    CProjectDispObj* FindObjectByTag() const;
+    // The season's flow role of the port's connection-table record; 0 without a record.
+    BYTE GetPortFlowDirection(const CComponent* component, int port, int season) const;
+    // Some display list (components, connectors, walls, floor-plan objects, annotations, shapes,
+    // controls viewports) is not empty.
+    bool HasDisplayObjects() const;
+
+    // Other operations.
+    // The project owns the cost line from now on.
+    void AddCostData(CCostData* line);
+    // Removes every connector annotation of the connector.
+    void RemoveConnectorAnnotations(CConnector* connector);
+    // Removes every component (other than the component) and connector that a walk of the
+    // network from the port's records reaches (following every link, whatever the flow), then
+    // reconnects the components when anything was removed.
+    void RemoveObjectsConnectedAtPort(CComponent* component, int port);
+    // Every component converts its motor voltages.
+    void ConvertAllMotorVoltages();
+    // Appends 1 for code 1, else 0.
+    static void AppendAnnotationItemFlag(CMyArray<WORD, WORD>& flags, BYTE code);
+    // Copies of the project's default duct cost line and of its first control-wiring cost line,
+    // which every kind of control wiring takes.
+    void GetDuctDefaultCostData(CCostData& out) const;
+    void GetControlWiringCostData(CCostData& out) const;
+
+    CString m_TagSearchText; // the text FindObjectByTag looks for
 
 private:
     mutable CConnectorCrossingIndex m_CrossingIndex; // built on demand from m_ConnectorArray

@@ -620,8 +620,17 @@ bool CProject::RunSteamBackPressurePass()
 
 bool CProject::RunPipeQuantityPass(DWORD bit)
 {
-    m_CircuitFlags &= ~bit; // filled by the pipe stock-length and joint work
-    return false;
+    switch (bit) {
+    case CircuitFlag::HydronicPipeQuantity:
+        return UpdateHydronicPipeJoints();
+    case CircuitFlag::DomesticPipeQuantity:
+        return UpdateDomesticPipeJoints();
+    case CircuitFlag::DWVPipeQuantity:
+        return UpdateDWVPipeJoints();
+    default:
+        m_CircuitFlags &= ~bit;
+        return false;
+    }
 }
 
 // ---- Steps whose own work comes later

@@ -1,11 +1,21 @@
-// Small project operations: the drawing scales, the floor bands of the floor plan, the room tags
-// of an object and the refresh of controls viewports.
+// Small project operations: the drawing scales and the floor-plan grid, the floor bands of the
+// floor plan, page arithmetic, the room tags of an object, the refresh of controls viewports and
+// a few operations on the lists.
 #include "model/project/CProject.h"
 
+#include "common/Utilities.h"
+#include "model/CAnnotationConnector.h"
+#include "model/CComponent.h"
+#include "model/CConnector.h"
+#include "model/CCostData.h"
 #include "model/CFloorPlanRoom.h"
+#include "model/CMyDC.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <unordered_set>
+#include <vector>
 
 double CProject::ApplySchematicScale(double value) const
 {
@@ -71,3 +81,171 @@ CString CProject::GetRoomTagsText(const CProjectDispObj* obj) const
 // A source refreshes its mirrors when an object in its region changes; the mirrors belong to
 // the controls viewports, which keep none until they are built.
 void CProject::InvalidateControlsViewports(CProjectDispObj*) {}
+
+// ---- Scales and the floor-plan grid
+
+CRectD CProject::ApplyFloorPlanScaleToRect(const CRectD& rect) const
+{
+    return CRectD(rect.left * m_FloorPlanScale, rect.top * m_FloorPlanScale, rect.right * m_FloorPlanScale,
+                  rect.bottom * m_FloorPlanScale);
+}
+
+double CProject::RemoveFloorPlanScale(double value) const
+{
+    return value / m_FloorPlanScale;
+}
+
+CPointD CProject::RemoveFloorPlanScaleFromPoint(const CPointD& point) const
+{
+    return CPointD(point.x / m_FloorPlanScale, point.y / m_FloorPlanScale);
+}
+
+CRectD CProject::RemoveFloorPlanScaleFromRect(const CRectD& rect) const
+{
+    return CRectD(rect.left / m_FloorPlanScale, rect.top / m_FloorPlanScale, rect.right / m_FloorPlanScale,
+                  rect.bottom / m_FloorPlanScale);
+}
+
+double CProject::SnapToGrid(double value) const
+{
+    return RoundToMultiple(value, m_bSnapGridFloorPlan ? m_FloorPlanGridSpacing : 1.0);
+}
+
+CPointD CProject::SnapPointToGrid(const CPointD& point) const
+{
+    return CPointD(SnapToGrid(point.x), SnapToGrid(point.y));
+}
+
+CPointD CProject::UnscalePointToGrid(const CPointD& point) const
+{
+    return SnapPointToGrid(RemoveFloorPlanScaleFromPoint(point));
+}
+
+CRectD CProject::UnscaleRectToGrid(const CRectD& rect) const
+{
+    const CRectD unscaled = RemoveFloorPlanScaleFromRect(rect);
+    return CRectD(SnapToGrid(unscaled.left), SnapToGrid(unscaled.top), SnapToGrid(unscaled.right),
+                  SnapToGrid(unscaled.bottom));
+}
+
+// ---- Pages
+
+void CProject::SetPageSetupRect(const CRectD& margins)
+{
+    SetModified();
+    m_PageMargins = margins;
+}
+
+CPointD CProject::GetPageOrigin(int page) const
+{
+    const int across = std::max(1, m_PagesAcross);
+    const int index = std::max(0, page - 1);
+    return CPointD((index % across) * m_PageLayoutSize.cx, (index / across) * m_PageLayoutSize.cy);
+}
+
+namespace {
+
+// The page of a coordinate along one direction: whole printable lengths below it; -1 for a
+// negative coordinate, one beyond the drawing's extent, or no printable length (a damaged
+// page set-up must not divide by 0).
+int PageAlong(double coordinate, double printable, double extent)
+{
+    if (coordinate < 0.0 || coordinate > extent || !(printable > 0.0))
+        return -1;
+    const double pages = std::floor(coordinate / printable);
+    return pages < static_cast<double>(std::numeric_limits<int>::max()) ? static_cast<int>(pages) : -1;
+}
+
+} // namespace
+
+CPoint CProject::GetPageOfPoint(const CPointD& point) const
+{
+    return CPoint(PageAlong(point.x, GetPrintableWidth(), m_DrawingExtent.cx),
+                  PageAlong(point.y, GetPrintableHeight(), m_DrawingExtent.cy));
+}
+
+void CProject::DrawPage(CMyDC& dc, int page)
+{
+    const int saved = dc.SaveDC();
+    const CPointD origin = GetPageContentOrigin(page);
+    const CRectD area(origin, CSizeD(GetPrintableWidth(), GetPrintableHeight()));
+    CRect clip;
+    if (dc.IntersectClipRect(dc.ToDeviceRect(area)) != NULLREGION && dc.GetClipBox(&clip) != NULLREGION &&
+        !clip.IsRectEmpty())
+        Draw(dc);
+    dc.RestoreDC(saved);
+}
+
+// ---- Other operations on the lists
+
+void CProject::AddCostData(CCostData* line)
+{
+    if (line)
+        m_CostDataArray.Add(line);
+}
+
+void CProject::RemoveConnectorAnnotations(CConnector* connector)
+{
+    if (!connector)
+        return;
+    CAnnotationArray attached;
+    GetAttachedAnnotations(connector, attached);
+    for (INT_PTR i = attached.GetSize() - 1; i >= 0; --i) {
+        CAnnotation* annotation = attached[i];
+        if (annotation && annotation->IsKindOf(RUNTIME_CLASS(CAnnotationConnector)))
+            RemoveObject(annotation);
+    }
+}
+
+void CProject::RemoveObjectsConnectedAtPort(CComponent* component, int port)
+{
+    if (!component)
+        return;
+    CMyArray<int, int> records;
+    FindConnectInfos(records, component, port);
+    std::vector<CProjectDispObj*> found;
+    std::unordered_set<const CProjectDispObj*> seen;
+    CMyArray<int, int> path;
+    for (const int record : records) {
+        // Breadth first: each node of the path is extended in turn until nothing follows.
+        if (StartPathAt(0, path, record, 0, 1) == 0)
+            continue;
+        for (INT_PTR i = 1; i < path.GetSize(); ++i)
+            ExtendPath(0, path, static_cast<int>(i), false, 0, 1);
+        for (const int node : path) {
+            CProjectDispObj* obj = GetConnectInfoObject(node);
+            if (obj && obj != component && seen.insert(obj).second)
+                found.push_back(obj);
+        }
+    }
+    bool removed = false;
+    for (CProjectDispObj* obj : found) {
+        if (RemoveObject(obj))
+            removed = true;
+    }
+    if (removed)
+        ReconnectAllComponents();
+}
+
+void CProject::ConvertAllMotorVoltages()
+{
+    for (INT_PTR i = 0; i < m_ComponentArray.GetSize(); ++i) {
+        if (CComponent* component = m_ComponentArray[i])
+            component->ConvertMotorVoltages();
+    }
+}
+
+void CProject::AppendAnnotationItemFlag(CMyArray<WORD, WORD>& flags, BYTE code)
+{
+    flags.Add(code == 1 ? 1 : 0);
+}
+
+void CProject::GetDuctDefaultCostData(CCostData& out) const
+{
+    out = m_ComponentSettings.m_DuctCost;
+}
+
+void CProject::GetControlWiringCostData(CCostData& out) const
+{
+    out = m_ComponentSettings.m_WiringCost[0];
+}

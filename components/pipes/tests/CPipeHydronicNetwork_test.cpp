@@ -380,3 +380,51 @@ TEST(CPipeHydronicNetwork, ValuesShowInBothUnitSystems)
 }
 
 } // namespace
+
+namespace {
+
+// A floor-plan pipe of 45 ft (entered, no drawn route) and the same pipe on the schematic, both
+// of material 0 at 2 in, listed at 20 ft stock lengths.
+TEST(CPipeHydronicNetwork, FloorPlanPipesTakeTheirCouplingsFromTheJointPass)
+{
+    CKitNetwork net;
+    CProject& project = net.Project();
+    project.m_PipeHydronicTable.ClearMaterial(0);
+    CPipeDiameterData row;
+    row.m_NominalSize = 2.0;
+    row.m_UnitLength = 20.0;
+    row.m_MinimumLength = 4.0;
+    project.m_PipeHydronicTable.DiameterData(0).Add(row);
+    CKitComponent* planUnit = net.Add(ClassTag::Coil, {PortFlowRole::Inlet, PortFlowRole::Outlet});
+    planUnit->m_bFloorPlan = true;
+    CKitComponent* schematicUnit = net.Add(ClassTag::Coil, {PortFlowRole::Inlet, PortFlowRole::Outlet});
+    CPipeHydronic* plan = Pipe(project, planUnit, 1, nullptr, -1, 45.0);
+    CPipeHydronic* schematic = Pipe(project, schematicUnit, 1, nullptr, -1, 45.0);
+    for (CPipeHydronic* pipe : {plan, schematic}) {
+        pipe->SetEnteredNominalSize(2.0);
+        pipe->m_FittingCount[PipeHydronicFitting::Coupling] = 1; // the user's own coupling
+    }
+    net.Rebuild();
+
+    BYTE material = 9;
+    double size = 0.0;
+    ASSERT_TRUE(plan->GetStockLengthKey(material, size));
+    EXPECT_EQ(material, 0);
+    EXPECT_EQ(size, 2.0);
+
+    // Only the floor-plan pipe asks for its couplings to be counted again.
+    project.m_CircuitFlags = 0;
+    schematic->SetModified(false);
+    EXPECT_EQ(project.m_CircuitFlags & CircuitFlag::HydronicPipeQuantity, 0u);
+    plan->SetModified(false);
+    EXPECT_NE(project.m_CircuitFlags & CircuitFlag::HydronicPipeQuantity, 0u);
+
+    // 45 ft: two whole stock lengths joined (two couplings) and a third for the 5 ft rest.
+    EXPECT_FALSE(project.UpdateHydronicPipeJoints());
+    EXPECT_EQ(plan->GetJointCount(), 2);
+    EXPECT_EQ(plan->m_AutoFittingCount[PipeHydronicFitting::Coupling], 2);
+    EXPECT_EQ(plan->m_TotalFittingCount[PipeHydronicFitting::Coupling], 3);
+    EXPECT_EQ(schematic->GetJointCount(), 0);
+}
+
+} // namespace
