@@ -186,9 +186,9 @@ void BM_SettingsCopy(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_CopySelection)->RangeMultiplier(2)->Range(10000, 40000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_Merge)->RangeMultiplier(2)->Range(10000, 40000)->Unit(benchmark::kMillisecond)->Complexity();
-BENCHMARK(BM_Paste)->RangeMultiplier(2)->Range(10000, 40000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_CopySelection)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_Merge)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_Paste)->Arg(10000)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_SettingsCopy)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
