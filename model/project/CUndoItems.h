@@ -400,9 +400,9 @@ public:
 };
 
 // ---- Modify items of the object classes that later work builds, and the project's settings
-// item. They copy objects through operations that those classes do not have yet (their clone and
-// copy-from operations, the project's copy constructor and assignment), so they are declared
-// only: each is defined with its object class after the pattern of CUndoConnectorModify.
+// item. Those that copy objects through operations their classes do not have yet (clone and
+// copy-from) are declared only: each is defined with its object class after the pattern of
+// CUndoConnectorModify. The settings item is defined with the project copy (CProjectCopy.cpp).
 
 class CUndoTransferAirModify : public CUndoObjectItem {
 public:
