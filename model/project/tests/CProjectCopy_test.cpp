@@ -8,6 +8,7 @@
 #include "model/CCostData.h"
 #include "model/CElectricalData.h"
 #include "model/CNote.h"
+#include "model/CProjectShapeLine.h"
 #include "model/project/CUndoItems.h"
 #include "model/project/tests/ProjectTestKit.h"
 
@@ -166,6 +167,10 @@ struct ScaledScene {
         title = new CAnnotationProject(&project);
         title->m_Offset = CPointD(7.0, 0.5);
         project.InsertAnnotation(title);
+        line = new CProjectShapeLine(&project);
+        line->m_Start = CPointD(1.0, 1.0);
+        line->m_End = CPointD(3.0, 2.0);
+        project.InsertProjectShape(line, nullptr);
     }
     CComponent* schematic;
     CComponent* floorPlan;
@@ -174,6 +179,7 @@ struct ScaledScene {
     CAnnotationText* text;
     CAnnotationText* floorText;
     CAnnotationProject* title;
+    CProjectShapeLine* line;
 };
 
 TEST(ProjectCopy, SchematicScaleMovesSchematicObjectsAndScalesItsSevenFonts)
@@ -202,6 +208,9 @@ TEST(ProjectCopy, SchematicScaleMovesSchematicObjectsAndScalesItsSevenFonts)
     EXPECT_DOUBLE_EQ(scene.text->m_Offset.y, 6.0);
     EXPECT_DOUBLE_EQ(scene.floorText->m_Offset.x, 4.0);
     EXPECT_DOUBLE_EQ(scene.title->m_Offset.x, 7.0);
+    // Shapes scale with the schematic: (3, 2) -> (6, 4).
+    EXPECT_DOUBLE_EQ(scene.line->m_End.x, 6.0);
+    EXPECT_DOUBLE_EQ(scene.line->m_End.y, 4.0);
     // Fonts 1 to 7 double; the project font and the floor-plan fonts stay.
     EXPECT_DOUBLE_EQ(project.m_AnnotationFonts[ProjectFont::ComponentIdMajor].GetSize(), 2.0 * tagFont);
     EXPECT_DOUBLE_EQ(project.m_AnnotationFonts[ProjectFont::Text].GetSize(), 2.0 * textFont);
@@ -226,6 +235,7 @@ TEST(ProjectCopy, FloorPlanScaleMovesOnlyFloorPlanObjects)
     EXPECT_DOUBLE_EQ(scene.pipe->m_Route[1].x, 5.0);
     EXPECT_DOUBLE_EQ(scene.floorText->m_Offset.x, 2.0);
     EXPECT_DOUBLE_EQ(scene.text->m_Offset.x, 2.0);
+    EXPECT_DOUBLE_EQ(scene.line->m_End.x, 3.0);
     EXPECT_DOUBLE_EQ(project.m_AnnotationFonts[ProjectFont::FloorPlanText].GetSize(), 0.5 * floorFont);
     EXPECT_DOUBLE_EQ(project.m_AnnotationFonts[ProjectFont::ComponentIdMajor].GetSize(), tagFont);
 }

@@ -412,4 +412,27 @@ TEST(ProjectDrawSelection, AttachAllObjectsGivesEveryObjectBack)
     EXPECT_EQ(connection->m_pProject, &project);
 }
 
+TEST(ProjectDrawSelection, ConnectorAnnotationsAreFoundByOwnerInListOrder)
+{
+    CProject project;
+    auto* pipe = new CConnector(&project);
+    auto* duct = new CConnector(&project);
+    project.InsertConnector(pipe);
+    project.InsertConnector(duct);
+    CAnnotationConnector* labels[3];
+    for (int i = 0; i < 3; ++i) {
+        labels[i] = new CAnnotationConnector(&project);
+        labels[i]->m_pOwner = i == 1 ? duct : pipe;
+        labels[i]->m_Offset = CPointD(i, 0.0); // distinct, so that none is dropped as a duplicate
+        project.InsertAnnotation(labels[i]);
+    }
+    auto* text = new CAnnotationText(&project);
+    project.InsertAnnotation(text);
+
+    CAnnotationArray found;
+    found.Add(text); // appended to, not emptied
+    project.GetConnectorAnnotations(pipe, found);
+    EXPECT_EQ(Elements<CAnnotation>(found), (std::vector<CAnnotation*>{text, labels[0], labels[2]}));
+}
+
 } // namespace
