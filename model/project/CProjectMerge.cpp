@@ -180,13 +180,20 @@ void CProject::MergeProject(CProject& source)
             InsertFloorPlanObj(obj, nullptr);
 
     // An annotation equal to a present one is dropped (deleted) by the insert: only a listed one
-    // refreshes its text.
+    // refreshes its text. The texts are refreshed once all are listed, under one numbering (a tag
+    // asks for its object's number, which would otherwise walk the lists once per annotation).
+    std::vector<CAnnotation*> listed;
     for (CAnnotation* annotation : source.m_AnnotationArray) {
         if (!annotation)
             continue;
         const INT_PTR before = m_AnnotationArray.GetSize();
         InsertAnnotation(annotation);
         if (m_AnnotationArray.GetSize() > before && m_AnnotationArray[m_AnnotationArray.GetSize() - 1] == annotation)
+            listed.push_back(annotation);
+    }
+    {
+        CNumberingScope numbering(*this);
+        for (CAnnotation* annotation : listed)
             annotation->RebuildTexts();
     }
 
