@@ -23,6 +23,8 @@ public:
     CLinkedData(const CLinkedData& other) = default;
     CLinkedData& operator=(const CLinkedData& other) = default;
     ~CLinkedData() override = default;
+    // A new record of this one's class with the same fields.
+    virtual CLinkedData* Clone() const { return new CLinkedData(*this); }
 
     // The record version, the active flag and the component as a global object index of the
     // file's project (-1 for none). Loading refuses any version but the current one and links

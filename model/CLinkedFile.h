@@ -33,6 +33,8 @@ public:
     CLinkedFile& operator=(const CLinkedFile& other) = delete;
     // Deletes every record of m_LinkedDataArray.
     ~CLinkedFile() override;
+    // A new link of this one's class with its class tag, path, time and update flag; no records.
+    virtual CLinkedFile* Clone() const { return new CLinkedFile(*this); }
 
     // The last-write time of the file that m_FileName names, in whole seconds since 1970-01-01
     // 00:00 UTC; the present time when the file cannot be examined (a path of 260 characters or

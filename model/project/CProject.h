@@ -121,9 +121,13 @@ public:
     // air, physical connections and the other lists are always deleted. The last project alive
     // frees the shared default tables and asks the next one to load the defaults again.
     ~CProject() override;
-    // The settings copy is the project copy's; a plain member-wise copy would share the lists.
-    CProject(const CProject&) = delete;
-    CProject& operator=(const CProject&) = delete;
+    // The settings copy (CProjectCopy.cpp): a new project of the source's document, set up as
+    // new, both scales 1.0, then CopySettingsFrom the source. It raises no suspension counter and
+    // holds no drawn object, calculation state or undo history.
+    CProject(const CProject& source);
+    // CopySettingsFrom the source; the destination keeps its objects, its document and its
+    // borrowed-objects flag.
+    CProject& operator=(const CProject& source);
 
     // Process-wide state of all projects; user-interface thread only.
     static int s_InstanceCount;       // projects alive
@@ -139,6 +143,71 @@ public:
     // Defined with the printer and pages: sets up the project's printer and paper (interactive:
     // questions and messages allowed); true when they are usable afterwards.
     bool SetUpPrinter(bool interactive);
+
+    // ---- Project copy and drawing scales (CProjectCopy.cpp)
+
+    // Copies every setting, the drawing fonts, the records (cost lines, electrical data, control
+    // points, notes), the fixture-unit and pipe tables, the site values and the page settings
+    // of the source, each record and row as a new one, in an order that applies the unit
+    // system, the weather location and last the two drawing scales from what was copied before.
+    // Drawn objects, links, calculation state, undo history, the document and the
+    // borrowed-objects flag stay this project's own.
+    void CopySettingsFrom(const CProject& source);
+    // Change one drawing scale and rescale what is drawn at it (about the drawing origin): the
+    // schematic one the schematic components, connectors, annotations (not project annotations),
+    // shapes and controls viewports, the floor-plan one the floor-plan instances, connectors and
+    // annotations. Unless keepFonts the fonts of that drawing scale with it and the project is
+    // marked modified. The annotations are measured again and the pages recounted in any case.
+    void SetSchematicScale(double scale, bool keepFonts);
+    void SetFloorPlanScale(double scale, bool keepFonts);
+
+    // ---- Merge and paste (CProjectMerge.cpp)
+
+    // Moves every drawn object of the source (read from the clipboard or a file) to the end of
+    // this project's lists, after taking the source's objects and fonts to this project's
+    // scales; physical connections, links and their records come as new copies, annotations
+    // equal to present ones are dropped, and merged objects that repeat an earlier object's
+    // Revit id lose theirs. Every insert records its undo item in the open step, so one undo
+    // takes the whole merge back. Transfer air, related documents and the source's records are
+    // not merged, and the network is not rebuilt. The source keeps its pointers: the caller sets
+    // its m_bBorrowedObjects before deleting it.
+    void MergeProject(CProject& source);
+    // Groups of MergeProjectProperties, as the "Merge Project Properties" dialog sets them.
+    enum MergeGroup : int {
+        MergeNotes = 0x01,           // "Notes"
+        MergeElectrical = 0x02,      // "Electrical, additional"
+        MergeCostData = 0x04,        // "Cost data"
+        MergeControlPoints = 0x08,   // "Control points"
+        MergeFixtureUnits = 0x10,    // "Domestic fixture units to flow conversion data"
+    };
+    // Adds the source's records of the ticked groups that this project lacks (notes, electrical
+    // data, cost lines, control points) and replaces the default cost lines, the pipe cost lines
+    // and the fixture-unit tables with the source's. Records no undo and does not recalculate.
+    void MergeProjectProperties(const CProject& source, int groups);
+    // Makes this project the project of every object of its lists, then refreshes every
+    // annotation (after a copy borrowed the objects).
+    void AttachAllObjects();
+    // Draws the objects of the list that the project holds, in the project's layers (controls
+    // viewports not when printing; annotations only with a text block; floor-plan labels only
+    // where the context shows them).
+    void DrawSelection(CMyDC& dc, const CProjectDispObjArray& objects);
+    // Appends every connector annotation of m_AnnotationArray that belongs to the connector.
+    void GetConnectorAnnotations(const CConnector* connector, CAnnotationArray& out) const;
+
+    // ---- Equipment selection over the whole project (CProjectEquipmentSelection.cpp)
+
+    // "Select Equipment": the automatic selection of every equipment item of the components and
+    // connectors (items flagged EquipmentFlag::AutomaticSelection take no part), the classes
+    // that size themselves from other equipment (IsDeferredSelectionTag) after the rest, then up
+    // to MaxSelectionSettlingPasses passes that select the stale ones of those again, stopping
+    // at the first pass that meets no stale item or changes no selection. Each round that
+    // changed a selection marks the project modified and recalculates; the views are redrawn at
+    // the end. A calculation still pending after CalculateIfNeeded (cancelled) stops the command
+    // with a message before anything is selected.
+    void SelectAllEquipment();
+    static constexpr int MaxSelectionSettlingPasses = 5;
+    // The class tag is one of the eight equipment classes selected after the others.
+    static bool IsDeferredSelectionTag(WORD classTag);
 
     // ---- Printer, paper and pages (CProjectPrinter.cpp). The printers come from the platform's
     // printer service.

@@ -400,9 +400,9 @@ public:
 };
 
 // ---- Modify items of the object classes that later work builds, and the project's settings
-// item. They copy objects through operations that those classes do not have yet (their clone and
-// copy-from operations, the project's copy constructor and assignment), so they are declared
-// only: each is defined with its object class after the pattern of CUndoConnectorModify.
+// item. Those that copy objects through operations their classes do not have yet (clone and
+// copy-from) are declared only: each is defined with its object class after the pattern of
+// CUndoConnectorModify. The settings item is defined with the project copy (CProjectCopy.cpp).
 
 class CUndoTransferAirModify : public CUndoObjectItem {
 public:
@@ -453,9 +453,20 @@ public:
     explicit CUndoLinkedDataModify(CLinkedData* record);
     CLinkedData* GetLinkedData() const;
 };
-// The project's settings and tables, not its object lists.
-class CUndoProjectModify : public CUndoItem {
+// The project's settings and tables, not its object lists: a settings copy of the project taken
+// before the change. Undo takes a fresh copy, assigns the kept one to the project, marks it
+// modified and keeps the fresh one, so that redo is the same swap. Redundant after another of
+// the same project in the same step.
+class CUndoProjectModify : public CUndoObjectItem {
+    DECLARE_DYNAMIC(CUndoProjectModify)
+
 public:
     explicit CUndoProjectModify(CProject* project);
+    ~CUndoProjectModify() override;
+    void Undo(CProject* project) override;
     CProject* GetProject() const;
+    const CProject* GetSnapshot() const { return m_pSaved; }
+
+private:
+    CProject* m_pSaved; // owned
 };
