@@ -25,6 +25,15 @@ public:
     bool operator==(const CASHRAECLTDDataWall& other) const;
     bool operator!=(const CASHRAECLTDDataWall& other) const { return !(*this == other); }
 
+    // Stores the type; a default U-value above 0 replaces the U-value (and R = 1/U), and the
+    // type's mass replaces the construction mass unless the type keeps it.
+    void SetWallType(BYTE type);
+    // Keeps the type consistent with the wall's position: an exterior wall below grade (level
+    // below 0) gets type 9 unless its type may stand below grade; an exterior wall above grade
+    // gets type 6 when its type is not exterior or is a below-grade type; an interior wall with
+    // an exterior type gets type 201.
+    void ResetWallTypeForPosition();
+
     // Makes the U-value and R-value agree: with inputU the R-value becomes 1/U, else the U-value
     // 1/R (the reciprocal of a value within 1e-5 of 0 is 0).
     void SyncUR(bool inputU);

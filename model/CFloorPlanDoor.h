@@ -4,6 +4,7 @@
 
 #include "model/CASHRAECLTDDataDoor.h"
 #include "model/CFloorPlanOpening.h"
+#include "model/CManualJDataDoor.h"
 
 class CArchive;
 class CProject;
@@ -38,7 +39,8 @@ public:
     // The base data, either end, the height or the CLTD record differ.
     bool Differs(const CFloorPlanDoor& other) const;
 
-    CASHRAECLTDDataDoor m_CLTDData; // ASHRAE CLTD inputs
+    CASHRAECLTDDataDoor m_CLTDData;   // ASHRAE CLTD inputs
+    CManualJDataDoor m_ManualJData;   // Manual J inputs
 
 protected:
     COLORREF GetLineColour() const override;
