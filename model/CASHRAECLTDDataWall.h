@@ -42,9 +42,9 @@ public:
     // version but the current one.
     virtual void Serialize(CArchive& ar, CQuorvexFile* file);
 
-    BYTE m_WallType = 6;          // wall type code; 201 the interior partition
-    double m_U = 0.066;           // Btu/h·ft²·°F (quantity 3900)
-    double m_R = 1.0 / 0.066;     // h·ft²·°F/Btu (quantity 4200)
-    BYTE m_ConstructionMass = 1;  // mass code of the construction ("Construction type:")
-    CFloorPlanWall* m_pWall;      // the owning wall; not owned; not stored
+    BYTE m_WallType = 6;         // wall type code; 201 the interior partition
+    double m_U = 0.066;          // Btu/h·ft²·°F (quantity 3900)
+    double m_R = 1.0 / 0.066;    // h·ft²·°F/Btu (quantity 4200)
+    BYTE m_ConstructionMass = 1; // mass code of the construction ("Construction type:")
+    CFloorPlanWall* m_pWall;     // the owning wall; not owned; not stored
 };

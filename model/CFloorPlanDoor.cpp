@@ -13,7 +13,8 @@ CFloorPlanDoor::CFloorPlanDoor(CProject* project) : CFloorPlanOpening(project, 3
     m_ClassTag = ClassTag::FloorPlanDoor;
 }
 
-CFloorPlanDoor::CFloorPlanDoor(const CFloorPlanDoor& other) : CFloorPlanOpening(other), m_CLTDData(other.m_CLTDData), m_ManualJData(other.m_ManualJData)
+CFloorPlanDoor::CFloorPlanDoor(const CFloorPlanDoor& other)
+    : CFloorPlanOpening(other), m_CLTDData(other.m_CLTDData), m_ManualJData(other.m_ManualJData)
 {
     ClampToHost();
 }

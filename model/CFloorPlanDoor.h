@@ -39,8 +39,8 @@ public:
     // The base data, either end, the height or the CLTD record differ.
     bool Differs(const CFloorPlanDoor& other) const;
 
-    CASHRAECLTDDataDoor m_CLTDData;   // ASHRAE CLTD inputs
-    CManualJDataDoor m_ManualJData;   // Manual J inputs
+    CASHRAECLTDDataDoor m_CLTDData; // ASHRAE CLTD inputs
+    CManualJDataDoor m_ManualJData; // Manual J inputs
 
 protected:
     COLORREF GetLineColour() const override;

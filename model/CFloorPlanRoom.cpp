@@ -342,7 +342,8 @@ void CFloorPlanRoom::SortByTag(CObArray& rooms)
 bool CFloorPlanRoom::Differs(const CFloorPlanRoom& other) const
 {
     if (CProjectDispObj::Differs(other) || m_bCalculateLoad != other.m_bCalculateLoad || m_Name != other.m_Name ||
-        m_CLTDData != other.m_CLTDData || m_ManualJData.Differs(other.m_ManualJData) || m_RoomAir[0] != other.m_RoomAir[0] || m_RoomAir[1] != other.m_RoomAir[1] ||
+        m_CLTDData != other.m_CLTDData || m_ManualJData.Differs(other.m_ManualJData) ||
+        m_RoomAir[0] != other.m_RoomAir[0] || m_RoomAir[1] != other.m_RoomAir[1] ||
         m_LinkedEquipment.GetSize() != other.m_LinkedEquipment.GetSize())
         return true;
     for (INT_PTR i = 0; i < m_LinkedEquipment.GetSize(); ++i) {
@@ -455,7 +456,7 @@ void CFloorPlanRoom::Serialize(CArchive& ar, CQuorvexFile* file)
     if (version < 5) {
         // The walls of those files kept no level of their own: they take the room's.
         for (CFloorPlanWall* wall : m_WallArray)
-            wall->m_Level = m_Level;
+            wall->ApplyLevel(m_Level);
     }
     if (version >= 4)
         LoadIndexes(ar, project, m_LinkedEquipment);

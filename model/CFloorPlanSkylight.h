@@ -53,9 +53,9 @@ public:
     // The base data, the centre, the length, the width or the Manual J record differ.
     bool Differs(const CFloorPlanSkylight& other) const;
 
-    CPointD m_Centre{0.0, 0.0}; // floor-plan inches: centre of the rectangle
-    double m_Length = 24.0;     // in (quantity 808): size along y
-    double m_Width = 24.0;      // in (quantity 808): size along x
+    CPointD m_Centre{0.0, 0.0};               // floor-plan inches: centre of the rectangle
+    double m_Length = 24.0;                   // in (quantity 808): size along y
+    double m_Width = 24.0;                    // in (quantity 808): size along x
     CManualJDataSkylight m_ManualJData{this}; // Manual J inputs
-    double m_Area = 0.0;        // ft²: derived, width x length
+    double m_Area = 0.0;                      // ft²: derived, width x length
 };

@@ -482,6 +482,13 @@ void CFloorPlanWall::SetLevel(int level)
     if (level == m_Level)
         return;
     RecordUndo();
+    ApplyLevel(level);
+}
+
+void CFloorPlanWall::ApplyLevel(int level)
+{
+    if (level == m_Level)
+        return;
     const int old = m_Level;
     m_Level = level;
     const bool wasBelowGrade = old < 0;

@@ -76,6 +76,8 @@ public:
     // grade, both load records are reset for the new position and an exterior wall now below
     // grade gets a below-grade height of its full height.
     void SetLevel(int level);
+    // The same without the undo record (a file being read gives its walls their levels).
+    void ApplyLevel(int level);
     // Degrees in [0, 360), counter-clockwise with y down: the direction in which the wall
     // leaves the given end; 0 when the point is neither end (exact comparison).
     double DirectionFrom(const CPointD& point) const;
@@ -114,10 +116,10 @@ public:
     int m_Level = Unset;             // floor level: 0 main, negative basement, positive upper; set by the project
     CASHRAECLTDDataWall m_CLTDData;  // ASHRAE CLTD inputs
     CManualJDataWall m_ManualJData;  // Manual J inputs
-    double m_Length = 0.0;         // in: derived, between the ends
-    double m_GrossArea = 0.0;      // ft²: derived, height x length
-    double m_BelowGradeArea = 0.0; // ft²: derived, below-grade height x length
-    bool m_bExterior = true;       // set by the project's rebuilding of rooms; not stored
+    double m_Length = 0.0;           // in: derived, between the ends
+    double m_GrossArea = 0.0;        // ft²: derived, height x length
+    double m_BelowGradeArea = 0.0;   // ft²: derived, below-grade height x length
+    bool m_bExterior = true;         // set by the project's rebuilding of rooms; not stored
 };
 
 // The hit test of walls, doors and windows: the band of half the element's line width around the

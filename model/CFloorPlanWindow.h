@@ -36,7 +36,8 @@ public:
     // 2 inches times the scale.
     double GetLineWidth() const override;
     // On a wall of the project's highest floor both records get an overhang (CLTD 24 inches;
-    // Manual J 24 wide and 12 above the opening where not set), elsewhere none; true (the property sheet of new windows comes with the floor-plan sheets).
+    // Manual J 24 wide and 12 above the opening where not set), elsewhere none; true (the property sheet of new windows
+    // comes with the floor-plan sheets).
     bool EditNewObject() override;
 
     // The base data, either end, the height or a load record differ.

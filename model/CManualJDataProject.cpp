@@ -27,7 +27,8 @@ void CManualJDataProjectWall::Serialize(CArchive& ar, CQuorvexFile* file)
         ar << m_Category << m_Type;
         return;
     }
-    ManualJRecordArchive::LoadedVersion(ar, file, m_ClassTag, ArchiveVersion::ManualJDataProjectWall, "CManualJDataProjectWall");
+    ManualJRecordArchive::LoadedVersion(ar, file, m_ClassTag, ArchiveVersion::ManualJDataProjectWall,
+                                        "CManualJDataProjectWall");
     ar >> m_Category >> m_Type;
 }
 
@@ -46,7 +47,8 @@ void CManualJDataProjectCeiling::Serialize(CArchive& ar, CQuorvexFile* file)
         ar << m_Category << m_Roof << m_Insulation << m_Angle;
         return;
     }
-    ManualJRecordArchive::LoadedVersion(ar, file, m_ClassTag, ArchiveVersion::ManualJDataProjectCeiling, "CManualJDataProjectCeiling");
+    ManualJRecordArchive::LoadedVersion(ar, file, m_ClassTag, ArchiveVersion::ManualJDataProjectCeiling,
+                                        "CManualJDataProjectCeiling");
     ar >> m_Category >> m_Roof >> m_Insulation >> m_Angle;
 }
 
@@ -74,7 +76,8 @@ void CManualJDataProjectFloor::Serialize(CArchive& ar, CQuorvexFile* file)
     if (ar.IsStoring())
         file->AddObjectVersion(m_ClassTag, ArchiveVersion::ManualJDataProjectFloor);
     else
-        ManualJRecordArchive::LoadedVersion(ar, file, m_ClassTag, ArchiveVersion::ManualJDataProjectFloor, "CManualJDataProjectFloor");
+        ManualJRecordArchive::LoadedVersion(ar, file, m_ClassTag, ArchiveVersion::ManualJDataProjectFloor,
+                                            "CManualJDataProjectFloor");
     ManualJRecordArchive::ExchangeFlag(ar, m_bRadiantHeating);
     if (ar.IsStoring())
         ar << m_Category << m_Type << m_Insulation;
@@ -128,7 +131,8 @@ void CManualJDataProject::Serialize(CArchive& ar, CQuorvexFile* file)
     if (storing)
         file->AddObjectVersion(m_ClassTag, version);
     else
-        version = ManualJRecordArchive::LoadedVersion(ar, file, m_ClassTag, ArchiveVersion::ManualJDataProject, "CManualJDataProject");
+        version = ManualJRecordArchive::LoadedVersion(ar, file, m_ClassTag, ArchiveVersion::ManualJDataProject,
+                                                      "CManualJDataProject");
     const auto value = [&ar, storing](auto& field) {
         if (storing)
             ar << field;
