@@ -97,8 +97,8 @@ bool CFloorPlanRoom::IntersectsRect(const CRectD& r) const
 void CFloorPlanRoom::Recalculate()
 {
     // Under Manual J a conditioned room takes the project's indoor design air of each season.
-    // The approximate ambient temperature of an unconditioned room and the record's derived
-    // values come with the Manual J tables.
+    // The approximate ambient temperature of an unconditioned room comes with the Manual J
+    // tables.
     if (m_pProject && m_pProject->m_LoadCalculationMethod == 0 && m_bCalculateLoad) {
         m_RoomAir[0] = m_pProject->m_IndoorAir[0];
         m_RoomAir[1] = m_pProject->m_IndoorAir[1];
@@ -106,7 +106,9 @@ void CFloorPlanRoom::Recalculate()
     const double pressure = GetBarometricPressure();
     m_RoomAir[0].Calculate(pressure);
     m_RoomAir[1].Calculate(pressure);
-    if (m_pProject && m_pProject->m_LoadCalculationMethod == 1)
+    if (m_pProject && m_pProject->m_LoadCalculationMethod == 0)
+        m_ManualJData.Update(&m_pProject->m_ManualJDataProject);
+    else if (m_pProject && m_pProject->m_LoadCalculationMethod == 1)
         m_CLTDData.SyncUR(m_pProject->m_ASHRAECLTDDataProject.m_bInputUValues != 0);
 }
 

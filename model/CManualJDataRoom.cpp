@@ -1,6 +1,9 @@
 #include "model/CManualJDataRoom.h"
 
+#include "common/Utilities.h"
 #include "model/ArchiveVersions.h"
+#include "model/CManualJDataProject.h"
+#include "model/CUnitSystem.h"
 #include "model/ManualJRecordArchive.h"
 #include "platform/core/CArchive.h"
 
@@ -10,6 +13,17 @@ bool CManualJDataRoomCeiling::Differs(const CManualJDataRoomCeiling& o) const
 {
     return m_bOverride != o.m_bOverride || m_Category != o.m_Category || m_Roof != o.m_Roof ||
            m_Insulation != o.m_Insulation || m_Angle != o.m_Angle;
+}
+
+void CManualJDataRoomCeiling::Update(const CManualJDataProject* project)
+{
+    if (m_bOverride || !project)
+        return;
+    const CManualJDataProjectCeiling& ceiling = project->m_Ceilings[0];
+    m_Category = ceiling.m_Category;
+    m_Roof = ceiling.m_Roof;
+    m_Insulation = ceiling.m_Insulation;
+    m_Angle = ceiling.m_Angle;
 }
 
 void CManualJDataRoomCeiling::Serialize(CArchive& ar, CQuorvexFile* file)
@@ -30,6 +44,13 @@ bool CManualJDataRoomAppliance::Differs(const CManualJDataRoomAppliance& o) cons
     return m_Type != o.m_Type || m_Description != o.m_Description || m_bRatedInWatts != o.m_bRatedInWatts ||
            m_Watts != o.m_Watts || m_SensibleLoad != o.m_SensibleLoad || m_LatentLoad != o.m_LatentLoad ||
            m_LoadFactor != o.m_LoadFactor || m_UseFactor != o.m_UseFactor || m_Quantity != o.m_Quantity;
+}
+
+void CManualJDataRoomAppliance::Update()
+{
+    // Unit ids: 1352 W, 1350 Btu/h.
+    if (m_bRatedInWatts)
+        m_SensibleLoad = RoundToMultiple(ConvertUnits(m_Watts, 1352, 1350), 1.0);
 }
 
 void CManualJDataRoomAppliance::Serialize(CArchive& ar, CQuorvexFile* file)
@@ -135,6 +156,13 @@ bool CManualJDataRoom::Differs(const CManualJDataRoom& o) const
             return true;
     return m_Ceiling.Differs(o.m_Ceiling) || m_Appliances.Differs(o.m_Appliances) ||
            m_HotWaterPiping.Differs(o.m_HotWaterPiping) || m_Ducts.Differs(o.m_Ducts);
+}
+
+void CManualJDataRoom::Update(const CManualJDataProject* project)
+{
+    m_Ceiling.Update(project);
+    for (CManualJDataRoomAppliance* appliance : m_Appliances)
+        appliance->Update();
 }
 
 void CManualJDataRoom::Serialize(CArchive& ar, CQuorvexFile* file)

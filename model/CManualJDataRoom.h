@@ -10,6 +10,7 @@
 #include "platform/core/Types.h"
 
 class CArchive;
+class CManualJDataProject;
 class CQuorvexFile;
 
 // The ceiling of a room: the project's first ceiling unless overridden.
@@ -24,6 +25,9 @@ public:
 
     // The override flag or a code or the angle differ (not the U-value).
     bool Differs(const CManualJDataRoomCeiling& other) const;
+    // Unless overriding, the codes and the angle follow the project's first ceiling. The
+    // U-value is looked up with the Manual J ceiling tables, which bring it.
+    void Update(const CManualJDataProject* project);
     // Override flag, category, roof, insulation, angle.
     virtual void Serialize(CArchive& ar, CQuorvexFile* file);
 
@@ -46,6 +50,8 @@ public:
     CManualJDataRoomAppliance& operator=(const CManualJDataRoomAppliance&) = default;
 
     bool Differs(const CManualJDataRoomAppliance& other) const;
+    // Rated in watts: the sensible load becomes the watts in Btu/h, rounded to a whole Btu/h.
+    void Update();
     // Type, description, rated flag, watts, sensible and latent loads, factors, quantity.
     virtual void Serialize(CArchive& ar, CQuorvexFile* file);
 
@@ -159,6 +165,8 @@ public:
 
     // The counts, the flags, the ambient basis, the ceiling or the lists differ.
     bool Differs(const CManualJDataRoom& other) const;
+    // The ceiling from the project, then every appliance.
+    void Update(const CManualJDataProject* project);
 
     // The counts, the peak flag (from version 1), the scenario and adjustment flags (from 2),
     // the ambient basis (from 3), the ceiling, then each list as a 32-bit count and its

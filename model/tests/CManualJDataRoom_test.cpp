@@ -1,5 +1,6 @@
 #include "model/CManualJDataRoom.h"
 
+#include "model/CManualJDataProject.h"
 #include "model/tests/RecordArchive.h"
 #include "platform/core/Exceptions.h"
 
@@ -191,4 +192,45 @@ TEST(CManualJDataRoom, DamagedCountsAndUnknownVersionsAreRefused)
     FillTable(newerCeiling, {{0x720, 3}, {0x721, 1}, {0x723, 0}, {0x724, 0}, {0x725, 1}});
     EXPECT_TRUE(RefusedAsUnreadable(loaded, good, newerCeiling,
                                     "CManualJDataRoomCeiling (stored version 1, current version 0)"));
+}
+
+TEST(CManualJDataRoom, UpdateTakesTheProjectCeilingAndTheWattsOfAppliances)
+{
+    CManualJDataProject project;
+    project.m_Ceilings[0].m_Category = 4;
+    project.m_Ceilings[0].m_Roof = 9;
+    project.m_Ceilings[0].m_Insulation = 30;
+    project.m_Ceilings[0].m_Angle = 15.0;
+    project.m_Ceilings[1].m_Category = 7; // the ceiling partition is not the room's default
+
+    CManualJDataRoom room;
+    struct Case {
+        bool rated;
+        double watts, sensible; // W in; Btu/h out
+    };
+    // 1 W = 1 / 0.293071070172 = 3.41214 Btu/h: 100 W -> 341.2 -> 341; 1200 W -> 4094.57 -> 4095;
+    // an appliance not rated in watts keeps its entered load.
+    const Case cases[] = {{true, 100.0, 341.0}, {true, 1200.0, 4095.0}, {false, 500.0, 777.0}};
+    for (const Case& c : cases) {
+        auto* appliance = new CManualJDataRoomAppliance;
+        appliance->m_bRatedInWatts = c.rated ? 1 : 0;
+        appliance->m_Watts = c.watts;
+        appliance->m_SensibleLoad = 777.0;
+        room.m_Appliances.Add(appliance);
+    }
+    room.Update(&project);
+    EXPECT_EQ(room.m_Ceiling.m_Category, 4);
+    EXPECT_EQ(room.m_Ceiling.m_Roof, 9);
+    EXPECT_EQ(room.m_Ceiling.m_Insulation, 30);
+    EXPECT_EQ(room.m_Ceiling.m_Angle, 15.0);
+    for (INT_PTR i = 0; i < 3; ++i)
+        EXPECT_EQ(room.m_Appliances[i]->m_SensibleLoad, cases[i].sensible) << i;
+
+    // An overriding ceiling keeps its own data.
+    CManualJDataRoom own;
+    own.m_Ceiling.m_bOverride = 1;
+    own.m_Ceiling.m_Insulation = 11;
+    own.Update(&project);
+    EXPECT_EQ(own.m_Ceiling.m_Insulation, 11);
+    EXPECT_EQ(own.m_Ceiling.m_Category, 2);
 }
