@@ -48,6 +48,17 @@ constexpr WORD ManualJDataProject = 3;
 constexpr WORD ManualJDataProjectWall = 0;    // 0: category, type
 constexpr WORD ManualJDataProjectCeiling = 0; // 0: category, roof, insulation, angle
 constexpr WORD ManualJDataProjectFloor = 0;   // 0: radiant flag, category, type, insulation
+constexpr WORD ManualJDataWall = 0;           // 0: override flag, kind, category, type
+constexpr WORD ManualJDataDoor = 1;           // 1: NFRC rated flag
+constexpr WORD ManualJDataWindow = 1;         // 1: NFRC rated flag
+// 1: internal shade and coverage; 2: fields reordered, custom assembly and NFRC rated flags
+constexpr WORD ManualJDataSkylight = 2;
+// 1: peak zone fenestration flag; 2: scenario and adjustment flags; 3: ambient temperature basis
+constexpr WORD ManualJDataRoom = 3;
+constexpr WORD ManualJDataRoomCeiling = 0;        // 0: override flag, category, roof, insulation, angle
+constexpr WORD ManualJDataRoomAppliance = 0;      // 0: type, description, watts, loads, factors, quantity
+constexpr WORD ManualJDataRoomHotWaterPiping = 0; // 0: size, type, location, length, temperatures
+constexpr WORD ManualJDataRoomDuct = 1;           // 1: supply and return surface areas
 constexpr WORD ASHRAE170DataSpace = 0;   // 0: space function, outdoor and total air changes
 
 // Drawing primitives of symbols (0: geometry as 32-bit integers in hundredths).

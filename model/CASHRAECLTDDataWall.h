@@ -25,6 +25,15 @@ public:
     bool operator==(const CASHRAECLTDDataWall& other) const;
     bool operator!=(const CASHRAECLTDDataWall& other) const { return !(*this == other); }
 
+    // Stores the type; a default U-value above 0 replaces the U-value (and R = 1/U), and the
+    // type's mass replaces the construction mass unless the type keeps it.
+    void SetWallType(BYTE type);
+    // Keeps the type consistent with the wall's position: an exterior wall below grade (level
+    // below 0) gets type 9 unless its type may stand below grade; an exterior wall above grade
+    // gets type 6 when its type is not exterior or is a below-grade type; an interior wall with
+    // an exterior type gets type 201.
+    void ResetWallTypeForPosition();
+
     // Makes the U-value and R-value agree: with inputU the R-value becomes 1/U, else the U-value
     // 1/R (the reciprocal of a value within 1e-5 of 0 is 0).
     void SyncUR(bool inputU);
@@ -33,9 +42,9 @@ public:
     // version but the current one.
     virtual void Serialize(CArchive& ar, CQuorvexFile* file);
 
-    BYTE m_WallType = 6;          // wall type code; 201 the interior partition
-    double m_U = 0.066;           // Btu/h·ft²·°F (quantity 3900)
-    double m_R = 1.0 / 0.066;     // h·ft²·°F/Btu (quantity 4200)
-    BYTE m_ConstructionMass = 1;  // mass code of the construction ("Construction type:")
-    CFloorPlanWall* m_pWall;      // the owning wall; not owned; not stored
+    BYTE m_WallType = 6;         // wall type code; 201 the interior partition
+    double m_U = 0.066;          // Btu/h·ft²·°F (quantity 3900)
+    double m_R = 1.0 / 0.066;    // h·ft²·°F/Btu (quantity 4200)
+    BYTE m_ConstructionMass = 1; // mass code of the construction ("Construction type:")
+    CFloorPlanWall* m_pWall;     // the owning wall; not owned; not stored
 };

@@ -13,7 +13,8 @@ CFloorPlanDoor::CFloorPlanDoor(CProject* project) : CFloorPlanOpening(project, 3
     m_ClassTag = ClassTag::FloorPlanDoor;
 }
 
-CFloorPlanDoor::CFloorPlanDoor(const CFloorPlanDoor& other) : CFloorPlanOpening(other), m_CLTDData(other.m_CLTDData)
+CFloorPlanDoor::CFloorPlanDoor(const CFloorPlanDoor& other)
+    : CFloorPlanOpening(other), m_CLTDData(other.m_CLTDData), m_ManualJData(other.m_ManualJData)
 {
     ClampToHost();
 }
@@ -24,6 +25,7 @@ CFloorPlanDoor& CFloorPlanDoor::operator=(const CFloorPlanDoor& other)
         return *this;
     CFloorPlanOpening::operator=(other);
     m_CLTDData = other.m_CLTDData;
+    m_ManualJData = other.m_ManualJData;
     return *this;
 }
 
@@ -34,7 +36,7 @@ void CFloorPlanDoor::Serialize(CArchive& ar, CQuorvexFile* file)
         file->AddObjectVersion(ClassTag::FloorPlanDoor, ArchiveVersion::FloorPlanDoor);
         ar << m_Start << m_End << m_Height;
         m_CLTDData.Serialize(ar, file);
-        // The Manual J door record follows the CLTD record once the Manual J inputs exist.
+        m_ManualJData.Serialize(ar, file);
         return;
     }
     const WORD version = file->GetObjectVersion(ClassTag::FloorPlanDoor);
@@ -44,9 +46,10 @@ void CFloorPlanDoor::Serialize(CArchive& ar, CQuorvexFile* file)
     if (version >= 2) {
         ar >> m_Height;
         m_CLTDData.Serialize(ar, file);
+        m_ManualJData.Serialize(ar, file);
         return;
     }
-    // Older doors: the CLTD inputs inline, the type before the height.
+    // Older doors: the CLTD inputs inline, the type before the height; no Manual J inputs.
     ar >> m_CLTDData.m_DoorType >> m_Height >> m_CLTDData.m_U;
     if (version >= 1)
         ar >> m_CLTDData.m_R;
@@ -91,7 +94,7 @@ double CFloorPlanDoor::GetLineWidth() const
 
 bool CFloorPlanDoor::Differs(const CFloorPlanDoor& other) const
 {
-    return OpeningDiffers(other) || m_CLTDData != other.m_CLTDData;
+    return OpeningDiffers(other) || m_CLTDData != other.m_CLTDData || m_ManualJData.Differs(other.m_ManualJData);
 }
 
 COLORREF CFloorPlanDoor::GetLineColour() const

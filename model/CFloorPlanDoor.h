@@ -4,6 +4,7 @@
 
 #include "model/CASHRAECLTDDataDoor.h"
 #include "model/CFloorPlanOpening.h"
+#include "model/CManualJDataDoor.h"
 
 class CArchive;
 class CProject;
@@ -39,6 +40,7 @@ public:
     bool Differs(const CFloorPlanDoor& other) const;
 
     CASHRAECLTDDataDoor m_CLTDData; // ASHRAE CLTD inputs
+    CManualJDataDoor m_ManualJData; // Manual J inputs
 
 protected:
     COLORREF GetLineColour() const override;

@@ -44,6 +44,7 @@ CFloorPlanRoom& CFloorPlanRoom::operator=(const CFloorPlanRoom& other)
     m_WallArray.Copy(other.m_WallArray);
     m_LinkedEquipment.Copy(other.m_LinkedEquipment);
     m_CLTDData = other.m_CLTDData;
+    m_ManualJData = other.m_ManualJData;
     m_Outline.Copy(other.m_Outline);
     m_EquipmentInRoom.Copy(other.m_EquipmentInRoom);
     m_HeatingLoad = other.m_HeatingLoad;
@@ -95,11 +96,19 @@ bool CFloorPlanRoom::IntersectsRect(const CRectD& r) const
 
 void CFloorPlanRoom::Recalculate()
 {
-    // The Manual J indoor conditions and records come with the Manual J inputs.
+    // Under Manual J a conditioned room takes the project's indoor design air of each season.
+    // The approximate ambient temperature of an unconditioned room comes with the Manual J
+    // tables.
+    if (m_pProject && m_pProject->m_LoadCalculationMethod == 0 && m_bCalculateLoad) {
+        m_RoomAir[0] = m_pProject->m_IndoorAir[0];
+        m_RoomAir[1] = m_pProject->m_IndoorAir[1];
+    }
     const double pressure = GetBarometricPressure();
     m_RoomAir[0].Calculate(pressure);
     m_RoomAir[1].Calculate(pressure);
-    if (m_pProject && m_pProject->m_LoadCalculationMethod == 1)
+    if (m_pProject && m_pProject->m_LoadCalculationMethod == 0)
+        m_ManualJData.Update(&m_pProject->m_ManualJDataProject);
+    else if (m_pProject && m_pProject->m_LoadCalculationMethod == 1)
         m_CLTDData.SyncUR(m_pProject->m_ASHRAECLTDDataProject.m_bInputUValues != 0);
 }
 
@@ -309,10 +318,34 @@ void CFloorPlanRoom::CreateDefaultAnnotation()
     m_pProject->InsertAnnotation(new CAnnotationFloorPlanObj(m_pProject, offset, 0, nullptr, this, items));
 }
 
+void CFloorPlanRoom::SortByTag(CObArray& rooms)
+{
+    // Each later room that comes before the current one is moved in front of it, so the current
+    // position ends with the first of the smallest tags and equal tags keep their order.
+    std::vector<CString> tags(static_cast<std::size_t>(rooms.GetSize()));
+    for (INT_PTR i = 0; i < rooms.GetSize(); ++i)
+        static_cast<const CFloorPlanRoom*>(rooms.GetAt(i))->GetTag(tags[static_cast<std::size_t>(i)]);
+    for (INT_PTR i = 0; i < rooms.GetSize(); ++i) {
+        for (INT_PTR j = i + 1; j < rooms.GetSize(); ++j) {
+            const auto ui = static_cast<std::size_t>(i);
+            const auto uj = static_cast<std::size_t>(j);
+            if (CompareStringsNatural(tags[uj], tags[ui]) >= 0)
+                continue;
+            CObject* room = rooms.GetAt(j);
+            rooms.RemoveAt(j);
+            rooms.InsertAt(i, room);
+            CString tag = std::move(tags[uj]);
+            tags.erase(tags.begin() + static_cast<std::ptrdiff_t>(uj));
+            tags.insert(tags.begin() + static_cast<std::ptrdiff_t>(ui), std::move(tag));
+        }
+    }
+}
+
 bool CFloorPlanRoom::Differs(const CFloorPlanRoom& other) const
 {
     if (CProjectDispObj::Differs(other) || m_bCalculateLoad != other.m_bCalculateLoad || m_Name != other.m_Name ||
-        m_CLTDData != other.m_CLTDData || m_RoomAir[0] != other.m_RoomAir[0] || m_RoomAir[1] != other.m_RoomAir[1] ||
+        m_CLTDData != other.m_CLTDData || m_ManualJData.Differs(other.m_ManualJData) ||
+        m_RoomAir[0] != other.m_RoomAir[0] || m_RoomAir[1] != other.m_RoomAir[1] ||
         m_LinkedEquipment.GetSize() != other.m_LinkedEquipment.GetSize())
         return true;
     for (INT_PTR i = 0; i < m_LinkedEquipment.GetSize(); ++i) {
@@ -365,7 +398,7 @@ void CFloorPlanRoom::Serialize(CArchive& ar, CQuorvexFile* file)
         StoreIndexes(ar, m_pProject, m_WallArray);
         StoreIndexes(ar, m_pProject, m_LinkedEquipment);
         m_CLTDData.Serialize(ar, file);
-        // The Manual J room record follows the CLTD record once the Manual J inputs exist.
+        m_ManualJData.Serialize(ar, file);
         return;
     }
 
@@ -381,10 +414,11 @@ void CFloorPlanRoom::Serialize(CArchive& ar, CQuorvexFile* file)
         LoadIndexes(ar, project, m_WallArray);
         LoadIndexes(ar, project, m_LinkedEquipment);
         m_CLTDData.Serialize(ar, file);
+        m_ManualJData.Serialize(ar, file);
         return;
     }
 
-    // Older rooms: the CLTD inputs inline, the air conditions last. Versions up to 2 held
+    // Older rooms: the CLTD inputs inline, the air conditions last, no Manual J inputs. Versions up to 2 held
     // fields that no longer exist; they are read and dropped.
     const bool legacy = version <= 2;
     CASHRAECLTDDataRoom& cltd = m_CLTDData;
@@ -424,7 +458,7 @@ void CFloorPlanRoom::Serialize(CArchive& ar, CQuorvexFile* file)
     if (version < 5) {
         // The walls of those files kept no level of their own: they take the room's.
         for (CFloorPlanWall* wall : m_WallArray)
-            wall->m_Level = m_Level;
+            wall->ApplyLevel(m_Level);
     }
     if (version >= 4)
         LoadIndexes(ar, project, m_LinkedEquipment);

@@ -7,6 +7,7 @@
 #include "model/CASHRAECLTDDataRoom.h"
 #include "model/CFloorPlanObj.h"
 #include "model/CFloorPlanWall.h"
+#include "model/CManualJDataRoom.h"
 #include "model/CPsychrometricData.h"
 #include "model/GeometryD.h"
 #include "model/ObjectArrays.h"
@@ -83,14 +84,17 @@ public:
     bool Differs(const CFloorPlanRoom& other) const;
     // The wall is one of the room's bounding walls.
     bool HasWall(const CFloorPlanWall* wall) const;
+    // Orders rooms by their tags (all units), case-insensitively with digit runs compared by
+    // value (R2 before r10); rooms with equal tags keep their order.
+    static void SortByTag(CObArray& rooms);
     // Takes the component out of the equipment found in the room and, after recording the room's
     // undo state, out of the equipment linked to it; true when it was in either list.
     bool RemoveComponent(CComponent* component);
 
     using CFloorPlanObj::Serialize;
     // The floor-plan element part, then the load flag, the name, the level, the indoor air of
-    // both seasons, the walls and the linked equipment as global object indexes, and the CLTD
-    // record. Loading refuses a version above the current one, leaves out an index that names
+    // both seasons, the walls and the linked equipment as global object indexes, and the two
+    // load records. Loading refuses a version above the current one, leaves out an index that names
     // no wall (no component), and reads the older forms, which held the CLTD inputs inline.
     void Serialize(CArchive& ar, CQuorvexFile* file) override;
 
@@ -101,9 +105,12 @@ public:
     CFloorPlanWallArray m_WallArray;    // the bounding walls in chain order; not owned
     CComponentArray m_LinkedEquipment;  // components linked to the room by the user; not owned
     CASHRAECLTDDataRoom m_CLTDData;     // ASHRAE CLTD inputs
+    CManualJDataRoom m_ManualJData;     // Manual J inputs (ceiling, internal loads, lists)
     CPointDArray m_Outline;             // floor-plan inches: one vertex per wall, derived from the walls
     CComponentArray m_EquipmentInRoom;  // components found inside the outline; not owned; not stored
     double m_HeatingLoad = 0.0;         // Btu/h: from the load step
     double m_CoolingLoad = 0.0;         // Btu/h: total, from the load step
     double m_SensibleCoolingLoad = 0.0; // Btu/h: from the load step
 };
+
+class CFloorPlanRoomArray : public CProjectDispObjArrayOf<CFloorPlanRoom> {}; // does not own its elements

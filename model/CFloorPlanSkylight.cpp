@@ -16,8 +16,9 @@ CFloorPlanSkylight::CFloorPlanSkylight(CProject* project) : CFloorPlanObj(projec
 
 CFloorPlanSkylight::CFloorPlanSkylight(const CFloorPlanSkylight& other)
     : CFloorPlanObj(other), m_Centre(other.m_Centre), m_Length(other.m_Length), m_Width(other.m_Width),
-      m_Area(other.m_Area)
+      m_ManualJData(this), m_Area(other.m_Area)
 {
+    m_ManualJData = other.m_ManualJData;
 }
 
 CFloorPlanSkylight& CFloorPlanSkylight::operator=(const CFloorPlanSkylight& other)
@@ -28,6 +29,7 @@ CFloorPlanSkylight& CFloorPlanSkylight::operator=(const CFloorPlanSkylight& othe
     m_Centre = other.m_Centre;
     m_Length = other.m_Length;
     m_Width = other.m_Width;
+    m_ManualJData = other.m_ManualJData;
     m_Area = other.m_Area;
     return *this;
 }
@@ -38,13 +40,14 @@ void CFloorPlanSkylight::Serialize(CArchive& ar, CQuorvexFile* file)
     if (ar.IsStoring()) {
         file->AddObjectVersion(ClassTag::FloorPlanSkylight, ArchiveVersion::FloorPlanSkylight);
         ar << m_Centre << m_Length << m_Width;
-        // The Manual J skylight record follows once the Manual J inputs exist.
+        m_ManualJData.Serialize(ar, file);
         return;
     }
     const WORD version = file->GetObjectVersion(ClassTag::FloorPlanSkylight);
     if (version != ArchiveVersion::FloorPlanSkylight)
         ThrowInvalidFileFormat(ar, version, ArchiveVersion::FloorPlanSkylight, "CFloorPlanSkylight");
     ar >> m_Centre >> m_Length >> m_Width;
+    m_ManualJData.Serialize(ar, file);
 }
 
 void CFloorPlanSkylight::GetDefaultTagPrefix(CString& out) const
@@ -197,5 +200,5 @@ double CFloorPlanSkylight::GetLineWidth() const
 bool CFloorPlanSkylight::Differs(const CFloorPlanSkylight& other) const
 {
     return CProjectDispObj::Differs(other) || !(m_Centre == other.m_Centre) || m_Length != other.m_Length ||
-           m_Width != other.m_Width;
+           m_Width != other.m_Width || m_ManualJData.Differs(other.m_ManualJData);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/CFloorPlanObj.h"
+#include "model/CManualJDataSkylight.h"
 #include "model/GeometryD.h"
 
 class CArchive;
@@ -21,7 +22,7 @@ public:
     ~CFloorPlanSkylight() override = default;
 
     using CFloorPlanObj::Serialize;
-    // The floor-plan element part, then centre, length and width. Loading refuses any version
+    // The floor-plan element part, then centre, length, width and the Manual J record. Loading refuses any version
     // but the current one.
     void Serialize(CArchive& ar, CQuorvexFile* file) override;
 
@@ -49,11 +50,12 @@ public:
     // 1 inch times the scale.
     double GetLineWidth() const override;
 
-    // The base data, the centre, the length or the width differ.
+    // The base data, the centre, the length, the width or the Manual J record differ.
     bool Differs(const CFloorPlanSkylight& other) const;
 
-    CPointD m_Centre{0.0, 0.0}; // floor-plan inches: centre of the rectangle
-    double m_Length = 24.0;     // in (quantity 808): size along y
-    double m_Width = 24.0;      // in (quantity 808): size along x
-    double m_Area = 0.0;        // ft²: derived, width x length
+    CPointD m_Centre{0.0, 0.0};               // floor-plan inches: centre of the rectangle
+    double m_Length = 24.0;                   // in (quantity 808): size along y
+    double m_Width = 24.0;                    // in (quantity 808): size along x
+    CManualJDataSkylight m_ManualJData{this}; // Manual J inputs
+    double m_Area = 0.0;                      // ft²: derived, width x length
 };

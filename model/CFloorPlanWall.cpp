@@ -17,9 +17,12 @@
 
 IMPLEMENT_DYNAMIC(CFloorPlanWall, CFloorPlanObj)
 
-CFloorPlanWall::CFloorPlanWall(CProject* project) : CFloorPlanObj(project), m_CLTDData(this)
+CFloorPlanWall::CFloorPlanWall(CProject* project) : CFloorPlanObj(project), m_CLTDData(this), m_ManualJData(this)
 {
     m_ClassTag = ClassTag::FloorPlanWall;
+    // The level is still unset, which counts as below grade: the records take the position the
+    // next calculation gives the wall.
+    SetExterior(true);
 }
 
 CFloorPlanWall::CFloorPlanWall(CProject* project, const CPointD& start, const CPointD& end) : CFloorPlanWall(project)
@@ -28,7 +31,8 @@ CFloorPlanWall::CFloorPlanWall(CProject* project, const CPointD& start, const CP
     m_End = end;
 }
 
-CFloorPlanWall::CFloorPlanWall(const CFloorPlanWall& other) : CFloorPlanObj(other), m_CLTDData(this)
+CFloorPlanWall::CFloorPlanWall(const CFloorPlanWall& other)
+    : CFloorPlanObj(other), m_CLTDData(this), m_ManualJData(this)
 {
     *this = other;
 }
@@ -45,6 +49,7 @@ CFloorPlanWall& CFloorPlanWall::operator=(const CFloorPlanWall& other)
     m_BelowGradeHeight = other.m_BelowGradeHeight;
     m_Level = other.m_Level;
     m_CLTDData = other.m_CLTDData;
+    m_ManualJData = other.m_ManualJData;
     m_Length = other.m_Length;
     m_GrossArea = other.m_GrossArea;
     m_BelowGradeArea = other.m_BelowGradeArea;
@@ -59,7 +64,7 @@ void CFloorPlanWall::Serialize(CArchive& ar, CQuorvexFile* file)
         file->AddObjectVersion(ClassTag::FloorPlanWall, ArchiveVersion::FloorPlanWall);
         ar << m_Start << m_End << m_bVirtual << m_Height << m_BelowGradeHeight << m_Level;
         m_CLTDData.Serialize(ar, file);
-        // The Manual J wall record follows the CLTD record once the Manual J inputs exist.
+        m_ManualJData.Serialize(ar, file);
         return;
     }
 
@@ -70,10 +75,12 @@ void CFloorPlanWall::Serialize(CArchive& ar, CQuorvexFile* file)
     if (version >= 5) {
         ar >> m_bVirtual >> m_Height >> m_BelowGradeHeight >> m_Level;
         m_CLTDData.Serialize(ar, file);
+        m_ManualJData.Serialize(ar, file);
         return;
     }
 
-    // Older walls: the CLTD inputs inline, between the heights and the level.
+    // Older walls: the CLTD inputs inline, between the heights and the level; no Manual J
+    // inputs (the record keeps its defaults).
     m_bVirtual = false;
     if (version >= 3)
         ar >> m_bVirtual;
@@ -306,7 +313,11 @@ void CFloorPlanWall::Recalculate()
         m_BelowGradeHeight = m_Height;
     m_GrossArea = m_Height * m_Length / 144.0;
     m_BelowGradeArea = m_Length * m_BelowGradeHeight / 144.0;
-    if (m_pProject && m_pProject->m_LoadCalculationMethod == 1)
+    if (!m_pProject)
+        return;
+    if (m_pProject->m_LoadCalculationMethod == 0)
+        m_ManualJData.Update();
+    else if (m_pProject->m_LoadCalculationMethod == 1)
         m_CLTDData.SyncUR(m_pProject->m_ASHRAECLTDDataProject.m_bInputUValues != 0);
 }
 
@@ -454,13 +465,16 @@ void CFloorPlanWall::SetEnd(const CPointD& point)
 
 void CFloorPlanWall::SetExterior(bool exterior)
 {
-    // The line width follows the flag: only a change needs a redraw. The load records' defaults
-    // by position come with their load methods.
-    if (exterior == m_bExterior)
-        return;
-    Invalidate();
+    // The line width follows the flag: only a change needs a redraw. The records are reset
+    // every time; a record that already suits the position stays as it is.
+    const bool changed = exterior != m_bExterior;
+    if (changed)
+        Invalidate();
     m_bExterior = exterior;
-    Invalidate();
+    m_CLTDData.ResetWallTypeForPosition();
+    m_ManualJData.UpdateKind();
+    if (changed)
+        Invalidate();
 }
 
 void CFloorPlanWall::SetLevel(int level)
@@ -468,11 +482,20 @@ void CFloorPlanWall::SetLevel(int level)
     if (level == m_Level)
         return;
     RecordUndo();
+    ApplyLevel(level);
+}
+
+void CFloorPlanWall::ApplyLevel(int level)
+{
+    if (level == m_Level)
+        return;
     const int old = m_Level;
     m_Level = level;
     const bool wasBelowGrade = old < 0;
     const bool isBelowGrade = level < 0;
     if (old == Unset || wasBelowGrade != isBelowGrade) {
+        m_CLTDData.ResetWallTypeForPosition();
+        m_ManualJData.UpdateKind();
         if (m_bExterior && isBelowGrade)
             m_BelowGradeHeight = m_Height;
     }
@@ -508,7 +531,8 @@ double CFloorPlanWall::DirectionInDegrees(bool fromStart) const
 bool CFloorPlanWall::PropertiesDiffer(const CFloorPlanWall& other) const
 {
     return CProjectDispObj::Differs(other) || m_bVirtual != other.m_bVirtual || m_Height != other.m_Height ||
-           m_BelowGradeHeight != other.m_BelowGradeHeight || m_CLTDData != other.m_CLTDData;
+           m_BelowGradeHeight != other.m_BelowGradeHeight || m_CLTDData != other.m_CLTDData ||
+           m_ManualJData.Differs(other.m_ManualJData);
 }
 
 bool CFloorPlanWall::Differs(const CFloorPlanWall& other) const

@@ -6,6 +6,7 @@
 
 #include "model/CASHRAECLTDDataWall.h"
 #include "model/CFloorPlanObj.h"
+#include "model/CManualJDataWall.h"
 #include "model/GeometryD.h"
 
 class CArchive;
@@ -68,10 +69,15 @@ public:
     // Invalidate, set the end, invalidate. SetStart also sets an unset end B.
     void SetStart(const CPointD& point);
     void SetEnd(const CPointD& point);
-    // Sets the exterior flag (no undo record).
+    // Sets the exterior flag and resets both load records for the wall's position (no undo
+    // record).
     void SetExterior(bool exterior);
-    // Records the undo state and stores a changed level.
+    // Records the undo state and stores a changed level; when the wall was unplaced or crosses
+    // grade, both load records are reset for the new position and an exterior wall now below
+    // grade gets a below-grade height of its full height.
     void SetLevel(int level);
+    // The same without the undo record (a file being read gives its walls their levels).
+    void ApplyLevel(int level);
     // Degrees in [0, 360), counter-clockwise with y down: the direction in which the wall
     // leaves the given end; 0 when the point is neither end (exact comparison).
     double DirectionFrom(const CPointD& point) const;
@@ -98,7 +104,7 @@ public:
 
     using CFloorPlanObj::Serialize;
     // The floor-plan element part, then the ends, the virtual flag, the heights, the level and
-    // the CLTD record. Loading refuses a version above the current one and reads the older
+    // the two load records. Loading refuses a version above the current one and reads the older
     // forms, which held the CLTD inputs inline.
     void Serialize(CArchive& ar, CQuorvexFile* file) override;
 
@@ -109,11 +115,11 @@ public:
     double m_BelowGradeHeight = 0.0; // in: part of the height below grade
     int m_Level = Unset;             // floor level: 0 main, negative basement, positive upper; set by the project
     CASHRAECLTDDataWall m_CLTDData;  // ASHRAE CLTD inputs
-    // The Manual J wall record joins these fields with the Manual J inputs.
-    double m_Length = 0.0;         // in: derived, between the ends
-    double m_GrossArea = 0.0;      // ft²: derived, height x length
-    double m_BelowGradeArea = 0.0; // ft²: derived, below-grade height x length
-    bool m_bExterior = true;       // set by the project's rebuilding of rooms; not stored
+    CManualJDataWall m_ManualJData;  // Manual J inputs
+    double m_Length = 0.0;           // in: derived, between the ends
+    double m_GrossArea = 0.0;        // ft²: derived, height x length
+    double m_BelowGradeArea = 0.0;   // ft²: derived, below-grade height x length
+    bool m_bExterior = true;         // set by the project's rebuilding of rooms; not stored
 };
 
 // The hit test of walls, doors and windows: the band of half the element's line width around the

@@ -14,7 +14,7 @@ CFloorPlanWindow::CFloorPlanWindow(CProject* project) : CFloorPlanOpening(projec
 }
 
 CFloorPlanWindow::CFloorPlanWindow(const CFloorPlanWindow& other)
-    : CFloorPlanOpening(other), m_CLTDData(other.m_CLTDData)
+    : CFloorPlanOpening(other), m_CLTDData(other.m_CLTDData), m_ManualJData(other.m_ManualJData)
 {
     ClampToHost();
 }
@@ -25,6 +25,7 @@ CFloorPlanWindow& CFloorPlanWindow::operator=(const CFloorPlanWindow& other)
         return *this;
     CFloorPlanOpening::operator=(other);
     m_CLTDData = other.m_CLTDData;
+    m_ManualJData = other.m_ManualJData;
     return *this;
 }
 
@@ -35,7 +36,7 @@ void CFloorPlanWindow::Serialize(CArchive& ar, CQuorvexFile* file)
         file->AddObjectVersion(ClassTag::FloorPlanWindow, ArchiveVersion::FloorPlanWindow);
         ar << m_Start << m_End << m_Height;
         m_CLTDData.Serialize(ar, file);
-        // The Manual J window record follows the CLTD record once the Manual J inputs exist.
+        m_ManualJData.Serialize(ar, file);
         return;
     }
     const WORD version = file->GetObjectVersion(ClassTag::FloorPlanWindow);
@@ -44,9 +45,10 @@ void CFloorPlanWindow::Serialize(CArchive& ar, CQuorvexFile* file)
     ar >> m_Start >> m_End >> m_Height;
     if (version >= 2) {
         m_CLTDData.Serialize(ar, file);
+        m_ManualJData.Serialize(ar, file);
         return;
     }
-    // Older windows: the CLTD inputs inline.
+    // Older windows: the CLTD inputs inline; no Manual J inputs.
     ar >> m_CLTDData.m_U;
     if (version >= 1)
         ar >> m_CLTDData.m_R;
@@ -96,6 +98,7 @@ bool CFloorPlanWindow::EditNewObject()
         if (const CFloorPlanWall* wall = m_pProject->FindWallAt(this)) {
             const bool topFloor = wall->m_Level == m_pProject->m_FloorsAbove;
             m_CLTDData.m_OverhangWidth = topFloor ? 24.0 : 0.0;
+            m_ManualJData.SetOverhang(topFloor);
         }
     }
     return true;
@@ -103,7 +106,7 @@ bool CFloorPlanWindow::EditNewObject()
 
 bool CFloorPlanWindow::Differs(const CFloorPlanWindow& other) const
 {
-    return OpeningDiffers(other) || m_CLTDData != other.m_CLTDData;
+    return OpeningDiffers(other) || m_CLTDData != other.m_CLTDData || m_ManualJData.Differs(other.m_ManualJData);
 }
 
 COLORREF CFloorPlanWindow::GetLineColour() const

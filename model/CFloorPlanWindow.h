@@ -4,6 +4,7 @@
 
 #include "model/CASHRAECLTDDataWindow.h"
 #include "model/CFloorPlanOpening.h"
+#include "model/CManualJDataWindow.h"
 
 class CArchive;
 class CProject;
@@ -34,14 +35,16 @@ public:
     CFloorPlanObj* CopyFrom(const CFloorPlanObj* other) override;
     // 2 inches times the scale.
     double GetLineWidth() const override;
-    // On a wall of the project's highest floor the CLTD overhang becomes 24 inches, elsewhere 0;
-    // true (the property sheet of new windows comes with the floor-plan sheets).
+    // On a wall of the project's highest floor both records get an overhang (CLTD 24 inches;
+    // Manual J 24 wide and 12 above the opening where not set), elsewhere none; true (the property sheet of new windows
+    // comes with the floor-plan sheets).
     bool EditNewObject() override;
 
-    // The base data, either end, the height or the CLTD record differ.
+    // The base data, either end, the height or a load record differ.
     bool Differs(const CFloorPlanWindow& other) const;
 
     CASHRAECLTDDataWindow m_CLTDData; // ASHRAE CLTD inputs
+    CManualJDataWindow m_ManualJData; // Manual J inputs
 
 protected:
     COLORREF GetLineColour() const override;

@@ -2,33 +2,8 @@
 
 #include "common/CQuorvexFile.h"
 #include "model/ArchiveVersions.h"
+#include "model/ManualJRecordArchive.h"
 #include "platform/core/CArchive.h"
-
-namespace {
-
-// The stored version of the class, refused when this program does not know it (a class
-// missing from the table included).
-WORD ManualJVersion(CArchive& ar, CQuorvexFile* file, WORD tag, WORD current, const char* name)
-{
-    const WORD version = file->GetObjectVersion(tag);
-    if (version > current)
-        ThrowInvalidFileFormat(ar, version, current, name);
-    return version;
-}
-
-// A 0/1 byte stored as a bool: written 1 or 0, read as 1 for any byte but 0.
-void ExchangeManualJFlag(CArchive& ar, BYTE& flag)
-{
-    if (ar.IsStoring()) {
-        ar << (flag != 0);
-        return;
-    }
-    bool value = false;
-    ar >> value;
-    flag = value ? 1 : 0;
-}
-
-} // namespace
 
 // ---- Walls
 
@@ -52,7 +27,8 @@ void CManualJDataProjectWall::Serialize(CArchive& ar, CQuorvexFile* file)
         ar << m_Category << m_Type;
         return;
     }
-    ManualJVersion(ar, file, m_ClassTag, ArchiveVersion::ManualJDataProjectWall, "CManualJDataProjectWall");
+    ManualJRecordArchive::LoadedVersion(ar, file, m_ClassTag, ArchiveVersion::ManualJDataProjectWall,
+                                        "CManualJDataProjectWall");
     ar >> m_Category >> m_Type;
 }
 
@@ -71,7 +47,8 @@ void CManualJDataProjectCeiling::Serialize(CArchive& ar, CQuorvexFile* file)
         ar << m_Category << m_Roof << m_Insulation << m_Angle;
         return;
     }
-    ManualJVersion(ar, file, m_ClassTag, ArchiveVersion::ManualJDataProjectCeiling, "CManualJDataProjectCeiling");
+    ManualJRecordArchive::LoadedVersion(ar, file, m_ClassTag, ArchiveVersion::ManualJDataProjectCeiling,
+                                        "CManualJDataProjectCeiling");
     ar >> m_Category >> m_Roof >> m_Insulation >> m_Angle;
 }
 
@@ -99,8 +76,9 @@ void CManualJDataProjectFloor::Serialize(CArchive& ar, CQuorvexFile* file)
     if (ar.IsStoring())
         file->AddObjectVersion(m_ClassTag, ArchiveVersion::ManualJDataProjectFloor);
     else
-        ManualJVersion(ar, file, m_ClassTag, ArchiveVersion::ManualJDataProjectFloor, "CManualJDataProjectFloor");
-    ExchangeManualJFlag(ar, m_bRadiantHeating);
+        ManualJRecordArchive::LoadedVersion(ar, file, m_ClassTag, ArchiveVersion::ManualJDataProjectFloor,
+                                            "CManualJDataProjectFloor");
+    ManualJRecordArchive::ExchangeFlag(ar, m_bRadiantHeating);
     if (ar.IsStoring())
         ar << m_Category << m_Type << m_Insulation;
     else
@@ -114,6 +92,11 @@ CManualJDataProject::CManualJDataProject()
       m_Floors{CManualJDataProjectFloor(0), CManualJDataProjectFloor(1), CManualJDataProjectFloor(2),
                CManualJDataProjectFloor(3)}
 {
+}
+
+const CManualJDataProjectWall& CManualJDataProject::GetProjectWall(BYTE kind) const
+{
+    return kind == 1 || kind == 2 ? m_Walls[kind] : m_Walls[0];
 }
 
 bool CManualJDataProject::Differs(const CManualJDataProject& o) const
@@ -148,7 +131,8 @@ void CManualJDataProject::Serialize(CArchive& ar, CQuorvexFile* file)
     if (storing)
         file->AddObjectVersion(m_ClassTag, version);
     else
-        version = ManualJVersion(ar, file, m_ClassTag, ArchiveVersion::ManualJDataProject, "CManualJDataProject");
+        version = ManualJRecordArchive::LoadedVersion(ar, file, m_ClassTag, ArchiveVersion::ManualJDataProject,
+                                                      "CManualJDataProject");
     const auto value = [&ar, storing](auto& field) {
         if (storing)
             ar << field;
@@ -167,19 +151,19 @@ void CManualJDataProject::Serialize(CArchive& ar, CQuorvexFile* file)
     value(m_Guests);
     value(m_Fireplaces);
     if (version >= 3) {
-        ExchangeManualJFlag(ar, m_bEngineeredVentilation);
-        ExchangeManualJFlag(ar, m_bDuctedToReturn);
+        ManualJRecordArchive::ExchangeFlag(ar, m_bEngineeredVentilation);
+        ManualJRecordArchive::ExchangeFlag(ar, m_bDuctedToReturn);
     }
-    ExchangeManualJFlag(ar, m_bVentilationAsAirflow);
+    ManualJRecordArchive::ExchangeFlag(ar, m_bVentilationAsAirflow);
     value(m_VentilationAirChanges);
     value(m_VentilationAirflow);
-    ExchangeManualJFlag(ar, m_bVentilationIncludesInfiltration);
+    ManualJRecordArchive::ExchangeFlag(ar, m_bVentilationIncludesInfiltration);
     value(m_DesignerVentilation);
     if (version < 3)
         m_bEngineeredVentilation = m_DesignerVentilation > 0.0 ? 1 : 0;
     if (version >= 3) {
-        ExchangeManualJFlag(ar, m_bOccupantsByASHRAE622);
-        ExchangeManualJFlag(ar, m_bEngineeredExhaust);
+        ManualJRecordArchive::ExchangeFlag(ar, m_bOccupantsByASHRAE622);
+        ManualJRecordArchive::ExchangeFlag(ar, m_bEngineeredExhaust);
     }
     value(m_DesignerExhaust);
     if (version < 3)

@@ -83,6 +83,9 @@ public:
 
     // True when a stored field differs (the construction records included).
     bool Differs(const CManualJDataProject& other) const;
+    // The default construction of a wall kind: 1 the basement wall, 2 the partition wall, any
+    // other kind the above-grade wall.
+    const CManualJDataProjectWall& GetProjectWall(BYTE kind) const;
     // The project's own fields, then the three walls, two ceilings and four floors by their
     // own Serialize. Older versions: the wind speeds, leakage area, shielding class and the
     // combustion air load come with version 1, the default appliance load with 2; before 3 the

@@ -92,6 +92,15 @@ constexpr WORD ManualJDataProject = 0x700;
 constexpr WORD ManualJDataProjectCeiling = 0x701;
 constexpr WORD ManualJDataProjectFloor = 0x702;
 constexpr WORD ManualJDataProjectWall = 0x704;
+constexpr WORD ManualJDataDoor = 0x710;
+constexpr WORD ManualJDataRoom = 0x720;
+constexpr WORD ManualJDataRoomCeiling = 0x721;
+constexpr WORD ManualJDataRoomAppliance = 0x723;
+constexpr WORD ManualJDataRoomHotWaterPiping = 0x724;
+constexpr WORD ManualJDataRoomDuct = 0x725;
+constexpr WORD ManualJDataSkylight = 0x730;
+constexpr WORD ManualJDataWall = 0x740;
+constexpr WORD ManualJDataWindow = 0x750;
 // 0x800-0x802 hydronic-system description, 0x900-0x909 equipment data records
 constexpr WORD SystemHydronic = 0x800;
 constexpr WORD SystemHydronicLoop = 0x801;

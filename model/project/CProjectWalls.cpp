@@ -511,8 +511,9 @@ public:
         }
     }
 
-    // Traces one path from the first entry; true with the walls of a closed loop in out.
-    // Afterwards the path's walls that no other loop can use are taken out.
+    // Traces one path from the first entry; true with the walls of a closed loop in out. A path
+    // that comes back to one of its walls ends there without a room. Afterwards the path's
+    // walls that no other loop can use are taken out.
     bool TraceOne(CFloorPlanWallArray& out)
     {
         while (m_First < m_Entries.size() && !m_Alive[m_First])
@@ -532,9 +533,18 @@ public:
                 closed = true;
                 break;
             }
-            int& mark = m_OnPath[static_cast<std::size_t>(m_WallOf[static_cast<std::size_t>(next)])];
-            if (mark == m_Trace)
+            const int wall = m_WallOf[static_cast<std::size_t>(next)];
+            int& mark = m_OnPath[static_cast<std::size_t>(wall)];
+            if (mark == m_Trace) {
+                // The walk came back along a wall it already took (a wall that links a loop to
+                // another): the path ends just after that wall, so that only the walls up to
+                // the link leave and the loop beyond it can still be traced.
+                const auto again = std::find_if(path.begin(), path.end(), [this, wall](int entry) {
+                    return m_WallOf[static_cast<std::size_t>(entry)] == wall;
+                });
+                path.erase(again + 1, path.end());
                 break;
+            }
             mark = m_Trace;
             path.push_back(next);
         }

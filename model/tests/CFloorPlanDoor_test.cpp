@@ -46,6 +46,8 @@ TEST(CFloorPlanDoor, RecordsOfEveryVersionLoad)
     original.m_CLTDData.m_DoorType = 3;
     original.m_CLTDData.m_U = 0.25;
     original.m_CLTDData.m_R = 4.0;
+    original.m_ManualJData.m_Category = 0;
+    original.m_ManualJData.m_SHGC = 0.55;
     CQuorvexFile out;
     const Bytes bytes = Store(original, out);
     EXPECT_EQ(out.GetObjectVersion(0x2003), 2);
@@ -55,11 +57,17 @@ TEST(CFloorPlanDoor, RecordsOfEveryVersionLoad)
     AppendDoubles(own, {5.0, 6.0, 5.0, 42.0, 80.0});
     Append(own, {3}); // the CLTD record (17 bytes): type, U, R
     AppendDoubles(own, {0.25, 4.0});
+    CQuorvexFile manualJFile;
+    own = own + Store(original.m_ManualJData, manualJFile); // then the Manual J record
     ASSERT_TRUE(StartsWith(bytes, element));
     EXPECT_EQ(After(bytes, element), own);
     CFloorPlanDoor loaded(nullptr);
     EXPECT_EQ(Load(loaded, bytes, out), 0u);
     EXPECT_FALSE(loaded.Differs(original));
+    EXPECT_EQ(loaded.m_ManualJData.m_SHGC, 0.55);
+    CFloorPlanDoor otherRecord(original);
+    otherRecord.m_ManualJData.m_Frame = 2;
+    EXPECT_TRUE(otherRecord.Differs(original));
 
     // Versions 0 and 1: the type before the height, then U and (from 1) R; version 0 takes
     // R = 1 / U = 1 / 0.25 = 4.
@@ -79,6 +87,7 @@ TEST(CFloorPlanDoor, RecordsOfEveryVersionLoad)
         EXPECT_EQ(read.m_CLTDData.m_DoorType, 2);
         EXPECT_EQ(read.m_Height, 78.0);
         EXPECT_EQ(read.m_CLTDData.m_R, version == 0 ? 4.0 : 5.0);
+        EXPECT_FALSE(read.m_ManualJData.Differs(CManualJDataDoor())); // none in those versions
     }
 
     CMessageBoxRecorder boxes;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 using namespace RecordArchive;
@@ -166,6 +167,9 @@ TEST_F(RoomTest, Version9RecordRoundTrips)
     room->m_LinkedEquipment.Add(m_Components[1]);
     room->m_EquipmentInRoom.Add(m_Components[0]); // not stored
     FillCLTD(room->m_CLTDData);
+    room->m_ManualJData.m_Occupants = 4;
+    room->m_ManualJData.m_AmbientBasis = 3;
+    room->m_ManualJData.m_Ducts.Add(new CManualJDataRoomDuct);
     m_Project.InsertFloorPlanRoom(room, nullptr);
 
     CProjectRecordFile out(&m_Project);
@@ -191,6 +195,8 @@ TEST_F(RoomTest, Version9RecordRoundTrips)
     const Bytes cltdBytes = Store(cltd, cltdFile);
     EXPECT_EQ(cltdBytes.size(), 103u);
     own = own + cltdBytes;
+    CQuorvexFile manualJFile;
+    own = own + Store(room->m_ManualJData, manualJFile); // the Manual J record follows the CLTD one
     ASSERT_TRUE(StartsWith(bytes, element));
     EXPECT_EQ(After(bytes, element), own);
 
@@ -205,6 +211,9 @@ TEST_F(RoomTest, Version9RecordRoundTrips)
     EXPECT_EQ(LinkedOf(loaded), (std::vector<const CObject*>{m_Components[1]}));
     EXPECT_EQ(loaded.m_EquipmentInRoom.GetSize(), 0);
     EXPECT_EQ(loaded.m_CLTDData, cltd);
+    EXPECT_FALSE(loaded.m_ManualJData.Differs(room->m_ManualJData));
+    EXPECT_EQ(loaded.m_ManualJData.m_Ducts.GetSize(), 1);
+    EXPECT_FALSE(loaded.Differs(*room));
 }
 
 TEST_F(RoomTest, IndexesOfTheWrongKindAreLeftOut)
@@ -226,6 +235,8 @@ TEST_F(RoomTest, IndexesOfTheWrongKindAreLeftOut)
     AppendInt(bytes, 0);
     CASHRAECLTDDataRoom cltd;
     bytes = bytes + Store(cltd, out);
+    CManualJDataRoom manualJ;
+    bytes = bytes + Store(manualJ, out);
     FillTable(out, {{0x2001, 9}, {0x24, 0}});
 
     CFloorPlanRoom loaded(nullptr);
@@ -477,4 +488,29 @@ TEST_F(RoomGeometry, ExposedPerimeterAndTheHitTest)
     std::vector<CString> lines;
     empty.GetAnnotationItemLines(14, lines);
     EXPECT_TRUE(lines.empty());
+}
+
+TEST(CFloorPlanRoom, SortByTagComparesDigitRunsByValueAndIgnoresCase)
+{
+    // Tags R10, r2, B-1, R2 (a second room tagged like the second), R1: case-insensitive, the
+    // digit runs by value, equal tags in their first order: B-1, R1, r2, R2, R10.
+    CProject project;
+    const char* tags[] = {"R10", "r2", "B-1", "R2", "R1"};
+    std::vector<std::unique_ptr<CFloorPlanRoom>> rooms;
+    CObArray array;
+    for (const char* tag : tags) {
+        rooms.push_back(std::make_unique<CFloorPlanRoom>(&project));
+        rooms.back()->m_bUseOwnTag = true;
+        rooms.back()->m_Tag = tag;
+        array.Add(rooms.back().get());
+    }
+    CFloorPlanRoom::SortByTag(array);
+    ASSERT_EQ(array.GetSize(), 5);
+    const CFloorPlanRoom* expected[] = {rooms[2].get(), rooms[4].get(), rooms[1].get(), rooms[3].get(), rooms[0].get()};
+    for (INT_PTR i = 0; i < 5; ++i)
+        EXPECT_EQ(array.GetAt(i), expected[i]) << i;
+
+    CObArray none;
+    CFloorPlanRoom::SortByTag(none);
+    EXPECT_EQ(none.GetSize(), 0);
 }

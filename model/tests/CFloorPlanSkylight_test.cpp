@@ -19,6 +19,9 @@ TEST(CFloorPlanSkylight, RecordRoundTripsAndOtherVersionsAreRefused)
     original.m_Centre = CPointD(100.0, -20.0);
     original.m_Length = 30.0;
     original.m_Width = 48.0;
+    original.m_ManualJData.m_Orientation = 3;
+    original.m_ManualJData.m_TiltAngle = 30.0;
+    original.m_ManualJData.m_CurbHeight = 8.0;
     CQuorvexFile out;
     const Bytes bytes = Store(original, out);
     EXPECT_EQ(out.GetObjectVersion(0x2005), 0);
@@ -27,10 +30,17 @@ TEST(CFloorPlanSkylight, RecordRoundTripsAndOtherVersionsAreRefused)
     const Bytes element = BaseBytes<CFloorPlanObj>(blank, baseFile);
     Bytes own;
     AppendDoubles(own, {100.0, -20.0, 30.0, 48.0});
+    CQuorvexFile manualJFile;
+    own = own + Store(original.m_ManualJData, manualJFile); // then the Manual J record
     EXPECT_EQ(After(bytes, element), own);
     CFloorPlanSkylight loaded(nullptr);
     EXPECT_EQ(Load(loaded, bytes, out), 0u);
     EXPECT_FALSE(loaded.Differs(original));
+    EXPECT_EQ(loaded.m_ManualJData.m_CurbHeight, 8.0);
+    EXPECT_EQ(loaded.m_ManualJData.m_pSkylight, &loaded);
+    const CFloorPlanSkylight copy(original);
+    EXPECT_EQ(copy.m_ManualJData.m_Orientation, 3);
+    EXPECT_EQ(copy.m_ManualJData.m_pSkylight, &copy);
 
     CMessageBoxRecorder boxes;
     CQuorvexFile in;

@@ -37,6 +37,10 @@ void FillSample(CFloorPlanWall& wall)
     wall.m_CLTDData.m_U = 0.5;
     wall.m_CLTDData.m_R = 2.0;
     wall.m_CLTDData.m_ConstructionMass = 2;
+    wall.m_ManualJData.m_bOverride = 1;
+    wall.m_ManualJData.m_Kind = 2;
+    wall.m_ManualJData.m_Category = 7;
+    wall.m_ManualJData.m_Type = 30;
 }
 
 // The floor-plan element part of a wall, stored on its own.
@@ -63,7 +67,7 @@ void ExpectRefused(const Bytes& bytes, std::initializer_list<CObjectVersion> tab
 
 } // namespace
 
-TEST(CFloorPlanWall, NewWallsAreUnsetExteriorWallsOfType6)
+TEST(CFloorPlanWall, NewWallsAreUnsetExteriorWallsCountedBelowGrade)
 {
     CProject project;
     const CFloorPlanWall wall(&project);
@@ -80,12 +84,20 @@ TEST(CFloorPlanWall, NewWallsAreUnsetExteriorWallsOfType6)
     EXPECT_EQ(wall.m_GrossArea, 0.0);
     EXPECT_EQ(wall.m_BelowGradeArea, 0.0);
     EXPECT_TRUE(wall.m_bExterior);
-    // The CLTD record of wall type 6: U 0.066, R = 1 / 0.066, mass 1; it knows its wall.
-    EXPECT_EQ(wall.m_CLTDData.m_WallType, 6);
-    EXPECT_EQ(wall.m_CLTDData.m_U, 0.066);
-    EXPECT_DOUBLE_EQ(wall.m_CLTDData.m_R, 15.151515151515152);
-    EXPECT_EQ(wall.m_CLTDData.m_ConstructionMass, 1);
+    // The records start at type 6 and are reset for an exterior wall whose level is still unset,
+    // which counts as below grade: CLTD type 9 (U 0.076, R = 1 / 0.076 = 13.158, mass 2) and
+    // Manual J kind 1 with the project's basement codes (41, 12). The first calculation gives
+    // the wall its floor and resets them again.
+    EXPECT_EQ(wall.m_CLTDData.m_WallType, 9);
+    EXPECT_EQ(wall.m_CLTDData.m_U, 0.076);
+    EXPECT_DOUBLE_EQ(wall.m_CLTDData.m_R, 13.157894736842104);
+    EXPECT_EQ(wall.m_CLTDData.m_ConstructionMass, 2);
     EXPECT_EQ(wall.m_CLTDData.m_pWall, &wall);
+    EXPECT_EQ(wall.m_ManualJData.m_Kind, 1);
+    EXPECT_EQ(wall.m_ManualJData.m_Category, 41);
+    EXPECT_EQ(wall.m_ManualJData.m_Type, 12);
+    EXPECT_EQ(wall.m_ManualJData.m_bOverride, 0);
+    EXPECT_EQ(wall.m_ManualJData.m_pWall, &wall);
 
     const CFloorPlanWall placed(&project, CPointD(1.0, 2.0), CPointD(3.0, 4.0));
     EXPECT_EQ(placed.m_Start.x, 1.0);
@@ -112,6 +124,9 @@ TEST(CFloorPlanWall, CopiesTakeEveryFieldAndKeepTheirOwnRecordLink)
     EXPECT_EQ(copy.m_Level, -1);
     EXPECT_EQ(copy.m_CLTDData, original.m_CLTDData);
     EXPECT_EQ(copy.m_CLTDData.m_pWall, &copy);
+    EXPECT_FALSE(copy.m_ManualJData.Differs(original.m_ManualJData));
+    EXPECT_EQ(copy.m_ManualJData.m_Category, 7);
+    EXPECT_EQ(copy.m_ManualJData.m_pWall, &copy);
     EXPECT_EQ(copy.m_Length, 290.0);
     EXPECT_EQ(copy.m_GrossArea, 217.5);
     EXPECT_EQ(copy.m_BelowGradeArea, 60.4);
@@ -121,6 +136,8 @@ TEST(CFloorPlanWall, CopiesTakeEveryFieldAndKeepTheirOwnRecordLink)
     assigned = original;
     EXPECT_EQ(assigned.m_CLTDData.m_WallType, 9);
     EXPECT_EQ(assigned.m_CLTDData.m_pWall, &assigned);
+    EXPECT_EQ(assigned.m_ManualJData.m_Type, 30);
+    EXPECT_EQ(assigned.m_ManualJData.m_pWall, &assigned);
 }
 
 TEST(CFloorPlanWall, Version5RecordRoundTrips)
@@ -133,6 +150,7 @@ TEST(CFloorPlanWall, Version5RecordRoundTrips)
     const Bytes bytes = Store(original, out);
     EXPECT_EQ(out.GetObjectVersion(0x2004), 5);
     EXPECT_EQ(out.GetObjectVersion(0x630), 0);
+    EXPECT_EQ(out.GetObjectVersion(0x740), 0);
 
     const Bytes element = ElementBytes(original, &project);
     Bytes own;
@@ -143,6 +161,7 @@ TEST(CFloorPlanWall, Version5RecordRoundTrips)
     Append(own, {9}); // the CLTD record: type, U, R, mass
     AppendDoubles(own, {0.5, 2.0});
     Append(own, {2});
+    Append(own, {1, 2, 7, 30}); // the Manual J record: override, kind, category, type
     ASSERT_TRUE(StartsWith(bytes, element));
     EXPECT_EQ(After(bytes, element), own);
 
@@ -158,6 +177,8 @@ TEST(CFloorPlanWall, Version5RecordRoundTrips)
     EXPECT_EQ(loaded.m_Level, -1);
     EXPECT_EQ(loaded.m_CLTDData, original.m_CLTDData);
     EXPECT_EQ(loaded.m_CLTDData.m_pWall, &loaded);
+    EXPECT_FALSE(loaded.m_ManualJData.Differs(original.m_ManualJData));
+    EXPECT_EQ(loaded.m_ManualJData.m_pWall, &loaded);
     EXPECT_TRUE(loaded.m_bExterior);
 }
 
@@ -173,11 +194,12 @@ TEST(CFloorPlanWall, OlderVersionsHeldTheCLTDInputsInline)
         int level; // expected
     };
     // Version 0 keeps no R-value: R = 1 / U = 1 / 0.25 = 4. Versions below 4 count the mass
-    // from 1 (1 -> 0, 2 -> 1, 3 -> 2); another byte keeps the default mass 1. Level from 2 on,
-    // the virtual flag from 3 on.
+    // from 1 (1 -> 0, 2 -> 1, 3 -> 2); another byte keeps the mass the new wall had: 2, that of
+    // type 9, the type of an exterior wall with no level yet. Level from 2 on, the virtual flag
+    // from 3 on.
     const Case cases[] = {
         {"version 0", 0, 3, 2, 4.0, false, -999999}, {"version 1", 1, 1, 0, 3.5, false, -999999},
-        {"version 2", 2, 7, 1, 3.5, false, 2},       {"version 3", 3, 2, 1, 3.5, true, 2},
+        {"version 2", 2, 7, 2, 3.5, false, 2},       {"version 3", 3, 2, 1, 3.5, true, 2},
         {"version 4", 4, 7, 7, 3.5, true, 2},
     };
     for (const Case& c : cases) {
@@ -236,6 +258,7 @@ TEST(CFloorPlanWall, NewerVersionsAndForeignRecordVersionsAreRefused)
     ExpectRefused(bytes, {{0x200, 3}, {0x2000, 0}, {0x2004, 6}}, "CFloorPlanWall");
     ExpectRefused(bytes, {{0x200, 3}, {0x2000, 0}, {0x2004, 5}, {0x630, 1}}, "CASHRAECLTDDataWall");
     ExpectRefused(bytes, {{0x200, 3}, {0x2000, 0}, {0x2004, 5}}, "CASHRAECLTDDataWall");
+    ExpectRefused(bytes, {{0x200, 3}, {0x2000, 0}, {0x2004, 5}, {0x630, 0}, {0x740, 1}}, "CManualJDataWall");
 }
 
 namespace {
@@ -439,4 +462,87 @@ TEST_F(PlacedWall, OpeningsMoveWithTheirWall)
     EXPECT_EQ(copy->m_Start, CPointD(150.0, 108.0));
     EXPECT_EQ(m_Project.FindContainerFloorPlanObj(window), copy);
     EXPECT_EQ(m_Project.FindContainerFloorPlanObj(door), m_Wall);
+}
+
+TEST(CFloorPlanWall, PositionChangesResetBothLoadRecords)
+{
+    // The project's wall codes differ from the class defaults so that a reset shows where its
+    // codes came from: above grade (2, 6), basement (44, 91), partition (3, 7).
+    CProject project;
+    project.m_ManualJDataProject.m_Walls[0].m_Category = 2;
+    project.m_ManualJDataProject.m_Walls[0].m_Type = 6;
+    project.m_ManualJDataProject.m_Walls[1].m_Category = 44;
+    project.m_ManualJDataProject.m_Walls[1].m_Type = 91;
+    project.m_ManualJDataProject.m_Walls[2].m_Category = 3;
+    project.m_ManualJDataProject.m_Walls[2].m_Type = 7;
+
+    struct Case {
+        const char* name;
+        bool exterior;                       // before
+        int level;                           // before
+        BYTE cltdType;                       // before
+        BYTE kind, category, type, override; // Manual J record before
+        bool setExterior;                    // the change: the exterior flag ...
+        int setLevel;                        // ... then the level
+        BYTE cltdTypeAfter;                  // expected
+        double uAfter;                       // expected CLTD U-value
+        BYTE massAfter;                      // expected
+        BYTE kindAfter, categoryAfter, typeAfter, overrideAfter;
+        double belowGradeAfter; // in; the wall is 96 high with 10 below grade
+    };
+    // CLTD defaults by type: 6 U 0.066 mass 1; 9 U 0.076 mass 2; 201 U 1/3.35 mass 0; type 0
+    // keeps the user's U 0.2 and mass 1. Manual J: above-grade categories 0-33 (34-48 below
+    // grade, 2 takes both); construction 1 takes insulations 0-35, 5 only 36.
+    const Case cases[] = {
+        {"exterior wall moved to a basement", true, 0, 6, 0, 1, 12, 1, true, -1, 9, 0.076, 2, 1, 44, 91, 0, 96.0},
+        {"a below-grade type stays below grade", true, -1, 10, 1, 44, 91, 0, true, -1, 10, 0.2, 1, 1, 44, 91, 0, 10.0},
+        {"exterior wall made interior", true, 0, 6, 0, 1, 12, 1, false, 0, 201, 1.0 / 3.35, 0, 2, 1, 12, 0, 10.0},
+        {"interior wall made exterior", false, 0, 201, 2, 40, 6, 0, true, 0, 6, 0.066, 1, 0, 2, 6, 0, 10.0},
+        {"a below-grade type back above grade", true, -1, 9, 1, 44, 91, 0, true, 2, 6, 0.066, 1, 0, 2, 6, 0, 10.0},
+        {"user type 0 above grade stays", true, 0, 0, 0, 5, 36, 1, true, 1, 0, 0.2, 1, 0, 5, 36, 1, 10.0},
+        {"codes the kind allows stay with the override", true, 0, 6, 0, 5, 36, 1, true, 0, 6, 0.2, 1, 0, 5, 36, 1,
+         10.0},
+        // Type 12 is not offered with construction 5: the codes become the project's, and the
+        // override flag stays (the kind did not change).
+        {"a type the construction does not offer", true, 0, 6, 0, 5, 12, 1, true, 0, 6, 0.2, 1, 0, 2, 6, 1, 10.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFloorPlanWall wall(&project, CPointD(0.0, 0.0), CPointD(120.0, 0.0));
+        wall.m_bExterior = c.exterior;
+        wall.m_Level = c.level;
+        wall.m_BelowGradeHeight = 10.0;
+        wall.m_CLTDData.m_WallType = c.cltdType;
+        wall.m_CLTDData.m_U = 0.2;
+        wall.m_CLTDData.m_R = 5.0;
+        wall.m_CLTDData.m_ConstructionMass = 1;
+        wall.m_ManualJData.m_Kind = c.kind;
+        wall.m_ManualJData.m_Category = c.category;
+        wall.m_ManualJData.m_Type = c.type;
+        wall.m_ManualJData.m_bOverride = c.override;
+
+        wall.SetExterior(c.setExterior);
+        wall.SetLevel(c.setLevel);
+        EXPECT_EQ(wall.m_CLTDData.m_WallType, c.cltdTypeAfter);
+        EXPECT_DOUBLE_EQ(wall.m_CLTDData.m_U, c.uAfter);
+        EXPECT_DOUBLE_EQ(wall.m_CLTDData.m_R, 1.0 / c.uAfter);
+        EXPECT_EQ(wall.m_CLTDData.m_ConstructionMass, c.massAfter);
+        EXPECT_EQ(wall.m_ManualJData.m_Kind, c.kindAfter);
+        EXPECT_EQ(wall.m_ManualJData.m_Category, c.categoryAfter);
+        EXPECT_EQ(wall.m_ManualJData.m_Type, c.typeAfter);
+        EXPECT_EQ(wall.m_ManualJData.m_bOverride, c.overrideAfter);
+        EXPECT_EQ(wall.m_BelowGradeHeight, c.belowGradeAfter);
+    }
+
+    // A level change resets nothing unless the wall crosses grade or had no level: from floor 1
+    // to floor 2 an exterior wall keeps even an interior type, and no below-grade height comes.
+    CFloorPlanWall wall(&project, CPointD(0.0, 0.0), CPointD(120.0, 0.0));
+    wall.m_Level = 1;
+    wall.m_CLTDData.m_WallType = 201;
+    wall.SetLevel(2);
+    EXPECT_EQ(wall.m_CLTDData.m_WallType, 201);
+    EXPECT_EQ(wall.m_BelowGradeHeight, 0.0);
+    wall.SetLevel(-1);
+    EXPECT_EQ(wall.m_CLTDData.m_WallType, 9);
+    EXPECT_EQ(wall.m_BelowGradeHeight, 96.0);
 }

@@ -95,6 +95,8 @@ TEST(CFloorPlanWindow, Version2RecordRoundTrips)
     original.m_CLTDData.m_OverhangWidth = 24.0;
     original.m_CLTDData.m_U = 0.6;
     original.m_CLTDData.m_R = 1.5;
+    original.m_ManualJData.m_Assembly = 2;
+    original.m_ManualJData.m_OverhangHeight = 9.0;
     CQuorvexFile out;
     const Bytes bytes = Store(original, out);
     EXPECT_EQ(out.GetObjectVersion(0x2002), 2);
@@ -105,12 +107,16 @@ TEST(CFloorPlanWindow, Version2RecordRoundTrips)
     AppendDoubles(own, {12.0, 3.0, 48.5, 3.0, 54.0});
     Append(own, {5, 2}); // the CLTD record (26 bytes): glass, shading, overhang, U, R
     AppendDoubles(own, {24.0, 0.6, 1.5});
+    CQuorvexFile manualJFile;
+    own = own + Store(original.m_ManualJData, manualJFile); // then the Manual J record
     ASSERT_TRUE(StartsWith(bytes, element));
     EXPECT_EQ(After(bytes, element), own);
 
     CFloorPlanWindow loaded(nullptr);
     EXPECT_EQ(Load(loaded, bytes, out), 0u);
     EXPECT_FALSE(loaded.Differs(original));
+    EXPECT_EQ(loaded.m_ManualJData.m_Assembly, 2);
+    EXPECT_EQ(loaded.m_ManualJData.m_OverhangHeight, 9.0);
     EXPECT_EQ(loaded.m_CLTDData, original.m_CLTDData);
 }
 
@@ -137,6 +143,7 @@ TEST(CFloorPlanWindow, Versions0And1HeldTheCLTDInputsInline)
         EXPECT_EQ(loaded.m_CLTDData.m_GlassType, 4);
         EXPECT_EQ(loaded.m_CLTDData.m_InsideShading, 1);
         EXPECT_EQ(loaded.m_CLTDData.m_OverhangWidth, 18.0);
+        EXPECT_FALSE(loaded.m_ManualJData.Differs(CManualJDataWindow())); // none in those versions
     }
 
     CFloorPlanWindow original(nullptr);
@@ -145,6 +152,7 @@ TEST(CFloorPlanWindow, Versions0And1HeldTheCLTDInputsInline)
     ExpectWindowRefused(bytes, {{0x200, 3}, {0x2000, 0}}, "CFloorPlanWindow");
     ExpectWindowRefused(bytes, {{0x200, 3}, {0x2000, 0}, {0x2002, 3}}, "CFloorPlanWindow");
     ExpectWindowRefused(bytes, {{0x200, 3}, {0x2000, 0}, {0x2002, 2}, {0x640, 1}}, "CASHRAECLTDDataWindow");
+    ExpectWindowRefused(bytes, {{0x200, 3}, {0x2000, 0}, {0x2002, 2}, {0x640, 0}, {0x750, 2}}, "CManualJDataWindow");
 }
 
 TEST_F(WindowInWall, EndsStopAtTheWallsExtentAndAShortWallMovesEndA)
@@ -183,9 +191,14 @@ TEST_F(WindowInWall, ANewWindowOnTheHighestFloorGetsAnOverhang)
     m_Wall->m_Level = 1;
     EXPECT_TRUE(m_Window->EditNewObject());
     EXPECT_EQ(m_Window->m_CLTDData.m_OverhangWidth, 24.0);
+    // The Manual J overhang: 24 wide, 12 above the opening where it was not set.
+    EXPECT_EQ(m_Window->m_ManualJData.m_OverhangWidth, 24.0);
+    EXPECT_EQ(m_Window->m_ManualJData.m_OverhangHeight, 12.0);
     m_Wall->m_Level = 0;
     EXPECT_TRUE(m_Window->EditNewObject());
     EXPECT_EQ(m_Window->m_CLTDData.m_OverhangWidth, 0.0);
+    EXPECT_EQ(m_Window->m_ManualJData.m_OverhangWidth, 0.0);
+    EXPECT_EQ(m_Window->m_ManualJData.m_OverhangHeight, 0.0);
 }
 
 TEST(CASHRAECLTDDataWindow, URAgreementFollowsTheInputChoice)

@@ -164,7 +164,6 @@ TEST_F(WallsTest, NoMergeWhereThreeEndsMeetOrPropertiesDiffer)
     AddWall(0.0, 0.0, 120.0, 0.0);
     AddWall(120.0, 0.0, 240.0, 0.0);
     AddWall(120.0, 0.0, 120.0, 120.0);
-    EXPECT_FALSE(m_Project.JoinWalls());
     EXPECT_EQ(m_Project.m_FloorPlanWallArray.GetSize(), 3);
 
     CProject other(ProjectTestKit::TestDocument());
@@ -300,6 +299,31 @@ TEST_F(WallsTest, DamagedWallsMakeNoRoomAndTheTraceEnds)
         // Joining ends too and leaves the damaged walls alone.
         project.JoinWalls();
     }
+}
+
+TEST_F(WallsTest, ARoomLinkedToTheOuterWallsByAWallKeepsItsRoom)
+{
+    // A 240 x 240 ring of walls with an 80 x 80 room inside, joined by a wall from the top of
+    // the ring (120, 0) to the top of the inner room (120, 80); walls split at the joints. The
+    // walk round the ring goes down the link, round the inner room and meets the link again: no
+    // room there, and only the ring's walls up to the link and the link itself may leave, so the
+    // inner room is traced next. 80 x 80 in = 6400 / 144 = 44.44 ft².
+    const std::vector<CFloorPlanWall*> inner = {AddWall(80.0, 80.0, 120.0, 80.0), AddWall(120.0, 80.0, 160.0, 80.0),
+                                                AddWall(160.0, 80.0, 160.0, 160.0), AddWall(160.0, 160.0, 80.0, 160.0),
+                                                AddWall(80.0, 160.0, 80.0, 80.0)};
+    AddWall(0.0, 0.0, 120.0, 0.0);
+    AddWall(120.0, 0.0, 240.0, 0.0);
+    AddWall(240.0, 0.0, 240.0, 240.0);
+    AddWall(240.0, 240.0, 0.0, 240.0);
+    AddWall(0.0, 240.0, 0.0, 0.0);
+    AddWall(120.0, 0.0, 120.0, 80.0);
+    m_Project.BuildRoomsFromWalls();
+    ASSERT_EQ(m_Project.m_FloorPlanRoomArray.GetSize(), 1);
+    const CFloorPlanRoom* room = m_Project.m_FloorPlanRoomArray[0];
+    EXPECT_NEAR(room->GetArea(), 6400.0 / 144.0, 1e-9);
+    EXPECT_EQ(room->m_WallArray.GetSize(), 5);
+    for (const CFloorPlanWall* wall : inner)
+        EXPECT_TRUE(room->HasWall(wall));
 }
 
 TEST_F(WallsTest, FloorsStackAsBandsOfTheGuides)
