@@ -78,7 +78,13 @@ void CAnnotationConnector::Serialize(CArchive& ar, CQuorvexFile* file)
         m_SegmentStart = ReadHundredthsPoint(ar);
         m_SegmentEnd = ReadHundredthsPoint(ar);
     }
+    CheckDrawingPoint(ar, m_SegmentStart, version, ArchiveVersion::AnnotationConnector, "CAnnotationConnector");
+    CheckDrawingPoint(ar, m_SegmentEnd, version, ArchiveVersion::AnnotationConnector, "CAnnotationConnector");
     ar >> m_FractionX >> m_FractionY;
+    // Fractions far outside the segment are placed at its middle when drawn; one that is not a
+    // number would pass that test and reach the device.
+    if (!std::isfinite(m_FractionX) || !std::isfinite(m_FractionY))
+        ThrowInvalidFileFormat(ar, version, ArchiveVersion::AnnotationConnector, "CAnnotationConnector");
 }
 
 CAnnotationConnector* CAnnotationConnector::Clone() const

@@ -45,6 +45,9 @@ void CFloorPlanSkylight::Serialize(CArchive& ar, CQuorvexFile* file)
     if (version != ArchiveVersion::FloorPlanSkylight)
         ThrowInvalidFileFormat(ar, version, ArchiveVersion::FloorPlanSkylight, "CFloorPlanSkylight");
     ar >> m_Centre >> m_Length >> m_Width;
+    CheckDrawingPoint(ar, m_Centre, version, ArchiveVersion::FloorPlanSkylight, "CFloorPlanSkylight");
+    CheckDrawingValue(ar, m_Length, version, ArchiveVersion::FloorPlanSkylight, "CFloorPlanSkylight");
+    CheckDrawingValue(ar, m_Width, version, ArchiveVersion::FloorPlanSkylight, "CFloorPlanSkylight");
 }
 
 void CFloorPlanSkylight::GetDefaultTagPrefix(CString& out) const
