@@ -134,6 +134,10 @@ void BM_OpenListRemoveContainmentPairs(benchmark::State& state)
             state.SkipWithError("wrong component count");
             break;
         }
+        // Recorded as a document's project records it, so that the undo step owns what goes.
+        --project.m_UndoSuspend;
+        project.ResetUndo();
+        project.RequestNewUndoStep();
         CComponent* first = project.m_ComponentArray[0];
         CComponentArray contents;
         project.GetContainedComponentsSorted(contents, first, true);

@@ -127,6 +127,10 @@ void CAnnotationConnector::GetOwnerReference(CPointD& out) const
     const double fx = std::fabs(m_FractionX) > FractionLimit ? 0.5 : m_FractionX;
     const double fy = std::fabs(m_FractionY) > FractionLimit ? 0.5 : m_FractionY;
     out = CPointD(start.x + (end.x - start.x) * fx, start.y + (end.y - start.y) * fy);
+    // A fraction of up to the limit on a segment across the whole drawing lands far beyond it,
+    // where the device arithmetic of the text would overflow: such a point is kept at the edge.
+    out.x = std::clamp(out.x, -MaxDrawingCoordinate, MaxDrawingCoordinate);
+    out.y = std::clamp(out.y, -MaxDrawingCoordinate, MaxDrawingCoordinate);
 }
 
 void CAnnotationConnector::ReanchorOnOwner()

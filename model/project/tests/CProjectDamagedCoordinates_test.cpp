@@ -273,6 +273,32 @@ TEST(DamagedCoordinates, AConnectorAnnotationsFractionThatIsNotANumberRefusesThe
     }
 }
 
+TEST(DamagedCoordinates, AConnectorAnnotationFarOffASegmentAcrossTheDrawingStaysAtItsEdge)
+{
+    // The segment spans the drawing: x from -1e6 to 1e6 in, y 5 in throughout.
+    struct Case {
+        const char* name;
+        double fraction;
+        double x; // in
+    };
+    for (const Case& test : {Case{"a quarter along", 0.25, -5.0e5},    // -1e6 + 0.25 * 2e6
+                             Case{"at the limit", 20.0, 1.0e6},        // -1e6 + 20 * 2e6 = 3.9e7: kept at 1e6
+                             Case{"back at the limit", -20.0, -1.0e6}, // -1e6 - 20 * 2e6: kept at -1e6
+                             Case{"beyond the limit", 21.0, 0.0}}) {   // taken as the middle
+        SCOPED_TRACE(test.name);
+        CProject project;
+        CAnnotationConnector label(&project);
+        label.m_SegmentStart = CPointD(-MaxDrawingCoordinate, 5.0);
+        label.m_SegmentEnd = CPointD(MaxDrawingCoordinate, 5.0);
+        label.m_FractionX = test.fraction;
+        label.m_FractionY = test.fraction;
+        CPointD reference;
+        label.GetOwnerReference(reference);
+        EXPECT_DOUBLE_EQ(test.x, reference.x);
+        EXPECT_DOUBLE_EQ(5.0, reference.y);
+    }
+}
+
 TEST(DamagedCoordinates, APDFPagesOffsetOrScaleBeyondTheDrawingRefusesTheFile)
 {
     // The background records are read with the project's settings; the mapping reader alone.
