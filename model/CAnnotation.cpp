@@ -113,6 +113,7 @@ void CAnnotation::Serialize(CArchive& ar, CQuorvexFile* file)
         ar >> m_Offset;
     else
         m_Offset = ReadHundredthsPoint(ar);
+    CheckDrawingPoint(ar, m_Offset, version, ArchiveVersion::Annotation, "CAnnotation");
     ar >> m_Anchor;
     if (version >= 1 && UsesOwnFont())
         m_Font.Serialize(ar, file);

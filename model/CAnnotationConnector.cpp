@@ -78,7 +78,13 @@ void CAnnotationConnector::Serialize(CArchive& ar, CQuorvexFile* file)
         m_SegmentStart = ReadHundredthsPoint(ar);
         m_SegmentEnd = ReadHundredthsPoint(ar);
     }
+    CheckDrawingPoint(ar, m_SegmentStart, version, ArchiveVersion::AnnotationConnector, "CAnnotationConnector");
+    CheckDrawingPoint(ar, m_SegmentEnd, version, ArchiveVersion::AnnotationConnector, "CAnnotationConnector");
     ar >> m_FractionX >> m_FractionY;
+    // Fractions far outside the segment are placed at its middle when drawn; one that is not a
+    // number would pass that test and reach the device.
+    if (!std::isfinite(m_FractionX) || !std::isfinite(m_FractionY))
+        ThrowInvalidFileFormat(ar, version, ArchiveVersion::AnnotationConnector, "CAnnotationConnector");
 }
 
 CAnnotationConnector* CAnnotationConnector::Clone() const
@@ -121,6 +127,10 @@ void CAnnotationConnector::GetOwnerReference(CPointD& out) const
     const double fx = std::fabs(m_FractionX) > FractionLimit ? 0.5 : m_FractionX;
     const double fy = std::fabs(m_FractionY) > FractionLimit ? 0.5 : m_FractionY;
     out = CPointD(start.x + (end.x - start.x) * fx, start.y + (end.y - start.y) * fy);
+    // A fraction of up to the limit on a segment across the whole drawing lands far beyond it,
+    // where the device arithmetic of the text would overflow: such a point is kept at the edge.
+    out.x = std::clamp(out.x, -MaxDrawingCoordinate, MaxDrawingCoordinate);
+    out.y = std::clamp(out.y, -MaxDrawingCoordinate, MaxDrawingCoordinate);
 }
 
 void CAnnotationConnector::ReanchorOnOwner()

@@ -600,6 +600,8 @@ void CComponent::Serialize(CArchive& ar, CQuorvexFile* file)
     if (version < 4)
         m_bPositionPending = true;
     ar >> m_SizeFactorX >> m_SizeFactorY;
+    CheckDrawingValue(ar, m_SizeFactorX, version, Current, "CComponent");
+    CheckDrawingValue(ar, m_SizeFactorY, version, Current, "CComponent");
     BYTE oldMirror = 0;
     if (version <= 1)
         ar >> oldMirror;

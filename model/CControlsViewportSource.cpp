@@ -34,5 +34,6 @@ void CControlsViewportSource::Serialize(CArchive& ar, CQuorvexFile* file)
     if (version != ArchiveVersion::ControlsViewportSource)
         ThrowInvalidFileFormat(ar, version, ArchiveVersion::ControlsViewportSource, "CControlsViewportSource");
     ar >> m_Rect;
+    CheckDrawingRect(ar, m_Rect, version, ArchiveVersion::ControlsViewportSource, "CControlsViewportSource");
     m_NeedsSync = true;
 }

@@ -96,6 +96,8 @@ void CFloorPlanDetail::Serialize(CArchive& ar, CQuorvexFile* file)
     BYTE ret = 0;
     BYTE other = 0;
     ar >> m_bTopView >> m_DetailScale >> supply >> ret >> other >> m_Width >> m_AreaHeight >> m_SectionHeight;
+    for (const double size : {m_DetailScale, m_Width, m_AreaHeight, m_SectionHeight})
+        CheckDrawingValue(ar, size, version, ArchiveVersion::FloorPlanDetail, "CFloorPlanDetail");
     // A count beyond its group would address ports the detail does not have: it is refused as the
     // pair-count setters refuse it, and the detail keeps no pairs of that group.
     m_SupplyPairsInUse = supply <= SupplyPairCount ? supply : 0;
@@ -103,8 +105,10 @@ void CFloorPlanDetail::Serialize(CArchive& ar, CQuorvexFile* file)
     m_OtherPairsInUse = other <= OtherPairCount ? other : 0;
     for (CString& name : m_PairNames)
         ar >> name;
-    for (CPortPlacement& placement : m_PortPlacements)
+    for (CPortPlacement& placement : m_PortPlacements) {
         ar >> placement.m_Edge >> placement.m_Offset;
+        CheckDrawingValue(ar, placement.m_Offset, version, ArchiveVersion::FloorPlanDetail, "CFloorPlanDetail");
+    }
 }
 
 // Moving the frame's view for a port belongs to the floor-plan detail's own work; until then

@@ -43,14 +43,18 @@ void CFloorPlanDoor::Serialize(CArchive& ar, CQuorvexFile* file)
     if (version > ArchiveVersion::FloorPlanDoor)
         ThrowInvalidFileFormat(ar, version, ArchiveVersion::FloorPlanDoor, "CFloorPlanDoor");
     ar >> m_Start >> m_End;
+    CheckDrawingPoint(ar, m_Start, version, ArchiveVersion::FloorPlanDoor, "CFloorPlanDoor");
+    CheckDrawingPoint(ar, m_End, version, ArchiveVersion::FloorPlanDoor, "CFloorPlanDoor");
     if (version >= 2) {
         ar >> m_Height;
+        CheckDrawingValue(ar, m_Height, version, ArchiveVersion::FloorPlanDoor, "CFloorPlanDoor");
         m_CLTDData.Serialize(ar, file);
         m_ManualJData.Serialize(ar, file);
         return;
     }
     // Older doors: the CLTD inputs inline, the type before the height; no Manual J inputs.
     ar >> m_CLTDData.m_DoorType >> m_Height >> m_CLTDData.m_U;
+    CheckDrawingValue(ar, m_Height, version, ArchiveVersion::FloorPlanDoor, "CFloorPlanDoor");
     if (version >= 1)
         ar >> m_CLTDData.m_R;
     else

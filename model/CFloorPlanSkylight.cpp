@@ -47,6 +47,9 @@ void CFloorPlanSkylight::Serialize(CArchive& ar, CQuorvexFile* file)
     if (version != ArchiveVersion::FloorPlanSkylight)
         ThrowInvalidFileFormat(ar, version, ArchiveVersion::FloorPlanSkylight, "CFloorPlanSkylight");
     ar >> m_Centre >> m_Length >> m_Width;
+    CheckDrawingPoint(ar, m_Centre, version, ArchiveVersion::FloorPlanSkylight, "CFloorPlanSkylight");
+    CheckDrawingValue(ar, m_Length, version, ArchiveVersion::FloorPlanSkylight, "CFloorPlanSkylight");
+    CheckDrawingValue(ar, m_Width, version, ArchiveVersion::FloorPlanSkylight, "CFloorPlanSkylight");
     m_ManualJData.Serialize(ar, file);
 }
 

@@ -72,8 +72,12 @@ void CFloorPlanWall::Serialize(CArchive& ar, CQuorvexFile* file)
     if (version > ArchiveVersion::FloorPlanWall)
         ThrowInvalidFileFormat(ar, version, ArchiveVersion::FloorPlanWall, "CFloorPlanWall");
     ar >> m_Start >> m_End;
+    CheckDrawingPoint(ar, m_Start, version, ArchiveVersion::FloorPlanWall, "CFloorPlanWall");
+    CheckDrawingPoint(ar, m_End, version, ArchiveVersion::FloorPlanWall, "CFloorPlanWall");
     if (version >= 5) {
         ar >> m_bVirtual >> m_Height >> m_BelowGradeHeight >> m_Level;
+        CheckDrawingValue(ar, m_Height, version, ArchiveVersion::FloorPlanWall, "CFloorPlanWall");
+        CheckDrawingValue(ar, m_BelowGradeHeight, version, ArchiveVersion::FloorPlanWall, "CFloorPlanWall");
         m_CLTDData.Serialize(ar, file);
         m_ManualJData.Serialize(ar, file);
         return;
@@ -85,6 +89,8 @@ void CFloorPlanWall::Serialize(CArchive& ar, CQuorvexFile* file)
     if (version >= 3)
         ar >> m_bVirtual;
     ar >> m_CLTDData.m_WallType >> m_Height >> m_BelowGradeHeight >> m_CLTDData.m_U;
+    CheckDrawingValue(ar, m_Height, version, ArchiveVersion::FloorPlanWall, "CFloorPlanWall");
+    CheckDrawingValue(ar, m_BelowGradeHeight, version, ArchiveVersion::FloorPlanWall, "CFloorPlanWall");
     if (version >= 1)
         ar >> m_CLTDData.m_R;
     else

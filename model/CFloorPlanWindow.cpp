@@ -43,6 +43,9 @@ void CFloorPlanWindow::Serialize(CArchive& ar, CQuorvexFile* file)
     if (version > ArchiveVersion::FloorPlanWindow)
         ThrowInvalidFileFormat(ar, version, ArchiveVersion::FloorPlanWindow, "CFloorPlanWindow");
     ar >> m_Start >> m_End >> m_Height;
+    CheckDrawingPoint(ar, m_Start, version, ArchiveVersion::FloorPlanWindow, "CFloorPlanWindow");
+    CheckDrawingPoint(ar, m_End, version, ArchiveVersion::FloorPlanWindow, "CFloorPlanWindow");
+    CheckDrawingValue(ar, m_Height, version, ArchiveVersion::FloorPlanWindow, "CFloorPlanWindow");
     if (version >= 2) {
         m_CLTDData.Serialize(ar, file);
         m_ManualJData.Serialize(ar, file);

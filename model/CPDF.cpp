@@ -147,6 +147,8 @@ void CPDFMapping::Serialize(CArchive& ar, CQuorvexFile* file)
     }
     ar >> m_Column >> m_Row >> m_FileIndex >> m_Page >> m_bOffsetYNegative >> m_OffsetY >> m_bOffsetXNegative >>
         m_OffsetX >> m_Scale;
+    for (const double value : {m_OffsetY, m_OffsetX, m_Scale})
+        CheckDrawingValue(ar, value, version, ArchiveVersion::PDFMapping, "CPDFMapping");
     if (version >= 1)
         ar >> m_Rotation;
 }

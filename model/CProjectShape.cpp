@@ -69,6 +69,7 @@ void CProjectShape::Serialize(CArchive& ar, CQuorvexFile* file)
     }
     CheckVersion(ar, file, ClassTag::ProjectShape, "CProjectShape");
     ar >> m_bOnTop >> m_LineColour >> m_LineWidth >> m_bFilled >> m_FillColour;
+    CheckDrawingValue(ar, m_LineWidth, 0, 0, "CProjectShape");
 }
 
 bool CProjectShape::EditProperties(CProjectDispObjArray*, CObArray*, DWORD)

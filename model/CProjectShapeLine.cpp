@@ -31,6 +31,8 @@ void CProjectShapeLine::Serialize(CArchive& ar, CQuorvexFile* file)
     }
     CheckVersion(ar, file, ClassTag::ProjectShapeLine, "CProjectShapeLine");
     ar >> m_Start >> m_End;
+    CheckDrawingPoint(ar, m_Start, 0, 0, "CProjectShapeLine");
+    CheckDrawingPoint(ar, m_End, 0, 0, "CProjectShapeLine");
 }
 
 void CProjectShapeLine::GetBounds(CRectD& out) const

@@ -30,6 +30,8 @@ void CProjectShapeLineArrow::Serialize(CArchive& ar, CQuorvexFile* file)
     }
     CheckVersion(ar, file, ClassTag::ProjectShapeLineArrow, "CProjectShapeLineArrow");
     ar >> m_ArrowLength >> m_ArrowHalfWidth;
+    CheckDrawingValue(ar, m_ArrowLength, 0, 0, "CProjectShapeLineArrow");
+    CheckDrawingValue(ar, m_ArrowHalfWidth, 0, 0, "CProjectShapeLineArrow");
 }
 
 void CProjectShapeLineArrow::GetBarbs(CPointD& barb1, CPointD& barb2) const

@@ -57,8 +57,10 @@ void CProjectShapePoly::Serialize(CArchive& ar, CQuorvexFile* file)
     // A damaged count never sizes the list beyond what the file can still hold.
     ar.CheckCount(count, 2 * sizeof(double));
     m_Points.SetSize(static_cast<INT_PTR>(count));
-    for (CPointD& p : m_Points)
+    for (CPointD& p : m_Points) {
         ar >> p;
+        CheckDrawingPoint(ar, p, 0, 0, "CProjectShapePoly");
+    }
 }
 
 void CProjectShapePoly::GetBounds(CRectD& out) const

@@ -30,6 +30,8 @@ void CProjectShapePolylineArrow::Serialize(CArchive& ar, CQuorvexFile* file)
     }
     CheckVersion(ar, file, ClassTag::ProjectShapePolylineArrow, "CProjectShapePolylineArrow");
     ar >> m_ArrowLength >> m_ArrowHalfWidth;
+    CheckDrawingValue(ar, m_ArrowLength, 0, 0, "CProjectShapePolylineArrow");
+    CheckDrawingValue(ar, m_ArrowHalfWidth, 0, 0, "CProjectShapePolylineArrow");
 }
 
 bool CProjectShapePolylineArrow::GetBarbs(CPointD& barb1, CPointD& barb2) const

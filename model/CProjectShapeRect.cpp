@@ -33,6 +33,7 @@ void CProjectShapeRect::Serialize(CArchive& ar, CQuorvexFile* file)
     }
     CheckVersion(ar, file, ClassTag::ProjectShapeRect, "CProjectShapeRect");
     ar >> m_Rect;
+    CheckDrawingRect(ar, m_Rect, 0, 0, "CProjectShapeRect");
 }
 
 void CProjectShapeRect::GetBounds(CRectD& out) const

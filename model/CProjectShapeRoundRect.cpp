@@ -33,6 +33,8 @@ void CProjectShapeRoundRect::Serialize(CArchive& ar, CQuorvexFile* file)
     }
     CheckVersion(ar, file, ClassTag::ProjectShapeRoundRect, "CProjectShapeRoundRect");
     ar >> m_CornerSize;
+    CheckDrawingValue(ar, m_CornerSize.cx, 0, 0, "CProjectShapeRoundRect");
+    CheckDrawingValue(ar, m_CornerSize.cy, 0, 0, "CProjectShapeRoundRect");
     ClampCornerSize();
 }
 

@@ -4,6 +4,7 @@
 #include "common/CQuorvexFile.h"
 #include "common/Utilities.h"
 #include "model/ArchiveVersions.h"
+#include "model/GeometryD.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/TextEncoding.h"
 #include "platform/ui/CFont.h"
@@ -263,7 +264,7 @@ void CQuorvexFont::Serialize(CArchive& ar, CQuorvexFile* file)
     DecodeLogFont(record, font, false);
     if (version == 0) // old files kept the height in hundredths of an inch
         size = std::fabs(static_cast<double>(font.lfHeight)) / 100.0;
-    if (!std::isfinite(size) || size < 0.0)
+    if (!IsDrawingCoordinate(size) || size < 0.0)
         ThrowInvalidFileFormat(ar, version, ArchiveVersion::QuorvexFont, "CQuorvexFont: size");
     DWORD colour = 0;
     ar >> colour;

@@ -193,6 +193,18 @@ void CheckDrawingPoint(CArchive& ar, const CPointD& point, int storedVersion, in
         ThrowInvalidFileFormat(ar, storedVersion, currentVersion, CString(className) + ": coordinate out of range");
 }
 
+void CheckDrawingValue(CArchive& ar, double value, int storedVersion, int currentVersion, const char* className)
+{
+    if (!IsDrawingCoordinate(value))
+        ThrowInvalidFileFormat(ar, storedVersion, currentVersion, CString(className) + ": size out of range");
+}
+
+void CheckDrawingRect(CArchive& ar, const CRectD& rect, int storedVersion, int currentVersion, const char* className)
+{
+    CheckDrawingPoint(ar, CPointD(rect.left, rect.top), storedVersion, currentVersion, className);
+    CheckDrawingPoint(ar, CPointD(rect.right, rect.bottom), storedVersion, currentVersion, className);
+}
+
 // ---- CPointDArray
 
 CRectD CPointDArray::GetBoundingRect() const

@@ -373,6 +373,11 @@ bool IsDrawingCoordinate(double value);
 // name identify the refusing reader, as ThrowInvalidFileFormat's do.
 void CheckDrawingPoint(CArchive& ar, const CPointD& point, int storedVersion, int currentVersion,
                        const char* className);
+// The same for one coordinate or one size of a drawing (a length, a width, a height, a line
+// width) read from a file.
+void CheckDrawingValue(CArchive& ar, double value, int storedVersion, int currentVersion, const char* className);
+// The same for both corners of a rectangle.
+void CheckDrawingRect(CArchive& ar, const CRectD& rect, int storedVersion, int currentVersion, const char* className);
 
 // Points of a route or an outline, in order.
 class CPointDArray : public CArray<CPointD, const CPointD&> {

@@ -675,6 +675,7 @@ public:
     // Suspension counters, raised and lowered in pairs.
     int m_NetworkRebuildSuspend = 0; // the network is not rebuilt
     int m_UndoSuspend = 0;           // no undo item is recorded
+    int m_UndoReplay = 0;            // an undo or redo step is being replayed (raised with m_UndoSuspend)
     int m_RerouteSuspend = 0;        // connectors are not rerouted
     // The object lists of a file are being read: hosts and links are taken as read and checked
     // once the lists are complete (LimitLoadedChains), not one chain walk per object.

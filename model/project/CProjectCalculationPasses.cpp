@@ -643,10 +643,12 @@ void CProject::BuildFloorPlanRooms()
     }
     // An undo or redo replays its step with recording held off: its items put the rooms back
     // exactly as they were with their walls, and a rebuild here would make or drop rooms that no
-    // step records (and so nothing would ever free).
-    if (m_pDocument)
+    // step records (and so nothing would ever free). That holds for a project without a document
+    // that records undo too: the step below would drop its whole undo history in the middle of
+    // the replay.
+    if (m_pDocument || m_UndoReplay > 0)
         return;
-    // A project without a document records no undo, so nothing would take the rooms that no
+    // A project without a document that records no undo: nothing would take the rooms that no
     // longer close, nor what goes with them. They are recorded for this step alone, and the
     // record is dropped at once, which deletes them.
     const int suspend = m_UndoSuspend;

@@ -523,8 +523,16 @@ namespace {
 // change throws, so that the project does not stop recording for good.
 class UndoSuspension {
 public:
-    explicit UndoSuspension(CProject* project) : m_pProject(project) { ++m_pProject->m_UndoSuspend; }
-    ~UndoSuspension() { --m_pProject->m_UndoSuspend; }
+    explicit UndoSuspension(CProject* project) : m_pProject(project)
+    {
+        ++m_pProject->m_UndoSuspend;
+        ++m_pProject->m_UndoReplay;
+    }
+    ~UndoSuspension()
+    {
+        --m_pProject->m_UndoReplay;
+        --m_pProject->m_UndoSuspend;
+    }
     UndoSuspension(const UndoSuspension&) = delete;
     UndoSuspension& operator=(const UndoSuspension&) = delete;
 

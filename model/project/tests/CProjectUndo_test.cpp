@@ -4,6 +4,8 @@
 #include "model/CAnnotationText.h"
 #include "model/CComponent.h"
 #include "model/CConnector.h"
+#include "model/CFloorPlanRoom.h"
+#include "model/CFloorPlanWall.h"
 #include "model/CPhysicalConnection.h"
 #include "model/project/CUndoItems.h"
 #include "model/project/tests/ProjectTestKit.h"
@@ -380,6 +382,45 @@ TEST(UndoStackWithoutDocument, AProjectWithoutADocumentRecordsNothing)
     EXPECT_FALSE(project.CanUndo());
     EXPECT_FALSE(project.CanRedo());
     delete b; // removed with nothing recorded: the caller's
+}
+
+TEST(UndoStackWithoutDocument, AProjectThatRecordsUndoWithoutADocumentKeepsItsHistoryThroughAReplay)
+{
+    // Made as a document's project records undo (a file opened for checking is), with a wall and a
+    // room that does not close: a replay recalculates, and the rooms must not be rebuilt there
+    // (the rebuild of a project without a document records its own step and drops the history).
+    CProject project;
+    --project.m_UndoSuspend;
+    --project.m_NetworkRebuildSuspend;
+    auto* wall = new CFloorPlanWall(&project, CPointD(0.0, 0.0), CPointD(96.0, 0.0));
+    project.InsertFloorPlanWallAt(wall, 0);
+    auto* room = new CFloorPlanRoom(&project);
+    room->m_WallArray.Add(wall);
+    project.InsertFloorPlanRoomAt(room, 0);
+    auto* component = new CComponent(&project);
+    project.InsertComponent(component, nullptr);
+    project.ResetUndo();
+
+    project.RequestNewUndoStep();
+    ASSERT_TRUE(project.RemoveObject(wall));
+    ASSERT_TRUE(project.RemoveObject(component));
+    project.CloseUndoStep();
+    ASSERT_EQ(0, project.m_FloorPlanWallArray.GetSize());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        project.Undo();
+        ASSERT_EQ(1, project.m_FloorPlanWallArray.GetSize());
+        EXPECT_EQ(wall, project.m_FloorPlanWallArray[0]);
+        ASSERT_EQ(1, project.m_FloorPlanRoomArray.GetSize());
+        EXPECT_EQ(room, project.m_FloorPlanRoomArray[0]);
+        EXPECT_EQ(1, project.m_ComponentArray.GetSize());
+        ASSERT_TRUE(project.CanRedo());
+        project.Redo();
+        EXPECT_EQ(0, project.m_FloorPlanWallArray.GetSize());
+        EXPECT_EQ(0, project.m_FloorPlanRoomArray.GetSize());
+        EXPECT_EQ(0, project.m_ComponentArray.GetSize());
+        ASSERT_TRUE(project.CanUndo());
+    }
 }
 
 TEST_F(UndoStackTest, ResetLeavesOnlyAnEmptySpareAndAPendingRequest)

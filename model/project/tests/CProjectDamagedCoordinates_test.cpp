@@ -1,0 +1,351 @@
+// Points and sizes of drawn objects that only a damaged or hostile file holds: beyond the
+// drawing's range (where the device arithmetic would overflow) or not finite. Each reader refuses
+// the file where it reads such a value, with the invalid-format message.
+#include "model/project/CProject.h"
+
+#include "model/CAnnotationConnector.h"
+#include "model/CAnnotationText.h"
+#include "model/CComponent.h"
+#include "model/CConnector.h"
+#include "model/CControlsViewportSource.h"
+#include "model/CFloorPlanDetail.h"
+#include "model/CFloorPlanDoor.h"
+#include "model/CFloorPlanSkylight.h"
+#include "model/CFloorPlanWall.h"
+#include "model/CFloorPlanWindow.h"
+#include "model/CPDF.h"
+#include "model/CProjectShapeGroup.h"
+#include "model/CProjectShapeLine.h"
+#include "model/CProjectShapeLineArrow.h"
+#include "model/CProjectShapePolyline.h"
+#include "model/CProjectShapePolylineArrow.h"
+#include "model/CProjectShapeRect.h"
+#include "model/CProjectShapeRoundRect.h"
+#include "model/GeometryD.h"
+#include "model/project/tests/ProjectFileKit.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <string>
+#include <tuple>
+
+namespace DamagedCoordinatesTest {
+
+// A drawn object of the project that carries the value in one of its stored fields.
+struct ReaderCase {
+    const char* name;
+    const char* reader; // the class whose reader must refuse the value
+    std::function<void(CProject&, double)> add;
+};
+
+CComponent* AddComponent(CProject& project, const CPointD& at)
+{
+    auto* component = new CComponent(&project);
+    component->SetPosition(at);
+    project.InsertComponent(component, nullptr);
+    return component;
+}
+
+CFloorPlanWall* AddWall(CProject& project, const CPointD& start, const CPointD& end)
+{
+    auto* wall = new CFloorPlanWall(&project, start, end);
+    project.InsertFloorPlanWallAt(wall, static_cast<int>(project.m_FloorPlanWallArray.GetSize()));
+    return wall;
+}
+
+void AddShape(CProject& project, CProjectShape* shape)
+{
+    project.InsertProjectShapeAt(shape, static_cast<int>(project.m_ProjectShapeArray.GetSize()));
+}
+
+template <class Opening> void AddOpening(CProject& project, const CPointD& start, const CPointD& end, double height)
+{
+    auto* opening = new Opening(&project);
+    opening->m_Start = start;
+    opening->m_End = end;
+    opening->m_Height = height;
+    project.InsertFloorPlanObjAt(opening, static_cast<int>(project.m_FloorPlanObjArray.GetSize()));
+}
+
+const ReaderCase ReaderCases[] = {
+    // Floor plan.
+    {"wall start x", "CFloorPlanWall", [](CProject& p, double v) { AddWall(p, CPointD(v, 0.0), CPointD(120.0, 0.0)); }},
+    {"wall end y", "CFloorPlanWall", [](CProject& p, double v) { AddWall(p, CPointD(0.0, 0.0), CPointD(120.0, v)); }},
+    {"wall height", "CFloorPlanWall",
+     [](CProject& p, double v) { AddWall(p, CPointD(0.0, 0.0), CPointD(120.0, 0.0))->m_Height = v; }},
+    {"wall below-grade height", "CFloorPlanWall",
+     [](CProject& p, double v) { AddWall(p, CPointD(0.0, 0.0), CPointD(120.0, 0.0))->m_BelowGradeHeight = v; }},
+    {"door end x", "CFloorPlanDoor",
+     [](CProject& p, double v) { AddOpening<CFloorPlanDoor>(p, CPointD(0.0, 0.0), CPointD(v, 0.0), 80.0); }},
+    {"door height", "CFloorPlanDoor",
+     [](CProject& p, double v) { AddOpening<CFloorPlanDoor>(p, CPointD(0.0, 0.0), CPointD(36.0, 0.0), v); }},
+    {"window start y", "CFloorPlanWindow",
+     [](CProject& p, double v) { AddOpening<CFloorPlanWindow>(p, CPointD(0.0, v), CPointD(36.0, 0.0), 48.0); }},
+    {"window height", "CFloorPlanWindow",
+     [](CProject& p, double v) { AddOpening<CFloorPlanWindow>(p, CPointD(0.0, 0.0), CPointD(36.0, 0.0), v); }},
+    {"skylight centre", "CFloorPlanSkylight",
+     [](CProject& p, double v) {
+         auto* skylight = new CFloorPlanSkylight(&p);
+         skylight->m_Centre = CPointD(10.0, v);
+         p.InsertFloorPlanObjAt(skylight, 0);
+     }},
+    {"skylight width", "CFloorPlanSkylight",
+     [](CProject& p, double v) {
+         auto* skylight = new CFloorPlanSkylight(&p);
+         skylight->m_Width = v;
+         p.InsertFloorPlanObjAt(skylight, 0);
+     }},
+    {"floor-plan detail width", "CFloorPlanDetail",
+     [](CProject& p, double v) {
+         auto* detail = new CFloorPlanDetail(&p, true, v, 96.0);
+         detail->SetPosition(CPointD(10.0, 10.0));
+         p.InsertComponent(detail, nullptr);
+     }},
+    // Shapes, one field of each kind of reader.
+    {"line end", "CProjectShapeLine",
+     [](CProject& p, double v) {
+         auto* line = new CProjectShapeLine(&p);
+         line->m_End = CPointD(v, 2.0);
+         AddShape(p, line);
+     }},
+    {"outline width of a shape", "CProjectShape",
+     [](CProject& p, double v) {
+         auto* line = new CProjectShapeLine(&p);
+         line->m_LineWidth = v;
+         AddShape(p, line);
+     }},
+    {"arrow length", "CProjectShapeLineArrow",
+     [](CProject& p, double v) {
+         auto* arrow = new CProjectShapeLineArrow(&p);
+         arrow->m_ArrowLength = v;
+         AddShape(p, arrow);
+     }},
+    {"polyline arrow half width", "CProjectShapePolylineArrow",
+     [](CProject& p, double v) {
+         auto* arrow = new CProjectShapePolylineArrow(&p);
+         arrow->m_Points.Add(CPointD(0.0, 0.0));
+         arrow->m_Points.Add(CPointD(5.0, 0.0));
+         arrow->m_ArrowHalfWidth = v;
+         AddShape(p, arrow);
+     }},
+    {"third polyline vertex", "CProjectShapePoly",
+     [](CProject& p, double v) {
+         auto* polyline = new CProjectShapePolyline(&p);
+         polyline->m_Points.Add(CPointD(0.0, 0.0));
+         polyline->m_Points.Add(CPointD(5.0, 0.0));
+         polyline->m_Points.Add(CPointD(5.0, v));
+         AddShape(p, polyline);
+     }},
+    {"rectangle corner", "CProjectShapeRect",
+     [](CProject& p, double v) {
+         auto* rect = new CProjectShapeRect(&p);
+         rect->m_Rect = CRectD(0.0, 0.0, 4.0, v);
+         AddShape(p, rect);
+     }},
+    {"rounded corner size", "CProjectShapeRoundRect",
+     [](CProject& p, double v) {
+         auto* rect = new CProjectShapeRoundRect(&p);
+         rect->m_Rect = CRectD(0.0, 0.0, 4.0, 4.0);
+         rect->m_CornerSize = CSizeD(0.2, v);
+         AddShape(p, rect);
+     }},
+    {"line inside a group", "CProjectShapeLine",
+     [](CProject& p, double v) {
+         auto* line = new CProjectShapeLine(&p);
+         line->m_Start = CPointD(v, v);
+         auto* group = new CProjectShapeGroup(&p);
+         group->m_Array.Add(line);
+         AddShape(p, group);
+     }},
+    // Annotations, viewports and components.
+    {"annotation offset", "CAnnotation",
+     [](CProject& p, double v) {
+         auto* text = new CAnnotationText(&p);
+         text->m_Offset = CPointD(v, 1.0);
+         p.InsertAnnotation(text);
+     }},
+    {"connector annotation segment", "CAnnotationConnector",
+     [](CProject& p, double v) {
+         CComponent* a = AddComponent(p, CPointD(0.0, 0.0));
+         CComponent* b = AddComponent(p, CPointD(10.0, 0.0));
+         auto* connector = new CConnector(&p);
+         connector->SetEnds(a, 0, b, 0);
+         p.InsertConnector(connector);
+         auto* label = new CAnnotationConnector(&p);
+         label->m_pOwner = connector;
+         label->m_SegmentStart = CPointD(0.0, 0.0);
+         label->m_SegmentEnd = CPointD(v, 0.0);
+         p.InsertAnnotation(label);
+     }},
+    {"controls viewport region", "CControlsViewportSource",
+     [](CProject& p, double v) {
+         auto* source = new CControlsViewportSource(&p);
+         source->m_Rect = CRectD(v, 0.0, 20.0, 10.0);
+         p.InsertControlsViewportAt(source, 0);
+     }},
+    {"component size factor", "CComponent",
+     [](CProject& p, double v) { AddComponent(p, CPointD(1.0, 1.0))->m_SizeFactorY = v; }},
+};
+
+TEST(DamagedCoordinates, EveryReaderOfADrawnPointOrSizeRefusesAValueBeyondTheDrawing)
+{
+    ProjectFileKit::RegisteredClasses classes;
+    struct Value {
+        const char* name;
+        double value; // in (a ratio for the size factor)
+        bool accepted;
+    };
+    // 2.2e7 in is 2.2e9 hundredths: past the largest int of the device.
+    const Value values[] = {{"at the limit", MaxDrawingCoordinate, true},
+                            {"negative limit", -MaxDrawingCoordinate, true},
+                            {"just beyond", MaxDrawingCoordinate * 1.000001, false},
+                            {"device overflow", -2.2e7, false},
+                            {"infinite", std::numeric_limits<double>::infinity(), false},
+                            {"not a number", std::numeric_limits<double>::quiet_NaN(), false}};
+    for (const ReaderCase& test : ReaderCases) {
+        for (const Value& value : values) {
+            SCOPED_TRACE(std::string(test.name) + ", " + value.name);
+            ProjectFileKit::Stored stored;
+            {
+                CProject project;
+                test.add(project, value.value);
+                stored = ProjectFileKit::Store(project);
+            }
+            CMessageBoxRecorder boxes;
+            CProject loaded;
+            if (value.accepted) {
+                EXPECT_NO_THROW(ProjectFileKit::Load(loaded, stored.m_Bytes, stored.m_Table));
+                EXPECT_EQ(0u, boxes.Entries().size());
+                continue;
+            }
+            try {
+                ProjectFileKit::Load(loaded, stored.m_Bytes, stored.m_Table);
+                ADD_FAILURE() << "the file was read";
+            } catch (const CUserException& e) {
+                // The refusal comes from the reader of the damaged field, not from a later one
+                // that the damage happened to disturb.
+                EXPECT_EQ(0, e.m_Diagnostic.Find(CString(test.reader) + ": ")) << e.m_Diagnostic.GetString();
+            }
+            ASSERT_EQ(1u, boxes.Entries().size());
+            EXPECT_NE(-1, boxes.Entries()[0].text.Find("the file format is invalid"));
+        }
+    }
+}
+
+TEST(DamagedCoordinates, AConnectorAnnotationsFractionThatIsNotANumberRefusesTheFile)
+{
+    // Fractions far off the segment are legal (the annotation is then drawn at its middle), but
+    // not a number passes every comparison and would reach the device.
+    ProjectFileKit::RegisteredClasses classes;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const auto& [name, fx, fy, accepted] :
+         {std::tuple{"far off", 1.0e9, -1.0e9, true}, std::tuple{"x not a number", nan, 0.5, false},
+          std::tuple{"y infinite", 0.5, std::numeric_limits<double>::infinity(), false}}) {
+        SCOPED_TRACE(name);
+        ProjectFileKit::Stored stored;
+        {
+            CProject project;
+            CComponent* a = AddComponent(project, CPointD(0.0, 0.0));
+            CComponent* b = AddComponent(project, CPointD(10.0, 0.0));
+            auto* connector = new CConnector(&project);
+            connector->SetEnds(a, 0, b, 0);
+            project.InsertConnector(connector);
+            auto* label = new CAnnotationConnector(&project);
+            label->m_pOwner = connector;
+            label->m_FractionX = fx;
+            label->m_FractionY = fy;
+            project.InsertAnnotation(label);
+            stored = ProjectFileKit::Store(project);
+        }
+        CMessageBoxRecorder boxes;
+        CProject loaded;
+        if (accepted) {
+            ProjectFileKit::Load(loaded, stored.m_Bytes, stored.m_Table);
+            ASSERT_EQ(1, loaded.m_AnnotationArray.GetSize());
+            continue;
+        }
+        EXPECT_THROW(ProjectFileKit::Load(loaded, stored.m_Bytes, stored.m_Table), CUserException);
+        EXPECT_EQ(1u, boxes.Entries().size());
+    }
+}
+
+TEST(DamagedCoordinates, AConnectorAnnotationFarOffASegmentAcrossTheDrawingStaysAtItsEdge)
+{
+    // The segment spans the drawing: x from -1e6 to 1e6 in, y 5 in throughout.
+    struct Case {
+        const char* name;
+        double fraction;
+        double x; // in
+    };
+    for (const Case& test : {Case{"a quarter along", 0.25, -5.0e5},    // -1e6 + 0.25 * 2e6
+                             Case{"at the limit", 20.0, 1.0e6},        // -1e6 + 20 * 2e6 = 3.9e7: kept at 1e6
+                             Case{"back at the limit", -20.0, -1.0e6}, // -1e6 - 20 * 2e6: kept at -1e6
+                             Case{"beyond the limit", 21.0, 0.0}}) {   // taken as the middle
+        SCOPED_TRACE(test.name);
+        CProject project;
+        CAnnotationConnector label(&project);
+        label.m_SegmentStart = CPointD(-MaxDrawingCoordinate, 5.0);
+        label.m_SegmentEnd = CPointD(MaxDrawingCoordinate, 5.0);
+        label.m_FractionX = test.fraction;
+        label.m_FractionY = test.fraction;
+        CPointD reference;
+        label.GetOwnerReference(reference);
+        EXPECT_DOUBLE_EQ(test.x, reference.x);
+        EXPECT_DOUBLE_EQ(5.0, reference.y);
+    }
+}
+
+TEST(DamagedCoordinates, APDFPagesOffsetOrScaleBeyondTheDrawingRefusesTheFile)
+{
+    // The background records are read with the project's settings; the mapping reader alone.
+    struct Case {
+        const char* name;
+        std::function<void(CPDFMapping&)> damage;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"offsets and scale at the limit",
+         [](CPDFMapping& m) {
+             m.SetOffsetY(-MaxDrawingCoordinate);
+             m.m_OffsetX = MaxDrawingCoordinate;
+             m.m_Scale = MaxDrawingCoordinate;
+         },
+         true},
+        {"offset x beyond", [](CPDFMapping& m) { m.m_OffsetX = 3.0e7; }, false},
+        {"offset y not a number", [](CPDFMapping& m) { m.m_OffsetY = std::numeric_limits<double>::quiet_NaN(); },
+         false},
+        {"scale infinite", [](CPDFMapping& m) { m.m_Scale = std::numeric_limits<double>::infinity(); }, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        CProject project;
+        ProjectFileKit::CProjectTestFile file(&project);
+        CPDFMapping written;
+        written.m_Column = 2;
+        test.damage(written);
+        CMemFile mem;
+        {
+            CArchive ar(&mem, CArchive::store);
+            written.Serialize(ar, &file);
+            ar.Close();
+        }
+        const ProjectFileKit::Bytes bytes(mem.GetData(), mem.GetData() + mem.GetLength());
+        CMemFile in(bytes.data(), bytes.size());
+        CArchive ar(&in, CArchive::load);
+        CMessageBoxRecorder boxes;
+        CPDFMapping read;
+        if (test.accepted) {
+            read.Serialize(ar, &file);
+            EXPECT_FALSE(read != written);
+            continue;
+        }
+        EXPECT_THROW(read.Serialize(ar, &file), CUserException);
+        EXPECT_EQ(1u, boxes.Entries().size());
+    }
+}
+
+} // namespace DamagedCoordinatesTest
