@@ -590,6 +590,18 @@ void CDlgHelper::CompareBytePair(int id1, int id2, const BYTE a[2], const BYTE b
     CompareByte(id2, a[1], b[1]);
 }
 
+void CDlgHelper::CompareByteFlagPair(int id1, int id2, const BYTE a[2], const BYTE b[2], BYTE mask)
+{
+    CompareByteFlag(id1, a[0], b[0], mask);
+    CompareByteFlag(id2, a[1], b[1], mask);
+}
+
+void CDlgHelper::CompareShortFlagPair(int id1, int id2, const WORD a[2], const WORD b[2], WORD mask)
+{
+    CompareShortFlag(id1, a[0], b[0], mask);
+    CompareShortFlag(id2, a[1], b[1], mask);
+}
+
 void CDlgHelper::CompareIntPair(int id1, int id2, const DWORD a[2], const DWORD b[2])
 {
     CompareInt(id1, a[0], b[0]);
@@ -1287,9 +1299,9 @@ void CDlgHelper::InitColorButton(CColorButton* button, COLORREF automatic, const
     static const struct {
         COLORREF colour;
         const char* name;
-    } standard[] = {{0x000000, "Black"},  {0x800000, "Navy"},   {0xFF0000, "Blue"},   {0x008000, "Green"},
-                    {0x808000, "Teal"},   {0x00FF00, "Lime"},   {0xFFFF00, "Aqua"},   {0x000080, "Maroon"},
-                    {0x800080, "Purple"}, {0x008080, "Olive"},  {0x808080, "Gray"},   {0xC0C0C0, "Silver"},
+    } standard[] = {{0x000000, "Black"},  {0x800000, "Navy"},    {0xFF0000, "Blue"},   {0x008000, "Green"},
+                    {0x808000, "Teal"},   {0x00FF00, "Lime"},    {0xFFFF00, "Aqua"},   {0x000080, "Maroon"},
+                    {0x800080, "Purple"}, {0x008080, "Olive"},   {0x808080, "Gray"},   {0xC0C0C0, "Silver"},
                     {0x0000FF, "Red"},    {0xFF00FF, "Fuchsia"}, {0x00FFFF, "Yellow"}, {0xFFFFFF, "White"}};
     std::vector<ColorEntry> palette;
     for (const auto& entry : standard)

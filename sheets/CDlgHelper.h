@@ -128,6 +128,8 @@ public:
     void CompareBoolPair(int id1, int id2, const bool a[2], const bool b[2]);
     void CompareBytePair(int id1, int id2, const BYTE a[2], const BYTE b[2]);
     void CompareIntPair(int id1, int id2, const DWORD a[2], const DWORD b[2]);
+    void CompareByteFlagPair(int id1, int id2, const BYTE a[2], const BYTE b[2], BYTE mask);
+    void CompareShortFlagPair(int id1, int id2, const WORD a[2], const WORD b[2], WORD mask);
     void CompareStringPair(int id1, int id2, const CString a[2], const CString b[2]);
     void ComparePsychrometricPair(int id1, int id2, BYTE property, const CPsychrometricData a[2],
                                   const CPsychrometricData b[2]);

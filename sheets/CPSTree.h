@@ -4,8 +4,8 @@
 // present state are hidden: they stay in the sheet but leave the tree.
 #pragma once
 
-#include "platform/ui/CPropertySheet.h"
 #include "platform/ui/CImageList.h"
+#include "platform/ui/CPropertySheet.h"
 #include "platform/ui/CTreeCtrl.h"
 
 #include <memory>

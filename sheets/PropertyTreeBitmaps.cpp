@@ -13,6 +13,8 @@ struct TreeBitmap {
     std::vector<const char*> rows;
 };
 
+// Each picture stays a square of rows.
+// clang-format off
 const TreeBitmap kTreeBitmaps[] = {
     {300, // Default
      {"................",
@@ -236,15 +238,16 @@ const TreeBitmap kTreeBitmaps[] = {
       "...dddddddddd...",
       "................"}},
 };
+// clang-format on
 
 } // namespace
 
 void RegisterPropertyTreeBitmaps()
 {
     static const std::vector<std::pair<char, COLORREF>> palette = {
-        {'.', PropertyTreeMaskColour}, {'k', RGB(0, 0, 0)},      {'w', RGB(255, 255, 255)}, {'d', RGB(96, 96, 96)},
-        {'l', RGB(64, 160, 224)},      {'b', RGB(0, 80, 200)},   {'n', RGB(0, 0, 128)},     {'m', RGB(128, 80, 32)},
-        {'r', RGB(208, 32, 16)},       {'o', RGB(248, 136, 0)},  {'y', RGB(232, 192, 0)},   {'g', RGB(0, 160, 48)}};
+        {'.', PropertyTreeMaskColour}, {'k', RGB(0, 0, 0)},     {'w', RGB(255, 255, 255)}, {'d', RGB(96, 96, 96)},
+        {'l', RGB(64, 160, 224)},      {'b', RGB(0, 80, 200)},  {'n', RGB(0, 0, 128)},     {'m', RGB(128, 80, 32)},
+        {'r', RGB(208, 32, 16)},       {'o', RGB(248, 136, 0)}, {'y', RGB(232, 192, 0)},   {'g', RGB(0, 160, 48)}};
     for (const TreeBitmap& bitmap : kTreeBitmaps)
         CResources::RegisterBitmap(bitmap.id, bitmap.rows, palette);
 }

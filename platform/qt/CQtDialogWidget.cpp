@@ -203,7 +203,7 @@ public:
         auto* tool = static_cast<QToolButton*>(m_pWidget);
         tool->setIcon(Swatch(button->GetShownColor(), 14));
         CString name = button->GetColor() == CColorButton::AutomaticChoice ? button->GetAutomaticLabel()
-                                                                          : button->GetColorName(button->GetColor());
+                                                                           : button->GetColorName(button->GetColor());
         CString text = button->GetWindowText();
         if (!name.IsEmpty())
             text = text.IsEmpty() ? name : text + " (" + name + ")";
@@ -219,8 +219,8 @@ private:
         if (!button)
             return;
         if (button->HasAutomaticEntry()) {
-            QAction* automatic = m_pMenu->addAction(Swatch(button->GetAutomaticColor(), 14),
-                                                    Q(button->GetAutomaticLabel()));
+            QAction* automatic =
+                m_pMenu->addAction(Swatch(button->GetAutomaticColor(), 14), Q(button->GetAutomaticLabel()));
             QObject::connect(automatic, &QAction::triggered, [this] {
                 if (CColorButton* b = Button())
                     b->ChooseAutomatic();

@@ -17,7 +17,6 @@ void CBitmap::MakeStock(CSize size)
     MarkStock();
 }
 
-
 bool CBitmap::LoadBitmap(UINT id)
 {
     const BitmapResource* resource = CResources::FindBitmap(id);

@@ -3,8 +3,8 @@
 // it stays with the device context that drew it.
 #pragma once
 
-#include "platform/ui/CGdiObject.h"
 #include "platform/core/Geometry.h"
+#include "platform/ui/CGdiObject.h"
 
 #include <vector>
 

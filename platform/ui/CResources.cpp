@@ -77,7 +77,8 @@ bool CResources::RegisterBitmap(UINT id, const std::vector<const char*>& rows,
         if (!row || static_cast<int>(std::strlen(row)) != bitmap.width)
             return false;
         for (const char* c = row; *c; ++c) {
-            auto it = std::find_if(palette.begin(), palette.end(), [c](const auto& entry) { return entry.first == *c; });
+            auto it =
+                std::find_if(palette.begin(), palette.end(), [c](const auto& entry) { return entry.first == *c; });
             if (it == palette.end())
                 return false;
             bitmap.pixels.push_back(it->second);

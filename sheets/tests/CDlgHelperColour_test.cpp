@@ -100,24 +100,25 @@ TEST(CDlgHelperColour, ChoicesStoreTheColourMarkTheControlAndRefresh)
     CColourDialog dialog;
     dialog.Create();
     CColorButton& button = dialog.m_Button;
+    const int opened = dialog.m_nRefreshes; // what opening the dialog did
 
     // A palette colour: "Lime" is entry 5.
     button.ChoosePaletteEntry(5);
     EXPECT_EQ(dialog.m_Colour, 0x00FF00u);
     EXPECT_TRUE(dialog.IsItemModified(IDC_C_LINE));
-    EXPECT_EQ(dialog.m_nRefreshes, 1);
+    EXPECT_EQ(dialog.m_nRefreshes, opened + 1);
 
     // The automatic entry stores the automatic colour, not -1, and the button shows it.
     button.ChooseAutomatic();
     EXPECT_EQ(dialog.m_Colour, RGB(0, 0, 128));
     EXPECT_EQ(button.GetColor(), RGB(0, 0, 128));
-    EXPECT_EQ(dialog.m_nRefreshes, 2);
+    EXPECT_EQ(dialog.m_nRefreshes, opened + 2);
 
     // "Other": a cancelled colour dialog changes nothing; an accepted one stores its colour.
     CColorButton::s_ColorDialog = [](COLORREF&) { return false; };
     button.ChooseOther();
     EXPECT_EQ(dialog.m_Colour, RGB(0, 0, 128));
-    EXPECT_EQ(dialog.m_nRefreshes, 2);
+    EXPECT_EQ(dialog.m_nRefreshes, opened + 2);
     COLORREF offered = 0;
     CColorButton::s_ColorDialog = [&offered](COLORREF& colour) {
         offered = colour;
@@ -134,12 +135,12 @@ TEST(CDlgHelperColour, ChoicesStoreTheColourMarkTheControlAndRefresh)
     button.ChoosePaletteEntry(0);
     button.ChooseAutomatic();
     EXPECT_EQ(dialog.m_Colour, RGB(12, 34, 56));
-    EXPECT_EQ(dialog.m_nRefreshes, 3);
+    EXPECT_EQ(dialog.m_nRefreshes, opened + 3);
     // Out-of-range palette entries are ignored too.
     dialog.EnableItem(IDC_C_LINE, true);
     button.ChoosePaletteEntry(16);
     button.ChoosePaletteEntry(-1);
-    EXPECT_EQ(dialog.m_nRefreshes, 3);
+    EXPECT_EQ(dialog.m_nRefreshes, opened + 3);
 }
 
 TEST(CDlgHelperColour, AirStreamListsNameTheirCodesAndSelectTheField)
@@ -148,7 +149,7 @@ TEST(CDlgHelperColour, AirStreamListsNameTheirCodesAndSelectTheField)
     dialog.Create();
     CWnd* list = dialog.GetDlgItem(IDC_C_STREAM_LIST);
     CWnd* combo = dialog.GetDlgItem(IDC_C_STREAM_COMBO);
-    const std::vector<CString> standard{"Outside Air", "Supply Air",  "Return Air",
+    const std::vector<CString> standard{"Outside Air",       "Supply Air", "Return Air",
                                         "Return/Relief Air", "Relief Air", "Exhaust Air"};
     dialog.FillAirStreamListStandard(IDC_C_STREAM_LIST);
     EXPECT_EQ(ListTexts(list), standard);

@@ -100,8 +100,7 @@ bool WriteSheet(CQuorvexApp& app, CQtDesktop& desktop, const std::string& pageNa
     CPSSharedPagesShown sheet(selection);
     CPropertyPage* page = sheet.PageNamed(pageName);
     if (!page) {
-        std::fprintf(stderr, "vantrel-screenshot: no page \"%s\" (notes, cost, documents, hidden)\n",
-                     pageName.c_str());
+        std::fprintf(stderr, "vantrel-screenshot: no page \"%s\" (notes, cost, documents, hidden)\n", pageName.c_str());
         return false;
     }
     sheet.m_nStartPage = static_cast<UINT>(sheet.GetPageIndex(page));
