@@ -627,7 +627,11 @@ CQtDialogWidget::CQtDialogWidget(CDialog& dialog, QWidget* parent) : QWidget(par
             switch (decl.kind) {
             case DlgControlKind::PushButton:
             case DlgControlKind::DefPushButton:
-                section.buttons->addWidget(widget);
+                // A push button that a colour button took over sits in its row like a value.
+                if (DYNAMIC_DOWNCAST(CColorButton, control))
+                    section.grid->addWidget(widget, section.row++, 0, 1, 3);
+                else
+                    section.buttons->addWidget(widget);
                 break;
             case DlgControlKind::CheckBox:
             case DlgControlKind::RadioButton:

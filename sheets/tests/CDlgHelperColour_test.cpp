@@ -13,13 +13,15 @@ constexpr int IDC_C_LINE = 7101;
 constexpr int IDC_C_STREAM_LIST = 7102;
 constexpr int IDC_C_STREAM_COMBO = 7103;
 constexpr int IDC_C_OTHER = 7104;
+constexpr int IDC_C_OVERRIDE = 7105; // a push button that a colour button takes over
 
 const CDialogTemplate kColourTemplate{9102,
                                       "Colours",
                                       {{IDC_C_LINE, DlgControlKind::ColorButton, "Color:", 0, "Line"},
                                        {IDC_C_STREAM_LIST, DlgControlKind::ListBox, "Air stream:"},
                                        {IDC_C_STREAM_COMBO, DlgControlKind::DropDownList, "Return to:"},
-                                       {IDC_C_OTHER, DlgControlKind::Edit, "Other:"}}};
+                                       {IDC_C_OTHER, DlgControlKind::Edit, "Other:"},
+                                       {IDC_C_OVERRIDE, DlgControlKind::PushButton, "Override"}}};
 
 class CColourDialog : public CDlgCommon {
 public:
@@ -30,6 +32,7 @@ public:
     BYTE m_ReturnTo = 7;
     int m_nRefreshes = 0;
     CColorButton m_Button;
+    CColorButton m_Override;
 
     BOOL OnInitDialog() override
     {
@@ -40,6 +43,7 @@ public:
     void DoDataExchange(CDataExchange* pDX) override
     {
         DDX_Control(pDX, IDC_C_LINE, m_Button);
+        DDX_Control(pDX, IDC_C_OVERRIDE, m_Override);
         DDX_AirStream(pDX, IDC_C_STREAM_LIST, m_Stream);
         DDX_AirStream(pDX, IDC_C_STREAM_COMBO, m_ReturnTo);
     }
@@ -93,6 +97,14 @@ TEST(CDlgHelperColour, InitialisedButtonOffersDefaultOtherAndTheSixteenNamedColo
     EXPECT_EQ(button.GetPalette().front().name, "Black");
     EXPECT_EQ(button.GetPalette().back().name, "White");
     EXPECT_EQ(button.GetColorName(0x123456), "");
+
+    // A push button of the template becomes a colour button and keeps its caption.
+    ASSERT_EQ(dialog.GetDlgItem(IDC_C_OVERRIDE), &dialog.m_Override);
+    EXPECT_EQ(dialog.m_Override.GetWindowText(), "Override");
+    CDlgHelper::InitColorButton(&dialog.m_Override, RGB(0, 0, 0), RGB(0, 0, 255));
+    dialog.m_Override.ChooseAutomatic();
+    EXPECT_EQ(dialog.m_Override.GetColor(), CColorButton::AutomaticChoice);
+    EXPECT_EQ(dialog.m_Override.GetShownColor(), RGB(0, 0, 0));
 }
 
 TEST(CDlgHelperColour, ChoicesStoreTheColourMarkTheControlAndRefresh)
