@@ -2,6 +2,7 @@
 // start's files and the recovery of timed backups.
 #include "app/AppIds.h"
 #include "app/AppResources.h"
+#include "app/CActiveViewForSheets.h"
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/CQuorvexApp.h"
@@ -148,6 +149,8 @@ BOOL CQuorvexApp::InitInstance()
         auto* quorvexDoc = dynamic_cast<CQuorvexDoc*>(doc);
         return quorvexDoc ? quorvexDoc->m_strPendingProperties : CString();
     };
+    // Property sheets follow and highlight in the active window's view.
+    CActiveViewForSheets::Install();
     // 11-13. Document manager and templates.
     m_pDocManager = new CQuorvexDocManager;
     auto newDoc = [] { return static_cast<CDocument*>(new CQuorvexDoc); };

@@ -1,5 +1,7 @@
 #include "sheets/CDlgHelper.h"
 
+#include "platform/ui/CColorButton.h"
+
 #include "model/CEquipment.h"
 #include "model/CFluid.h"
 #include "model/CPsychrometricData.h"
@@ -376,6 +378,13 @@ void CDlgHelper::DDX_ConnectionType(CDataExchange* pDX, int id, const BYTE& code
     SelectByKind(*this, pDX, id, GetConnectionTypeName(code, false));
 }
 
+void CDlgHelper::DDX_AirStream(CDataExchange* pDX, int id, const BYTE& code)
+{
+    CString name;
+    GetAirStreamName(code, false, name);
+    SelectByKind(*this, pDX, id, name);
+}
+
 void CDlgHelper::DDX_MotorSpeed(CDataExchange* pDX, int id, const double& rpm, bool all)
 {
     auto* combo = DYNAMIC_DOWNCAST(CComboBox, pDX->PrepareCtrl(id));
@@ -579,6 +588,18 @@ void CDlgHelper::CompareBytePair(int id1, int id2, const BYTE a[2], const BYTE b
 {
     CompareByte(id1, a[0], b[0]);
     CompareByte(id2, a[1], b[1]);
+}
+
+void CDlgHelper::CompareByteFlagPair(int id1, int id2, const BYTE a[2], const BYTE b[2], BYTE mask)
+{
+    CompareByteFlag(id1, a[0], b[0], mask);
+    CompareByteFlag(id2, a[1], b[1], mask);
+}
+
+void CDlgHelper::CompareShortFlagPair(int id1, int id2, const WORD a[2], const WORD b[2], WORD mask)
+{
+    CompareShortFlag(id1, a[0], b[0], mask);
+    CompareShortFlag(id2, a[1], b[1], mask);
 }
 
 void CDlgHelper::CompareIntPair(int id1, int id2, const DWORD a[2], const DWORD b[2])
@@ -1073,6 +1094,27 @@ void CDlgHelper::FillConnectionTypeList(int id, const BYTE* codes)
     FillCodeList(Item(id), codes, [](BYTE code) { return GetConnectionTypeName(code, false); });
 }
 
+void CDlgHelper::FillAirStreamList(int id, const BYTE* codes)
+{
+    FillCodeList(Item(id), codes, [](BYTE code) {
+        CString name;
+        GetAirStreamName(code, false, name);
+        return name;
+    });
+}
+
+void CDlgHelper::FillAirStreamListStandard(int id)
+{
+    static const BYTE codes[] = {1, 2, 3, 4, 5, 6, 255};
+    FillAirStreamList(id, codes);
+}
+
+void CDlgHelper::FillAirStreamListWithTransfer(int id)
+{
+    static const BYTE codes[] = {1, 2, 3, 4, 5, 6, 7, 255};
+    FillAirStreamList(id, codes);
+}
+
 void CDlgHelper::OnHeadLossMethodChanged(int id, BYTE& method)
 {
     method = static_cast<BYTE>(IsComboBoxItem(id) ? GetComboSelData(id) : GetListSelData(id));
@@ -1245,4 +1287,39 @@ BOOL CDlgHelper::ShowContextHelp(const HelpIdPair* table, const HELPINFO* info)
             return TRUE;
         }
     return TRUE;
+}
+
+// ---- Colour buttons
+
+void CDlgHelper::InitColorButton(CColorButton* button, COLORREF automatic, const COLORREF& current)
+{
+    if (!button)
+        return;
+    // The standard sixteen colours by name (COLORREF: blue in the high byte).
+    static const struct {
+        COLORREF colour;
+        const char* name;
+    } standard[] = {{0x000000, "Black"},  {0x800000, "Navy"},    {0xFF0000, "Blue"},   {0x008000, "Green"},
+                    {0x808000, "Teal"},   {0x00FF00, "Lime"},    {0xFFFF00, "Aqua"},   {0x000080, "Maroon"},
+                    {0x800080, "Purple"}, {0x008080, "Olive"},   {0x808080, "Gray"},   {0xC0C0C0, "Silver"},
+                    {0x0000FF, "Red"},    {0xFF00FF, "Fuchsia"}, {0x00FFFF, "Yellow"}, {0xFFFFFF, "White"}};
+    std::vector<ColorEntry> palette;
+    for (const auto& entry : standard)
+        palette.push_back({entry.colour, entry.name});
+    button->SetPalette(std::move(palette));
+    button->EnableAutomaticButton("Default", automatic);
+    button->EnableOtherButton("Other");
+    button->SetColor(current);
+    button->SetColumnsNumber(10);
+}
+
+void CDlgHelper::OnColorButtonChanged(int id, CColorButton& button, COLORREF& value)
+{
+    value = button.GetColor();
+    if (value == CColorButton::AutomaticChoice) {
+        value = button.GetAutomaticColor();
+        button.SetColor(value);
+    }
+    SetItemModified(id);
+    OnValueChanged();
 }

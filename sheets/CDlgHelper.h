@@ -13,6 +13,7 @@
 #include "platform/ui/WindowMessages.h"
 
 class CCheckListBox;
+class CColorButton;
 class CDataExchange;
 class CFluid;
 class CListCtrl;
@@ -92,6 +93,7 @@ public:
     void DDX_JointType(CDataExchange* pDX, int id, const BYTE& code, bool all);
     void DDX_HeadLossMethod(CDataExchange* pDX, int id, const BYTE& code);
     void DDX_ConnectionType(CDataExchange* pDX, int id, const BYTE& code);
+    void DDX_AirStream(CDataExchange* pDX, int id, const BYTE& code);
     void DDX_VoltPhase(CDataExchange* pDX, int id, const CVoltPhase& value);
     void DDX_MotorSpeed(CDataExchange* pDX, int id, const double& rpm, bool all); // rpm
     void DDX_MotorSize(CDataExchange* pDX, int id, const double& size);
@@ -126,6 +128,8 @@ public:
     void CompareBoolPair(int id1, int id2, const bool a[2], const bool b[2]);
     void CompareBytePair(int id1, int id2, const BYTE a[2], const BYTE b[2]);
     void CompareIntPair(int id1, int id2, const DWORD a[2], const DWORD b[2]);
+    void CompareByteFlagPair(int id1, int id2, const BYTE a[2], const BYTE b[2], BYTE mask);
+    void CompareShortFlagPair(int id1, int id2, const WORD a[2], const WORD b[2], WORD mask);
     void CompareStringPair(int id1, int id2, const CString a[2], const CString b[2]);
     void ComparePsychrometricPair(int id1, int id2, BYTE property, const CPsychrometricData a[2],
                                   const CPsychrometricData b[2]);
@@ -215,6 +219,11 @@ public:
     void FillJointTypeCombo(int id, const BYTE* codes, bool all);
     void FillHeadLossMethodList(int id, const BYTE* codes);
     void FillConnectionTypeList(int id, const BYTE* codes);
+    // Air streams by their long names: the caller's codes up to 255; outside, supply, return,
+    // return/relief, relief and exhaust air; the same with transfer air.
+    void FillAirStreamList(int id, const BYTE* codes);
+    void FillAirStreamListStandard(int id);
+    void FillAirStreamListWithTransfer(int id);
     void OnHeadLossMethodChanged(int id, BYTE& method);
     void OnMotorSpeedSelChange(int id, double& rpm);
     void OnMotorSpeedEditChange(int id, double& rpm);
@@ -231,6 +240,14 @@ public:
     void OnVoltPhaseEditChange(int id, CVoltPhase& value);
     void OnMotorSizeSelChange(int id, double& size);
     void OnMotorSizeEditChange(int id, double& size);
+
+    // ---- Colour buttons
+    // The automatic entry "Default" standing for automatic, the "Other" entry, the current
+    // colour, ten columns and the sixteen named standard colours.
+    static void InitColorButton(CColorButton* button, COLORREF automatic, const COLORREF& current);
+    // A colour chosen on the button: stored in value (the automatic choice stores the automatic
+    // colour, which the button then shows), the control marked modified, then OnValueChanged.
+    void OnColorButtonChanged(int id, CColorButton& button, COLORREF& value);
 
     // ---- List views
     static void SetupListColumns(CListCtrl* list, const ListColumnDecl* columns, DWORD extendedStyle);

@@ -7,6 +7,7 @@
 #include "platform/core/MessageBox.h"
 #include "sheets/CDlgHelper.h"
 #include "sheets/CPPCommon.h"
+#include "sheets/CSheetView.h"
 #include "sheets/EditDataExchange.h"
 
 #include <algorithm>
@@ -340,6 +341,8 @@ void CPSCommon::GoToNavigationObject()
 {
     if (m_Objects.GetSize() != 1 || m_nNavigationIndex < 0 || m_nNavigationIndex >= m_Navigation.GetSize())
         return;
+    CObArray previous;
+    previous.Add(m_Objects[0]);
     m_Objects[0] = m_Navigation[m_nNavigationIndex];
     Refresh();
     UpdateEditState();
@@ -347,6 +350,10 @@ void CPSCommon::GoToNavigationObject()
     RefreshPages();
     ReloadPages(true);
     ClearPathInView();
+    if (m_dwFlags & FollowViewSelection)
+        SelectDispObjsLikeSelection(m_Objects, &previous);
+    // After a move the view keeps the navigated selection when the sheet closes.
+    m_pSavedViewSelection.reset();
 }
 
 // ---- Window
@@ -392,6 +399,12 @@ BOOL CPSCommon::OnInitDialog()
         GetSavedPosition(at);
         MoveWindowOnScreen(CRect(at, self.Size()));
     }
+    if (m_dwFlags & FollowViewSelection) {
+        if (!m_pSavedViewSelection)
+            m_pSavedViewSelection.reset(SaveViewSelection());
+        if (auto* parentSheet = DYNAMIC_DOWNCAST(CPSCommon, m_pParentWnd))
+            SelectDispObjsLikeSelection(m_Objects, &parentSheet->m_Objects);
+    }
     return TRUE;
 }
 
@@ -404,6 +417,8 @@ BOOL CPSCommon::DestroyWindow()
     GetWindowRect(&self);
     SavePosition(self.left, self.top);
     s_bPositionSaved = true;
+    if (m_dwFlags & FollowViewSelection)
+        SelectObjectsInView(m_pSavedViewSelection.get());
     return CPSTree::DestroyWindow();
 }
 
@@ -418,4 +433,109 @@ BOOL CPSCommon::OnHelpInfo(HELPINFO* info)
             break;
         }
     return TRUE;
+}
+
+// ---- View helpers
+
+CSheetView* (*CPSCommon::s_pfnGetView)() = nullptr;
+
+CObArray* CPSCommon::SaveViewSelection() const
+{
+    CSheetView* view = GetView();
+    if (!view)
+        return nullptr;
+    auto* saved = new CObArray;
+    view->GetSelection(*saved);
+    return saved;
+}
+
+void CPSCommon::SelectObjectsInView(const CObArray* objects)
+{
+    CSheetView* view = GetView();
+    if (!view || !objects)
+        return;
+    bool allSelected = objects->GetSize() > 0;
+    for (INT_PTR i = 0; i < objects->GetSize() && allSelected; ++i)
+        allSelected = view->IsSelected(dynamic_cast<CProjectDispObj*>(objects->GetAt(i)));
+    if (!allSelected)
+        view->SelectObjects(*objects);
+}
+
+void CPSCommon::SelectInViewLikeSelection(const CObArray& objects, const CObArray* reference)
+{
+    CSheetView* view = GetView();
+    if (!view || objects.GetSize() == 0)
+        return;
+    // The accessory kinds the reference shows selected: a selected accessory its own kind, an
+    // unselected component the kinds of its selected accessories. Only an attached component
+    // has an accessory kind.
+    std::vector<BYTE> kinds;
+    auto addKind = [&kinds](BYTE kind) {
+        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
+            kinds.push_back(kind);
+    };
+    for (INT_PTR i = 0; reference && i < reference->GetSize(); ++i) {
+        auto* component = dynamic_cast<CComponent*>(reference->GetAt(i));
+        if (!component)
+            continue;
+        if (view->IsSelected(component)) {
+            if (component->m_pHost)
+                addKind(component->m_Configuration);
+        } else if (component->m_pProject) {
+            CComponentArray attached;
+            component->m_pProject->GetAttachedComponents(attached, component);
+            for (INT_PTR a = 0; a < attached.GetSize(); ++a)
+                if (view->IsSelected(attached[a]))
+                    addKind(attached[a]->m_Configuration);
+        }
+    }
+    CObArray selection;
+    auto add = [&selection](CObject* object) {
+        for (INT_PTR i = 0; i < selection.GetSize(); ++i)
+            if (selection[i] == object)
+                return;
+        selection.Add(object);
+    };
+    for (INT_PTR i = 0; i < objects.GetSize(); ++i) {
+        auto* component = dynamic_cast<CComponent*>(objects.GetAt(i));
+        if (kinds.empty() || !component || !component->m_pProject) {
+            add(objects.GetAt(i));
+            continue;
+        }
+        for (BYTE kind : kinds) {
+            CComponent* accessory = component->m_pProject->FindAccessoryComponent(component, kind);
+            add(accessory ? accessory : component);
+        }
+    }
+    view->SelectObjects(selection);
+}
+
+void CPSCommon::SelectDispObjsLikeSelection(const CObArray& objects, const CObArray* reference)
+{
+    CObArray dispObjs, referenceDispObjs;
+    for (INT_PTR i = 0; i < objects.GetSize(); ++i)
+        if (dynamic_cast<CProjectDispObj*>(objects.GetAt(i)))
+            dispObjs.Add(objects.GetAt(i));
+    for (INT_PTR i = 0; reference && i < reference->GetSize(); ++i)
+        if (dynamic_cast<CProjectDispObj*>(reference->GetAt(i)))
+            referenceDispObjs.Add(reference->GetAt(i));
+    SelectInViewLikeSelection(dispObjs, &referenceDispObjs);
+}
+
+void CPSCommon::ShowPathInView(const CObArray& objects)
+{
+    if (CSheetView* view = GetView())
+        view->ShowPath(objects);
+}
+
+void CPSCommon::ClearPathInView()
+{
+    if (CSheetView* view = GetView(); view && view->HasPath())
+        view->ClearPath();
+}
+
+bool CPSCommon::HasPathInView() const
+{
+    CSheetView* view = GetView();
+    return view && view->HasPath();
 }

@@ -9,9 +9,11 @@
 #include "platform/core/CArray.h"
 #include "sheets/CPSTree.h"
 
+#include <memory>
 #include <vector>
 
 class CPPCommon;
+class CSheetView;
 class CProject;
 class CProjectDispObj;
 class CEquipment;
@@ -95,9 +97,22 @@ public:
     bool IsMultiSelect() const { return m_bMultiSelect; }
     int GetNavigationIndex() const { return m_nNavigationIndex; }
 
-    // ---- View helpers (no schematic view is attached yet: they do nothing)
-    void ClearPathInView() {}
-    bool HasPathInView() const { return false; }
+    // ---- View helpers (without a view they do nothing, or answer null or false)
+    // The view that shows the edited objects; unset or null: none.
+    static CSheetView* (*s_pfnGetView)();
+    static CSheetView* GetView() { return s_pfnGetView ? s_pfnGetView() : nullptr; }
+    // A new array (the caller's) of the view's selection; null without a view.
+    CObArray* SaveViewSelection() const;
+    // The view's selection becomes the objects (unless every one is selected already).
+    void SelectObjectsInView(const CObArray* objects);
+    // The view selects the objects; components stand for their accessories of the kinds that
+    // reference shows selected (the accessory a host's sheet was opened from).
+    void SelectInViewLikeSelection(const CObArray& objects, const CObArray* reference);
+    // The same over the display objects of both.
+    void SelectDispObjsLikeSelection(const CObArray& objects, const CObArray* reference);
+    void ShowPathInView(const CObArray& objects);
+    void ClearPathInView();
+    bool HasPathInView() const;
 
     BOOL OnInitDialog() override;
     BOOL DestroyWindow() override;
@@ -113,6 +128,8 @@ public:
     CProjectDispObj* m_pTarget = nullptr;
     int m_nTargetIndex = 0;
     CObArray m_Navigation;
+    // The view's selection when the sheet opened (following the view); restored on closing.
+    std::unique_ptr<CObArray> m_pSavedViewSelection;
     int m_nNavigationIndex = -1;
     bool m_bRefreshAfterApply = true;
     bool m_bApplySucceeded = true;

@@ -1,8 +1,11 @@
 #include "sheets/CPSTree.h"
 
+#include "platform/ui/CBitmap.h"
 #include "platform/ui/CPropertyPage.h"
+#include "platform/ui/CResources.h"
 #include "sheets/CPPCommon.h"
 #include "sheets/CPPFrame.h"
+#include "sheets/PropertyTreeBitmaps.h"
 
 #include <algorithm>
 
@@ -127,18 +130,43 @@ BOOL CPSTree::OnInitDialog()
                           TVS_SHOWSELALWAYS | TVS_TRACKSELECT,
                       CRect(pageArea.left, pageArea.top, pageArea.left + m_nTreeWidth - 5, pageArea.bottom), this,
                       TreeId);
-    // Image 0 is the default icon; each token's image follows.
-    for (int i = 0; i < IconCount; ++i)
-        m_IconImages[i] = i + 1;
+    BuildImageList();
 
     RebuildTree();
     return TRUE;
+}
+
+void CPSTree::BuildImageList()
+{
+    // The default picture's images come first (index 0 is the default icon); each token's
+    // bitmap follows, its first index kept.
+    static const UINT tokenBitmaps[IconCount] = {301, 312, 313, 302, 303, 305, 306, 307, 308, 309, 310, 311};
+    if (!CResources::FindBitmap(300))
+        RegisterPropertyTreeBitmaps();
+    for (int& image : m_IconImages)
+        image = 0;
+    auto list = std::make_unique<CImageList>();
+    CBitmap defaults;
+    if (!list->Create(16, 16, ILC_COLOR24 | ILC_MASK, 0, 1) || !defaults.LoadBitmap(300) ||
+        list->Add(&defaults, PropertyTreeMaskColour) != 0)
+        return; // no icons
+    for (int i = 0; i < IconCount; ++i) {
+        CBitmap bitmap;
+        if (!bitmap.LoadBitmap(tokenBitmaps[i]))
+            continue;
+        int first = list->Add(&bitmap, PropertyTreeMaskColour);
+        if (first > 0)
+            m_IconImages[i] = first;
+    }
+    m_pImageList = std::move(list);
+    m_pTree->SetImageList(m_pImageList.get(), TVSIL_NORMAL);
 }
 
 BOOL CPSTree::DestroyWindow()
 {
     BOOL result = CPropertySheet::DestroyWindow();
     m_pTree.reset();
+    m_pImageList.reset();
     m_pFrame.reset();
     return result;
 }

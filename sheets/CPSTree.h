@@ -4,6 +4,7 @@
 // present state are hidden: they stay in the sheet but leave the tree.
 #pragma once
 
+#include "platform/ui/CImageList.h"
 #include "platform/ui/CPropertySheet.h"
 #include "platform/ui/CTreeCtrl.h"
 
@@ -37,6 +38,8 @@ public:
 
     CTreeCtrl* GetTree() const { return m_pTree.get(); }
     CPPFrame* GetFrame() const { return m_pFrame.get(); }
+    // The tree's icons; null before the sheet is shown or when the list could not be made.
+    CImageList* GetImageList() const { return m_pImageList.get(); }
     int GetTreeWidth() const { return m_nTreeWidth; }
     static int ComputeTreeWidth(int screenWidth); // pixels
 
@@ -69,7 +72,8 @@ public:
     // the screen, then right and down until its left and top edges are at 0 or more.
     static void FitOnScreen(CRect& r);
 
-    // Image indexes of the icon tokens, in token order; image 0 is the default icon.
+    // Image indexes of the icon tokens, in token order; image 0 is the default icon (all 0
+    // until the image list is built).
     static constexpr int IconCount = 12;
     int m_IconImages[IconCount] = {};
 
@@ -84,6 +88,7 @@ protected:
     bool m_bTreeMode = true;
     std::unique_ptr<CTreeCtrl> m_pTree;
     std::unique_ptr<CPPFrame> m_pFrame;
+    std::unique_ptr<CImageList> m_pImageList;
     bool m_bInSelChanging = false;
     int m_nLastNavKey = -1; // 0 left/right/expansion, 1 up, 2 down, -1 other
     int m_nTreeWidth = 250; // pixels
@@ -93,6 +98,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void BuildImageList();
     bool IsTreeItem(HTREEITEM item) const;
     HTREEITEM NextInOrder(HTREEITEM item) const;
     HTREEITEM PreviousInOrder(HTREEITEM item) const;

@@ -8,6 +8,7 @@
 #include "platform/qt/CQtMainWindow.h"
 #include "platform/qt/CQtPrinterService.h"
 #include "platform/qt/CQtServices.h"
+#include "platform/ui/CColorButton.h"
 #include "platform/ui/CEventQueue.h"
 #include "platform/ui/CFileDialogService.h"
 #include "platform/ui/CInstanceChannel.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/CWinApp.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QTimer>
 
 #include <cstdlib>
@@ -50,12 +52,21 @@ CQtDesktop::CQtDesktop(int& argc, char** argv)
     CInstanceChannel::Install(m_pChannel.get());
     InstallQtMessageBoxes();
     InstallQtSplash();
+    CColorButton::s_ColorDialog = [](COLORREF& colour) {
+        QColor chosen = QColorDialog::getColor(QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)),
+                                               QApplication::activeWindow());
+        if (!chosen.isValid())
+            return false;
+        colour = RGB(chosen.red(), chosen.green(), chosen.blue());
+        return true;
+    };
 }
 
 CQtDesktop::~CQtDesktop()
 {
     m_pIdleTimer.reset();
     m_pWindow.reset();
+    CColorButton::s_ColorDialog = nullptr;
     CSplashWnd::SetPresenter({});
     SetMessageBoxHandler({});
     CInstanceChannel::Install(nullptr);

@@ -2,16 +2,19 @@
 
 #include "platform/ui/CButton.h"
 #include "platform/ui/CCheckListBox.h"
+#include "platform/ui/CColorButton.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CFileEditCtrl.h"
+#include "platform/ui/CImageList.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CStatic.h"
 #include "platform/ui/CTreeCtrl.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,12 +23,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 namespace {
 
@@ -159,6 +165,97 @@ public:
             push->setDefault(button->GetButtonStyle() == BS_DEFPUSHBUTTON);
         }
     }
+};
+
+QColor ToQColor(COLORREF colour)
+{
+    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
+
+QIcon Swatch(COLORREF colour, int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(ToQColor(colour));
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::darkGray);
+    painter.drawRect(0, 0, size - 1, size - 1);
+    return QIcon(pixmap);
+}
+
+// A colour button: a swatch of the shown colour; clicking opens the palette (the automatic
+// entry, the named colours in the button's columns, "Other").
+class CColorButtonPeer : public CQtControlPeer {
+public:
+    CColorButtonPeer(CColorButton& button, QWidget* parent) : CQtControlPeer(button, new QToolButton(parent))
+    {
+        auto* tool = static_cast<QToolButton*>(m_pWidget);
+        tool->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        tool->setPopupMode(QToolButton::InstantPopup);
+        tool->setMinimumWidth(120);
+        m_pMenu = new QMenu(tool);
+        tool->setMenu(m_pMenu);
+        QObject::connect(m_pMenu, &QMenu::aboutToShow, [this] { BuildMenu(); });
+    }
+    void Update() override
+    {
+        CQtControlPeer::Update();
+        auto* button = static_cast<CColorButton*>(m_pWnd);
+        auto* tool = static_cast<QToolButton*>(m_pWidget);
+        tool->setIcon(Swatch(button->GetShownColor(), 14));
+        CString name = button->GetColor() == CColorButton::AutomaticChoice ? button->GetAutomaticLabel()
+                                                                           : button->GetColorName(button->GetColor());
+        CString text = button->GetWindowText();
+        if (!name.IsEmpty())
+            text = text.IsEmpty() ? name : text + " (" + name + ")";
+        tool->setText(Q(text));
+    }
+
+private:
+    CColorButton* Button() const { return static_cast<CColorButton*>(m_pWnd); }
+    void BuildMenu()
+    {
+        m_pMenu->clear();
+        CColorButton* button = Button();
+        if (!button)
+            return;
+        if (button->HasAutomaticEntry()) {
+            QAction* automatic =
+                m_pMenu->addAction(Swatch(button->GetAutomaticColor(), 14), Q(button->GetAutomaticLabel()));
+            QObject::connect(automatic, &QAction::triggered, [this] {
+                if (CColorButton* b = Button())
+                    b->ChooseAutomatic();
+            });
+        }
+        auto* grid = new QWidget(m_pMenu);
+        auto* layout = new QGridLayout(grid);
+        layout->setSpacing(2);
+        layout->setContentsMargins(4, 4, 4, 4);
+        const int columns = std::max(1, button->GetColumnsNumber());
+        const auto& palette = button->GetPalette();
+        for (int i = 0; i < static_cast<int>(palette.size()); ++i) {
+            auto* cell = new QToolButton(grid);
+            cell->setIcon(Swatch(palette[static_cast<std::size_t>(i)].colour, 16));
+            cell->setAutoRaise(true);
+            cell->setToolTip(Q(palette[static_cast<std::size_t>(i)].name));
+            QObject::connect(cell, &QToolButton::clicked, [this, i] {
+                m_pMenu->close();
+                if (CColorButton* b = Button())
+                    b->ChoosePaletteEntry(i);
+            });
+            layout->addWidget(cell, i / columns, i % columns);
+        }
+        auto* action = new QWidgetAction(m_pMenu);
+        action->setDefaultWidget(grid);
+        m_pMenu->addAction(action);
+        if (!button->GetOtherLabel().IsEmpty()) {
+            QAction* other = m_pMenu->addAction(Q(button->GetOtherLabel()) + "...");
+            QObject::connect(other, &QAction::triggered, [this] {
+                if (CColorButton* b = Button())
+                    b->ChooseOther();
+            });
+        }
+    }
+    QMenu* m_pMenu;
 };
 
 class CComboPeer : public CQtControlPeer {
@@ -315,6 +412,26 @@ public:
 
 // ---- Tree controls (the sheet's navigation tree)
 
+// One image of an image list as an icon; an empty icon without a list or out of range.
+QIcon ImageIcon(const CImageList* list, int index)
+{
+    if (!list)
+        return QIcon();
+    const std::vector<COLORREF>& pixels = list->GetImagePixels(index);
+    const CSize size = list->GetImageSize();
+    if (pixels.empty())
+        return QIcon();
+    QImage image(size.cx, size.cy, QImage::Format_ARGB32);
+    for (int y = 0; y < size.cy; ++y)
+        for (int x = 0; x < size.cx; ++x) {
+            COLORREF pixel = pixels[static_cast<std::size_t>(y * size.cx + x)];
+            image.setPixel(x, y,
+                           pixel == CLR_NONE ? qRgba(0, 0, 0, 0)
+                                             : qRgb(GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)));
+        }
+    return QIcon(QPixmap::fromImage(image));
+}
+
 class CTreePeer : public CQtControlPeer {
 public:
     CTreePeer(CTreeCtrl& tree, QWidget* parent) : CQtControlPeer(tree, new QTreeWidget(parent))
@@ -341,6 +458,9 @@ public:
             for (HTREEITEM h = first; h; h = tree->GetNextSiblingItem(h)) {
                 auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(widget);
                 item->setText(0, Q(tree->GetItemText(h)));
+                int image = 0, selectedImage = 0;
+                if (tree->GetItemImage(h, image, selectedImage))
+                    item->setIcon(0, ImageIcon(tree->GetImageList(), image));
                 QFont font = item->font(0);
                 font.setBold(tree->GetItemState(h, TVIS_BOLD) != 0);
                 item->setFont(0, font);
@@ -412,6 +532,8 @@ std::unique_ptr<CQtControlPeer> MakeControlPeer(CWnd& control, QWidget* parent)
         peer = std::make_unique<CFileEditPeer>(*file, parent);
     else if (auto* edit = DYNAMIC_DOWNCAST(CEdit, &control))
         peer = std::make_unique<CEditPeer>(*edit, parent);
+    else if (auto* colour = DYNAMIC_DOWNCAST(CColorButton, &control))
+        peer = std::make_unique<CColorButtonPeer>(*colour, parent);
     else if (auto* button = DYNAMIC_DOWNCAST(CButton, &control))
         peer = std::make_unique<CButtonPeer>(*button, parent);
     else if (auto* combo = DYNAMIC_DOWNCAST(CComboBox, &control))
@@ -505,7 +627,11 @@ CQtDialogWidget::CQtDialogWidget(CDialog& dialog, QWidget* parent) : QWidget(par
             switch (decl.kind) {
             case DlgControlKind::PushButton:
             case DlgControlKind::DefPushButton:
-                section.buttons->addWidget(widget);
+                // A push button that a colour button took over sits in its row like a value.
+                if (DYNAMIC_DOWNCAST(CColorButton, control))
+                    section.grid->addWidget(widget, section.row++, 0, 1, 3);
+                else
+                    section.buttons->addWidget(widget);
                 break;
             case DlgControlKind::CheckBox:
             case DlgControlKind::RadioButton:

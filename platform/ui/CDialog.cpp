@@ -4,6 +4,7 @@
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CCheckListBox.h"
+#include "platform/ui/CColorButton.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CFileEditCtrl.h"
@@ -81,6 +82,8 @@ ControlMade MakeControl(const CDlgControlDecl& decl)
         return {std::make_unique<CListCtrl>(), "SysListView32", LVS_REPORT | WS_BORDER | WS_TABSTOP};
     case DlgControlKind::TreeView:
         return {std::make_unique<CTreeCtrl>(), "SysTreeView32", WS_BORDER | WS_TABSTOP};
+    case DlgControlKind::ColorButton:
+        return {std::make_unique<CColorButton>(), "Button", BS_PUSHBUTTON | WS_TABSTOP};
     }
     return {std::make_unique<CWnd>(), "Static", 0};
 }
@@ -97,6 +100,7 @@ bool HasSeparateLabel(DlgControlKind kind)
     case DlgControlKind::CheckListBox:
     case DlgControlKind::ListView:
     case DlgControlKind::TreeView:
+    case DlgControlKind::ColorButton:
         return true;
     default:
         return false;

@@ -27,6 +27,7 @@ enum class DlgControlKind {
     CheckListBox,
     ListView, // report view
     TreeView,
+    ColorButton, // a colour with its palette; the label goes in front
 };
 
 struct CDlgControlDecl {

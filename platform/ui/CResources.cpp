@@ -2,6 +2,8 @@
 
 #include "platform/ui/CMenu.h"
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -9,6 +11,7 @@ struct ResourceTables {
     std::map<UINT, CResources::MenuBuilder> menus;
     std::map<UINT, std::vector<ToolBarButtonResource>> toolbars;
     std::map<UINT, CString> strings;
+    std::map<UINT, BitmapResource> bitmaps;
 };
 
 ResourceTables& Tables()
@@ -58,4 +61,35 @@ bool CResources::LoadString(UINT id, CString& text)
     }
     text = it->second;
     return true;
+}
+
+bool CResources::RegisterBitmap(UINT id, const std::vector<const char*>& rows,
+                                const std::vector<std::pair<char, COLORREF>>& palette)
+{
+    if (rows.empty() || !rows.front())
+        return false;
+    BitmapResource bitmap;
+    bitmap.width = static_cast<int>(std::strlen(rows.front()));
+    bitmap.height = static_cast<int>(rows.size());
+    if (bitmap.width == 0)
+        return false;
+    for (const char* row : rows) {
+        if (!row || static_cast<int>(std::strlen(row)) != bitmap.width)
+            return false;
+        for (const char* c = row; *c; ++c) {
+            auto it =
+                std::find_if(palette.begin(), palette.end(), [c](const auto& entry) { return entry.first == *c; });
+            if (it == palette.end())
+                return false;
+            bitmap.pixels.push_back(it->second);
+        }
+    }
+    Tables().bitmaps[id] = std::move(bitmap);
+    return true;
+}
+
+const BitmapResource* CResources::FindBitmap(UINT id)
+{
+    auto it = Tables().bitmaps.find(id);
+    return it == Tables().bitmaps.end() ? nullptr : &it->second;
 }

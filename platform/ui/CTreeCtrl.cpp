@@ -300,3 +300,13 @@ void CTreeCtrl::KeyDown(WORD key)
     if (target)
         Select(target, TVC_BYKEYBOARD);
 }
+
+CImageList* CTreeCtrl::SetImageList(CImageList* pImageList, int nImageListType)
+{
+    if (nImageListType != 0)
+        return nullptr;
+    CImageList* previous = m_pImageList;
+    m_pImageList = pImageList;
+    Changed(WndChange::Content);
+    return previous;
+}

@@ -68,6 +68,11 @@ struct NMTVKEYDOWN {
     WORD wVKey = 0;
 };
 
+// The image list of the items' own images.
+constexpr int TVSIL_NORMAL = 0;
+
+class CImageList;
+
 class CTreeCtrl : public CWnd {
     DECLARE_DYNAMIC(CTreeCtrl)
 public:
@@ -107,6 +112,10 @@ public:
     BOOL SelectItem(HTREEITEM hItem) { return Select(hItem, TVC_UNKNOWN); }
     BOOL Select(HTREEITEM hItem, UINT action);
 
+    // The images the items show (not owned); returns the previous list.
+    CImageList* SetImageList(CImageList* pImageList, int nImageListType = 0);
+    CImageList* GetImageList(int nImageListType = 0) const { return nImageListType == 0 ? m_pImageList : nullptr; }
+
     // ---- What a user does
     void ClickItem(HTREEITEM hItem);
     // Arrow keys move the selection (up/down through the expanded items, left collapses or
@@ -122,4 +131,5 @@ private:
 
     std::vector<std::unique_ptr<CTreeItem>> m_roots;
     HTREEITEM m_pSelected = nullptr;
+    CImageList* m_pImageList = nullptr;
 };

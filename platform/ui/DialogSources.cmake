@@ -3,6 +3,7 @@
 target_sources(vt_platform_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CStatic.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CButton.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CColorButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CEdit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CListItems.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CComboBox.cpp
@@ -10,6 +11,7 @@ target_sources(vt_platform_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CCheckListBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CListCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CTreeCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CImageList.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CFileEditCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CDialogTemplate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CDataExchange.cpp

@@ -134,6 +134,15 @@ TEST(CDlgHelper, CompareMarksOnlyDifferencesAndApplyCopiesOnlyModified)
     dialog.CompareDouble(3, std::nan(""), 1.0); // a NaN never differs
     dialog.CompareByteFlag(4, 0x01, 0x03, 0x01);
     dialog.CompareString(6, "a", "A"); // case matters
+    // Flag pairs: element 0 under the first id, element 1 under the second, masked.
+    const BYTE seasonsA[2] = {0x01, 0x04}, seasonsB[2] = {0x03, 0x00};
+    dialog.CompareByteFlagPair(12, 13, seasonsA, seasonsB, 0x05); // 0x01 = 0x01; 0x04 != 0x00
+    const WORD wordsA[2] = {0x0100, 0x0001}, wordsB[2] = {0x0000, 0x0001};
+    dialog.CompareShortFlagPair(14, 15, wordsA, wordsB, 0x0101); // 0x0100 != 0; 0x0001 = 0x0001
+    EXPECT_FALSE(dialog.IsIndeterminate(12));
+    EXPECT_TRUE(dialog.IsIndeterminate(13));
+    EXPECT_TRUE(dialog.IsIndeterminate(14));
+    EXPECT_FALSE(dialog.IsIndeterminate(15));
     EXPECT_FALSE(dialog.IsIndeterminate(1));
     EXPECT_TRUE(dialog.IsIndeterminate(2));
     EXPECT_FALSE(dialog.IsIndeterminate(3));

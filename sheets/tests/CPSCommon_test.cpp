@@ -1,6 +1,9 @@
+#include "sheets/CSheetView.h"
 #include "sheets/tests/SheetTestKit.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace SheetTestKit;
 
@@ -281,4 +284,128 @@ TEST(CPSCommon, SheetsOpenWhereTheLastClosedKeptOnTheScreen)
         EXPECT_EQ(r.TopLeft(), c.out);
         EXPECT_EQ(r.Size(), c.in.Size());
     }
+}
+
+namespace {
+
+// A view that keeps its selection and highlighted path in lists.
+class CListView : public CSheetView {
+public:
+    std::vector<CObject*> selection;
+    std::vector<CObject*> path;
+    int selects = 0;
+    void GetSelection(CObArray& out) const override
+    {
+        for (CObject* object : selection)
+            out.Add(object);
+    }
+    bool IsSelected(const CProjectDispObj* obj) const override
+    {
+        return std::find(selection.begin(), selection.end(), obj) != selection.end();
+    }
+    void SelectObjects(const CObArray& objects) override
+    {
+        ++selects;
+        selection.assign(objects.begin(), objects.end());
+    }
+    void ShowPath(const CObArray& objects) override { path.assign(objects.begin(), objects.end()); }
+    bool HasPath() const override { return !path.empty(); }
+    void ClearPath() override { path.clear(); }
+};
+
+CListView* g_pView = nullptr;
+
+struct ViewInstalled {
+    CListView view;
+    ViewInstalled()
+    {
+        g_pView = &view;
+        CPSCommon::s_pfnGetView = [] { return static_cast<CSheetView*>(g_pView); };
+    }
+    ~ViewInstalled()
+    {
+        CPSCommon::s_pfnGetView = nullptr;
+        g_pView = nullptr;
+    }
+};
+
+} // namespace
+
+TEST(CPSCommon, FollowingSheetSelectsTheNavigatedHostsAccessoryOfTheSameKind)
+{
+    ViewInstalled installed;
+    CListView& view = installed.view;
+    ProjectWithComponents all({{"A", 1}, {"B", 2}});
+    CComponent* a = all.components[0];
+    CComponent* b = all.components[1];
+    // Each host has accessories of kinds 3 and 5; the user opened A's sheet from A's kind-5 one.
+    auto accessory = [&all](CComponent* host, BYTE kind) {
+        auto* attached = new CComponent(&all.project, host, kind);
+        all.project.InsertComponent(attached, nullptr);
+        return attached;
+    };
+    accessory(a, 3);
+    CComponent* a5 = accessory(a, 5);
+    accessory(b, 3);
+    CComponent* b5 = accessory(b, 5);
+    view.selection = {a5};
+    CObArray single;
+    single.Add(a);
+    {
+        CPSTestComponent sheet(single, &all.selection, CPSCommon::FollowViewSelection);
+        sheet.Create();
+        EXPECT_EQ(view.selects, 0); // a sheet opened from the view leaves its selection
+        view.path = {a};
+        sheet.ClickButton(CPSCommon::NextButtonId);
+        ASSERT_EQ(sheet.GetObject(0), b);
+        // A is not selected, its kind-5 accessory is: B's kind-5 accessory is selected.
+        EXPECT_EQ(view.selection, std::vector<CObject*>{b5});
+        EXPECT_TRUE(view.path.empty()); // a move clears the highlighted path
+        sheet.DestroyWindow();
+    }
+    // After a move the view keeps the navigated selection.
+    EXPECT_EQ(view.selection, std::vector<CObject*>{b5});
+
+    // Without a move, closing gives the view back the selection it had when the sheet opened.
+    view.selection = {a};
+    {
+        CPSTestComponent sheet(single, &all.selection, CPSCommon::FollowViewSelection);
+        sheet.Create();
+        view.selection = {b};
+        sheet.DestroyWindow();
+    }
+    EXPECT_EQ(view.selection, std::vector<CObject*>{a});
+    // A selected host has no accessory kind: moving from it selects the next host itself.
+    {
+        CPSTestComponent sheet(single, &all.selection, CPSCommon::FollowViewSelection);
+        sheet.Create();
+        sheet.ClickButton(CPSCommon::NextButtonId);
+        EXPECT_EQ(view.selection, std::vector<CObject*>{b});
+    }
+}
+
+TEST(CPSCommon, SheetsWithoutFollowingLeaveTheViewAlone)
+{
+    ViewInstalled installed;
+    ProjectWithComponents all({{"A", 1}, {"B", 2}});
+    installed.view.selection = {all.components[0]};
+    CObArray single;
+    single.Add(all.components[0]);
+    CPSTestComponent sheet(single, &all.selection);
+    sheet.Create();
+    sheet.ClickButton(CPSCommon::NextButtonId);
+    sheet.DestroyWindow();
+    EXPECT_EQ(installed.view.selects, 0);
+    EXPECT_EQ(installed.view.selection, std::vector<CObject*>{all.components[0]});
+    // Objects that are all selected already are not selected again; null and empty lists are
+    // ignored.
+    CObArray selected;
+    selected.Add(all.components[0]);
+    sheet.SelectObjectsInView(&selected);
+    sheet.SelectObjectsInView(nullptr);
+    EXPECT_EQ(installed.view.selects, 0);
+    sheet.ShowPathInView(all.selection);
+    EXPECT_TRUE(sheet.HasPathInView());
+    sheet.ClearPathInView();
+    EXPECT_FALSE(sheet.HasPathInView());
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace SheetTestKit;
 
 namespace {
@@ -199,4 +201,31 @@ TEST(CPPFrame, PaintsTheCaptionBandAndTheBodyText)
     EXPECT_EQ(texts[1].m_Text, "Please select a child item.");
     EXPECT_TRUE(texts[1].m_Value & DT_CENTER);
     EXPECT_TRUE(texts[1].m_Value & DT_NOPREFIX);
+}
+
+TEST(CPSTree, TreeIconsComeFromTheDefaultPictureAndOneBitmapPerToken)
+{
+    TreeSheet open({"Notes"});
+    CImageList* images = open.sheet.GetImageList();
+    ASSERT_NE(images, nullptr);
+    EXPECT_EQ(open.Tree().GetImageList(TVSIL_NORMAL), images);
+    // Bitmap 300 gives image 0; the twelve token bitmaps one image each, in token order.
+    EXPECT_EQ(images->GetImageCount(), 13);
+    EXPECT_EQ(images->GetImageSize(), CSize(16, 16));
+    for (int i = 0; i < CPSTree::IconCount; ++i)
+        EXPECT_EQ(open.sheet.m_IconImages[i], i + 1) << g_PageIconTokens[i];
+    // Every picture has transparent (masked) pixels and visible ones, and no two are alike.
+    for (int i = 0; i < images->GetImageCount(); ++i) {
+        const std::vector<COLORREF>& pixels = images->GetImagePixels(i);
+        ASSERT_EQ(pixels.size(), 256u);
+        auto transparent = std::count(pixels.begin(), pixels.end(), CLR_NONE);
+        EXPECT_GT(transparent, 0) << i;
+        EXPECT_LT(transparent, 256) << i;
+        EXPECT_EQ(std::count(pixels.begin(), pixels.end(), 0xC0C0C0u), 0) << i; // the mask colour is gone
+        for (int j = 0; j < i; ++j)
+            EXPECT_NE(pixels, images->GetImagePixels(j)) << i << " " << j;
+    }
+    // The window's end deletes the list with the tree.
+    open.sheet.DestroyWindow();
+    EXPECT_EQ(open.sheet.GetImageList(), nullptr);
 }

@@ -1,10 +1,25 @@
 // Starts the main window without a display, optionally opens a project and runs commands, and
-// writes a picture of the window.
+// writes a picture of the window; or, with --sheet, a picture of a property sheet with the shared
+// pages (notes, additional cost, related documents, hidden annotations) over the first component
+// of the opened project (without one, over a component with a note and a cost line), showing
+// the named page.
 //
-//   vantrel-screenshot [--size WxH] [--open project.vantrel] [--command id]... output.png
+//   vantrel-screenshot [--size WxH] [--open project.vantrel] [--command id]...
+//                      [--sheet notes|cost|documents|hidden] output.png
 #include "app/CQuorvexApp.h"
+#include "app/CQuorvexDoc.h"
+#include "model/CComponent.h"
+#include "model/CNote.h"
+#include "model/project/CProject.h"
+#include "pages/CPPAnnotationsHidden.h"
+#include "pages/CPPCoordinationCostAdditional.h"
+#include "pages/CPPCoordinationRelatedDocuments.h"
+#include "pages/CPPNotes.h"
 #include "platform/qt/CQtDesktop.h"
 #include "platform/qt/CQtMainWindow.h"
+#include "platform/qt/CQtSheetWindow.h"
+#include "platform/ui/CDocManager.h"
+#include "sheets/CPSCommonProjectDispObj.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -16,6 +31,97 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+// A component sheet with the pages every component sheet appends.
+class CPSSharedPagesShown : public CPSCommonComponent<CComponent> {
+public:
+    explicit CPSSharedPagesShown(const CObArray& selection) : CPSCommonComponent<CComponent>(0)
+    {
+        SetObjects(RUNTIME_CLASS(CComponent), selection, nullptr);
+        m_Notes = std::make_unique<CPPNotes>(this);
+        AddPage(m_Notes.get());
+        m_Cost = std::make_unique<CPPCoordinationCostAdditional>(this);
+        AddPage(m_Cost.get());
+        m_Documents = std::make_unique<CPPCoordinationRelatedDocuments>(this);
+        AddPage(m_Documents.get());
+        m_Hidden = std::make_unique<CPPAnnotationsHidden>(this);
+        AddPage(m_Hidden.get());
+        Refresh();
+    }
+    ~CPSSharedPagesShown() override { DestroyWindow(); }
+    CPropertyPage* PageNamed(const std::string& name) const
+    {
+        if (name == "cost")
+            return m_Cost.get();
+        if (name == "documents")
+            return m_Documents.get();
+        if (name == "hidden")
+            return m_Hidden.get();
+        return name == "notes" ? m_Notes.get() : nullptr;
+    }
+
+    std::unique_ptr<CPPNotes> m_Notes;
+    std::unique_ptr<CPPCoordinationCostAdditional> m_Cost;
+    std::unique_ptr<CPPCoordinationRelatedDocuments> m_Documents;
+    std::unique_ptr<CPPAnnotationsHidden> m_Hidden;
+};
+
+// The first component of the first open project, or null.
+CComponent* FirstOpenComponent(CQuorvexApp& app)
+{
+    if (!app.m_pDocManager)
+        return nullptr;
+    for (CDocument* document : app.m_pDocManager->GetDocuments())
+        if (auto* doc = dynamic_cast<CQuorvexDoc*>(document); doc && doc->GetProject())
+            if (doc->GetProject()->m_ComponentArray.GetSize() > 0)
+                return doc->GetProject()->m_ComponentArray.GetAt(0);
+    return nullptr;
+}
+
+// Writes the sheet's picture, the named page active; false when the page is unknown or the
+// picture cannot be written.
+bool WriteSheet(CQuorvexApp& app, CQtDesktop& desktop, const std::string& pageName, int width, int height,
+                const std::string& output)
+{
+    CProject sample;
+    CComponent* component = FirstOpenComponent(app);
+    if (!component) {
+        component = new CComponent(&sample);
+        component->SetUserTag("P-1");
+        component->m_CoordinationAvailable = 0x1B;
+        component->m_NoteArray.Add(new CNote("Check rotation before start-up", 0x1B));
+        component->m_NoteArray.Add(new CNote("Provide isolation valves on both sides", 0x01));
+        component->m_CostDataArray.Add(new CCostData(0, "Vibration isolators", 4));
+        sample.InsertComponent(component, nullptr);
+    }
+    CObArray selection;
+    selection.Add(component);
+    CPSSharedPagesShown sheet(selection);
+    CPropertyPage* page = sheet.PageNamed(pageName);
+    if (!page) {
+        std::fprintf(stderr, "vantrel-screenshot: no page \"%s\" (notes, cost, documents, hidden)\n", pageName.c_str());
+        return false;
+    }
+    sheet.m_nStartPage = static_cast<UINT>(sheet.GetPageIndex(page));
+    sheet.Create();
+    sheet.SetActivePage(page);
+    CQtSheetWindow window(sheet);
+    window.resize(width, height);
+    window.show();
+    desktop.ProcessEvents();
+    window.Sync();
+    desktop.ProcessEvents();
+    if (!window.SaveScreenshot(QString::fromStdString(output))) {
+        std::fprintf(stderr, "vantrel-screenshot: %s could not be written\n", output.c_str());
+        return false;
+    }
+    std::printf("sheet picture: %s\n", output.c_str());
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
@@ -24,20 +130,25 @@ int main(int argc, char** argv)
     std::vector<std::string> open;
     std::vector<unsigned> commands;
     std::string output;
+    std::string sheetPage;
     int width = 1280;
     int height = 800;
+    bool sized = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--open") == 0 && i + 1 < argc)
             open.emplace_back(argv[++i]);
         else if (std::strcmp(argv[i], "--command") == 0 && i + 1 < argc)
             commands.push_back(static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10)));
+        else if (std::strcmp(argv[i], "--sheet") == 0 && i + 1 < argc)
+            sheetPage = argv[++i];
         else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc)
-            std::sscanf(argv[++i], "%dx%d", &width, &height);
+            sized = std::sscanf(argv[++i], "%dx%d", &width, &height) == 2;
         else
             output = argv[i];
     }
     if (output.empty()) {
-        std::fprintf(stderr, "usage: vantrel-screenshot [--size WxH] [--open project] [--command id]... out.png\n");
+        std::fprintf(stderr, "usage: vantrel-screenshot [--size WxH] [--open project] [--command id]... "
+                             "[--sheet notes|cost|documents|hidden] out.png\n");
         return 2;
     }
     CQuorvexApp app;
@@ -62,6 +173,8 @@ int main(int argc, char** argv)
         desktop.ProcessEvents();
     }
     desktop.ProcessEvents();
+    if (!sheetPage.empty())
+        return WriteSheet(app, desktop, sheetPage, sized ? width : 800, sized ? height : 540, output) ? 0 : 1;
     const double readyMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     if (!window->grab().save(QString::fromStdString(output), "PNG")) {

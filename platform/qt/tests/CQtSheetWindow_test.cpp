@@ -8,17 +8,22 @@
 #include "platform/core/MessageBox.h"
 #include "platform/qt/CQtDialogWidget.h"
 #include "platform/qt/CQtSheetWindow.h"
+#include "platform/ui/CColorButton.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CEdit.h"
+#include "sheets/CDlgCommon.h"
 #include "sheets/CPSCommonProjectDispObj.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QTreeWidget>
+#include <QWidgetAction>
 
 #include <gtest/gtest.h>
 
@@ -86,6 +91,9 @@ TEST(QtSheetWindow, OpensWithItsTreeAndTheNotesPage)
     EXPECT_TRUE(tree->topLevelItem(0)->font(0).bold());
     EXPECT_EQ(tree->topLevelItem(1)->text(0), "Coordination");
     EXPECT_EQ(window.GetCaptionLabel()->text(), "Notes");
+    // Every item shows its picture from the sheet's image list.
+    EXPECT_FALSE(tree->topLevelItem(0)->icon(0).isNull());
+    EXPECT_FALSE(tree->topLevelItem(1)->icon(0).isNull());
 
     // The notes page: its list, edits and buttons from the template.
     CQtDialogWidget* notes = window.PageWidget(sheet.m_Notes.get());
@@ -179,4 +187,53 @@ TEST(QtSheetWindow, OutlivesItsSheetSafely)
     QApplication::processEvents();
     window.reset();
     SUCCEED();
+}
+
+TEST(QtDialogWidget, ColourButtonShowsItsColourAndOffersThePalette)
+{
+    QtApplicationForTest qt;
+    static const CDialogTemplate colours{9302, "Colours", {{4101, DlgControlKind::ColorButton, "Color:", 0, "Line"}}};
+    struct CColoursDialog : CDlgCommon {
+        CColoursDialog() : CDlgCommon(&colours, nullptr) {}
+        COLORREF m_Colour = RGB(0, 128, 0); // "Green"
+        CColorButton* Button() { return static_cast<CColorButton*>(GetDlgItem(4101)); }
+    } dialog;
+    dialog.Create();
+    CDlgHelper::InitColorButton(dialog.Button(), RGB(0, 0, 0), dialog.m_Colour);
+    CQtDialogWidget widget(dialog);
+    auto* button = qobject_cast<QToolButton*>(widget.WidgetFor(4101));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->text().contains("Green"));
+    EXPECT_EQ(button->icon().pixmap(14, 14).toImage().pixelColor(7, 7), QColor(0, 128, 0));
+    QStringList labels;
+    for (QLabel* label : widget.findChildren<QLabel*>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains("Color:"));
+
+    // The palette: "Default", a grid of the sixteen named colours, "Other...".
+    QMenu* menu = button->menu();
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions[0]->text(), "Default");
+    EXPECT_EQ(actions[2]->text(), "Other...");
+    auto* grid = qobject_cast<QWidgetAction*>(actions[1])->defaultWidget();
+    QList<QToolButton*> cells = grid->findChildren<QToolButton*>();
+    ASSERT_EQ(cells.size(), 16);
+    QStringList names;
+    for (QToolButton* cell : cells)
+        names << cell->toolTip();
+    EXPECT_TRUE(names.contains("Fuchsia"));
+
+    // Choosing a cell reaches the control; the automatic entry shows its colour.
+    for (QToolButton* cell : cells)
+        if (cell->toolTip() == "Navy")
+            cell->click();
+    EXPECT_EQ(dialog.Button()->GetColor(), 0x800000u);
+    EXPECT_TRUE(button->text().contains("Navy"));
+    actions[0]->trigger();
+    EXPECT_EQ(dialog.Button()->GetColor(), CColorButton::AutomaticChoice);
+    EXPECT_EQ(button->icon().pixmap(14, 14).toImage().pixelColor(7, 7), QColor(0, 0, 0));
+    EXPECT_TRUE(button->text().contains("Default"));
 }
