@@ -78,6 +78,14 @@ public:
     // The initial update does nothing.
     void OnInitialUpdate() override {}
 
+    // ---- Printing: the project's printer and paper are checked and become the application's;
+    // each printed page shows its sheet page, clipped to the printable area, without the view's
+    // page frames, grid, highlight, grips and overlays, and without controls viewports.
+    bool OnPreparePrinting(CPrintInfo* info) override;
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
+    void OnPrint(CDC* dc, CPrintInfo* info) override;
+    void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
+
     // ---- Housekeeping
     void InvalidateObject(CProjectDispObj* obj);
     void ExchangeViewSettings(bool save);
@@ -145,6 +153,10 @@ public:
     void OnUpdateRepeatInsertion(CCmdUI* cmdUI);
     void OnUpdatePdfBackgroundCommand(CCmdUI* cmdUI);
     void OnUpdateDataLinks(CCmdUI* cmdUI);
+    // Floor Plan Scaling (35150-35199).
+    void OnUpdateFloorPlanScaling(CCmdUI* cmdUI);
+    // Paste (57637) and Merge Project Properties... (32964): the clipboard holds a project.
+    void OnUpdatePaste(CCmdUI* cmdUI);
     // The status-bar panes: the recalculation indicator (32771) and the load totals (32773).
     void OnUpdateStatusPanes(CCmdUI* cmdUI);
 
@@ -194,6 +206,8 @@ private:
     void DrawGrid(CMyDC& dc, const CRect& clip);
     void DrawModeOverlay(CMyDC& dc);
     void DrawGrips(CMyDC& dc);
+    // The project clipped to the printable rectangle of the sheet page (from 1).
+    void PrintPage(CMyDC& dc, int page);
 
     CProject* m_pProject = nullptr; // for a view without a document; not owned
 

@@ -16,3 +16,15 @@ CShellService* CShellService::Install(CShellService* service)
     g_pShell = service;
     return previous;
 }
+
+bool CShellService::OpenFile(const CString& path)
+{
+    if (path.IsEmpty())
+        return false;
+    // A file address names an absolute path: "file://" followed by the path from its root.
+    CString url = "file://";
+    if (path[0] != '/')
+        url += "/";
+    url += path;
+    return OpenUrl(url);
+}
