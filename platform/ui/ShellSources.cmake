@@ -28,6 +28,8 @@ target_sources(vt_platform_ui PRIVATE
 if(TARGET platform_ui_tests)
   target_sources(platform_ui_tests PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/tests/CCmdTarget_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/CFrameWndMenuUpdate_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/CShellService_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/CHeadlessEventQueue_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/CMirrorFile_test.cpp
   )
