@@ -6,6 +6,7 @@
 #include "model/CQuorvexDataFile.h"
 #include "model/CSpace.h"
 #include "model/tests/ComponentTestKit.h"
+#include "platform/ui/CRecordingDC.h"
 #include "view/tests/ViewTestKit.h"
 
 #include <gtest/gtest.h>
@@ -166,4 +167,32 @@ TEST_F(QuorvexViewMouseTipTest, CancellingTheModeHidesTheTip)
     m_View.OnCancelMode();
     EXPECT_FALSE(TipShows());
     EXPECT_TRUE(m_View.m_MouseTip.m_TextShown.IsEmpty());
+}
+
+TEST(MouseToolTipCtrl, PaintsEachLineBelowTheOneBeforeOnTheTipColour)
+{
+    CMouseToolTipCtrl tip;
+    ASSERT_TRUE(tip.CreateTip());
+    tip.SetWindowText("ASHRAE 62 Ventilation\nCritical Zone");
+    CRecordingDC dc;
+    tip.SendMessage(WM_PAINT, reinterpret_cast<WPARAM>(static_cast<CDC*>(&dc)));
+
+    const auto fills = dc.GetRecords(DCCall::FillSolidRect);
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].m_Color, RGB(255, 255, 225));
+    const auto lines = dc.GetRecords(DCCall::TextOut);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].m_Text, "ASHRAE 62 Ventilation");
+    EXPECT_EQ(lines[1].m_Text, "Critical Zone");
+    EXPECT_EQ(lines[0].m_Points[0], CPoint(2, 0));
+    EXPECT_EQ(lines[1].m_Points[0].x, 2);
+    EXPECT_STREQ(lines[0].m_State.m_Font.lfFaceName, "Arial");
+    EXPECT_EQ(lines[0].m_State.m_Font.lfHeight, -14);
+
+    // The second line starts one line height down; the tip is both line heights + 2 high.
+    CSize size;
+    tip.MeasureText(size, &dc, false);
+    EXPECT_GT(lines[1].m_Points[0].y, 0);
+    EXPECT_EQ(lines[1].m_Points[0].y * 2 + 2, size.cy);
+    EXPECT_GT(size.cx, 6);
 }
