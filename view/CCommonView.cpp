@@ -4,7 +4,9 @@
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CInformationDC.h"
+#include "platform/ui/CPrintDevice.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/FrameworkIds.h"
 #include "platform/ui/WindowMessages.h"
 
 #include <algorithm>
@@ -23,6 +25,8 @@ ON_MESSAGE(WM_ERASEBKGND, OnEraseBkgndMsg)
 ON_WM_SIZE()
 ON_COMMAND_RANGE(35200, 35219, OnZoomCommand)
 ON_UPDATE_COMMAND_UI_RANGE(35200, 35219, OnUpdateZoomCommand)
+ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
 END_MESSAGE_MAP()
 
 namespace {
@@ -518,4 +522,78 @@ LRESULT CCommonView::OnPaintMsg(WPARAM wParam, LPARAM)
 LRESULT CCommonView::OnEraseBkgndMsg(WPARAM, LPARAM)
 {
     return 1;
+}
+
+// ---- Printing
+
+bool CCommonView::OnPreparePrinting(CPrintInfo* info)
+{
+    return DoPreparePrinting(info);
+}
+
+void CCommonView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+
+void CCommonView::OnPrint(CDC* dc, CPrintInfo*)
+{
+    OnDraw(dc);
+}
+
+void CCommonView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+bool CCommonView::DoPrintDialog(CPrintInfo*)
+{
+    return true;
+}
+
+bool CCommonView::DoPreparePrinting(CPrintInfo* info)
+{
+    if (!info)
+        return false;
+    if (CWinApp* app = AfxGetApp(); app && info->m_Printer.m_Name.IsEmpty())
+        info->m_Printer = app->GetSelectedPrinter();
+    if (info->m_Printer.m_Name.IsEmpty())
+        info->m_Printer.m_Name = CPrinterService::Get().GetDefaultPrinter();
+    if (!info->m_bPreview && !DoPrintDialog(info))
+        return false;
+    // "All pages" asks for more than there are.
+    info->m_nFromPage = std::max(info->m_nFromPage, info->m_nMinPage);
+    info->m_nToPage = std::min(info->m_nToPage, info->m_nMaxPage);
+    return !info->m_Printer.m_Name.IsEmpty();
+}
+
+std::unique_ptr<CPrintDevice> CCommonView::RunPrintJob(CPrintInfo& info)
+{
+    if (!OnPreparePrinting(&info))
+        return nullptr;
+    std::unique_ptr<CPrintDevice> device = CPrinterService::Get().CreateDevice(info.m_Printer, info.m_bPreview);
+    CDC* jobDC = device ? device->GetJobDC() : nullptr;
+    if (!jobDC)
+        return nullptr;
+    OnBeginPrinting(jobDC, &info);
+    // The page range is read again after each page: preparing a page may end the job early.
+    const UINT first = info.m_nFromPage;
+    for (UINT page = first; page <= info.m_nToPage && page <= info.m_nMaxPage; ++page) {
+        info.m_nCurPage = page;
+        CDC* dc = device->StartPage(page);
+        if (!dc)
+            break;
+        OnPrepareDC(dc, &info);
+        OnPrint(dc, &info);
+        device->EndPage(page);
+    }
+    OnEndPrinting(jobDC, &info);
+    return device;
+}
+
+void CCommonView::OnFilePrint()
+{
+    CPrintInfo info;
+    RunPrintJob(info);
+}
+
+void CCommonView::OnFilePrintPreview()
+{
+    CPrintInfo info;
+    info.m_bPreview = true;
+    m_pPreview = RunPrintJob(info);
 }

@@ -8,12 +8,14 @@
 // pixels-per-inch x zoom; zoom 1.0 on a printer).
 #pragma once
 
+#include "platform/ui/CPrinterService.h"
 #include "platform/ui/CView.h"
 
 #include <memory>
 
 class CCmdUI;
 class CMyDC;
+class CPrintDevice;
 
 // What a printing pass tells the view about the page it prints.
 struct CPrintInfo {
@@ -23,6 +25,9 @@ struct CPrintInfo {
     UINT m_nToPage = 0xFFFF;
     UINT m_nMinPage = 1; // the pages the document has
     UINT m_nMaxPage = 0xFFFF;
+    CPrinterSelection m_Printer; // the printer, paper and orientation to print on
+
+    void SetMaxPage(UINT page) { m_nMaxPage = page; }
 };
 
 class CCommonView : public CView {
@@ -108,6 +113,26 @@ public:
     void OnZoomCommand(UINT id);
     void OnUpdateZoomCommand(CCmdUI* cmdUI);
 
+    // ---- Printing: the framework's print loop around the overrides below
+    // Prepares the job; false: nothing is printed. By default DoPreparePrinting.
+    virtual bool OnPreparePrinting(CPrintInfo* info);
+    virtual void OnBeginPrinting(CDC* dc, CPrintInfo* info);
+    // Draws the page the info names; by default OnDraw.
+    virtual void OnPrint(CDC* dc, CPrintInfo* info);
+    virtual void OnEndPrinting(CDC* dc, CPrintInfo* info);
+    // The print dialog (none for a preview): the printer starts as the application's; the
+    // pages asked for are limited to the document's. False when the user cancelled.
+    bool DoPreparePrinting(CPrintInfo* info);
+    // The whole job: preparation; the device of the chosen printer (CPrinterService); begin;
+    // every page asked for, each prepared (OnPrepareDC) and printed; end. The device with what
+    // it printed, or null when the job did not start.
+    std::unique_ptr<CPrintDevice> RunPrintJob(CPrintInfo& info);
+    // Print (57607) and Print Preview (57609). The preview's pages are kept for whoever shows
+    // them.
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    std::unique_ptr<CPrintDevice> m_pPreview; // the last print preview's pages
+
     // ---- State
     CPoint m_ScrollOrigin;          // logical point shown at the window's top-left
     CRect m_TrackRect;              // logical: the zoom-area rubber band
@@ -127,6 +152,9 @@ protected:
     // The zoom the dialog of the Custom... command returns, or false when it was cancelled. The
     // zoom dialog belongs to the tool dialogs; until it exists nothing is chosen.
     virtual bool AskCustomZoom(double& zoom);
+    // The print dialog: true (print) when the user confirms the printer and pages in info. The
+    // dialog belongs to the window system; headless, it confirms at once.
+    virtual bool DoPrintDialog(CPrintInfo* info);
     // A part of the client area to repaint.
     void InvalidateClient(const CRect& client, bool erase);
     // The client rectangle in logical units of a prepared DC.

@@ -193,6 +193,8 @@ void CQuorvexView::ExchangeViewSettings(bool save)
 
 void CQuorvexView::RefreshView()
 {
+    if (!m_bActive)
+        HideMouseTip();
     if (m_SelectionArray.GetSize() > 0)
         OnUpdate(nullptr, HintRedrawObjects, nullptr);
 }

@@ -12,6 +12,7 @@
 #include "model/project/CProject.h"
 #include "platform/core/CStringArray.h"
 #include "view/CCommonView.h"
+#include "view/CMouseToolTipCtrl.h"
 
 class CComponent;
 class CDocument;
@@ -40,7 +41,9 @@ public:
     static constexpr int ModeZoomAreaDragging = 9;
     static constexpr int ModeInsertComponent = 16;
     static constexpr int ModeConnect = 17;
+    static constexpr int ModeInsertFloorPlanObj = 19;
     static constexpr int ModeWalls = 20;
+    static constexpr int ModeVirtualWalls = 21;
 
     // The sheet's background colour (red 40, green 120, blue 120) and whether the screen is
     // painted through an off-screen bitmap; program-wide.
@@ -77,6 +80,14 @@ public:
     void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override;
     // The initial update does nothing.
     void OnInitialUpdate() override {}
+
+    // ---- Printing: the project's printer and paper are checked and become the application's;
+    // each printed page shows its sheet page, clipped to the printable area, without the view's
+    // page frames, grid, highlight, grips and overlays, and without controls viewports.
+    bool OnPreparePrinting(CPrintInfo* info) override;
+    void OnBeginPrinting(CDC* dc, CPrintInfo* info) override;
+    void OnPrint(CDC* dc, CPrintInfo* info) override;
+    void OnEndPrinting(CDC* dc, CPrintInfo* info) override;
 
     // ---- Housekeeping
     void InvalidateObject(CProjectDispObj* obj);
@@ -145,6 +156,21 @@ public:
     void OnUpdateRepeatInsertion(CCmdUI* cmdUI);
     void OnUpdatePdfBackgroundCommand(CCmdUI* cmdUI);
     void OnUpdateDataLinks(CCmdUI* cmdUI);
+    // ---- The mouse tip and the coordination files
+    // Hides the tip when it shows; its text and place are forgotten.
+    void HideMouseTip();
+    // Completes the text to show (a wall's or an opening's size) and shows the tip at the last
+    // mouse point, or hides it when there is nothing to say.
+    void UpdateMouseTip();
+    // The "Open Coordination File" submenu (34000-34499) and its commands.
+    void OnUpdateOpenCoordinationFile(CCmdUI* cmdUI);
+    void OnOpenCoordinationFile(UINT id);
+    CMouseToolTipCtrl m_MouseTip;
+
+    // Floor Plan Scaling (35150-35199).
+    void OnUpdateFloorPlanScaling(CCmdUI* cmdUI);
+    // Paste (57637) and Merge Project Properties... (32964): the clipboard holds a project.
+    void OnUpdatePaste(CCmdUI* cmdUI);
     // The status-bar panes: the recalculation indicator (32771) and the load totals (32773).
     void OnUpdateStatusPanes(CCmdUI* cmdUI);
 
@@ -174,6 +200,10 @@ protected:
     // The project's heating and cooling load totals (btu/h) from its load engine; false while
     // the load engines are not built, and the pane then shows no totals.
     virtual bool GetLoadTotals(double& heating, double& cooling) const;
+    // The paths of the project's coordination files that exist, one per output kind that has
+    // one. The project's output file names come with the report writers; until then there are
+    // none.
+    virtual void GetCoordinationFiles(CStringArray& out) const;
 
     LRESULT OnLButtonDownMsg(WPARAM wParam, LPARAM lParam);
     LRESULT OnLButtonUpMsg(WPARAM wParam, LPARAM lParam);
@@ -194,6 +224,13 @@ private:
     void DrawGrid(CMyDC& dc, const CRect& clip);
     void DrawModeOverlay(CMyDC& dc);
     void DrawGrips(CMyDC& dc);
+    // The tip's text from what lies under the device point (ports, spaces).
+    void BuildHoverTip(CPoint device);
+    // The screen point of the window's top-left corner.
+    CPoint GetScreenOrigin() const;
+    bool IsDocumentModified() const;
+    // The project clipped to the printable rectangle of the sheet page (from 1).
+    void PrintPage(CMyDC& dc, int page);
 
     CProject* m_pProject = nullptr; // for a view without a document; not owned
 

@@ -3,7 +3,9 @@
 #include "view/CQuorvexView.h"
 
 #include "platform/ui/CCmdUI.h"
+#include "platform/ui/Clipboard.h"
 
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -46,6 +48,24 @@ constexpr ShapeTool ShapeTools[] = {
 constexpr double SchematicScales[] = {0.25, 0.5, 0.75, 1.0, 0.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0};
 constexpr UINT IdSchematicScaleFirst = 35100;
 constexpr UINT IdSchematicScaleCustom = 35111;
+
+// Commands 35150-35167: the floor-plan scale each one sets (model length per real length).
+constexpr double FloorPlanScales[] = {
+    1.0 / 384.0, 1.0 / 192.0, 1.0 / 128.0, 1.0 / 96.0, 1.0 / 64.0, 1.0 / 48.0, 1.0 / 32.0, 1.0 / 24.0, 1.0 / 16.0,
+    1.0 / 12.0,  1.0 / 8.0,   1.0 / 4.0,   0.0025,     0.005,      0.01,       0.02,       0.04,       0.1,
+};
+constexpr UINT IdFloorPlanScaleFirst = 35150;
+// Scales nearer than this to a command's scale mark it: a scale read back from a file or typed
+// in need not equal the fraction exactly.
+constexpr double FloorPlanScaleTolerance = 0.0001;
+
+// The system's id of the project clipboard format. Every registration of the name answers the
+// id the program registered at start-up.
+UINT ProjectClipboardFormat()
+{
+    static const UINT format = RegisterClipboardFormat("Quorvex Project");
+    return format;
+}
 
 bool HasObjects(const CProject& project)
 {
@@ -258,4 +278,29 @@ void CQuorvexView::OnUpdateDataLinks(CCmdUI* cmdUI)
 {
     cmdUI->Enable(TRUE);
     cmdUI->SetCheck(0);
+}
+
+void CQuorvexView::OnUpdateFloorPlanScaling(CCmdUI* cmdUI)
+{
+    const CProject* project = GetProject();
+    const UINT index = cmdUI->m_nID - IdFloorPlanScaleFirst;
+    if (!CanEdit(project) || index >= std::size(FloorPlanScales)) {
+        Disable(cmdUI);
+        return;
+    }
+    cmdUI->Enable(TRUE);
+    cmdUI->SetRadio(std::fabs(project->m_FloorPlanScale - FloorPlanScales[index]) < FloorPlanScaleTolerance);
+}
+
+void CQuorvexView::OnUpdatePaste(CCmdUI* cmdUI)
+{
+    bool available = false;
+    if (CanEdit(GetProject())) {
+        CClipboardService& clipboard = CClipboardService::Get();
+        if (clipboard.Open(this)) {
+            available = ProjectClipboardFormat() != 0 && clipboard.IsFormatAvailable(ProjectClipboardFormat());
+            clipboard.Close();
+        }
+    }
+    cmdUI->Enable(available);
 }

@@ -54,6 +54,11 @@ ON_UPDATE_COMMAND_UI_RANGE(32941, 32947, OnUpdatePdfBackgroundCommand)
 ON_UPDATE_COMMAND_UI(32890, OnUpdateDataLinks)
 ON_UPDATE_COMMAND_UI(32771, OnUpdateStatusPanes)
 ON_UPDATE_COMMAND_UI(32773, OnUpdateStatusPanes)
+ON_UPDATE_COMMAND_UI_RANGE(35150, 35199, OnUpdateFloorPlanScaling)
+ON_UPDATE_COMMAND_UI(57637, OnUpdatePaste)
+ON_UPDATE_COMMAND_UI(32964, OnUpdatePaste)
+ON_UPDATE_COMMAND_UI(34000, OnUpdateOpenCoordinationFile)
+ON_COMMAND_RANGE(34000, 34499, OnOpenCoordinationFile)
 END_MESSAGE_MAP()
 
 namespace {
@@ -190,6 +195,7 @@ void CQuorvexView::SetEditMode(int mode)
 
 void CQuorvexView::OnCancelMode()
 {
+    HideMouseTip();
     m_PendingArray.RemoveAll();
     if (m_nEditMode == ModeRubberBand || m_nEditMode == ModeZoomAreaDragging)
         InvalidateTrackRect();
@@ -231,6 +237,7 @@ void CQuorvexView::OnLButtonDown(UINT flags, CPoint point)
         m_AnchorPoint = device;
         m_TrackRect = CRect(device, device);
     }
+    UpdateMouseTip();
 }
 
 void CQuorvexView::OnMouseMove(UINT, CPoint point)
@@ -242,12 +249,21 @@ void CQuorvexView::OnMouseMove(UINT, CPoint point)
         m_TrackRect = CRect(m_AnchorPoint, device);
         InvalidateTrackRect();
     }
+    // The tip says again what lies under the mouse; a rubber band keeps what it had.
+    if (m_nEditMode != ModeRubberBand) {
+        m_MouseTip.m_TextToShow.Empty();
+        BuildHoverTip(device);
+    }
+    if (m_nEditMode != ModeRubberBand && (m_nEditMode < 5 || m_nEditMode > 7))
+        UpdateMouseTip();
 }
 
 void CQuorvexView::OnLButtonUp(UINT, CPoint point)
 {
     const CPoint device = ClientToLogical(point);
     m_LastMousePoint = device;
+    if (m_nEditMode != ModeWalls && m_nEditMode != ModeVirtualWalls)
+        HideMouseTip();
     if (m_nEditMode == ModeRubberBand) {
         InvalidateTrackRect();
         CRect band(m_AnchorPoint, device);

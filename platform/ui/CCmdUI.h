@@ -7,6 +7,7 @@
 #include "platform/core/Types.h"
 
 class CCmdTarget;
+class CMenu;
 
 class CCmdUI {
 public:
@@ -27,6 +28,10 @@ public:
 
     UINT m_nID = 0;
     UINT m_nIndex = 0;
+    // For a menu item: its menu (null for other elements) and the menu's item count, which a
+    // handler that adds or removes items of the menu sets to the new count.
+    CMenu* m_pMenu = nullptr;
+    UINT m_nIndexMax = 0;
     bool m_bEnableChanged = false;
     bool m_bContinueRouting = false;
 

@@ -55,6 +55,34 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd){WM_CREATE, 0, 0, 0,
         int& m_rCheck;
         CString* m_pText;
     };
+    // Sets the state of a menu item, found by its place when the answer comes: a handler may
+    // change the menu's items meanwhile.
+    class CMenuItemCmdUI : public CCmdUI {
+    public:
+        CMenuItemCmdUI(CMenu& menu, std::size_t index)
+        {
+            m_pMenu = &menu;
+            m_nIndex = static_cast<UINT>(index);
+        }
+        void Enable(BOOL on) override
+        {
+            CCmdUI::Enable(on);
+            if (CMenuItem* item = m_pMenu->GetItem(static_cast<int>(m_nIndex)))
+                item->enabled = on != FALSE;
+        }
+        void SetCheck(int check) override
+        {
+            CCmdUI::SetCheck(check);
+            if (CMenuItem* item = m_pMenu->GetItem(static_cast<int>(m_nIndex)))
+                item->check = check;
+        }
+        void SetText(const char* text) override
+        {
+            CCmdUI::SetText(text);
+            if (CMenuItem* item = m_pMenu->GetItem(static_cast<int>(m_nIndex)))
+                item->text = text ? text : "";
+        }
+    };
 } // namespace
 
 CFrameWnd::~CFrameWnd()
@@ -192,15 +220,19 @@ BOOL CFrameWnd::ExecuteCommand(UINT nID)
 void CFrameWnd::UpdateItems(CMenu& menu, bool disableIfNoHandler)
 {
     UpdateRecentFileItems(menu);
-    for (CMenuItem& item : menu.m_Items) {
+    // By index: a handler may replace items of the menu from its own place on (a list of
+    // files); the pass goes on with the items it put in.
+    for (std::size_t index = 0; index < menu.m_Items.size(); ++index) {
+        CMenuItem& item = menu.m_Items[index];
         if (item.popup) {
             UpdateItems(*item.popup, disableIfNoHandler);
             continue;
         }
         if (item.separator || item.nID == 0)
             continue;
-        CItemCmdUI state(item.enabled, item.check, &item.text);
+        CMenuItemCmdUI state(menu, index);
         state.m_nID = item.nID;
+        state.m_nIndexMax = static_cast<UINT>(menu.m_Items.size());
         state.DoUpdate(this, disableIfNoHandler);
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/CPrinterService.h"
 
+#include "platform/ui/CRecordedPrintDevice.h"
+
 #include <cmath>
 #include <utility>
 
@@ -11,6 +13,14 @@ CPrinterService& CPrinterService::Get()
 {
     static CFixedPrinterService headless;
     return g_pPrinters ? *g_pPrinters : headless;
+}
+
+std::unique_ptr<CPrintDevice> CPrinterService::CreateDevice(const CPrinterSelection& printer, bool preview)
+{
+    CPrinterPageMetrics metrics;
+    if (!GetPageMetrics(printer.m_Name, printer.m_PaperCode, printer.m_Orientation, metrics))
+        return nullptr;
+    return std::make_unique<CRecordedPrintDevice>(metrics, preview);
 }
 
 CPrinterService* CPrinterService::Install(CPrinterService* service)

@@ -5,7 +5,10 @@
 
 #include "platform/core/CString.h"
 
+#include <memory>
 #include <vector>
+
+class CPrintDevice;
 
 // One paper a printer lists: the system's paper code and its portrait size.
 struct CPrinterPaper {
@@ -26,6 +29,14 @@ struct CPrinterPageMetrics {
     int m_PixelsPerInchY = 0;  // device units per inch, down
 };
 
+// A printer with the paper and the orientation to print on: what the print dialog starts from
+// and answers, and what the application keeps as its printer.
+struct CPrinterSelection {
+    CString m_Name;                 // the printer; empty: none chosen
+    unsigned short m_PaperCode = 0; // device-mode paper code
+    int m_Orientation = 1;          // 1 portrait, 2 landscape
+};
+
 class CPrinterService {
 public:
     virtual ~CPrinterService() = default;
@@ -39,6 +50,9 @@ public:
     // printer or the paper is unknown.
     virtual bool GetPageMetrics(const CString& printer, unsigned short paperCode, int orientation,
                                 CPrinterPageMetrics& out) = 0;
+    // The device a print job (or its preview) draws on; null when the printer or its paper is
+    // unknown. By default the pages are recorded in memory with the paper's page metrics.
+    virtual std::unique_ptr<CPrintDevice> CreateDevice(const CPrinterSelection& printer, bool preview);
 
     static CPrinterService& Get();
     // Installs a service (not owned), returns the previous one; null restores the default.

@@ -5,6 +5,7 @@
 
 #include "platform/core/CString.h"
 #include "platform/ui/CCmdTarget.h"
+#include "platform/ui/CPrinterService.h"
 #include "platform/ui/CRecentFileList.h"
 
 #include <memory>
@@ -47,6 +48,10 @@ public:
     // The profile the framework's settings live in; null keeps them for this run only.
     virtual CProfileStore* GetProfileStore() { return nullptr; }
 
+    // ---- The printer print jobs start from (the print dialog is preset with it)
+    void SelectPrinter(const CPrinterSelection& printer) { m_Printer = printer; }
+    const CPrinterSelection& GetSelectedPrinter() const { return m_Printer; }
+
     // ---- Commands
     void OnFileNew();
     void OnFileOpen();
@@ -64,6 +69,7 @@ public:
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
     int m_nCmdShow = 1; // SW_SHOWNORMAL
     bool m_bQuit = false;
+    CPrinterSelection m_Printer; // empty name: none selected yet
 
 private:
     CWinApp* m_pPreviousApp;

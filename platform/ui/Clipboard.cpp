@@ -3,6 +3,7 @@
 #include <cctype>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -28,4 +29,58 @@ UINT RegisterClipboardFormat(const char* name)
         return 0;
     formats.emplace(std::move(key), id);
     return id;
+}
+
+namespace {
+CClipboardService* g_pClipboard = nullptr;
+}
+
+CClipboardService& CClipboardService::Get()
+{
+    static CMemoryClipboard headless;
+    return g_pClipboard ? *g_pClipboard : headless;
+}
+
+CClipboardService* CClipboardService::Install(CClipboardService* service)
+{
+    CClipboardService* previous = g_pClipboard;
+    g_pClipboard = service;
+    return previous;
+}
+
+bool CMemoryClipboard::Open(CWnd*)
+{
+    if (m_bOpen)
+        return false;
+    m_bOpen = true;
+    return true;
+}
+
+bool CMemoryClipboard::IsFormatAvailable(UINT format)
+{
+    for (const auto& [held, bytes] : m_Data)
+        if (held == format)
+            return true;
+    return false;
+}
+
+bool CMemoryClipboard::Empty()
+{
+    if (!m_bOpen)
+        return false;
+    m_Data.clear();
+    return true;
+}
+
+bool CMemoryClipboard::SetData(UINT format, std::vector<BYTE> data)
+{
+    if (!m_bOpen || format == 0)
+        return false;
+    for (auto& [held, bytes] : m_Data)
+        if (held == format) {
+            bytes = std::move(data);
+            return true;
+        }
+    m_Data.emplace_back(format, std::move(data));
+    return true;
 }

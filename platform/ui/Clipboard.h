@@ -7,4 +7,43 @@
 
 #include "platform/core/Types.h"
 
+#include <utility>
+#include <vector>
+
 UINT RegisterClipboardFormat(const char* name);
+
+class CWnd;
+
+// What the clipboard holds, one block of bytes per format. A window opens it before it reads or
+// writes and closes it at once; while one window has it open, others cannot open it. The window
+// system's implementation asks the desktop's clipboard; headless, it is kept in memory.
+class CClipboardService {
+public:
+    virtual ~CClipboardService() = default;
+    // False while another window holds the clipboard open.
+    virtual bool Open(CWnd* owner) = 0;
+    virtual void Close() = 0;
+    // The clipboard holds data of the format.
+    virtual bool IsFormatAvailable(UINT format) = 0;
+    // Empties the clipboard (open only); the opener becomes its owner.
+    virtual bool Empty() = 0;
+    // Puts the bytes under the format (open only).
+    virtual bool SetData(UINT format, std::vector<BYTE> data) = 0;
+
+    static CClipboardService& Get();
+    // Installs a service (not owned), returns the previous one; null restores the default.
+    static CClipboardService* Install(CClipboardService* service);
+};
+
+// The headless clipboard: the formats and their bytes in memory.
+class CMemoryClipboard : public CClipboardService {
+public:
+    bool Open(CWnd* owner) override;
+    void Close() override { m_bOpen = false; }
+    bool IsFormatAvailable(UINT format) override;
+    bool Empty() override;
+    bool SetData(UINT format, std::vector<BYTE> data) override;
+
+    bool m_bOpen = false;
+    std::vector<std::pair<UINT, std::vector<BYTE>>> m_Data; // format and bytes, in the order put
+};

@@ -16,6 +16,7 @@ target_sources(vt_platform_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CRecentFileList.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CShellService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CPrinterService.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CRecordedPrintDevice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CResources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CStatusBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CToolBar.cpp
@@ -27,6 +28,8 @@ target_sources(vt_platform_ui PRIVATE
 if(TARGET platform_ui_tests)
   target_sources(platform_ui_tests PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/tests/CCmdTarget_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/CFrameWndMenuUpdate_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/CShellService_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/CHeadlessEventQueue_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/CMirrorFile_test.cpp
   )
