@@ -6,12 +6,14 @@
 #include "platform/qt/CQtFileDialogs.h"
 #include "platform/qt/CQtInstanceChannel.h"
 #include "platform/qt/CQtMainWindow.h"
+#include "platform/qt/CQtPdfKit.h"
 #include "platform/qt/CQtPrinterService.h"
 #include "platform/qt/CQtServices.h"
 #include "platform/ui/CEventQueue.h"
 #include "platform/ui/CFileDialogService.h"
 #include "platform/ui/CInstanceChannel.h"
 #include "platform/ui/CMDIFrameWnd.h"
+#include "platform/ui/CPdfKit.h"
 #include "platform/ui/CPrinterService.h"
 #include "platform/ui/CShellService.h"
 #include "platform/ui/CWinApp.h"
@@ -43,11 +45,13 @@ CQtDesktop::CQtDesktop(int& argc, char** argv)
     m_pShell = std::make_unique<CQtShellService>();
     m_pPrinters = std::make_unique<CQtPrinterService>();
     m_pChannel = std::make_unique<CQtInstanceChannel>();
+    m_pPdfKit = std::make_unique<CQtPdfKit>();
     CEventQueue::Install(m_pQueue.get());
     CFileDialogService::Install(m_pDialogs.get());
     CShellService::Install(m_pShell.get());
     CPrinterService::Install(m_pPrinters.get());
     CInstanceChannel::Install(m_pChannel.get());
+    CPdfKit::Install(m_pPdfKit.get());
     InstallQtMessageBoxes();
     InstallQtSplash();
 }
@@ -58,6 +62,7 @@ CQtDesktop::~CQtDesktop()
     m_pWindow.reset();
     CSplashWnd::SetPresenter({});
     SetMessageBoxHandler({});
+    CPdfKit::Install(nullptr);
     CInstanceChannel::Install(nullptr);
     CPrinterService::Install(nullptr);
     CShellService::Install(nullptr);
