@@ -83,6 +83,9 @@ CQtPainterDC::CQtPainterDC(QPainter* painter, const CDeviceCaps& caps) : CHeadle
     if (m_pPainter && m_pPainter->hasClipping()) {
         m_bBaseClip = true;
         m_BaseClip = m_pPainter->clipBoundingRect().toAlignedRect();
+        // As a paint device context starts clipped to the invalid area: what lies outside it
+        // is not visible (RectVisible), so the drawing code skips it.
+        IntersectClipRect(m_BaseClip.left(), m_BaseClip.top(), m_BaseClip.right() + 1, m_BaseClip.bottom() + 1);
     }
     if (m_pPainter)
         m_pPainter->setRenderHint(QPainter::Antialiasing, false);

@@ -28,7 +28,8 @@ class QPainter;
 class CQtPainterDC : public CHeadlessDC {
 public:
     // Paints with the painter (not owned, active on its device), whose device the capabilities
-    // describe. The painter's clip at this moment bounds every clip rectangle set later.
+    // describe. The painter's clip at this moment is the device context's first clip rectangle
+    // (as the invalid area is a paint device context's) and bounds every one set later.
     CQtPainterDC(QPainter* painter, const CDeviceCaps& caps);
     ~CQtPainterDC() override;
 

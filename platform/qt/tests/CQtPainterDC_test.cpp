@@ -257,3 +257,30 @@ TEST(CQtPainterDC, PixelsAreStretchedAndMemoryDrawingIsCopiedBack)
     EXPECT_FALSE(IsInked(picture, 40, 175));
     EXPECT_FALSE(IsInked(picture, 5, 5));
 }
+
+TEST(CQtPainterDC, ThePaintersClipIsTheFirstClipRectangle)
+{
+    QtPaintScope app;
+    QImage image = WhiteImage(200, 200);
+    QPainter painter(&image);
+    // An invalid area of (50, 50) .. (100, 100), as a paint event gives it.
+    painter.setClipRect(QRect(50, 50, 50, 50));
+    CQtPainterDC dc(&painter, CDeviceCaps::Screen(200, 200));
+    CRect box;
+    EXPECT_EQ(SIMPLEREGION, dc.GetClipBox(&box));
+    EXPECT_EQ(CRect(50, 50, 100, 100), box);
+    EXPECT_FALSE(dc.RectVisible(CRect(120, 120, 150, 150)));
+    EXPECT_TRUE(dc.RectVisible(CRect(90, 90, 150, 150)));
+    // A clip set later stays within it, and restoring the state gives it back.
+    const int saved = dc.SaveDC();
+    dc.IntersectClipRect(0, 0, 75, 200);
+    dc.FillSolidRect(CRect(0, 0, 200, 200), RGB(255, 0, 0));
+    dc.RestoreDC(saved);
+    dc.FillSolidRect(CRect(0, 150, 200, 200), RGB(0, 0, 255)); // outside: nothing
+    dc.FillSolidRect(CRect(80, 80, 200, 200), RGB(0, 128, 0));
+    painter.end();
+    EXPECT_EQ(QRect(50, 50, 50, 50), InkBounds(image));
+    EXPECT_EQ(QColor(255, 0, 0), image.pixelColor(60, 60));
+    EXPECT_FALSE(IsInked(image, 76, 60));
+    EXPECT_EQ(QColor(0, 128, 0), image.pixelColor(99, 99));
+}
