@@ -7,8 +7,9 @@
 // - BM_Paint400: 400 % zoom, scrolled to the middle of the drawing.
 // - BM_PaintSmallRect: at the fitted zoom, a repaint of a 100 x 100-pixel invalidated rectangle
 //   in the middle: only the objects that touch it are drawn.
-// - BM_RecordFit: the same full repaint on the recording device context, to separate the cost of
-//   the drawing code from the cost of the painter.
+// - BM_DrawFitWithoutPixels: the same full repaint with the painter inactive: the drawing code
+//   and the device context's bookkeeping, without pixels.
+// - BM_RecordFit: the same full repaint on the recording device context.
 // Each painting pass reports "calls": the drawing calls it makes, counted once on a recording
 // device context with the same zoom, scroll and clip.
 #include "bench/TypicalSymbol.h"
@@ -204,6 +205,21 @@ void BM_PaintSmallRect(benchmark::State& state)
     RunPaint(state, SmallRectView());
 }
 
+// The drawing code and the device context's own bookkeeping without any pixels: the painter is
+// not active, so every call is handled and dropped.
+void BM_DrawFitWithoutPixels(benchmark::State& state)
+{
+    Scene();
+    QImage image(WindowWidth, WindowHeight, QImage::Format_RGB32);
+    const View view = FitView();
+    for (auto _ : state) {
+        QPainter painter;
+        CQtPainterDC target(&painter, CDeviceCaps::Screen(WindowWidth, WindowHeight, PixelsPerInch));
+        CMyDC dc(&target, view.zoom);
+        Scene().project.Draw(dc);
+    }
+}
+
 void BM_RecordFit(benchmark::State& state)
 {
     Scene();
@@ -220,6 +236,7 @@ void BM_RecordFit(benchmark::State& state)
 BENCHMARK(BM_PaintFit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Paint400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintSmallRect)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFitWithoutPixels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordFit)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -80,14 +81,14 @@ QVector<qreal> DashPattern(const EXTLOGPEN& pen, double widthPixels, double scal
 
 CQtPainterDC::CQtPainterDC(QPainter* painter, const CDeviceCaps& caps) : CHeadlessDC(caps), m_pPainter(painter)
 {
-    if (m_pPainter && m_pPainter->hasClipping()) {
+    if (m_pPainter && m_pPainter->isActive() && m_pPainter->hasClipping()) {
         m_bBaseClip = true;
         m_BaseClip = m_pPainter->clipBoundingRect().toAlignedRect();
         // As a paint device context starts clipped to the invalid area: what lies outside it
         // is not visible (RectVisible), so the drawing code skips it.
         IntersectClipRect(m_BaseClip.left(), m_BaseClip.top(), m_BaseClip.right() + 1, m_BaseClip.bottom() + 1);
     }
-    if (m_pPainter)
+    if (m_pPainter && m_pPainter->isActive())
         m_pPainter->setRenderHint(QPainter::Antialiasing, false);
 }
 
@@ -117,7 +118,7 @@ void CQtPainterDC::ResizeImage(const CSize& size)
     m_pOwnPainter->setRenderHint(QPainter::Antialiasing, false);
     m_pPainter = m_pOwnPainter.get();
     m_bClipApplied = false;
-    m_PenChanges = ~std::uint64_t(0);
+    ForgetPenAndBrush();
 }
 
 void CQtPainterDC::ApplyClip(const CDCState& state)
@@ -173,10 +174,30 @@ void CQtPainterDC::ApplyPenAndBrush(const CDCState& state)
     if (changes == m_PenChanges)
         return;
     m_PenChanges = changes;
-    m_bPenNull = state.m_Pen.GetStyle() == PS_NULL;
-    m_pPainter->setPen(m_bPenNull ? QPen(Qt::NoPen) : MakePen(state));
-    m_bBrushNull = state.m_Brush.lbStyle == BS_NULL;
-    m_pPainter->setBrush(m_bBrushNull ? QBrush(Qt::NoBrush) : QBrush(ToQColor(state.m_Brush.lbColor)));
+    // Drawing code selects a new pen and brush for each shape, mostly the same ones again: the
+    // painter's are replaced only when they differ.
+    const double scale = state.ScaleX();
+    if (!m_bPenApplied || !(state.m_Pen == m_AppliedPen) || scale != m_AppliedPenScale) {
+        m_bPenApplied = true;
+        m_AppliedPen = state.m_Pen;
+        m_AppliedPenScale = scale;
+        m_bPenNull = state.m_Pen.GetStyle() == PS_NULL;
+        m_pPainter->setPen(m_bPenNull ? QPen(Qt::NoPen) : MakePen(state));
+    }
+    if (!m_bBrushApplied || state.m_Brush.lbStyle != m_AppliedBrush.lbStyle ||
+        state.m_Brush.lbColor != m_AppliedBrush.lbColor) {
+        m_bBrushApplied = true;
+        m_AppliedBrush = state.m_Brush;
+        m_bBrushNull = state.m_Brush.lbStyle == BS_NULL;
+        m_pPainter->setBrush(m_bBrushNull ? QBrush(Qt::NoBrush) : QBrush(ToQColor(state.m_Brush.lbColor)));
+    }
+}
+
+void CQtPainterDC::ForgetPenAndBrush()
+{
+    m_PenChanges = ~std::uint64_t(0);
+    m_bPenApplied = false;
+    m_bBrushApplied = false;
 }
 
 const QRawFont& CQtPainterDC::RawFontFor(const LOGFONT& font, double pixelSize)
@@ -248,20 +269,29 @@ void CQtPainterDC::PaintText(const CDCState& state, const CPoint& reference, con
     else if ((align & TA_VERT_MASK) == TA_BOTTOM)
         baseline = -(height - ascent);
 
-    m_pPainter->save();
-    m_pPainter->translate(ref.x, ref.y);
-    if (font.lfEscapement != 0)
+    // Turned texts are drawn in a turned frame at the reference point; others in place.
+    const bool turned = font.lfEscapement != 0;
+    const QTransform previous = m_pPainter->worldTransform();
+    double originX = ref.x;
+    double originY = ref.y;
+    if (turned) {
+        m_pPainter->translate(ref.x, ref.y);
         m_pPainter->rotate(-font.lfEscapement / 10.0);
+        originX = 0;
+        originY = 0;
+    }
     if (fillCell)
-        m_pPainter->fillRect(QRectF(left, baseline - ascent, width, height), ToQColor(state.m_BkColor));
+        m_pPainter->fillRect(QRectF(originX + left, originY + baseline - ascent, width, height),
+                             ToQColor(state.m_BkColor));
     if (!codes.empty() && em > 0) {
         const QRawFont& raw = RawFontFor(font, em);
         if (raw.isValid()) {
             QString qtext;
+            qtext.reserve(static_cast<qsizetype>(codes.size()));
             for (char32_t cp : codes)
                 qtext += cp <= 0xFFFF ? QString(QChar(static_cast<char16_t>(cp))) : QString::fromUcs4(&cp, 1);
             QVector<quint32> glyphs = raw.glyphIndexesForString(qtext);
-            if (glyphs.size() != static_cast<int>(codes.size())) {
+            if (glyphs.size() != static_cast<qsizetype>(codes.size())) {
                 glyphs.clear();
                 for (char32_t cp : codes) {
                     const QVector<quint32> one = raw.glyphIndexesForString(QString::fromUcs4(&cp, 1));
@@ -271,20 +301,23 @@ void CQtPainterDC::PaintText(const CDCState& state, const CPoint& reference, con
             QVector<QPointF> points;
             points.reserve(glyphs.size());
             for (double p : positions)
-                points.push_back(QPointF(left + p, baseline));
+                points.push_back(QPointF(originX + left + p, originY + baseline));
             QGlyphRun run;
             run.setRawFont(raw);
             run.setGlyphIndexes(glyphs);
             run.setPositions(points);
             run.setUnderline(font.lfUnderline != 0);
             run.setStrikeOut(font.lfStrikeOut != 0);
+            // The text colour is the pen of the glyphs; the drawing pen is set again before
+            // the next shape.
             m_pPainter->setPen(ToQColor(state.m_TextColor));
+            m_bPenApplied = false;
+            m_PenChanges = ~std::uint64_t(0);
             m_pPainter->drawGlyphRun(QPointF(0, 0), run);
         }
     }
-    m_pPainter->restore();
-    // The painter's pen was replaced for the text.
-    m_PenChanges = ~std::uint64_t(0);
+    if (turned)
+        m_pPainter->setWorldTransform(previous);
 }
 
 void CQtPainterDC::OnCall(const CDCCallArgs& call, const CDCState& state)
@@ -336,14 +369,7 @@ void CQtPainterDC::OnCall(const CDCCallArgs& call, const CDCState& state)
         // The shape covers left .. right - 1 and top .. bottom - 1, outline included.
         const QRect q(r.left, r.top, r.Width() - 1, r.Height() - 1);
         if (call.m_Call == DCCall::Rectangle) {
-            if (!m_bBrushNull)
-                m_pPainter->fillRect(QRect(r.left, r.top, r.Width(), r.Height()), m_pPainter->brush());
-            if (!m_bPenNull) {
-                m_pPainter->save();
-                m_pPainter->setBrush(Qt::NoBrush);
-                m_pPainter->drawRect(q);
-                m_pPainter->restore();
-            }
+            m_pPainter->drawRect(q);
         } else if (call.m_Call == DCCall::Ellipse) {
             m_pPainter->drawEllipse(q);
         } else {
@@ -412,7 +438,6 @@ void CQtPainterDC::OnCall(const CDCCallArgs& call, const CDCState& state)
                   state.m_BkMode == OPAQUE && !(options & ETO_OPAQUE));
         if (call.m_HasRect && (options & ETO_CLIPPED)) {
             m_pPainter->restore();
-            m_PenChanges = ~std::uint64_t(0);
         }
         return;
     }
@@ -432,7 +457,6 @@ void CQtPainterDC::OnCall(const CDCCallArgs& call, const CDCState& state)
             PaintText(lineState, position, line, nullptr, 0, state.m_BkMode == OPAQUE);
         if (clip) {
             m_pPainter->restore();
-            m_PenChanges = ~std::uint64_t(0);
         }
         return;
     }
@@ -460,7 +484,6 @@ void CQtPainterDC::OnCall(const CDCCallArgs& call, const CDCState& state)
         m_pPainter->setRenderHint(QPainter::SmoothPixmapTransform, true);
         m_pPainter->drawImage(ToQRect(destination), image, from);
         m_pPainter->restore();
-        m_PenChanges = ~std::uint64_t(0);
         return;
     }
     default:

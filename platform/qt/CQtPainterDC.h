@@ -46,6 +46,8 @@ private:
 
     void ApplyClip(const CDCState& state);
     void ApplyPenAndBrush(const CDCState& state);
+    // The painter's pen or brush was changed behind ApplyPenAndBrush.
+    void ForgetPenAndBrush();
     QPen MakePen(const CDCState& state) const;
     void PaintText(const CDCState& state, const CPoint& reference, const CString& text, const int* dx, int dxCount,
                    bool fillCell);
@@ -61,6 +63,11 @@ private:
     bool m_bAppliedClipped = false;
     CRect m_AppliedClip;
     std::uint64_t m_PenChanges = ~std::uint64_t(0); // attribute count when the pen and brush were set
+    bool m_bPenApplied = false;
+    EXTLOGPEN m_AppliedPen;         // the pen the painter has
+    double m_AppliedPenScale = 1.0; // device pixels per logical unit it was made for
+    bool m_bBrushApplied = false;
+    LOGBRUSH m_AppliedBrush; // the brush the painter has
     bool m_bPenNull = false;
     bool m_bBrushNull = false;
     std::map<std::pair<std::string, int>, QRawFont> m_RawFonts; // (face source, pixel size x 64)
