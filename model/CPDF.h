@@ -34,12 +34,12 @@ struct CPDFPageRenderData {
     // it failed at every resolution (or there is no document).
     bool Render(const CPdfKit::CDocument* document, CMyDC* dc);
 
-    int m_Page = 1;                    // PDF page number, from 1
-    int m_Rotation = 0;                // degrees: 0, 90, 180 or 270
-    double m_Scale = 1.0;              // the mapping scale it was rendered for
+    int m_Page = 1;                         // PDF page number, from 1
+    int m_Rotation = 0;                     // degrees: 0, 90, 180 or 270
+    double m_Scale = 1.0;                   // the mapping scale it was rendered for
     double m_Resolution = ScreenResolution; // dots per PDF inch actually used
-    bool m_bRendered = false;          // m_Bitmap is valid
-    CDIBitmap m_Bitmap;                // the rendered page
+    bool m_bRendered = false;               // m_Bitmap is valid
+    CDIBitmap m_Bitmap;                     // the rendered page
 };
 
 // One PDF file. With the project option RelativePaths its path is stored relative to the
@@ -67,6 +67,9 @@ public:
     void EnsureRendered(const CPdfKit::CDocument* document, CMyDC* dc, int page, int rotation, double scale);
     // Whether that cache already holds the page.
     bool IsRendered(const CMyDC* dc, int page, int rotation, double scale) const;
+    // Whether rendering that page for this kind of device context failed, and the file on disk
+    // has not changed since: it is not tried again (nor the file opened for it) at every paint.
+    bool RenderFailedBefore(const CMyDC* dc, int page, int rotation, double scale) const;
     // Stretches the cached page onto the printable rectangle of the sheet page (paper and
     // printable in device units), shifted by the signed shifts (inches); nothing when the page
     // is not in the cache.
@@ -95,13 +98,21 @@ private:
     // empties them at the next use.
     void CheckCachePath() const;
 
-    mutable Cache m_ScreenCache;         // rendered pages for the screen
-    mutable Cache m_PrintCache;          // rendered pages for the printer
-    mutable CString m_CachePath;         // the path the caches were rendered from
-    bool m_bOpenFailed = false;          // the last opening failed
-    bool m_bFailureReported = false;     // that failure has been reported
-    CString m_FailedPath;                // the path whose opening failed
-    std::int64_t m_FailedStamp = 0;      // the file's state on disk then (size and time)
+    mutable Cache m_ScreenCache; // rendered pages for the screen
+    mutable Cache m_PrintCache;  // rendered pages for the printer
+    mutable CString m_CachePath; // the path the caches were rendered from
+    struct FailedPage {
+        bool printer;
+        int page;
+        int rotation; // degrees
+        double scale;
+    };
+    mutable std::vector<FailedPage> m_FailedPages; // pages that could not be rendered
+    std::int64_t m_FailedPagesStamp = 0;           // the file's state on disk then (size and time)
+    bool m_bOpenFailed = false;                    // the last opening failed
+    bool m_bFailureReported = false;               // that failure has been reported
+    CString m_FailedPath;                          // the path whose opening failed
+    std::int64_t m_FailedStamp = 0;                // the file's state on disk then (size and time)
 };
 
 // One page of a PDF file on one page of the sheet.

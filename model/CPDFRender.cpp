@@ -67,6 +67,9 @@ bool CPDFPageRenderData::Render(const CPdfKit::CDocument* document, CMyDC* dc)
         const double perInchX = dc->ScaleX(100.0) / 100.0;
         const double perInchY = dc->ScaleY(100.0) / 100.0;
         resolution = std::min(perInchX, perInchY) * m_Scale;
+        // A scale that gives no resolution (not positive, not a number) takes the screen's.
+        if (!std::isfinite(resolution) || resolution <= 0.0)
+            resolution = ScreenResolution;
     }
     // Keep the bitmap within bounds: a printer at 1200 dots per inch and a scale of 10 would
     // otherwise ask for gigabytes. The page is then rendered, and drawn, at the resolution that
@@ -115,6 +118,7 @@ CPDFFile& CPDFFile::operator=(const CPDFFile& other)
         m_Path = other.m_Path;
         m_ScreenCache.clear();
         m_PrintCache.clear();
+        m_FailedPages.clear();
         m_CachePath = CString();
         m_bOpenFailed = false;
         m_bFailureReported = false;
@@ -132,6 +136,7 @@ void CPDFFile::SetPath(const CString& path)
     m_Path = path;
     m_ScreenCache.clear();
     m_PrintCache.clear();
+    m_FailedPages.clear();
     m_CachePath = path;
     m_bOpenFailed = false;
     m_bFailureReported = false;
@@ -142,6 +147,7 @@ void CPDFFile::CheckCachePath() const
     if (m_CachePath != m_Path) {
         m_ScreenCache.clear();
         m_PrintCache.clear();
+        m_FailedPages.clear();
         m_CachePath = m_Path;
     }
 }
@@ -158,12 +164,36 @@ const CPDFFile::Cache& CPDFFile::CacheFor(const CMyDC* dc) const
     return dc->IsPrinterOutput() ? m_PrintCache : m_ScreenCache;
 }
 
+namespace {
+
+// Scales compare exactly; a scale that is not a number (from a damaged file) matches itself, so
+// that its page is not rendered again at every paint.
+bool PDFSameScale(double a, double b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+} // namespace
+
 const CPDFPageRenderData* CPDFFile::Find(const CMyDC* dc, int page, int rotation, double scale) const
 {
     for (const auto& entry : CacheFor(dc))
-        if (entry->m_Page == page && entry->m_Rotation == rotation && entry->m_Scale == scale)
+        if (entry->m_Page == page && entry->m_Rotation == rotation && PDFSameScale(entry->m_Scale, scale))
             return entry.get();
     return nullptr;
+}
+
+bool CPDFFile::RenderFailedBefore(const CMyDC* dc, int page, int rotation, double scale) const
+{
+    CheckCachePath();
+    if (m_FailedPages.empty())
+        return false;
+    const bool printer = dc->IsPrinterOutput();
+    for (const FailedPage& failed : m_FailedPages)
+        if (failed.printer == printer && failed.page == page && failed.rotation == rotation &&
+            PDFSameScale(failed.scale, scale))
+            return m_FailedPagesStamp == PDFFileStamp(m_Path);
+    return false;
 }
 
 bool CPDFFile::IsRendered(const CMyDC* dc, int page, int rotation, double scale) const
@@ -179,13 +209,22 @@ void CPDFFile::EnsureRendered(const CPdfKit::CDocument* document, CMyDC* dc, int
     entry->m_Page = page;
     entry->m_Rotation = rotation;
     entry->m_Scale = scale;
-    if (entry->Render(document, dc))
+    if (entry->Render(document, dc)) {
         CacheFor(dc).push_back(std::move(entry));
+        return;
+    }
+    const std::int64_t stamp = PDFFileStamp(m_Path);
+    if (stamp != m_FailedPagesStamp)
+        m_FailedPages.clear();
+    m_FailedPagesStamp = stamp;
+    m_FailedPages.push_back({dc->IsPrinterOutput(), page, rotation, scale});
 }
 
 void CPDFFile::ClearPrintCache()
 {
     m_PrintCache.clear();
+    // Printing tries every page again.
+    std::erase_if(m_FailedPages, [](const FailedPage& failed) { return failed.printer; });
 }
 
 int CPDFFile::GetCacheSize(bool printer) const
@@ -364,8 +403,10 @@ void CPDF::RenderAll(CMyDC* dc)
             if (!mapping.m_bVisible || mapping.m_FileIndex != i)
                 continue;
             const int rotation = (mapping.m_Rotation % 4) * 90;
-            // The cache first: a page already rendered needs no opening of its file.
-            if (file.IsRendered(dc, mapping.m_Page, rotation, mapping.m_Scale))
+            // The cache first: a page already rendered, or that could not be, needs no opening
+            // of its file.
+            if (file.IsRendered(dc, mapping.m_Page, rotation, mapping.m_Scale) ||
+                file.RenderFailedBefore(dc, mapping.m_Page, rotation, mapping.m_Scale))
                 continue;
             if (!tried) {
                 tried = true;

@@ -464,3 +464,40 @@ TEST(CPDFRender, CopiesTakeThePathsAndStartWithEmptyCaches)
     pdf.m_fileArray[0].m_Path = "/plans/other.pdf";
     EXPECT_EQ(0, pdf.m_fileArray[0].GetCacheSize(false));
 }
+
+TEST(CPDFRender, PagesThatCannotBeRenderedAreNotTriedAtEveryPaint)
+{
+    PdfRecordingKit kit;
+    kit.m_Files["/plans/level1.pdf"] = PdfLetterFile();
+    CPDF pdf = PdfLetterSet();
+    // A page beyond the two of the file, and a scale that is not a number (a damaged file) on
+    // the printer.
+    pdf.m_mappingArray[0].m_Page = 9;
+    CPDFMapping* odd = pdf.AddMapping();
+    odd->m_Column = 2;
+    odd->m_Scale = std::nan("");
+    PdfScreen screen;
+    PdfPrinter printer;
+    for (int paint = 0; paint < 3; ++paint) {
+        pdf.RenderAll(&screen.dc);
+        pdf.RenderAll(&printer.dc);
+    }
+    // Page 9 fails before rendering; the odd scale renders once for each kind of device
+    // context, at 200 dots per inch on the printer too (it gives no printer resolution).
+    EXPECT_EQ(2u, kit.m_Opened.size());
+    ASSERT_EQ(2u, kit.m_Renders.size());
+    EXPECT_EQ(200.0, kit.m_Renders[0].resolution);
+    EXPECT_EQ(200.0, kit.m_Renders[1].resolution);
+    EXPECT_EQ(1, pdf.m_fileArray[0].GetCacheSize(false));
+    EXPECT_EQ(1, pdf.m_fileArray[0].GetCacheSize(true));
+
+    // A new print tries the printer's pages again; setting the path tries everything again.
+    pdf.ClearPrintCaches();
+    pdf.RenderAll(&printer.dc);
+    pdf.RenderAll(&screen.dc);
+    EXPECT_EQ(3u, kit.m_Opened.size());
+    EXPECT_EQ(3u, kit.m_Renders.size());
+    pdf.m_fileArray[0].SetPath("/plans/level1.pdf");
+    pdf.RenderAll(&screen.dc);
+    EXPECT_EQ(4u, kit.m_Opened.size());
+}
