@@ -101,6 +101,11 @@ protected:
     {
         return Output().BitBlt(x, y, w, h, source, xSrc, ySrc, rop);
     }
+    bool StretchDIBitsImpl(int x, int y, int w, int h, int xSrc, int ySrc, int wSrc, int hSrc, const CDIBitmap& bits,
+                           DWORD rop) override
+    {
+        return Output().StretchDIBits(x, y, w, h, xSrc, ySrc, wSrc, hSrc, bits, rop);
+    }
 
 private:
     CDC& Output() const { return m_bOffscreen ? *m_pOffscreenDC : *m_pTarget; }

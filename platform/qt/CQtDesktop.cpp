@@ -6,6 +6,7 @@
 #include "platform/qt/CQtFileDialogs.h"
 #include "platform/qt/CQtInstanceChannel.h"
 #include "platform/qt/CQtMainWindow.h"
+#include "platform/qt/CQtPdfKit.h"
 #include "platform/qt/CQtPrinterService.h"
 #include "platform/qt/CQtServices.h"
 #include "platform/ui/CColorButton.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/CFileDialogService.h"
 #include "platform/ui/CInstanceChannel.h"
 #include "platform/ui/CMDIFrameWnd.h"
+#include "platform/ui/CPdfKit.h"
 #include "platform/ui/CPrinterService.h"
 #include "platform/ui/CShellService.h"
 #include "platform/ui/CWinApp.h"
@@ -45,11 +47,13 @@ CQtDesktop::CQtDesktop(int& argc, char** argv)
     m_pShell = std::make_unique<CQtShellService>();
     m_pPrinters = std::make_unique<CQtPrinterService>();
     m_pChannel = std::make_unique<CQtInstanceChannel>();
+    m_pPdfKit = std::make_unique<CQtPdfKit>();
     CEventQueue::Install(m_pQueue.get());
     CFileDialogService::Install(m_pDialogs.get());
     CShellService::Install(m_pShell.get());
     CPrinterService::Install(m_pPrinters.get());
     CInstanceChannel::Install(m_pChannel.get());
+    CPdfKit::Install(m_pPdfKit.get());
     InstallQtMessageBoxes();
     InstallQtSplash();
     CColorButton::s_ColorDialog = [](COLORREF& colour) {
@@ -69,6 +73,7 @@ CQtDesktop::~CQtDesktop()
     CColorButton::s_ColorDialog = nullptr;
     CSplashWnd::SetPresenter({});
     SetMessageBoxHandler({});
+    CPdfKit::Install(nullptr);
     CInstanceChannel::Install(nullptr);
     CPrinterService::Install(nullptr);
     CShellService::Install(nullptr);

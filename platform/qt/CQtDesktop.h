@@ -11,6 +11,7 @@ class CQtEventQueue;
 class CQtFileDialogs;
 class CQtInstanceChannel;
 class CQtMainWindow;
+class CQtPdfKit;
 class CQtPrinterService;
 class CQtShellService;
 class CWinApp;
@@ -45,6 +46,7 @@ private:
     std::unique_ptr<CQtFileDialogs> m_pDialogs;
     std::unique_ptr<CQtShellService> m_pShell;
     std::unique_ptr<CQtPrinterService> m_pPrinters;
+    std::unique_ptr<CQtPdfKit> m_pPdfKit;
     std::unique_ptr<CQtInstanceChannel> m_pChannel;
     std::unique_ptr<CQtMainWindow> m_pWindow;
     std::unique_ptr<QTimer> m_pIdleTimer;

@@ -29,6 +29,7 @@
 
 class CBitmap;
 class CBrush;
+struct CDIBitmap;
 class CFont;
 class CGdiObject;
 class CPen;
@@ -160,6 +161,14 @@ public:
     {
         return BitBltImpl(x, y, width, height, source, xSrc, ySrc, rop);
     }
+    // Stretches the pixels of (xSrc, ySrc, srcWidth, srcHeight) in bits onto the logical
+    // rectangle (x, y, width, height). False when nothing was drawn: the source rectangle does
+    // not lie inside the bits, a size is not positive, or the device cannot show pixels.
+    bool StretchDIBits(int x, int y, int width, int height, int xSrc, int ySrc, int srcWidth, int srcHeight,
+                       const CDIBitmap& bits, DWORD rop)
+    {
+        return StretchDIBitsImpl(x, y, width, height, xSrc, ySrc, srcWidth, srcHeight, bits, rop);
+    }
 
 protected:
     // The attributes in force.
@@ -205,6 +214,8 @@ protected:
     virtual bool GetCharWidthImpl(UINT first, UINT last, int* buffer) const = 0;
     virtual std::unique_ptr<CDC> CreateCompatibleDCImpl() = 0;
     virtual bool BitBltImpl(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, DWORD rop) = 0;
+    // Devices that cannot show pixels keep this answer.
+    virtual bool StretchDIBitsImpl(int, int, int, int, int, int, int, int, const CDIBitmap&, DWORD) { return false; }
 
     // For forwarding implementations: the state of another device context.
     static const CDCState& StateOf(const CDC& dc) { return dc.State(); }

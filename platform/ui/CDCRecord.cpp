@@ -35,6 +35,7 @@ const char* GetDCCallName(DCCall call)
     case DCCall::ExtTextOut: return "ExtTextOut";
     case DCCall::DrawText: return "DrawText";
     case DCCall::BitBlt: return "BitBlt";
+    case DCCall::StretchDIBits: return "StretchDIBits";
     }
     return "?";
 }

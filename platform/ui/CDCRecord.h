@@ -12,6 +12,7 @@
 #include <vector>
 
 class CDC;
+struct CDIBitmap;
 
 enum class DCCall {
     SelectPen,         // m_Pen: the pen selected
@@ -47,6 +48,8 @@ enum class DCCall {
     DrawText,          // m_Rect; m_Value: format; m_Text; m_Lines: the lines as laid out
     BitBlt,            // m_Rect: destination (x, y, x + w, y + h); m_Points[0]: source point;
                        // m_Value: raster operation; m_SourceRecords: what the source recorded
+    StretchDIBits,     // m_Rect: destination (x, y, x + w, y + h); m_Points: source point and
+                       // source size (cx, cy); m_Value: raster operation
 };
 
 const char* GetDCCallName(DCCall call);
@@ -117,6 +120,7 @@ struct CDCCallArgs {
     const LOGBRUSH* m_pBrush = nullptr;    // the brush selected or given
     const LOGFONT* m_pFont = nullptr;      // the font selected
     const CDC* m_pSource = nullptr;        // BitBlt
+    const CDIBitmap* m_pBits = nullptr;    // StretchDIBits: the pixels
 
 private:
     CPoint m_Held[2];

@@ -3,6 +3,7 @@
 #include "platform/core/TextEncoding.h"
 #include "platform/ui/CBitmap.h"
 #include "platform/ui/CBrush.h"
+#include "platform/ui/CDIBitmap.h"
 #include "platform/ui/CFont.h"
 #include "platform/ui/CFontFace.h"
 #include "platform/ui/CPen.h"
@@ -706,4 +707,18 @@ bool CHeadlessDC::BitBltImpl(int x, int y, int width, int height, CDC* source, i
     args.m_Value = rop;
     args.m_pSource = source;
     return Draw(args, source != nullptr);
+}
+
+bool CHeadlessDC::StretchDIBitsImpl(int x, int y, int width, int height, int xSrc, int ySrc, int srcWidth,
+                                    int srcHeight, const CDIBitmap& bits, DWORD rop)
+{
+    CDCCallArgs args(DCCall::StretchDIBits);
+    args.SetRect(CRect(x, y, x + width, y + height));
+    args.SetPoints(CPoint(xSrc, ySrc), CPoint(srcWidth, srcHeight));
+    args.m_Value = rop;
+    args.m_pBits = &bits;
+    const bool inside = !bits.IsEmpty() && xSrc >= 0 && ySrc >= 0 && srcWidth > 0 && srcHeight > 0 &&
+                        static_cast<long long>(xSrc) + srcWidth <= bits.m_Width &&
+                        static_cast<long long>(ySrc) + srcHeight <= bits.m_Height;
+    return Draw(args, inside && width != 0 && height != 0);
 }

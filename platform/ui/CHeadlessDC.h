@@ -104,6 +104,8 @@ protected:
     bool GetCharWidthImpl(UINT first, UINT last, int* buffer) const override;
     std::unique_ptr<CDC> CreateCompatibleDCImpl() override;
     bool BitBltImpl(int x, int y, int width, int height, CDC* source, int xSrc, int ySrc, DWORD rop) override;
+    bool StretchDIBitsImpl(int x, int y, int width, int height, int xSrc, int ySrc, int srcWidth, int srcHeight,
+                           const CDIBitmap& bits, DWORD rop) override;
 
 private:
     // The objects selected, beside their descriptions in the state.

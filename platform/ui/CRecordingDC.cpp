@@ -464,6 +464,7 @@ bool IsDrawingCall(DCCall call)
     case DCCall::ExtTextOut:
     case DCCall::DrawText:
     case DCCall::BitBlt:
+    case DCCall::StretchDIBits:
         return true;
     default:
         return false;

@@ -1,0 +1,286 @@
+#include "platform/qt/CQtPainterDC.h"
+
+#include "platform/qt/tests/QtPaintKit.h"
+#include "platform/ui/CBitmap.h"
+#include "platform/ui/CBrush.h"
+#include "platform/ui/CDIBitmap.h"
+#include "platform/ui/CFont.h"
+#include "platform/ui/CPen.h"
+#include "platform/ui/CRecordingDC.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+// A 200 x 200 white image with a device context painting on it.
+class QtPainterCanvas {
+public:
+    explicit QtPainterCanvas(int width = 200, int height = 200)
+        : m_Image(WhiteImage(width, height)), m_Painter(&m_Image), m_DC(&m_Painter, CDeviceCaps::Screen(width, height))
+    {
+    }
+    CDC& dc() { return m_DC; }
+    // Ends painting and gives the picture.
+    const QImage& Picture()
+    {
+        if (m_Painter.isActive())
+            m_Painter.end();
+        return m_Image;
+    }
+
+private:
+    QImage m_Image;
+    QPainter m_Painter;
+    CQtPainterDC m_DC;
+};
+
+// The number of runs of inked pixels along row y from x0 to x1.
+int InkRuns(const QImage& image, int y, int x0, int x1)
+{
+    int runs = 0;
+    bool inside = false;
+    for (int x = x0; x <= x1; ++x) {
+        const bool inked = IsInked(image, x, y);
+        if (inked && !inside)
+            ++runs;
+        inside = inked;
+    }
+    return runs;
+}
+
+LOGFONT ArialFont(int pixels)
+{
+    LOGFONT font;
+    font.lfHeight = -pixels;
+    font.lfWeight = 400;
+    std::strcpy(font.lfFaceName, "Arial");
+    return font;
+}
+
+} // namespace
+
+TEST(CQtPainterDC, LinesInkTheirPixelsAndNothingElse)
+{
+    QtPaintScope app;
+    QtPainterCanvas canvas;
+    canvas.dc().MoveTo(10, 50);
+    canvas.dc().LineTo(190, 50);
+    const QImage& picture = canvas.Picture();
+    // A one-pixel line on row 50 from x = 10 to 189 (or 190): nothing above or below.
+    const QRect ink = InkBounds(picture);
+    EXPECT_EQ(50, ink.top());
+    EXPECT_EQ(50, ink.bottom());
+    EXPECT_EQ(10, ink.left());
+    EXPECT_GE(ink.right(), 189);
+    EXPECT_LE(ink.right(), 190);
+    EXPECT_EQ(1, InkRuns(picture, 50, 0, 199));
+}
+
+TEST(CQtPainterDC, WidePensKeepTheirCapsAndDashes)
+{
+    QtPaintScope app;
+    struct Case {
+        const char* name;
+        DWORD style;
+        int leftInk;  // x of the first inked pixel on the centre row
+        int rightInk; // x of the last
+        int runs;     // ink runs along the centre row
+    };
+    // A 10-unit geometric line from (50, 100) to (150, 100): flat caps end at the end points,
+    // square caps reach half the width (5) beyond them; a dashed pen (3 widths on, 1 off: 30 on,
+    // 10 off) gives three dashes over 100 units: 50-80, 90-120, 130-150.
+    const Case cases[] = {
+        {"flat", PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT | PS_JOIN_MITER, 50, 149, 1},
+        {"square", PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_SQUARE | PS_JOIN_MITER, 45, 154, 1},
+        {"dashed, flat", PS_GEOMETRIC | PS_DASH | PS_ENDCAP_FLAT | PS_JOIN_MITER, 50, 149, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QtPainterCanvas canvas;
+        LOGBRUSH brush;
+        brush.lbColor = RGB(0, 0, 0);
+        CPen pen;
+        ASSERT_TRUE(pen.CreatePen(static_cast<int>(c.style), 10, &brush));
+        canvas.dc().SelectObject(&pen);
+        canvas.dc().MoveTo(50, 100);
+        canvas.dc().LineTo(150, 100);
+        const QImage& picture = canvas.Picture();
+        const QRect ink = InkBounds(picture);
+        EXPECT_NEAR(c.leftInk, ink.left(), 1);
+        EXPECT_NEAR(c.rightInk, ink.right(), 1);
+        // Ten pixels across: rows 95 .. 104.
+        EXPECT_NEAR(95, ink.top(), 1);
+        EXPECT_NEAR(104, ink.bottom(), 1);
+        EXPECT_EQ(c.runs, InkRuns(picture, 100, 0, 199));
+    }
+
+    // A cosmetic dotted pen (width 0): 3 pixels on, 3 off -> 20 runs over 120 pixels.
+    QtPainterCanvas canvas;
+    CPen dotted(PS_DOT, 0, RGB(0, 0, 0));
+    canvas.dc().SelectObject(&dotted);
+    canvas.dc().MoveTo(20, 30);
+    canvas.dc().LineTo(140, 30);
+    EXPECT_NEAR(20, InkRuns(canvas.Picture(), 30, 0, 199), 1);
+}
+
+TEST(CQtPainterDC, PolygonsFillOddEven)
+{
+    QtPaintScope app;
+    QtPainterCanvas canvas;
+    CBrush black(RGB(0, 0, 0));
+    canvas.dc().SelectObject(&black);
+    canvas.dc().SelectStockObject(NULL_PEN);
+    // One outline that runs round an outer square (20..180) and then an inner one (70..130):
+    // the inner square is crossed twice from outside, so odd-even leaves it empty, where the
+    // nonzero rule would fill it.
+    const CPoint points[] = {{20, 20}, {180, 20}, {180, 180}, {20, 180}, {20, 20},
+                             {70, 70}, {130, 70}, {130, 130}, {70, 130}, {70, 70}};
+    canvas.dc().Polygon(points, 10);
+    const QImage& picture = canvas.Picture();
+    EXPECT_TRUE(IsInked(picture, 40, 100));
+    EXPECT_TRUE(IsInked(picture, 100, 40));
+    EXPECT_FALSE(IsInked(picture, 100, 100));
+    EXPECT_FALSE(IsInked(picture, 10, 10));
+    EXPECT_FALSE(IsInked(picture, 190, 190));
+}
+
+TEST(CQtPainterDC, MappingAndClippingPlaceTheShapes)
+{
+    QtPaintScope app;
+    QtPainterCanvas canvas;
+    CDC& dc = canvas.dc();
+    // Ten logical units to the pixel, origin moved 20 pixels right.
+    dc.SetMapMode(MM_ANISOTROPIC);
+    dc.SetWindowExt(1000, 1000);
+    dc.SetViewportExt(100, 100);
+    dc.SetViewportOrg(20, 0);
+    dc.FillSolidRect(CRect(100, 100, 500, 500), RGB(255, 0, 0)); // device (30, 10) .. (70, 50)
+    const int saved = dc.SaveDC();
+    dc.IntersectClipRect(0, 0, 1000, 1800);                       // device x 20 .. 120, y 0 .. 180
+    dc.FillSolidRect(CRect(0, 1000, 1800, 1500), RGB(0, 0, 255)); // device (20, 100) .. (200, 150), clipped at 120
+    dc.RestoreDC(saved);
+    dc.FillSolidRect(CRect(0, 1600, 1800, 1700), RGB(0, 128, 0)); // device (20, 160) .. (200, 170), unclipped
+    const QImage& picture = canvas.Picture();
+    EXPECT_EQ(QColor(255, 0, 0), picture.pixelColor(30, 10));
+    EXPECT_EQ(QColor(255, 0, 0), picture.pixelColor(69, 49));
+    EXPECT_FALSE(IsInked(picture, 70, 50));
+    EXPECT_FALSE(IsInked(picture, 29, 30));
+    EXPECT_EQ(QColor(0, 0, 255), picture.pixelColor(119, 120));
+    EXPECT_FALSE(IsInked(picture, 120, 120));
+    EXPECT_EQ(QColor(0, 128, 0), picture.pixelColor(190, 165));
+}
+
+TEST(CQtPainterDC, TextCoversWhatTheHeadlessLayerMeasures)
+{
+    QtPaintScope app;
+    QtPainterCanvas canvas(400, 100);
+    CFont font;
+    const LOGFONT description = ArialFont(24);
+    ASSERT_TRUE(font.CreateFontIndirect(&description));
+    canvas.dc().SelectObject(&font);
+    canvas.dc().SetBkMode(TRANSPARENT);
+    const CString text("Hamburg MW");
+    const CSize extent = canvas.dc().GetTextExtent(text);
+    CRecordingDC headless;
+    headless.SelectObject(&font);
+    ASSERT_EQ(headless.GetTextExtent(text), extent);
+    canvas.dc().TextOut(20, 30, text);
+    const QRect ink = InkBounds(canvas.Picture());
+    ASSERT_FALSE(ink.isNull());
+    // The ink stays within the measured cell and fills most of its width (side bearings of a
+    // glyph are a pixel or two).
+    EXPECT_GE(ink.left(), 20);
+    EXPECT_LE(ink.left(), 23);
+    EXPECT_LE(ink.right(), 20 + extent.cx);
+    EXPECT_GE(ink.right(), 20 + extent.cx - 4);
+    EXPECT_GE(ink.top(), 30);
+    EXPECT_LE(ink.bottom(), 30 + extent.cy);
+}
+
+TEST(CQtPainterDC, GivenAdvancesPlaceEachCharacter)
+{
+    QtPaintScope app;
+    QtPainterCanvas canvas(400, 100);
+    CFont font;
+    const LOGFONT description = ArialFont(24);
+    ASSERT_TRUE(font.CreateFontIndirect(&description));
+    canvas.dc().SelectObject(&font);
+    canvas.dc().SetBkMode(TRANSPARENT);
+    // Two capital I's 100 pixels apart: two thin strokes, the second about 100 pixels right of
+    // the first, with white between them.
+    const int advances[] = {100, 100};
+    canvas.dc().ExtTextOut(20, 30, 0, nullptr, CString("II"), advances);
+    const QImage& picture = canvas.Picture();
+    const QRect first = InkBounds(picture, QRect(0, 0, 100, 100));
+    const QRect second = InkBounds(picture, QRect(100, 0, 300, 100));
+    ASSERT_FALSE(first.isNull());
+    ASSERT_FALSE(second.isNull());
+    EXPECT_NEAR(100, second.left() - first.left(), 1);
+    EXPECT_LT(first.width(), 8);
+    EXPECT_EQ(0, InkRuns(picture, (first.top() + first.bottom()) / 2, first.right() + 2, second.left() - 2));
+}
+
+TEST(CQtPainterDC, PixelsAreStretchedAndMemoryDrawingIsCopiedBack)
+{
+    QtPaintScope app;
+    QtPainterCanvas canvas;
+    // Four pixels, red green / blue black, stretched onto 100 x 100 at (50, 50): quadrants of 50.
+    CDIBitmap bits;
+    bits.m_Width = 2;
+    bits.m_Height = 2;
+    bits.m_Pixels = {0xFF0000, 0x00FF00, 0x0000FF, 0x000000};
+    EXPECT_TRUE(canvas.dc().StretchDIBits(50, 50, 100, 100, 0, 0, 2, 2, bits, SRCCOPY));
+    EXPECT_FALSE(canvas.dc().StretchDIBits(0, 0, 10, 10, 1, 1, 2, 2, bits, SRCCOPY)); // beyond the bits
+
+    // Off screen: a 30 x 30 memory picture with a yellow square, copied to (10, 160).
+    std::unique_ptr<CDC> memory = canvas.dc().CreateCompatibleDC();
+    ASSERT_NE(nullptr, memory);
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&canvas.dc(), 30, 30));
+    ASSERT_NE(nullptr, memory->SelectObject(&bitmap));
+    memory->FillSolidRect(CRect(0, 0, 30, 30), RGB(255, 255, 0));
+    EXPECT_TRUE(canvas.dc().BitBlt(10, 160, 30, 30, memory.get(), 0, 0, SRCCOPY));
+
+    const QImage& picture = canvas.Picture();
+    EXPECT_EQ(QColor(255, 0, 0), picture.pixelColor(60, 60));
+    EXPECT_EQ(QColor(0, 255, 0), picture.pixelColor(140, 60));
+    EXPECT_EQ(QColor(0, 0, 255), picture.pixelColor(60, 140));
+    EXPECT_EQ(QColor(0, 0, 0), picture.pixelColor(140, 140));
+    EXPECT_FALSE(IsInked(picture, 45, 100));
+    EXPECT_FALSE(IsInked(picture, 155, 100));
+    EXPECT_EQ(QColor(255, 255, 0), picture.pixelColor(10, 160));
+    EXPECT_EQ(QColor(255, 255, 0), picture.pixelColor(39, 189));
+    EXPECT_FALSE(IsInked(picture, 40, 175));
+    EXPECT_FALSE(IsInked(picture, 5, 5));
+}
+
+TEST(CQtPainterDC, ThePaintersClipIsTheFirstClipRectangle)
+{
+    QtPaintScope app;
+    QImage image = WhiteImage(200, 200);
+    QPainter painter(&image);
+    // An invalid area of (50, 50) .. (100, 100), as a paint event gives it.
+    painter.setClipRect(QRect(50, 50, 50, 50));
+    CQtPainterDC dc(&painter, CDeviceCaps::Screen(200, 200));
+    CRect box;
+    EXPECT_EQ(SIMPLEREGION, dc.GetClipBox(&box));
+    EXPECT_EQ(CRect(50, 50, 100, 100), box);
+    EXPECT_FALSE(dc.RectVisible(CRect(120, 120, 150, 150)));
+    EXPECT_TRUE(dc.RectVisible(CRect(90, 90, 150, 150)));
+    // A clip set later stays within it, and restoring the state gives it back.
+    const int saved = dc.SaveDC();
+    dc.IntersectClipRect(0, 0, 75, 200);
+    dc.FillSolidRect(CRect(0, 0, 200, 200), RGB(255, 0, 0));
+    dc.RestoreDC(saved);
+    dc.FillSolidRect(CRect(0, 150, 200, 200), RGB(0, 0, 255)); // outside: nothing
+    dc.FillSolidRect(CRect(80, 80, 200, 200), RGB(0, 128, 0));
+    painter.end();
+    EXPECT_EQ(QRect(50, 50, 50, 50), InkBounds(image));
+    EXPECT_EQ(QColor(255, 0, 0), image.pixelColor(60, 60));
+    EXPECT_FALSE(IsInked(image, 76, 60));
+    EXPECT_EQ(QColor(0, 128, 0), image.pixelColor(99, 99));
+}
