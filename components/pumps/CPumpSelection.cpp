@@ -20,26 +20,11 @@ constexpr WORD PumpLibraryMaker = 1;                          // the only maker 
 constexpr const char* PumpLibraryPath = "Pellimar/Pump 6.so"; // below the selection folder
 constexpr int EfficiencyQuantity = 200;                       // fraction stored, percent shown
 
-class CAPISelectionPump : public CAPISelectionModule {
-public:
-    CAPISelectionPump(WORD manufacturer, const CString& path)
-        : CAPISelectionModule(PumpTypeKey, PumpInterfaceVersion, sizeof(PumpSelectionData),
-                              sizeof(PumpSpecificationData), manufacturer, path)
-    {
-    }
-    bool IsSameInput(const void* a, const void* b) const override
-    {
-        PumpSelectionData x;
-        PumpSelectionData y;
-        std::memcpy(&x, a, sizeof x);
-        std::memcpy(&y, b, sizeof y);
-        return IsSamePumpSelection(x, y);
-    }
-};
+using CAPISelectionPump = CAPISelectionModuleOf<PumpSelectionData, PumpSpecificationData, IsSamePumpSelection>;
 
 std::unique_ptr<CAPISelectionModule> MakePumpModule(WORD manufacturer, const CString& path)
 {
-    return std::make_unique<CAPISelectionPump>(manufacturer, path);
+    return std::make_unique<CAPISelectionPump>(PumpTypeKey, PumpInterfaceVersion, manufacturer, path);
 }
 
 // The modules of every pump of the process, kept for the whole run.

@@ -20,21 +20,13 @@ namespace {
 constexpr const char* NeutralizerTypeKey = "CondensateNeutralizer";
 constexpr BYTE NeutralizerInterfaceVersion = 0;
 
-class CAPISelectionCondensateNeutralizer : public CAPISelectionModule {
+class CAPISelectionCondensateNeutralizer
+    : public CAPISelectionModuleOf<CondensateNeutralizerSelectionData, CondensateNeutralizerSpecificationData,
+                                   IsSameCondensateNeutralizerSelection> {
 public:
     CAPISelectionCondensateNeutralizer(WORD manufacturer, const CString& path)
-        : CAPISelectionModule(NeutralizerTypeKey, NeutralizerInterfaceVersion,
-                              sizeof(CondensateNeutralizerSelectionData),
-                              sizeof(CondensateNeutralizerSpecificationData), manufacturer, path)
+        : CAPISelectionModuleOf(NeutralizerTypeKey, NeutralizerInterfaceVersion, manufacturer, path)
     {
-    }
-    bool IsSameInput(const void* a, const void* b) const override
-    {
-        CondensateNeutralizerSelectionData x;
-        CondensateNeutralizerSelectionData y;
-        std::memcpy(&x, a, sizeof x);
-        std::memcpy(&y, b, sizeof y);
-        return IsSameCondensateNeutralizerSelection(x, y);
     }
     void PrepareOutput(void* out) const override
     {

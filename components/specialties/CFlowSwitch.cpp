@@ -19,26 +19,12 @@ namespace {
 constexpr const char* FlowSwitchTypeKey = "FlowSwitch";
 constexpr BYTE FlowSwitchInterfaceVersion = 0;
 
-class CAPISelectionFlowSwitch : public CAPISelectionModule {
-public:
-    CAPISelectionFlowSwitch(WORD manufacturer, const CString& path)
-        : CAPISelectionModule(FlowSwitchTypeKey, FlowSwitchInterfaceVersion, sizeof(FlowSwitchSelectionData),
-                              sizeof(FlowSwitchSpecificationData), manufacturer, path)
-    {
-    }
-    bool IsSameInput(const void* a, const void* b) const override
-    {
-        FlowSwitchSelectionData x;
-        FlowSwitchSelectionData y;
-        std::memcpy(&x, a, sizeof x);
-        std::memcpy(&y, b, sizeof y);
-        return IsSameFlowSwitchSelection(x, y);
-    }
-};
+using CAPISelectionFlowSwitch =
+    CAPISelectionModuleOf<FlowSwitchSelectionData, FlowSwitchSpecificationData, IsSameFlowSwitchSelection>;
 
 std::unique_ptr<CAPISelectionModule> MakeFlowSwitchModule(WORD manufacturer, const CString& path)
 {
-    return std::make_unique<CAPISelectionFlowSwitch>(manufacturer, path);
+    return std::make_unique<CAPISelectionFlowSwitch>(FlowSwitchTypeKey, FlowSwitchInterfaceVersion, manufacturer, path);
 }
 
 // The modules of every flow switch of the process.

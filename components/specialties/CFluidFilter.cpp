@@ -24,26 +24,13 @@ namespace {
 constexpr const char* FluidFilterTypeKey = "FluidFilter";
 constexpr BYTE FluidFilterInterfaceVersion = 0;
 
-class CAPISelectionFluidFilter : public CAPISelectionModule {
-public:
-    CAPISelectionFluidFilter(WORD manufacturer, const CString& path)
-        : CAPISelectionModule(FluidFilterTypeKey, FluidFilterInterfaceVersion, sizeof(FluidFilterSelectionData),
-                              sizeof(FluidFilterSpecificationData), manufacturer, path)
-    {
-    }
-    bool IsSameInput(const void* a, const void* b) const override
-    {
-        FluidFilterSelectionData x;
-        FluidFilterSelectionData y;
-        std::memcpy(&x, a, sizeof x);
-        std::memcpy(&y, b, sizeof y);
-        return IsSameFluidFilterSelection(x, y);
-    }
-};
+using CAPISelectionFluidFilter =
+    CAPISelectionModuleOf<FluidFilterSelectionData, FluidFilterSpecificationData, IsSameFluidFilterSelection>;
 
 std::unique_ptr<CAPISelectionModule> MakeFluidFilterModule(WORD manufacturer, const CString& path)
 {
-    return std::make_unique<CAPISelectionFluidFilter>(manufacturer, path);
+    return std::make_unique<CAPISelectionFluidFilter>(FluidFilterTypeKey, FluidFilterInterfaceVersion, manufacturer,
+                                                      path);
 }
 
 CAPISelectionModuleList& FluidFilterModules()

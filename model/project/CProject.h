@@ -191,6 +191,9 @@ public:
     // viewports not when printing; annotations only with a text block; floor-plan labels only
     // where the context shows them).
     void DrawSelection(CMyDC& dc, const CProjectDispObjArray& objects);
+    // Whether the context can show any of the object (its bounds touch the clip); a straight line
+    // along an axis counts one pixel wide.
+    static bool IsShownOn(CMyDC& dc, const CProjectDispObj* obj);
     // Appends every connector annotation of m_AnnotationArray that belongs to the connector.
     void GetConnectorAnnotations(const CConnector* connector, CAnnotationArray& out) const;
 

@@ -32,21 +32,9 @@ constexpr double ArrowPenWidth = 0.01; // drawing units
 constexpr double ArrowLetterPoints = 8.0;
 
 // An object is drawn only where the context can show it.
-bool IsVisible(CMyDC& dc, const CProjectDispObj* obj)
-{
-    CRectD bounds;
-    obj->GetDisplayBounds(bounds, false);
-    CRect device = dc.ToDeviceRect(bounds);
-    device.NormalizeRect();
-    // A straight line along an axis has no area but still shows one pixel wide.
-    device.right = std::max(device.right, device.left + 1);
-    device.bottom = std::max(device.bottom, device.top + 1);
-    return dc.RectVisible(device);
-}
-
 void DrawIfVisible(CMyDC& dc, CProjectDispObj* obj)
 {
-    if (obj && IsVisible(dc, obj))
+    if (obj && CProject::IsShownOn(dc, obj))
         obj->Draw(dc);
 }
 
@@ -221,4 +209,16 @@ COLORREF CProject::MapColor(COLORREF colour, int fill) const
     default:
         return colour;
     }
+}
+
+bool CProject::IsShownOn(CMyDC& dc, const CProjectDispObj* obj)
+{
+    CRectD bounds;
+    obj->GetDisplayBounds(bounds, false);
+    CRect device = dc.ToDeviceRect(bounds);
+    device.NormalizeRect();
+    // A straight line along an axis has no area but still shows one pixel wide.
+    device.right = std::max(device.right, device.left + 1);
+    device.bottom = std::max(device.bottom, device.top + 1);
+    return dc.RectVisible(device);
 }

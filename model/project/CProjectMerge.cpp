@@ -103,17 +103,6 @@ bool HasTextBlock(const CAnnotation* annotation)
     return annotation->m_TextSize.cx != 0.0 && annotation->m_TextSize.cy != 0.0;
 }
 
-bool IsShownIn(CMyDC& dc, const CProjectDispObj* obj)
-{
-    CRectD bounds;
-    obj->GetDisplayBounds(bounds, false);
-    CRect device = dc.ToDeviceRect(bounds);
-    device.NormalizeRect();
-    device.right = std::max(device.right, device.left + 1);
-    device.bottom = std::max(device.bottom, device.top + 1);
-    return dc.RectVisible(device);
-}
-
 } // namespace ProjectMerge
 
 void CProject::MergeProject(CProject& source)
@@ -309,7 +298,7 @@ void CProject::DrawSelection(CMyDC& dc, const CProjectDispObjArray& objects)
     const auto drawAnnotations = [&](const CRuntimeClass* cls, bool onlyShown) {
         for (CAnnotation* annotation : m_AnnotationArray)
             if (isListed(annotation) && annotation->IsKindOf(cls) && HasTextBlock(annotation) &&
-                (!onlyShown || IsShownIn(dc, annotation)))
+                (!onlyShown || IsShownOn(dc, annotation)))
                 annotation->Draw(dc);
     };
     const auto drawList = [&](const auto& list) {

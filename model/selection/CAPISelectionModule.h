@@ -22,6 +22,7 @@
 #include "platform/core/Types.h"
 
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -114,4 +115,24 @@ private:
     SpecificationFunction m_pGetSpecificationData = nullptr;
     std::optional<std::filesystem::path> m_SavedFolder;     // current folder before the load
     std::unique_ptr<SelectionResultSet> m_Cache[CacheSize]; // most recent first
+};
+
+// The module of one class, over the class's own input and output records: two inputs are the
+// same by the class's own comparison (which fields exactly, which within a tolerance), not by
+// their bytes, so padding and fields the library ignores never miss the cache.
+template <class TInput, class TOutput, bool (*IsSame)(const TInput&, const TInput&)>
+class CAPISelectionModuleOf : public CAPISelectionModule {
+public:
+    CAPISelectionModuleOf(const char* key, BYTE version, WORD manufacturer, const CString& path)
+        : CAPISelectionModule(key, version, sizeof(TInput), sizeof(TOutput), manufacturer, path)
+    {
+    }
+    bool IsSameInput(const void* a, const void* b) const override
+    {
+        TInput x;
+        TInput y;
+        std::memcpy(&x, a, sizeof x);
+        std::memcpy(&y, b, sizeof y);
+        return IsSame(x, y);
+    }
 };

@@ -3,10 +3,7 @@
 
 #include "model/CComponent.h"
 #include "model/project/CProject.h"
-#include "pages/CPPAnnotationsHidden.h"
-#include "pages/CPPCoordinationCostAdditional.h"
-#include "pages/CPPCoordinationRelatedDocuments.h"
-#include "pages/CPPNotes.h"
+#include "pages/CPSSharedPages.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CEdit.h"
 #include "sheets/CPSCommonProjectDispObj.h"
@@ -24,15 +21,7 @@ inline CQuorvexDoc* TestDocument()
     return reinterpret_cast<CQuorvexDoc*>(document);
 }
 
-class CPSSharedPages : public CPSCommonComponent<CComponent> {
-public:
-    explicit CPSSharedPages(const CObArray& selection);
-    ~CPSSharedPages() override;
-    std::unique_ptr<CPPNotes> m_Notes;
-    std::unique_ptr<CPPCoordinationCostAdditional> m_Cost;
-    std::unique_ptr<CPPCoordinationRelatedDocuments> m_Documents;
-    std::unique_ptr<CPPAnnotationsHidden> m_Hidden;
-};
+using ::CPSSharedPages;
 
 // Components with the given tags (own tags) and coordination kinds they can take part in.
 // A project saved at a path of the test's choosing (empty: never saved).

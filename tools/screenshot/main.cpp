@@ -11,10 +11,7 @@
 #include "model/CComponent.h"
 #include "model/CNote.h"
 #include "model/project/CProject.h"
-#include "pages/CPPAnnotationsHidden.h"
-#include "pages/CPPCoordinationCostAdditional.h"
-#include "pages/CPPCoordinationRelatedDocuments.h"
-#include "pages/CPPNotes.h"
+#include "pages/CPSSharedPages.h"
 #include "platform/qt/CQtDesktop.h"
 #include "platform/qt/CQtMainWindow.h"
 #include "platform/qt/CQtSheetWindow.h"
@@ -33,39 +30,6 @@
 
 namespace {
 
-// A component sheet with the pages every component sheet appends.
-class CPSSharedPagesShown : public CPSCommonComponent<CComponent> {
-public:
-    explicit CPSSharedPagesShown(const CObArray& selection) : CPSCommonComponent<CComponent>(0)
-    {
-        SetObjects(RUNTIME_CLASS(CComponent), selection, nullptr);
-        m_Notes = std::make_unique<CPPNotes>(this);
-        AddPage(m_Notes.get());
-        m_Cost = std::make_unique<CPPCoordinationCostAdditional>(this);
-        AddPage(m_Cost.get());
-        m_Documents = std::make_unique<CPPCoordinationRelatedDocuments>(this);
-        AddPage(m_Documents.get());
-        m_Hidden = std::make_unique<CPPAnnotationsHidden>(this);
-        AddPage(m_Hidden.get());
-        Refresh();
-    }
-    ~CPSSharedPagesShown() override { DestroyWindow(); }
-    CPropertyPage* PageNamed(const std::string& name) const
-    {
-        if (name == "cost")
-            return m_Cost.get();
-        if (name == "documents")
-            return m_Documents.get();
-        if (name == "hidden")
-            return m_Hidden.get();
-        return name == "notes" ? m_Notes.get() : nullptr;
-    }
-
-    std::unique_ptr<CPPNotes> m_Notes;
-    std::unique_ptr<CPPCoordinationCostAdditional> m_Cost;
-    std::unique_ptr<CPPCoordinationRelatedDocuments> m_Documents;
-    std::unique_ptr<CPPAnnotationsHidden> m_Hidden;
-};
 
 // The first component of the first open project, or null.
 CComponent* FirstOpenComponent(CQuorvexApp& app)
@@ -97,7 +61,7 @@ bool WriteSheet(CQuorvexApp& app, CQtDesktop& desktop, const std::string& pageNa
     }
     CObArray selection;
     selection.Add(component);
-    CPSSharedPagesShown sheet(selection);
+    CPSSharedPages sheet(selection);
     CPropertyPage* page = sheet.PageNamed(pageName);
     if (!page) {
         std::fprintf(stderr, "vantrel-screenshot: no page \"%s\" (notes, cost, documents, hidden)\n", pageName.c_str());

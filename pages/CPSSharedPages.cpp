@@ -1,6 +1,4 @@
-#include "pages/tests/PageTestKit.h"
-
-namespace PageTestKit {
+#include "pages/CPSSharedPages.h"
 
 CPSSharedPages::CPSSharedPages(const CObArray& selection) : CPSCommonComponent<CComponent>(0)
 {
@@ -21,4 +19,13 @@ CPSSharedPages::~CPSSharedPages()
     DestroyWindow();
 }
 
-} // namespace PageTestKit
+CPropertyPage* CPSSharedPages::PageNamed(const std::string& name) const
+{
+    if (name == "cost")
+        return m_Cost.get();
+    if (name == "documents")
+        return m_Documents.get();
+    if (name == "hidden")
+        return m_Hidden.get();
+    return name == "notes" ? m_Notes.get() : nullptr;
+}
