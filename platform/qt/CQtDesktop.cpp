@@ -6,8 +6,10 @@
 #include "platform/qt/CQtFileDialogs.h"
 #include "platform/qt/CQtInstanceChannel.h"
 #include "platform/qt/CQtMainWindow.h"
+#include "platform/qt/CQtModalDialogs.h"
 #include "platform/qt/CQtPrinterService.h"
 #include "platform/qt/CQtServices.h"
+#include "platform/qt/CQtTimerService.h"
 #include "platform/ui/CEventQueue.h"
 #include "platform/ui/CFileDialogService.h"
 #include "platform/ui/CInstanceChannel.h"
@@ -43,12 +45,15 @@ CQtDesktop::CQtDesktop(int& argc, char** argv)
     m_pShell = std::make_unique<CQtShellService>();
     m_pPrinters = std::make_unique<CQtPrinterService>();
     m_pChannel = std::make_unique<CQtInstanceChannel>();
+    m_pTimers = std::make_unique<CQtTimerService>();
     CEventQueue::Install(m_pQueue.get());
     CFileDialogService::Install(m_pDialogs.get());
     CShellService::Install(m_pShell.get());
     CPrinterService::Install(m_pPrinters.get());
     CInstanceChannel::Install(m_pChannel.get());
+    CTimerService::Install(m_pTimers.get());
     InstallQtMessageBoxes();
+    InstallQtModalDriver();
     InstallQtSplash();
 }
 
@@ -57,6 +62,8 @@ CQtDesktop::~CQtDesktop()
     m_pIdleTimer.reset();
     m_pWindow.reset();
     CSplashWnd::SetPresenter({});
+    RemoveQtModalDriver();
+    CTimerService::Install(nullptr);
     SetMessageBoxHandler({});
     CInstanceChannel::Install(nullptr);
     CPrinterService::Install(nullptr);
@@ -81,6 +88,9 @@ bool CQtDesktop::Start(CWinApp& app)
     m_pIdleTimer->setInterval(100);
     QObject::connect(m_pIdleTimer.get(), &QTimer::timeout, [this] {
         if (!m_pApp || !m_pApp->IsRunning() || !m_pWindow || m_pWindow->IsFrameGone())
+            return;
+        // A modal dialog holds the program: files and backups wait until it has ended.
+        if (QApplication::activeModalWidget() || CQtEventQueue::IsHolding())
             return;
         m_pApp->RunIdle();
     });

@@ -13,6 +13,7 @@ class CQtInstanceChannel;
 class CQtMainWindow;
 class CQtPrinterService;
 class CQtShellService;
+class CQtTimerService;
 class CWinApp;
 class QApplication;
 class QTimer;
@@ -46,6 +47,7 @@ private:
     std::unique_ptr<CQtShellService> m_pShell;
     std::unique_ptr<CQtPrinterService> m_pPrinters;
     std::unique_ptr<CQtInstanceChannel> m_pChannel;
+    std::unique_ptr<CQtTimerService> m_pTimers;
     std::unique_ptr<CQtMainWindow> m_pWindow;
     std::unique_ptr<QTimer> m_pIdleTimer;
     CWinApp* m_pApp = nullptr;
