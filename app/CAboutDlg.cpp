@@ -1,5 +1,8 @@
 #include "app/CAboutDlg.h"
 
+#include "platform/core/MessageBox.h"
+#include "platform/ui/CFrameWnd.h"
+
 #include "app/CQuorvexApp.h"
 
 IMPLEMENT_DYNAMIC(CAboutDlg, CDialog)

@@ -1,5 +1,8 @@
 #include "app/CAnnotationFontDlg.h"
 
+#include "platform/core/MessageBox.h"
+#include "platform/ui/CFrameWnd.h"
+
 #include "common/Utilities.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CButton.h"
@@ -37,18 +40,19 @@ const CDialogTemplate& CAnnotationFontDlg::Template()
 const std::vector<CAnnotationFontDlg::NamedColour>& CAnnotationFontDlg::Colours()
 {
     static const std::vector<NamedColour> colours{
-        {"Black", RGB(0, 0, 0)},        {"Maroon", RGB(128, 0, 0)},   {"Green", RGB(0, 128, 0)},
-        {"Olive", RGB(128, 128, 0)},    {"Navy", RGB(0, 0, 128)},     {"Purple", RGB(128, 0, 128)},
-        {"Teal", RGB(0, 128, 128)},     {"Gray", RGB(128, 128, 128)}, {"Silver", RGB(192, 192, 192)},
-        {"Red", RGB(255, 0, 0)},        {"Lime", RGB(0, 255, 0)},     {"Yellow", RGB(255, 255, 0)},
-        {"Blue", RGB(0, 0, 255)},       {"Fuchsia", RGB(255, 0, 255)}, {"Aqua", RGB(0, 255, 255)},
+        {"Black", RGB(0, 0, 0)},       {"Maroon", RGB(128, 0, 0)},    {"Green", RGB(0, 128, 0)},
+        {"Olive", RGB(128, 128, 0)},   {"Navy", RGB(0, 0, 128)},      {"Purple", RGB(128, 0, 128)},
+        {"Teal", RGB(0, 128, 128)},    {"Gray", RGB(128, 128, 128)},  {"Silver", RGB(192, 192, 192)},
+        {"Red", RGB(255, 0, 0)},       {"Lime", RGB(0, 255, 0)},      {"Yellow", RGB(255, 255, 0)},
+        {"Blue", RGB(0, 0, 255)},      {"Fuchsia", RGB(255, 0, 255)}, {"Aqua", RGB(0, 255, 255)},
         {"White", RGB(255, 255, 255)},
     };
     return colours;
 }
 
 CAnnotationFontDlg::CAnnotationFontDlg(const LOGFONT& font, COLORREF colour, int pixelsPerInch, CWnd* parent)
-    : CDialog(&Template(), parent), m_LogFont(font), m_Colour(colour), m_PixelsPerInch(pixelsPerInch > 0 ? pixelsPerInch : 96)
+    : CDialog(&Template(), parent), m_LogFont(font), m_Colour(colour),
+      m_PixelsPerInch(pixelsPerInch > 0 ? pixelsPerInch : 96)
 {
 }
 
@@ -105,10 +109,10 @@ BOOL CAnnotationFontDlg::OnInitDialog()
         faces->SelectString(-1, m_LogFont.lfFaceName);
         faces->SetWindowText(m_LogFont.lfFaceName);
     }
-    // Points from the em height in display pixels, to a tenth of a point.
+    // Whole points from the em height in display pixels; a typed size may have decimals.
     const double points = std::fabs(static_cast<double>(m_LogFont.lfHeight)) * 72.0 / m_PixelsPerInch;
     CString size;
-    size.Format("%g", std::round(points * 10.0) / 10.0);
+    size.Format("%d", RoundToInt(points));
     SetDlgItemText(IDC_FONT_SIZE, size);
     auto check = [this](int id, bool on) {
         if (auto* box = DYNAMIC_DOWNCAST(CButton, GetDlgItem(id)))

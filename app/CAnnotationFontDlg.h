@@ -36,9 +36,9 @@ public:
     // from 1 to 1638.
     void OnOK() override;
 
-    LOGFONT m_LogFont;     // in and out; lfHeight in display pixels
-    COLORREF m_Colour;     // in and out
-    int m_PixelsPerInch;   // display pixels per inch, vertical
+    LOGFONT m_LogFont;   // in and out; lfHeight in display pixels
+    COLORREF m_Colour;   // in and out
+    int m_PixelsPerInch; // display pixels per inch, vertical
 
 private:
     void SelectColour(COLORREF colour);

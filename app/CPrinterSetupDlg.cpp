@@ -1,5 +1,8 @@
 #include "app/CPrinterSetupDlg.h"
 
+#include "platform/core/MessageBox.h"
+#include "platform/ui/CFrameWnd.h"
+
 #include "common/Utilities.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CButton.h"

@@ -32,9 +32,9 @@ public:
     void OnOK() override;
     void OnPrinterChanged();
 
-    CString m_Printer;             // in and out
-    unsigned short m_PaperCode = 0; // in and out: device-mode paper code
-    int m_Orientation = 1;         // in and out: 1 portrait, 2 landscape
+    CString m_Printer;               // in and out
+    unsigned short m_PaperCode = 0;  // in and out: device-mode paper code
+    int m_Orientation = 1;           // in and out: 1 portrait, 2 landscape
     int m_Margins[4] = {0, 0, 0, 0}; // in and out, thousandths of an inch: left, top, right, bottom
 
 private:

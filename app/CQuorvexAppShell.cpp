@@ -490,5 +490,3 @@ void CQuorvexApp::OnAppAbout()
     CAboutDlg dialog;
     dialog.DoModal();
 }
-    ShowMessageBox(version, "About " + name, MB_OK);
-}

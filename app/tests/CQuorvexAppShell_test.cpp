@@ -456,6 +456,7 @@ TEST_F(ShellTest, DroppedFilesOpenInOrderOnceTheDropIsHandled)
 {
     const fs::path first = SavedProject("first.vantrel");
     const fs::path second = SavedProject("second.vantrel");
+    const fs::path third = SavedProject("third.vantrel");
     auto app = Start();
     MainFrame(*app)->DropFiles({CString(first.string()), CString(second.string())});
     // The drop is queued like the window system's message: nothing has opened yet.
@@ -472,7 +473,6 @@ TEST_F(ShellTest, DroppedFilesOpenInOrderOnceTheDropIsHandled)
     // A frame that does not take drops ignores them.
     Click(*app, ID_FILE_NEW);
     MainFrame(*app)->DragAcceptFiles(false);
-    const fs::path third = SavedProject("third.vantrel");
     MainFrame(*app)->DropFiles({CString(third.string())});
     m_Env.Queue().ProcessPending();
     EXPECT_EQ(Documents(*app).size(), 3u);

@@ -1,5 +1,6 @@
 #include "platform/qt/CQtDesktop.h"
 
+#include "app/CMainFrame.h"
 #include "app/CSplashWnd.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/CQtEventQueue.h"
@@ -19,6 +20,8 @@
 #include "platform/ui/CWinApp.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QToolTip>
 #include <QTimer>
 
 #include <cstdlib>
@@ -54,6 +57,9 @@ CQtDesktop::CQtDesktop(int& argc, char** argv)
     CTimerService::Install(m_pTimers.get());
     InstallQtMessageBoxes();
     InstallQtModalDriver();
+    CMainFrame::s_ShowHelpPopup = [](const CString& text) {
+        QToolTip::showText(QCursor::pos(), QString::fromUtf8(text.GetString()));
+    };
     InstallQtSplash();
 }
 
@@ -63,6 +69,7 @@ CQtDesktop::~CQtDesktop()
     m_pWindow.reset();
     CSplashWnd::SetPresenter({});
     RemoveQtModalDriver();
+    CMainFrame::s_ShowHelpPopup = nullptr;
     CTimerService::Install(nullptr);
     SetMessageBoxHandler({});
     CInstanceChannel::Install(nullptr);

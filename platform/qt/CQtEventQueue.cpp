@@ -136,7 +136,8 @@ CEventQueue::CancelInput CQtEventQueue::TakeCancelInput()
     std::vector<std::function<void()>> deferred;
     deferred.swap(g_DeferredWork);
     for (auto& work : deferred)
-        QMetaObject::invokeMethod(app, [work = std::move(work)] { RunOrDefer(work); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [work = std::move(work)] { RunOrDefer(work); }, Qt::QueuedConnection);
     return filter.m_Found;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/qt/CQtModalDialogs.h"
 
+#include "platform/core/MessageBox.h"
 #include "platform/qt/CQtDialogWidget.h"
 #include "platform/qt/CQtSheetWindow.h"
 #include "platform/ui/CDialog.h"
@@ -24,8 +25,7 @@ QWidget* ModalParent()
 }
 
 // Runs Qt's loop until the dialog object has ended; the user's close of the window cancels it.
-template <class Ended, class Cancel>
-void RunUntilEnded(QDialog& window, Ended ended, Cancel cancel)
+template <class Ended, class Cancel> void RunUntilEnded(QDialog& window, Ended ended, Cancel cancel)
 {
     QEventLoop loop;
     QTimer poll;
