@@ -25,19 +25,19 @@ std::vector<CDlgControlDecl> PrinterControls(bool margins)
 {
     std::vector<CDlgControlDecl> controls{
         {IDC_STATIC, DlgControlKind::GroupBox, "Printer", 0, "Printer"},
-        {IDC_PRINTER_NAME, DlgControlKind::DropDownList, "&Name:", 0, "Printer"},
+        {IDC_PRINTER_NAME, DlgControlKind::DropDownList, "Name:", 0, "Printer"},
         {IDC_STATIC, DlgControlKind::GroupBox, "Paper", 0, "Paper"},
-        {IDC_PRINTER_PAPER, DlgControlKind::DropDownList, "Si&ze:", 0, "Paper"},
+        {IDC_PRINTER_PAPER, DlgControlKind::DropDownList, "Size:", 0, "Paper"},
         {IDC_STATIC, DlgControlKind::GroupBox, "Orientation", 0, "Orientation"},
         {IDC_PRINTER_PORTRAIT, DlgControlKind::RadioButton, "P&ortrait", WS_GROUP, "Orientation"},
         {IDC_PRINTER_LANDSCAPE, DlgControlKind::RadioButton, "L&andscape", 0, "Orientation"},
     };
     if (margins) {
         controls.push_back({IDC_STATIC, DlgControlKind::GroupBox, MarginGroup, 0, MarginGroup});
-        controls.push_back({IDC_MARGIN_LEFT, DlgControlKind::Edit, "&Left:", 0, MarginGroup});
-        controls.push_back({IDC_MARGIN_RIGHT, DlgControlKind::Edit, "&Right:", 0, MarginGroup});
-        controls.push_back({IDC_MARGIN_TOP, DlgControlKind::Edit, "&Top:", 0, MarginGroup});
-        controls.push_back({IDC_MARGIN_BOTTOM, DlgControlKind::Edit, "&Bottom:", 0, MarginGroup});
+        controls.push_back({IDC_MARGIN_LEFT, DlgControlKind::Edit, "Left:", 0, MarginGroup});
+        controls.push_back({IDC_MARGIN_RIGHT, DlgControlKind::Edit, "Right:", 0, MarginGroup});
+        controls.push_back({IDC_MARGIN_TOP, DlgControlKind::Edit, "Top:", 0, MarginGroup});
+        controls.push_back({IDC_MARGIN_BOTTOM, DlgControlKind::Edit, "Bottom:", 0, MarginGroup});
     }
     controls.push_back({IDOK, DlgControlKind::DefPushButton, "OK"});
     controls.push_back({IDCANCEL, DlgControlKind::PushButton, "Cancel"});

@@ -83,7 +83,8 @@ TEST_F(DocTest, ContextHelpShowsThePopupOfTheNextCommandInsteadOfRunningIt)
     m_App->m_strHelpPath = CString((m_Temp / "vantrel.chm").string());
     fs::create_directories(m_Temp / "help");
     WriteAll(m_Temp / "help" / "index.html", "<html></html>");
-    WriteAll(m_Temp / "help" / "Popups.txt", ".topic 100\r\nStarts a new project.\r\n.topic 216\nSwaps two\ncomponents.\n\n");
+    WriteAll(m_Temp / "help" / "Popups.txt",
+             ".topic 100\r\nStarts a new project.\r\n.topic 216\nSwaps two\ncomponents.\n\n");
     CRecordingShellService shell;
     CShellService* previous = CShellService::Install(&shell);
     CMainFrame* frame = MainFrame(*m_App);

@@ -5,19 +5,24 @@
 #include "app/CQuorvexApp.h"
 #include "app/CQuorvexDoc.h"
 #include "app/CTimerService.h"
+#include "model/project/CProject.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/tests/TempFolder.h"
 #include "platform/qt/CQtDesktop.h"
 #include "platform/qt/CQtMainWindow.h"
 #include "platform/ui/CDocManager.h"
 #include "platform/ui/CEventQueue.h"
+#include "platform/ui/CPrinterService.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -114,6 +119,40 @@ TEST_F(QtServicesTest, ModalDialogShowsAsAWindowAndEndsWithItsButtonOrItsCloseBo
     m_Window->RunCommand(ID_APP_ABOUT);
     EXPECT_TRUE(shown);
     EXPECT_EQ(ShownDialog(), nullptr);
+}
+
+TEST_F(QtServicesTest, PageSetupDialogShowsPrinterPaperOrientationAndMargins)
+{
+    CFixedPrinterService printers; // the headless build's printer: Letter, Tabloid, Legal, A3, A4
+    CPrinterService* previous = CPrinterService::Install(&printers);
+    m_Window->RunCommand(ID_FILE_NEW);
+    ASSERT_EQ(Documents().size(), 1u);
+    CProject* project = dynamic_cast<CQuorvexDoc*>(Documents()[0])->GetProject();
+    project->m_PrinterName = "Headless Printer";
+    project->m_PaperSizeNumber = 1;
+    QString title;
+    QStringList combos, groups;
+    int edits = 0;
+    WhenDialogShows([&](QDialog* dialog) {
+        title = dialog->windowTitle();
+        for (QComboBox* combo : dialog->findChildren<QComboBox*>())
+            for (int i = 0; i < combo->count(); ++i)
+                combos << combo->itemText(i);
+        for (QGroupBox* box : dialog->findChildren<QGroupBox*>())
+            groups << box->title();
+        edits = static_cast<int>(dialog->findChildren<QLineEdit*>().size());
+        if (const char* folder = std::getenv("VT_SCREENSHOT_DIR"))
+            dialog->grab().save(QString(folder) + "/page-setup.png", "PNG");
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text() == "Cancel")
+                button->click();
+    });
+    m_Window->RunCommand(ID_FILE_PAGE_SETUP);
+    CPrinterService::Install(previous);
+    EXPECT_EQ(title, "Page Setup");
+    EXPECT_EQ(groups, QStringList({"Printer", "Paper", "Orientation", "Margins (inches)"}));
+    EXPECT_EQ(combos, QStringList({"Headless Printer", "Letter", "Tabloid", "Legal", "A3", "A4"}));
+    EXPECT_EQ(edits, 4);
 }
 
 TEST_F(QtServicesTest, ProjectFilesDroppedOnTheWindowOpen)
