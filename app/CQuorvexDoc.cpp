@@ -3,10 +3,10 @@
 #include "app/AppIds.h"
 #include "app/CAnnotationFontDlg.h"
 #include "app/CPrinterSetupDlg.h"
-#include "app/CShellCalculationMonitor.h"
 #include "app/CQuorvexApp.h"
 #include "app/CQuorvexDocManager.h"
 #include "app/CQuorvexProjectFile.h"
+#include "app/CShellCalculationMonitor.h"
 #include "common/CPath.h"
 #include "common/Utilities.h"
 #include "model/CAnnotationProject.h"
@@ -22,8 +22,8 @@
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CInformationDC.h"
-#include "platform/ui/CWinApp.h"
 #include "platform/ui/CMultiDocTemplate.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/FrameworkIds.h"
 
 #include <cstdio>
@@ -614,8 +614,9 @@ void CQuorvexDoc::RunPrinterDialog(bool pageSetup)
     project->m_PaperSizeNumber = dialog.m_PaperCode;
     project->m_PageOrientation = static_cast<BYTE>(dialog.m_Orientation);
     if (pageSetup) {
-        project->m_PageMargins = CRectD(MarginOnGrid(dialog.m_Margins[0]) / 1000.0, MarginOnGrid(dialog.m_Margins[1]) / 1000.0,
-                                        MarginOnGrid(dialog.m_Margins[2]) / 1000.0, MarginOnGrid(dialog.m_Margins[3]) / 1000.0);
+        project->m_PageMargins =
+            CRectD(MarginOnGrid(dialog.m_Margins[0]) / 1000.0, MarginOnGrid(dialog.m_Margins[1]) / 1000.0,
+                   MarginOnGrid(dialog.m_Margins[2]) / 1000.0, MarginOnGrid(dialog.m_Margins[3]) / 1000.0);
         changed = true;
     }
     if (changed)

@@ -11,8 +11,8 @@
 #include "app/CQuorvexDocManager.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/tests/TempFolder.h"
-#include "platform/ui/CEventQueue.h"
 #include "platform/ui/CDialog.h"
+#include "platform/ui/CEventQueue.h"
 #include "platform/ui/CFileDialogService.h"
 #include "platform/ui/CMenu.h"
 
@@ -20,8 +20,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>

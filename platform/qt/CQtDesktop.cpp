@@ -21,8 +21,8 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QToolTip>
 #include <QTimer>
+#include <QToolTip>
 
 #include <cstdlib>
 
