@@ -2,6 +2,7 @@
 
 #include "app/AppIds.h"
 #include "app/CAnnotationFontDlg.h"
+#include "app/CColourDlg.h"
 #include "app/CPrinterSetupDlg.h"
 #include "app/CQuorvexApp.h"
 #include "app/CQuorvexDocManager.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/CMultiDocTemplate.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/FrameworkIds.h"
+#include "view/CQuorvexView.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -69,6 +71,7 @@ ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
 ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_SETUP, OnUpdateCanEdit)
 ON_COMMAND(ID_FILE_PAGE_SETUP, OnFilePageSetup)
 ON_UPDATE_COMMAND_UI(ID_FILE_PAGE_SETUP, OnUpdateCanEdit)
+ON_COMMAND(ID_BACKGROUND_COLOR, OnBackgroundColour)
 END_MESSAGE_MAP()
 
 CQuorvexDoc::NewProjectWizard CQuorvexDoc::s_RunNewProjectWizard;
@@ -622,5 +625,14 @@ void CQuorvexDoc::RunPrinterDialog(bool pageSetup)
     if (changed)
         project->SetModified();
     project->SetUpPrinter(false);
+    UpdateAllViews(nullptr, HintRedrawAll);
+}
+
+void CQuorvexDoc::OnBackgroundColour()
+{
+    CColourDlg dialog(CQuorvexView::s_BackgroundColour, AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr);
+    if (dialog.DoModal() != IDOK)
+        return;
+    CQuorvexView::s_BackgroundColour = dialog.m_Colour;
     UpdateAllViews(nullptr, HintRedrawAll);
 }

@@ -91,6 +91,8 @@ public:
     void OnAnnotationFont(UINT id);
     void OnFilePrintSetup();
     void OnFilePageSetup();
+    // The drawing's background colour (one for the whole run, not stored anywhere).
+    void OnBackgroundColour();
     // The project font a font command edits; -1 for any other id.
     static int AnnotationFontOfCommand(UINT id);
 

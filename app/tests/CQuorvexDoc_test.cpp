@@ -2,12 +2,15 @@
 // view cycle, project shortcuts, imports under a new name, and saves that fail.
 #include "app/tests/ShellTestKit.h"
 
+#include "app/CColourDlg.h"
 #include "model/project/CProject.h"
 #include "model/project/ProjectSharedSettings.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CShellService.h"
+#include "platform/ui/CEdit.h"
 #include "platform/ui/CToolBar.h"
+#include "view/CQuorvexView.h"
 
 using namespace shelltest;
 
@@ -124,6 +127,46 @@ TEST_F(DocTest, ContextHelpShowsThePopupOfTheNextCommandInsteadOfRunningIt)
     ASSERT_EQ(shell.m_Urls.size(), 1u);
     EXPECT_EQ(shell.m_Urls[0], CString("file://" + (m_Temp / "help" / "index.html").string() + "#101"));
     CShellService::Install(previous);
+}
+
+TEST_F(DocTest, BackgroundColourLastsForTheRunAndIsNotStored)
+{
+    const COLORREF initial = CQuorvexView::s_BackgroundColour;
+    EXPECT_EQ(initial, RGB(40, 120, 120));
+    std::vector<CString> shown;
+    std::vector<bool> endedAfterBadPart;
+    {
+        ModalScript script([&](CDialog& dialog) {
+            for (int id : {IDC_COLOUR_RED, IDC_COLOUR_GREEN, IDC_COLOUR_BLUE})
+                shown.push_back(dialog.GetDlgItemText(id));
+            for (const char* typed : {"256", "-1", "1.5", ""}) {
+                dynamic_cast<CEdit*>(dialog.GetDlgItem(IDC_COLOUR_GREEN))->Type(typed);
+                dialog.ClickButton(IDOK);
+                endedAfterBadPart.push_back(dialog.IsEnded());
+            }
+            dynamic_cast<CEdit*>(dialog.GetDlgItem(IDC_COLOUR_RED))->Type("10");
+            dynamic_cast<CEdit*>(dialog.GetDlgItem(IDC_COLOUR_GREEN))->Type("20");
+            dynamic_cast<CEdit*>(dialog.GetDlgItem(IDC_COLOUR_BLUE))->Type("255");
+            dialog.ClickButton(IDOK);
+        });
+        EXPECT_TRUE(MainFrame(*m_App)->ExecuteCommand(ID_BACKGROUND_COLOR));
+    }
+    EXPECT_EQ(shown, (std::vector<CString>{"40", "120", "120"}));
+    EXPECT_EQ(endedAfterBadPart, (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(m_Messages.Texts().size(), 4u);
+    EXPECT_EQ(CQuorvexView::s_BackgroundColour, RGB(10, 20, 255));
+    EXPECT_FALSE(m_Doc->IsModified()); // the colour belongs to the run, not to the project
+
+    // Cancel keeps the colour.
+    {
+        ModalScript script([](CDialog& dialog) {
+            dynamic_cast<CEdit*>(dialog.GetDlgItem(IDC_COLOUR_RED))->Type("0");
+            dialog.ClickButton(IDCANCEL);
+        });
+        MainFrame(*m_App)->ExecuteCommand(ID_BACKGROUND_COLOR);
+    }
+    EXPECT_EQ(CQuorvexView::s_BackgroundColour, RGB(10, 20, 255));
+    CQuorvexView::s_BackgroundColour = initial;
 }
 
 TEST_F(DocTest, ToolbarToggleHidesAndShowsTheBar)

@@ -1,6 +1,7 @@
 #include "platform/qt/CQtEventQueue.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QMouseEvent>
@@ -14,6 +15,7 @@
 namespace {
 
 bool g_bHolding = false;
+constexpr qint64 MinLookIntervalMs = 20;           // between two looks at the queue by a calculation's poll
 std::vector<std::function<void()>> g_DeferredWork; // held while pumping, queued again after
 
 bool IsUserInput(QEvent::Type type)
@@ -125,6 +127,12 @@ CEventQueue::CancelInput CQtEventQueue::TakeCancelInput()
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || g_bHolding)
         return CancelInput::None;
+    // A calculation polls once per object: the window system's queue is looked at only every
+    // few milliseconds, which a person cannot tell apart from every time.
+    static QElapsedTimer s_SinceLastLook;
+    if (s_SinceLastLook.isValid() && s_SinceLastLook.elapsed() < MinLookIntervalMs && !m_bLookEveryTime)
+        return CancelInput::None;
+    s_SinceLastLook.start();
     CCancelInputFilter filter;
     app->installEventFilter(&filter);
     g_bHolding = true;

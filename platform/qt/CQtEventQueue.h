@@ -26,6 +26,9 @@ public:
     // Runs the work now, or queues it again when the queue is being pumped inside a calculation.
     static void RunOrDefer(std::function<void()> work);
 
+    // Tests look at the queue at every poll; the program at most every 20 ms.
+    bool m_bLookEveryTime = false;
+
 private:
     std::map<UINT_PTR, QTimer*> m_Timers;
     UINT_PTR m_NextId = 1;

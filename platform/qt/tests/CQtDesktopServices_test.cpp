@@ -9,6 +9,7 @@
 #include "platform/core/MessageBox.h"
 #include "platform/core/tests/TempFolder.h"
 #include "platform/qt/CQtDesktop.h"
+#include "platform/qt/CQtEventQueue.h"
 #include "platform/qt/CQtMainWindow.h"
 #include "platform/ui/CDocManager.h"
 #include "platform/ui/CEventQueue.h"
@@ -218,6 +219,9 @@ TEST_F(QtServicesTest, WindowlessTimersTickOnQtsLoop)
 TEST_F(QtServicesTest, CalculationPollTakesEscapeAndKeepsTheRestQueued)
 {
     m_Desktop->ProcessEvents();
+    auto* queue = dynamic_cast<CQtEventQueue*>(&CEventQueue::Get());
+    ASSERT_NE(queue, nullptr);
+    queue->m_bLookEveryTime = true;
     bool workRan = false;
     int keysSeen = 0;
     struct KeyCounter : QObject {
