@@ -7,6 +7,8 @@
 #include "platform/ui/CStatusBar.h"
 #include "platform/ui/CToolBar.h"
 
+#include <functional>
+
 // One row of the drop-down table: a component family's insert buttons.
 struct ToolbarDropDownRow {
     UINT plainCommand;    // the button that inserts the family's current choice
@@ -26,6 +28,22 @@ UINT FindToolbarDropDownMenu(UINT id);
 UINT* GetToolbarDropDownChoice(UINT id);
 // Registers the drop-down menus of the table's rows with the resource tables.
 void RegisterToolbarDropDownMenus();
+
+// One row of the context-help table: a command and the number of its text popup in the help.
+struct HelpContextRow {
+    DWORD command;
+    DWORD topic;
+};
+// The rows, ended by a row whose command is 0.
+const HelpContextRow* GetHelpContextTable();
+// The topic of the command's row; 0 when the table has none.
+DWORD FindHelpContext(UINT command);
+
+// What HtmlHelp is asked to do.
+constexpr UINT HelpDisplayTopic = 0;
+constexpr UINT HelpDisplayContents = 1;
+constexpr UINT HelpTextPopup = 14;
+constexpr UINT HelpContext = 15;
 
 class CMainFrame : public CMDIFrameWnd {
     DECLARE_DYNAMIC(CMainFrame)
@@ -49,6 +67,24 @@ public:
     void AddDropDownButtons(CToolBar& bar);
 
     void OnHelpLink(UINT id);
+
+    // ---- Help (CMainFrameHelp.cpp). The help is a folder of pages beside the program
+    // ("help/index.html", anchors "#<topic>") that the browser shows, and its text popups
+    // ("help/Popups.txt": a line ".topic <number>" before each popup's text).
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    // Context help: the next command chosen shows its popup instead of running.
+    void OnContextHelp();
+    void OnUpdateContextHelp(CCmdUI* cmdUI);
+    bool IsInHelpMode() const { return m_bHelpMode; }
+    // Topic and contents open the help pages; a text popup or help context looks the low 16
+    // bits of data up in the context-help table (see the implementation).
+    void HtmlHelp(UINT_PTR data, UINT command);
+    // The popup's text from the help's popup file; empty when there is none.
+    CString FindHelpPopupText(DWORD topic) const;
+    CString GetHelpFolder() const;
+    // Shows a help popup at the mouse position; the window system installs it.
+    static std::function<void(const CString& text)> s_ShowHelpPopup;
+    CString m_strLastHelpPopup; // the text of the last popup shown
     void OnUpdateSupportPhone(CCmdUI* cmdUI);
     void OnToggleToolbar(UINT id);
     void OnUpdateToggleToolbar(CCmdUI* cmdUI);
@@ -72,6 +108,9 @@ private:
     CToolBar* BarOfToggle(UINT id);
 
     UINT_PTR m_nBackupTimer = 0;
+    bool m_bHelpMode = false; // context help: the next command shows its popup
+    // Opens the help pages, at the topic's anchor when topic is not 0.
+    void OpenHelpPages(DWORD topic);
 
     DECLARE_MESSAGE_MAP()
 };

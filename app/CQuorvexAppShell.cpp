@@ -3,6 +3,7 @@
 #include "app/AppIds.h"
 #include "app/AppResources.h"
 #include "app/CActiveViewForSheets.h"
+#include "app/CAboutDlg.h"
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/CQuorvexApp.h"
@@ -185,8 +186,10 @@ BOOL CQuorvexApp::InitInstance()
     if (!m_pDataFile->Load())
         return FALSE;
     SetEquipmentDataFile(m_pDataFile);
-    // 17-21. Drops and the shell's file types need no set-up here; the shortcut template served
-    // only to learn its extension.
+    // 17. Files dropped on the main window open like files of the Open command.
+    frame->DragAcceptFiles(true);
+    // 18-21. The shell's file types need no set-up here; the shortcut template served only to
+    // learn its extension.
     DocManagerOf(*this)->RemoveDocTemplate(m_pShortcutTemplate);
     m_pShortcutTemplate = nullptr;
     // 22. Splash.
@@ -487,15 +490,6 @@ void CQuorvexApp::OnThirdParty(UINT) {}
 
 void CQuorvexApp::OnAppAbout()
 {
-    CString name;
-    GetProductName(name);
-    WORD major = 0, minor = 0, third = 0, fourth = 0;
-    CString version;
-    if (GetProductVersion(major, minor, third, fourth)) {
-        if (third != 0)
-            version.Format("%s %d.%d.%d", name.GetString(), major, minor, third);
-        else
-            version.Format("%s %d.%d", name.GetString(), major, minor);
-    }
-    ShowMessageBox(version, "About " + name, MB_OK);
+    CAboutDlg dialog;
+    dialog.DoModal();
 }

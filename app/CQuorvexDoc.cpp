@@ -1,10 +1,15 @@
 #include "app/CQuorvexDoc.h"
 
 #include "app/AppIds.h"
+#include "app/CAnnotationFontDlg.h"
+#include "app/CColourDlg.h"
+#include "app/CPrinterSetupDlg.h"
 #include "app/CQuorvexApp.h"
 #include "app/CQuorvexDocManager.h"
 #include "app/CQuorvexProjectFile.h"
+#include "app/CShellCalculationMonitor.h"
 #include "common/CPath.h"
+#include "common/Utilities.h"
 #include "model/CAnnotationProject.h"
 #include "model/CEquipment.h"
 #include "model/CMyArray.h"
@@ -16,8 +21,12 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CCmdUI.h"
+#include "platform/ui/CDC.h"
+#include "platform/ui/CInformationDC.h"
 #include "platform/ui/CMultiDocTemplate.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/FrameworkIds.h"
+#include "view/CQuorvexView.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -52,7 +61,20 @@ ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateCanEdit)
 ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
 ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, OnUpdateCanEdit)
 ON_UPDATE_COMMAND_UI(ID_SEND_RFQ, OnUpdateDisabled)
+ON_COMMAND_RANGE(ID_FONT_PROJECT, ID_FONT_PROJECT, OnAnnotationFont)
+ON_COMMAND_RANGE(ID_FONT_PROJECT + 10, ID_FONT_PROJECT + 16, OnAnnotationFont)
+ON_COMMAND_RANGE(ID_FONT_PROJECT + 30, ID_FONT_PROJECT + 38, OnAnnotationFont)
+ON_UPDATE_COMMAND_UI_RANGE(ID_FONT_PROJECT, ID_FONT_PROJECT, OnUpdateCanEdit)
+ON_UPDATE_COMMAND_UI_RANGE(ID_FONT_PROJECT + 10, ID_FONT_PROJECT + 16, OnUpdateCanEdit)
+ON_UPDATE_COMMAND_UI_RANGE(ID_FONT_PROJECT + 30, ID_FONT_PROJECT + 38, OnUpdateCanEdit)
+ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
+ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_SETUP, OnUpdateCanEdit)
+ON_COMMAND(ID_FILE_PAGE_SETUP, OnFilePageSetup)
+ON_UPDATE_COMMAND_UI(ID_FILE_PAGE_SETUP, OnUpdateCanEdit)
+ON_COMMAND(ID_BACKGROUND_COLOR, OnBackgroundColour)
 END_MESSAGE_MAP()
+
+CQuorvexDoc::NewProjectWizard CQuorvexDoc::s_RunNewProjectWizard;
 
 namespace {
 
@@ -79,6 +101,8 @@ CQuorvexDoc::CQuorvexDoc() : m_pProjectFile(new CQuorvexProjectFile(this, false,
     items.Add(1); // location
     project->InsertAnnotation(new CAnnotationProject(project, CPointD(0.02, 0.02), 1, nullptr, items));
     project->ResetUndo();
+    // Escape or a confirmed right click cancels a calculation of this project.
+    project->SetCalculationMonitor(&CShellCalculationMonitor::Get());
     // Making the project is no change of it: nothing to back up yet.
     project->m_bBackupPending = 0;
     m_bInNewProjectWizard = false;
@@ -120,10 +144,14 @@ BOOL CQuorvexDoc::OnNewDocument()
 {
     if (!CSharedDoc::OnNewDocument())
         return FALSE;
-    // The new-project wizard fills the project here once it exists; until then a new project
-    // starts empty, as the wizard's Finish without choices would leave it.
+    // The wizard fills the project; without one a new project starts empty, as the wizard's
+    // Finish without choices would leave it.
+    if (!s_RunNewProjectWizard)
+        return TRUE;
+    m_bInNewProjectWizard = true;
+    const INT_PTR result = s_RunNewProjectWizard(*GetProject());
     m_bInNewProjectWizard = false;
-    return TRUE;
+    return result == WizardFinished ? TRUE : FALSE;
 }
 
 BOOL CQuorvexDoc::OnOpenDocument(const char* path)
@@ -505,4 +533,106 @@ void CQuorvexDoc::OnFileSaveAs()
     if (!GetProject()->CanEdit() || !AskAboutOldTransferAir())
         return;
     DoSave(nullptr);
+}
+
+int CQuorvexDoc::AnnotationFontOfCommand(UINT id)
+{
+    if (id == ID_FONT_PROJECT)
+        return ProjectFont::Project;
+    if (id >= ID_FONT_PROJECT + 10 && id <= ID_FONT_PROJECT + 16)
+        return ProjectFont::ComponentIdMajor + static_cast<int>(id - (ID_FONT_PROJECT + 10));
+    if (id >= ID_FONT_PROJECT + 30 && id <= ID_FONT_PROJECT + 38)
+        return ProjectFont::FloorPlanObjId + static_cast<int>(id - (ID_FONT_PROJECT + 30));
+    return -1;
+}
+
+void CQuorvexDoc::OnAnnotationFont(UINT id)
+{
+    CProject* project = GetProject();
+    const int index = AnnotationFontOfCommand(id);
+    if (index < 0 || !project->CanEdit())
+        return;
+    CQuorvexFont& font = project->m_AnnotationFonts[index];
+    LOGFONT logFont;
+    font.GetLogFontForDialog(&logFont);
+    const std::unique_ptr<CDC> display = CreateDisplayIC();
+    CAnnotationFontDlg dialog(logFont, font.GetColour(), display->GetDeviceCaps(LOGPIXELSY),
+                              AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr);
+    if (dialog.DoModal() != IDOK)
+        return;
+    BeginProjectStep();
+    font.SetLogFont(dialog.m_LogFont);
+    font.SetColour(dialog.m_Colour);
+    project->SetModified();
+    project->RelayoutAnnotations();
+    project->UpdatePageCount(false);
+    UpdateAllViews(nullptr, HintRedrawAll);
+}
+
+void CQuorvexDoc::OnFilePrintSetup()
+{
+    RunPrinterDialog(false);
+}
+
+void CQuorvexDoc::OnFilePageSetup()
+{
+    RunPrinterDialog(true);
+}
+
+namespace {
+
+// Thousandths of an inch on the dialog's grid of ten, halves away from zero.
+int MarginOnGrid(double thousandths)
+{
+    return RoundToInt(thousandths / 10.0) * 10;
+}
+
+} // namespace
+
+void CQuorvexDoc::RunPrinterDialog(bool pageSetup)
+{
+    CProject* project = GetProject();
+    if (!project->CanEdit())
+        return;
+    BeginProjectStep();
+    if (!project->SetUpPrinter(true)) {
+        project->CancelUndoStep();
+        return;
+    }
+    CPrinterSetupDlg dialog(pageSetup, AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr);
+    dialog.m_Printer = project->m_PrinterName;
+    dialog.m_PaperCode = project->m_PaperSizeNumber;
+    dialog.m_Orientation = project->m_PageOrientation;
+    const CRectD& margins = project->m_PageMargins;
+    const double inches[4] = {margins.left, margins.top, margins.right, margins.bottom};
+    for (int i = 0; i < 4; ++i)
+        dialog.m_Margins[i] = MarginOnGrid(inches[i] * 1000.0);
+    if (dialog.DoModal() != IDOK) {
+        project->CancelUndoStep();
+        return;
+    }
+    bool changed = dialog.m_Printer != project->m_PrinterName || dialog.m_PaperCode != project->m_PaperSizeNumber ||
+                   dialog.m_Orientation != project->m_PageOrientation;
+    project->m_PrinterName = dialog.m_Printer;
+    project->m_PaperSizeNumber = dialog.m_PaperCode;
+    project->m_PageOrientation = static_cast<BYTE>(dialog.m_Orientation);
+    if (pageSetup) {
+        project->m_PageMargins =
+            CRectD(MarginOnGrid(dialog.m_Margins[0]) / 1000.0, MarginOnGrid(dialog.m_Margins[1]) / 1000.0,
+                   MarginOnGrid(dialog.m_Margins[2]) / 1000.0, MarginOnGrid(dialog.m_Margins[3]) / 1000.0);
+        changed = true;
+    }
+    if (changed)
+        project->SetModified();
+    project->SetUpPrinter(false);
+    UpdateAllViews(nullptr, HintRedrawAll);
+}
+
+void CQuorvexDoc::OnBackgroundColour()
+{
+    CColourDlg dialog(CQuorvexView::s_BackgroundColour, AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr);
+    if (dialog.DoModal() != IDOK)
+        return;
+    CQuorvexView::s_BackgroundColour = dialog.m_Colour;
+    UpdateAllViews(nullptr, HintRedrawAll);
 }

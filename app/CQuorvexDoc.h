@@ -6,6 +6,8 @@
 
 #include "app/CSharedDoc.h"
 
+#include <functional>
+
 class CProject;
 class CQuorvexProjectFile;
 
@@ -84,12 +86,30 @@ public:
     void OnFileSave();
     void OnFileSaveAs();
     void OnUpdateDisabled(CCmdUI* cmdUI);
+    // The font dialog for one of the seventeen annotation fonts (commands 33000, 33010-33016,
+    // 33030-33038).
+    void OnAnnotationFont(UINT id);
+    void OnFilePrintSetup();
+    void OnFilePageSetup();
+    // The drawing's background colour (one for the whole run, not stored anywhere).
+    void OnBackgroundColour();
+    // The project font a font command edits; -1 for any other id.
+    static int AnnotationFontOfCommand(UINT id);
+
+    // The new-project wizard run on a new document's project, modally; its modal result
+    // (12325 when it ended with Finish). Installed by the application once the wizards exist;
+    // without one a new project starts empty.
+    using NewProjectWizard = std::function<INT_PTR(CProject& project)>;
+    static NewProjectWizard s_RunNewProjectWizard;
+    static constexpr INT_PTR WizardFinished = 12325;
 
 private:
     // Starts an undo step that records the project's settings.
     void BeginProjectStep();
     // The transfer-air question before a save; false when the user cancelled.
     bool AskAboutOldTransferAir();
+    // Printer or page set-up on the project's printer, paper, orientation (and margins).
+    void RunPrinterDialog(bool pageSetup);
 
     CQuorvexProjectFile* m_pProjectFile; // owned
 

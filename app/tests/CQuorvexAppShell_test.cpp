@@ -3,7 +3,9 @@
 // after a crash, and a later start that hands its files over.
 #include "app/tests/ShellTestKit.h"
 
+#include "app/CAboutDlg.h"
 #include "model/project/CProject.h"
+#include "model/project/ProjectSharedSettings.h"
 #include "platform/ui/CMultiDocTemplate.h"
 
 #include <fcntl.h>
@@ -448,6 +450,117 @@ TEST(CommandLineSplit, MadeLineSplitsBackIntoTheSameArguments)
     ASSERT_EQ(args.size(), 4u);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(args[static_cast<std::size_t>(i)], argv[i]);
+}
+
+TEST_F(ShellTest, DroppedFilesOpenInOrderOnceTheDropIsHandled)
+{
+    const fs::path first = SavedProject("first.vantrel");
+    const fs::path second = SavedProject("second.vantrel");
+    const fs::path third = SavedProject("third.vantrel");
+    auto app = Start();
+    MainFrame(*app)->DropFiles({CString(first.string()), CString(second.string())});
+    // The drop is queued like the window system's message: nothing has opened yet.
+    EXPECT_TRUE(Documents(*app).empty());
+    m_Env.Queue().ProcessPending();
+    const std::vector<CQuorvexDoc*> docs = Documents(*app);
+    ASSERT_EQ(docs.size(), 2u);
+    EXPECT_EQ(docs[0]->GetPathName(), CString(first.string()));
+    EXPECT_EQ(docs[1]->GetPathName(), CString(second.string()));
+    EXPECT_EQ(ActiveDocument(*app), docs[1]);
+    EXPECT_GE(MainFrame(*app)->GetActivateCount(), 1);
+    EXPECT_TRUE(m_Messages.Texts().empty());
+
+    // A frame that does not take drops ignores them.
+    Click(*app, ID_FILE_NEW);
+    MainFrame(*app)->DragAcceptFiles(false);
+    MainFrame(*app)->DropFiles({CString(third.string())});
+    m_Env.Queue().ProcessPending();
+    EXPECT_EQ(Documents(*app).size(), 3u);
+}
+
+TEST_F(ShellTest, DroppedFileThatIsNoProjectIsReportedAndOpensNothing)
+{
+    const fs::path notes = m_Temp / "notes.txt";
+    WriteAll(notes, "not a project");
+    auto app = Start();
+    MainFrame(*app)->DropFiles({CString(notes.string())});
+    m_Env.Queue().ProcessPending();
+    EXPECT_TRUE(Documents(*app).empty());
+    ASSERT_EQ(m_Messages.Texts().size(), 1u);
+    EXPECT_NE(m_Messages.Texts()[0].Find("Unexpected file format."), -1);
+}
+
+TEST_F(ShellTest, AboutBoxShowsTheProductAndItsVersion)
+{
+    auto app = Start();
+    CString title, version;
+    int templateId = 0;
+    ModalScript script([&](CDialog& dialog) {
+        templateId = static_cast<int>(dialog.GetTemplate()->id);
+        title = dialog.GetWindowText();
+        version = dialog.GetDlgItemText(IDC_ABOUT_VERSION);
+        dialog.ClickButton(IDOK);
+    });
+    Click(*app, ID_APP_ABOUT);
+    EXPECT_EQ(templateId, 1000);
+    EXPECT_EQ(title, "About Vantrel Designer");
+    EXPECT_EQ(version, "Vantrel Designer 3.4"); // version 3.4.0.0
+    EXPECT_TRUE(m_Messages.Texts().empty());
+    // The third part is left out when it is 0.
+    EXPECT_EQ(CAboutDlg::FormatVersion("P", 3, 4, 0), "P 3.4");
+    EXPECT_EQ(CAboutDlg::FormatVersion("P", 3, 4, 12), "P 3.4.12");
+}
+
+TEST_F(ShellTest, NewProjectWizardDecidesWhetherTheNewDocumentStays)
+{
+    auto app = Start();
+    struct Restore {
+        ~Restore() { CQuorvexDoc::s_RunNewProjectWizard = nullptr; }
+    } restore;
+    int runs = 0;
+    bool paintingSuppressed = false;
+    INT_PTR answer = IDCANCEL;
+    CQuorvexDoc::s_RunNewProjectWizard = [&](CProject& project) {
+        ++runs;
+        CQuorvexDoc* doc = project.m_pDocument;
+        paintingSuppressed = doc && doc->m_bInNewProjectWizard;
+        return answer;
+    };
+    // Cancelled: the new document is discarded and no frame shows it.
+    Click(*app, ID_FILE_NEW);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(paintingSuppressed);
+    EXPECT_TRUE(Documents(*app).empty());
+    // Finished (12325): the document stays, with an empty undo stack, and paints again.
+    answer = CQuorvexDoc::WizardFinished;
+    Click(*app, ID_FILE_NEW);
+    ASSERT_EQ(Documents(*app).size(), 1u);
+    EXPECT_FALSE(Documents(*app)[0]->m_bInNewProjectWizard);
+    EXPECT_FALSE(Documents(*app)[0]->GetProject()->CanUndo());
+}
+
+TEST_F(ShellTest, EscapeOrAConfirmedRightClickCancelsTheCalculation)
+{
+    auto app = Start();
+    Click(*app, ID_FILE_NEW);
+    CProject* project = ActiveDocument(*app)->GetProject();
+    ASSERT_NE(project->GetCalculationMonitor(), nullptr);
+    // Nothing pressed: the calculation goes on.
+    EXPECT_FALSE(project->CheckCalculationCancel());
+    // A right click that the user does not confirm goes on too.
+    m_Messages.Script({IDNO});
+    m_Env.Queue().PushCancelInput(CEventQueue::CancelInput::RightButton);
+    EXPECT_FALSE(project->CheckCalculationCancel());
+    EXPECT_EQ(m_Messages.Texts(), std::vector<CString>{"Would you like to cancel calculations?"});
+    m_Messages.Clear();
+    // Escape cancels and switches the project to manual calculation, with its message.
+    m_Env.Queue().PushCancelInput(CEventQueue::CancelInput::Escape);
+    EXPECT_TRUE(project->CheckCalculationCancel());
+    EXPECT_TRUE(project->m_OptionFlags & ProjectOption::ManualRecalculation);
+    ASSERT_EQ(m_Messages.Texts().size(), 1u);
+    EXPECT_NE(m_Messages.Texts()[0].Find("Switching to manual calculation."), -1);
+    // Each press cancels once.
+    EXPECT_FALSE(project->CheckCalculationCancel());
 }
 
 } // namespace

@@ -2,11 +2,15 @@
 // view cycle, project shortcuts, imports under a new name, and saves that fail.
 #include "app/tests/ShellTestKit.h"
 
+#include "app/CColourDlg.h"
 #include "model/project/CProject.h"
 #include "model/project/ProjectSharedSettings.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/Exceptions.h"
+#include "platform/ui/CShellService.h"
+#include "platform/ui/CEdit.h"
 #include "platform/ui/CToolBar.h"
+#include "view/CQuorvexView.h"
 
 using namespace shelltest;
 
@@ -74,6 +78,95 @@ TEST_F(DocTest, SixCyclesOfTheAnnotationViewComeBack)
         Click(*m_App, ID_CYCLE_ANNOTATION_VIEW);
         EXPECT_EQ(project->m_AnnotationItems, mask);
     }
+}
+
+TEST_F(DocTest, ContextHelpShowsThePopupOfTheNextCommandInsteadOfRunningIt)
+{
+    // The help beside the program: pages and popups.
+    m_App->m_strHelpPath = CString((m_Temp / "vantrel.chm").string());
+    fs::create_directories(m_Temp / "help");
+    WriteAll(m_Temp / "help" / "index.html", "<html></html>");
+    WriteAll(m_Temp / "help" / "Popups.txt",
+             ".topic 100\r\nStarts a new project.\r\n.topic 216\nSwaps two\ncomponents.\n\n");
+    CRecordingShellService shell;
+    CShellService* previous = CShellService::Install(&shell);
+    CMainFrame* frame = MainFrame(*m_App);
+    const std::size_t documents = Documents(*m_App).size();
+
+    // Context Help, then New: the popup of New (topic 100) instead of a new document.
+    Click(*m_App, ID_CONTEXT_HELP);
+    frame->UpdateCommandUI();
+    EXPECT_EQ(frame->m_wndStandard.m_Buttons.back().nID, ID_CONTEXT_HELP);
+    EXPECT_EQ(frame->m_wndStandard.m_Buttons.back().check, 1); // the button shows the mode
+    EXPECT_TRUE(frame->IsInHelpMode());
+    Click(*m_App, ID_FILE_NEW);
+    EXPECT_EQ(Documents(*m_App).size(), documents);
+    EXPECT_EQ(frame->m_strLastHelpPopup, "Starts a new project.");
+    EXPECT_FALSE(frame->IsInHelpMode());
+
+    // A row whose popup has several lines (Swap Components, topic 216).
+    EXPECT_EQ(frame->FindHelpPopupText(216), "Swaps two\ncomponents.");
+    // A command without a row in help mode: nothing shows and it does not run.
+    frame->m_strLastHelpPopup.Empty();
+    int dialogs = 0;
+    {
+        ModalScript script([&](CDialog& dialog) {
+            ++dialogs;
+            dialog.ClickButton(IDOK);
+        });
+        Click(*m_App, ID_CONTEXT_HELP);
+        Click(*m_App, ID_APP_ABOUT);
+    }
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_TRUE(frame->m_strLastHelpPopup.IsEmpty());
+    EXPECT_TRUE(shell.m_Urls.empty());
+
+    // Outside help mode a command's help context opens its page at the topic, and one without a
+    // row opens the contents.
+    frame->HtmlHelp(ID_FILE_OPEN, HelpContext);
+    ASSERT_EQ(shell.m_Urls.size(), 1u);
+    EXPECT_EQ(shell.m_Urls[0], CString("file://" + (m_Temp / "help" / "index.html").string() + "#101"));
+    CShellService::Install(previous);
+}
+
+TEST_F(DocTest, BackgroundColourLastsForTheRunAndIsNotStored)
+{
+    const COLORREF initial = CQuorvexView::s_BackgroundColour;
+    EXPECT_EQ(initial, RGB(40, 120, 120));
+    std::vector<CString> shown;
+    std::vector<bool> endedAfterBadPart;
+    {
+        ModalScript script([&](CDialog& dialog) {
+            for (int id : {IDC_COLOUR_RED, IDC_COLOUR_GREEN, IDC_COLOUR_BLUE})
+                shown.push_back(dialog.GetDlgItemText(id));
+            for (const char* typed : {"256", "-1", "1.5", ""}) {
+                dynamic_cast<CEdit*>(dialog.GetDlgItem(IDC_COLOUR_GREEN))->Type(typed);
+                dialog.ClickButton(IDOK);
+                endedAfterBadPart.push_back(dialog.IsEnded());
+            }
+            dynamic_cast<CEdit*>(dialog.GetDlgItem(IDC_COLOUR_RED))->Type("10");
+            dynamic_cast<CEdit*>(dialog.GetDlgItem(IDC_COLOUR_GREEN))->Type("20");
+            dynamic_cast<CEdit*>(dialog.GetDlgItem(IDC_COLOUR_BLUE))->Type("255");
+            dialog.ClickButton(IDOK);
+        });
+        EXPECT_TRUE(MainFrame(*m_App)->ExecuteCommand(ID_BACKGROUND_COLOR));
+    }
+    EXPECT_EQ(shown, (std::vector<CString>{"40", "120", "120"}));
+    EXPECT_EQ(endedAfterBadPart, (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(m_Messages.Texts().size(), 4u);
+    EXPECT_EQ(CQuorvexView::s_BackgroundColour, RGB(10, 20, 255));
+    EXPECT_FALSE(m_Doc->IsModified()); // the colour belongs to the run, not to the project
+
+    // Cancel keeps the colour.
+    {
+        ModalScript script([](CDialog& dialog) {
+            dynamic_cast<CEdit*>(dialog.GetDlgItem(IDC_COLOUR_RED))->Type("0");
+            dialog.ClickButton(IDCANCEL);
+        });
+        MainFrame(*m_App)->ExecuteCommand(ID_BACKGROUND_COLOR);
+    }
+    EXPECT_EQ(CQuorvexView::s_BackgroundColour, RGB(10, 20, 255));
+    CQuorvexView::s_BackgroundColour = initial;
 }
 
 TEST_F(DocTest, ToolbarToggleHidesAndShowsTheBar)

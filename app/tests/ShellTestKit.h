@@ -11,6 +11,7 @@
 #include "app/CQuorvexDocManager.h"
 #include "platform/core/MessageBox.h"
 #include "platform/core/tests/TempFolder.h"
+#include "platform/ui/CDialog.h"
 #include "platform/ui/CEventQueue.h"
 #include "platform/ui/CFileDialogService.h"
 #include "platform/ui/CMenu.h"
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -140,5 +142,24 @@ inline void WriteAll(const fs::path& path, const std::string& bytes)
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
 }
+
+// The user's part in the modal dialogs that open while it lives; the previous driver comes
+// back afterwards.
+class ModalScript {
+public:
+    explicit ModalScript(std::function<void(CDialog&)> play)
+    {
+        m_Previous = CDialog::SetModalDriver([play](CWnd& wnd) {
+            if (auto* dialog = dynamic_cast<CDialog*>(&wnd))
+                play(*dialog);
+        });
+    }
+    ~ModalScript() { CDialog::SetModalDriver(m_Previous); }
+    ModalScript(const ModalScript&) = delete;
+    ModalScript& operator=(const ModalScript&) = delete;
+
+private:
+    ModalDriver m_Previous;
+};
 
 } // namespace shelltest

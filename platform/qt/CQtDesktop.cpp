@@ -1,5 +1,6 @@
 #include "platform/qt/CQtDesktop.h"
 
+#include "app/CMainFrame.h"
 #include "app/CSplashWnd.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/CQtEventQueue.h"
@@ -10,6 +11,8 @@
 #include "platform/qt/CQtPrinterService.h"
 #include "platform/qt/CQtServices.h"
 #include "platform/ui/CColorButton.h"
+#include "platform/qt/CQtModalDialogs.h"
+#include "platform/qt/CQtTimerService.h"
 #include "platform/ui/CEventQueue.h"
 #include "platform/ui/CFileDialogService.h"
 #include "platform/ui/CInstanceChannel.h"
@@ -21,7 +24,9 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCursor>
 #include <QTimer>
+#include <QToolTip>
 
 #include <cstdlib>
 
@@ -48,13 +53,19 @@ CQtDesktop::CQtDesktop(int& argc, char** argv)
     m_pPrinters = std::make_unique<CQtPrinterService>();
     m_pChannel = std::make_unique<CQtInstanceChannel>();
     m_pPdfKit = std::make_unique<CQtPdfKit>();
+    m_pTimers = std::make_unique<CQtTimerService>();
     CEventQueue::Install(m_pQueue.get());
     CFileDialogService::Install(m_pDialogs.get());
     CShellService::Install(m_pShell.get());
     CPrinterService::Install(m_pPrinters.get());
     CInstanceChannel::Install(m_pChannel.get());
     CPdfKit::Install(m_pPdfKit.get());
+    CTimerService::Install(m_pTimers.get());
     InstallQtMessageBoxes();
+    InstallQtModalDriver();
+    CMainFrame::s_ShowHelpPopup = [](const CString& text) {
+        QToolTip::showText(QCursor::pos(), QString::fromUtf8(text.GetString()));
+    };
     InstallQtSplash();
     CColorButton::s_ColorDialog = [](COLORREF& colour) {
         QColor chosen = QColorDialog::getColor(QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)),
@@ -72,6 +83,9 @@ CQtDesktop::~CQtDesktop()
     m_pWindow.reset();
     CColorButton::s_ColorDialog = nullptr;
     CSplashWnd::SetPresenter({});
+    RemoveQtModalDriver();
+    CMainFrame::s_ShowHelpPopup = nullptr;
+    CTimerService::Install(nullptr);
     SetMessageBoxHandler({});
     CPdfKit::Install(nullptr);
     CInstanceChannel::Install(nullptr);
@@ -97,6 +111,9 @@ bool CQtDesktop::Start(CWinApp& app)
     m_pIdleTimer->setInterval(100);
     QObject::connect(m_pIdleTimer.get(), &QTimer::timeout, [this] {
         if (!m_pApp || !m_pApp->IsRunning() || !m_pWindow || m_pWindow->IsFrameGone())
+            return;
+        // A modal dialog holds the program: files and backups wait until it has ended.
+        if (QApplication::activeModalWidget() || CQtEventQueue::IsHolding())
             return;
         m_pApp->RunIdle();
     });

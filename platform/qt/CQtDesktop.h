@@ -14,6 +14,7 @@ class CQtMainWindow;
 class CQtPdfKit;
 class CQtPrinterService;
 class CQtShellService;
+class CQtTimerService;
 class CWinApp;
 class QApplication;
 class QTimer;
@@ -48,6 +49,7 @@ private:
     std::unique_ptr<CQtPrinterService> m_pPrinters;
     std::unique_ptr<CQtPdfKit> m_pPdfKit;
     std::unique_ptr<CQtInstanceChannel> m_pChannel;
+    std::unique_ptr<CQtTimerService> m_pTimers;
     std::unique_ptr<CQtMainWindow> m_pWindow;
     std::unique_ptr<QTimer> m_pIdleTimer;
     CWinApp* m_pApp = nullptr;

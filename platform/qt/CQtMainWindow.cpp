@@ -11,12 +11,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -24,6 +27,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 
 namespace {
 
@@ -91,6 +95,7 @@ public:
 CQtMainWindow::CQtMainWindow(CMDIFrameWnd& frame, CWinApp& app) : m_Frame(frame), m_App(app)
 {
     setObjectName("MainWindow");
+    setAcceptDrops(true);
     m_pMdiArea = new QMdiArea(this);
     m_pMdiArea->setViewMode(QMdiArea::SubWindowView);
     m_pMdiArea->setBackground(QColor(128, 128, 128));
@@ -456,4 +461,41 @@ void CQtMainWindow::closeEvent(QCloseEvent* event)
         event->accept();
         QApplication::quit();
     }
+}
+
+std::vector<QString> CQtMainWindow::DroppedFiles(const QMimeData* data) const
+{
+    std::vector<QString> files;
+    if (m_bFrameGone || !data || !m_Frame.IsAcceptingFiles() || !data->hasUrls())
+        return files;
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty())
+            files.push_back(url.toLocalFile());
+    }
+    return files;
+}
+
+void CQtMainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedFiles(event->mimeData()).empty())
+        event->acceptProposedAction();
+}
+
+void CQtMainWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!DroppedFiles(event->mimeData()).empty())
+        event->acceptProposedAction();
+}
+
+void CQtMainWindow::dropEvent(QDropEvent* event)
+{
+    const std::vector<QString> files = DroppedFiles(event->mimeData());
+    if (files.empty())
+        return;
+    std::vector<CString> paths;
+    for (const QString& file : files)
+        paths.emplace_back(file.toUtf8().constData());
+    event->acceptProposedAction();
+    m_Frame.DropFiles(std::move(paths));
+    ScheduleSync();
 }

@@ -18,6 +18,10 @@ class CMenu;
 class CToolBar;
 class CWinApp;
 class QAction;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QMimeData;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -44,6 +48,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Files dragged from a file manager: local files are handed to the frame, which opens them
+    // when it accepts drops.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -56,6 +65,8 @@ private:
     void RemoveChild(CMDIChildWnd* child);
     void ActivateChild(CMDIChildWnd* child);
     void ScheduleSync();
+    // The local files the drag carries when the frame accepts drops; empty otherwise.
+    std::vector<QString> DroppedFiles(const QMimeData* data) const;
 
     struct ButtonBinding {
         CToolBar* bar;

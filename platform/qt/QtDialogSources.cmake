@@ -1,6 +1,7 @@
 # Dialogs, pages and property sheets on the screen, kept in a list of their own.
 target_sources(vt_platform_qt PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CQtDialogWidget.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CQtModalDialogs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CQtSheetWindow.cpp
 )
 target_link_libraries(vt_platform_qt PUBLIC vt_sheets)

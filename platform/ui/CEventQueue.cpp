@@ -88,3 +88,18 @@ void CHeadlessEventQueue::Advance(ULONGLONG milliseconds)
     m_Clock = end;
     ProcessPending();
 }
+
+CEventQueue::CancelInput CHeadlessEventQueue::TakeCancelInput()
+{
+    if (m_CancelInputs.empty())
+        return CancelInput::None;
+    const CancelInput input = m_CancelInputs.front();
+    m_CancelInputs.pop_front();
+    return input;
+}
+
+void CHeadlessEventQueue::PushCancelInput(CancelInput input)
+{
+    if (input != CancelInput::None)
+        m_CancelInputs.push_back(input);
+}

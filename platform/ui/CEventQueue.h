@@ -21,6 +21,17 @@ public:
     virtual UINT_PTR SetTimer(UINT interval, std::function<void()> onTick) = 0;
     virtual bool KillTimer(UINT_PTR id) = 0;
 
+    // Input that can cancel a long calculation.
+    enum class CancelInput {
+        None,        // nothing of the kind is pending
+        Escape,      // the Escape key went down
+        RightButton, // the right mouse button went down
+    };
+    // Takes the first pending Escape key press or right button press out of the queue; every
+    // other pending event and piece of work stays queued, in its order, and runs after the
+    // calculation. User-interface thread only.
+    virtual CancelInput TakeCancelInput() { return CancelInput::None; }
+
     // The queue in use; the headless one unless another was installed.
     static CEventQueue& Get();
     // Installs a queue (not owned) and returns the previous one; null restores the default.
@@ -32,6 +43,11 @@ public:
     void Post(std::function<void()> task) override;
     UINT_PTR SetTimer(UINT interval, std::function<void()> onTick) override;
     bool KillTimer(UINT_PTR id) override;
+    CancelInput TakeCancelInput() override;
+
+    // The user presses Escape or the right button while the program works: the press waits
+    // for the next TakeCancelInput.
+    void PushCancelInput(CancelInput input);
 
     // Runs the posted tasks in order, including tasks they post; the number run.
     int ProcessPending();
@@ -51,6 +67,7 @@ private:
     };
     std::mutex m_Lock; // guards m_Tasks only: posting may come from another thread
     std::deque<std::function<void()>> m_Tasks;
+    std::deque<CancelInput> m_CancelInputs;
     std::map<UINT_PTR, Timer> m_Timers;
     ULONGLONG m_Clock = 0; // milliseconds since the queue was made
     UINT_PTR m_NextId = 1;

@@ -353,3 +353,22 @@ void CFrameWnd::NotifyChanged()
     if (m_OnChanged)
         m_OnChanged();
 }
+
+void CFrameWnd::DropFiles(std::vector<CString> paths)
+{
+    std::weak_ptr<int> alive = m_pAliveToken;
+    CEventQueue::Get().Post([this, alive, paths = std::move(paths)] {
+        if (!alive.expired() && m_hWnd && m_bAcceptFiles)
+            OnDropFiles(paths);
+    });
+}
+
+void CFrameWnd::OnDropFiles(const std::vector<CString>& paths)
+{
+    ActivateFrame();
+    CWinApp* app = AfxGetApp();
+    if (!app)
+        return;
+    for (const CString& path : paths)
+        app->OpenDocumentFile(path);
+}

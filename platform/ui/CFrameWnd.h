@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 class CDocument;
@@ -84,6 +85,15 @@ public:
     BOOL KillTimer(UINT_PTR id);
     bool HasTimer(UINT_PTR id) const { return m_Timers.count(id) != 0; }
 
+    // ---- Files dropped on the window
+    void DragAcceptFiles(bool accept = true) { m_bAcceptFiles = accept; }
+    bool IsAcceptingFiles() const { return m_bAcceptFiles; }
+    // The window system's drop of files: queued like its message; when it is handled the frame
+    // takes it only while it accepts files (OnDropFiles).
+    void DropFiles(std::vector<CString> paths);
+    // Brings the frame forward, then opens each file through the application, in order.
+    virtual void OnDropFiles(const std::vector<CString>& paths);
+
     bool m_bAutoDelete = true;
 
     // Called when something the renderer shows changed (title, bars' visibility, menu).
@@ -106,6 +116,8 @@ protected:
     std::map<UINT_PTR, UINT_PTR> m_Timers;      // frame timer id -> queue timer id
     CCreateContext* m_pCreateContext = nullptr; // only during LoadFrame
     int m_nActivateCount = 0;
+    bool m_bAcceptFiles = false;
+    std::shared_ptr<int> m_pAliveToken = std::make_shared<int>(0); // queued drops check it
 
     DECLARE_MESSAGE_MAP()
 };

@@ -6,6 +6,9 @@
 //
 //   vantrel-screenshot [--size WxH] [--open project.vantrel] [--command id]...
 //                      [--sheet notes|cost|documents|hidden] output.png
+//
+// A command that opens a dialog writes a picture of the dialog beside the output
+// (output-dialog1.png, output-dialog2.png ...) and closes it, as Cancel would.
 #include "app/CQuorvexApp.h"
 #include "app/CQuorvexDoc.h"
 #include "model/CComponent.h"
@@ -19,7 +22,9 @@
 #include "sheets/CPSCommonProjectDispObj.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QPixmap>
+#include <QTimer>
 
 #include <chrono>
 #include <cstdio>
@@ -29,7 +34,6 @@
 #include <vector>
 
 namespace {
-
 
 // The first component of the first open project, or null.
 CComponent* FirstOpenComponent(CQuorvexApp& app)
@@ -132,6 +136,26 @@ int main(int argc, char** argv)
     desktop.ProcessEvents();
     const double startMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    // Dialogs the commands open: pictured, then closed.
+    std::string stem = output;
+    if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".png") == 0)
+        stem.resize(stem.size() - 4);
+    int dialogs = 0;
+    QTimer dialogWatch;
+    dialogWatch.setInterval(50);
+    QObject::connect(&dialogWatch, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(w);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            dialog->adjustSize();
+            const std::string picture = stem + "-dialog" + std::to_string(++dialogs) + ".png";
+            if (dialog->grab().save(QString::fromStdString(picture), "PNG"))
+                std::printf("dialog \"%s\": %s\n", dialog->windowTitle().toUtf8().constData(), picture.c_str());
+            dialog->close();
+        }
+    });
+    dialogWatch.start();
     for (unsigned id : commands) {
         window->RunCommand(id);
         desktop.ProcessEvents();
