@@ -18,6 +18,7 @@ class CComponent;
 class CDocument;
 class CMyDC;
 class CPDFMapping;
+class CProfileStore;
 class CProjectDispObj;
 
 class CQuorvexView : public CCommonView, public CProject::CSelectionList {
@@ -187,6 +188,18 @@ public:
     virtual bool BeginFamilyInsertion(const InsertFamily& family, UINT id, const InsertVariant& variant);
     // Every view of the document redraws (hint 0); a view without a document redraws itself.
     void UpdateAllViewsOfDocument();
+    // What a new project shape takes when the user draws it; for the life of the process.
+    struct ShapeDefaults {
+        double m_LineWidth = 0.01;          // in
+        COLORREF m_LineColour = 0;          // black
+        COLORREF m_FillColour = 0x00C0C0C0; // light grey
+        bool m_bOnTop = true;
+    };
+    static ShapeDefaults s_ShapeDefaults;
+    // Writes the shape defaults to (save) or reads them from the profile section "Project
+    // Shape"; a value absent or empty (for "Is On Top" anything but 0 or 1) keeps the current one.
+    static void ExchangeShapeDefaults(bool save);
+    static void ExchangeShapeDefaults(bool save, CProfileStore& profile);
 
     // ---- State
     int m_nViewType = 0;                   // 0 normal view, 1 print view

@@ -3,10 +3,13 @@
 #include "view/CQuorvexView.h"
 
 #include "model/project/CUndoItems.h"
+#include "platform/core/CProfileStore.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CDocument.h"
+#include "platform/ui/CWinApp.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 
 namespace {
@@ -133,4 +136,43 @@ void CQuorvexView::OnRecalculate()
         return;
     project->JoinWalls();
     project->Calculate(true);
+}
+
+CQuorvexView::ShapeDefaults CQuorvexView::s_ShapeDefaults;
+
+void CQuorvexView::ExchangeShapeDefaults(bool save)
+{
+    CWinApp* app = AfxGetApp();
+    if (CProfileStore* profile = app ? app->GetProfileStore() : nullptr)
+        ExchangeShapeDefaults(save, *profile);
+}
+
+void CQuorvexView::ExchangeShapeDefaults(bool save, CProfileStore& profile)
+{
+    constexpr const char* Section = "Project Shape";
+    ShapeDefaults& d = s_ShapeDefaults;
+    if (save) {
+        CString text;
+        text.Format("%g", d.m_LineWidth);
+        profile.WriteProfileString(Section, "Line Width", text);
+        text.Format("%d", static_cast<int>(d.m_LineColour));
+        profile.WriteProfileString(Section, "Line Color", text);
+        text.Format("%d", static_cast<int>(d.m_FillColour));
+        profile.WriteProfileString(Section, "Fill Color", text);
+        profile.WriteProfileInt(Section, "Is On Top", d.m_bOnTop ? 1 : 0);
+        return;
+    }
+    CString text = profile.GetProfileString(Section, "Line Width", "");
+    if (!text.IsEmpty())
+        d.m_LineWidth = std::atof(text.GetString());
+    text = profile.GetProfileString(Section, "Line Color", "");
+    if (!text.IsEmpty())
+        d.m_LineColour = static_cast<COLORREF>(std::atoi(text.GetString()));
+    text = profile.GetProfileString(Section, "Fill Color", "");
+    if (!text.IsEmpty())
+        d.m_FillColour = static_cast<COLORREF>(std::atoi(text.GetString()));
+    // 2 stands for "absent": only 0 and 1 are read.
+    const UINT onTop = profile.GetProfileInt(Section, "Is On Top", 2);
+    if (onTop == 0 || onTop == 1)
+        d.m_bOnTop = onTop == 1;
 }

@@ -9,8 +9,6 @@
 
 namespace {
 
-using namespace ComponentType;
-
 constexpr unsigned AllOutputs = 0xFF;
 
 // ---- Code lists selected by the position inside a run of identifiers.
@@ -133,6 +131,7 @@ void AddCoilBlock(Builder& b, UINT base, double placement, UINT heating, UINT co
 
 Builder Build()
 {
+    using namespace ComponentType;
     Builder b;
     // Floor-plan objects: one command each, not recorded.
     b.Family(32916, 32916, "CFloorPlanWindow", None, 0, AllOutputs, false);

@@ -102,10 +102,11 @@ TEST_F(ToolbarDropDownInsertTest, ButtonsStartingWithAChoiceInsertItDirectly)
             Press(c.before);
         Press(c.button);
         EXPECT_TRUE(m_View.m_Menus.empty()) << c.name;
-        if (c.inserted)
+        if (c.inserted) {
             EXPECT_EQ(m_View.m_Inserted, std::vector<UINT>{c.inserted}) << c.name;
-        else
+        } else {
             EXPECT_TRUE(m_View.m_Inserted.empty()) << c.name;
+        }
     }
 }
 

@@ -3,6 +3,9 @@
 #include "model/CComponent.h"
 #include "model/ClassTags.h"
 #include "model/project/ComponentTypeCatalogue.h"
+#include "model/project/tests/ProjectTestKit.h"
+#include "platform/core/CProfileStore.h"
+#include "platform/core/tests/TempFolder.h"
 #include "platform/ui/CCmdUI.h"
 #include "view/CQuorvexView.h"
 #include "view/tests/ViewTestKit.h"
@@ -54,7 +57,8 @@ protected:
     }
     void LockEditing() { m_Project.m_OptionFlags |= ProjectOption::PreventModification; }
 
-    CProject m_Project;
+    // A project that records undo.
+    CProject m_Project{ProjectTestKit::TestDocument()};
     CQuorvexView m_View;
 };
 
@@ -195,4 +199,42 @@ TEST_F(ViewInsertTest, GridAndManualRecalculationSwitches)
     Command(32839);
     EXPECT_EQ(m_Project.m_OptionFlags & ProjectOption::ManualRecalculation, 0u);
     EXPECT_FALSE(m_Project.m_bRecalculationNeeded);
+}
+
+TEST(ShapeDefaults, WrittenAndReadBackKeepingWhatIsAbsent)
+{
+    TempFolder temp;
+    CProfileStore store;
+    store.SetRootFolder(CString((temp / "profile").string()));
+    store.SetRegistryKey("Quorvex, Inc.");
+    store.SetProfileName("Vantrel Designer\\3.4");
+    ASSERT_TRUE(store.CreateBranch());
+    const CQuorvexView::ShapeDefaults saved = CQuorvexView::s_ShapeDefaults;
+
+    CQuorvexView::s_ShapeDefaults = {0.025, RGB(10, 20, 30), RGB(200, 100, 50), false};
+    CQuorvexView::ExchangeShapeDefaults(true, store);
+    // RGB(10, 20, 30) = 0x1E140A = 1971210 and RGB(200, 100, 50) = 0x3264C8 = 3302600.
+    EXPECT_EQ(store.GetProfileString("Project Shape", "Line Width"), "0.025");
+    EXPECT_EQ(store.GetProfileString("Project Shape", "Line Color"), "1971210");
+    EXPECT_EQ(store.GetProfileString("Project Shape", "Fill Color"), "3302600");
+    EXPECT_EQ(store.GetProfileInt("Project Shape", "Is On Top", 9), 0u);
+
+    CQuorvexView::s_ShapeDefaults = {};
+    CQuorvexView::ExchangeShapeDefaults(false, store);
+    EXPECT_EQ(CQuorvexView::s_ShapeDefaults.m_LineWidth, 0.025);
+    EXPECT_EQ(CQuorvexView::s_ShapeDefaults.m_LineColour, RGB(10, 20, 30));
+    EXPECT_EQ(CQuorvexView::s_ShapeDefaults.m_FillColour, RGB(200, 100, 50));
+    EXPECT_FALSE(CQuorvexView::s_ShapeDefaults.m_bOnTop);
+
+    // "Is On Top" = 2 and an empty line width keep the current values.
+    store.WriteProfileInt("Project Shape", "Is On Top", 2);
+    store.WriteProfileString("Project Shape", "Line Width", "");
+    CQuorvexView::s_ShapeDefaults.m_bOnTop = true;
+    CQuorvexView::s_ShapeDefaults.m_LineWidth = 0.5;
+    CQuorvexView::ExchangeShapeDefaults(false, store);
+    EXPECT_TRUE(CQuorvexView::s_ShapeDefaults.m_bOnTop);
+    EXPECT_EQ(CQuorvexView::s_ShapeDefaults.m_LineWidth, 0.5);
+    EXPECT_EQ(CQuorvexView::s_ShapeDefaults.m_LineColour, RGB(10, 20, 30));
+
+    CQuorvexView::s_ShapeDefaults = saved;
 }

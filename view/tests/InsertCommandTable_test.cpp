@@ -29,19 +29,22 @@ TEST(InsertCommandTable, FamiliesAndSegmentsTileTheRangesWithoutOverlap)
     for (size_t i = 0; i < families.size(); ++i) {
         const InsertFamily& f = families[i];
         EXPECT_LE(f.m_First, f.m_Last) << f.m_ClassName;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(families[i - 1].m_Last, f.m_First) << f.m_ClassName << " overlaps or is out of order";
+        }
         // Each catalogue type is inserted through one range only.
-        if (f.m_TypeId != ComponentType::None)
+        if (f.m_TypeId != ComponentType::None) {
             EXPECT_TRUE(types.insert(f.m_TypeId).second) << f.m_ClassName;
+        }
         EXPECT_EQ(f.m_bRecorded, f.m_First >= 35900) << f.m_ClassName;
     }
     const auto& segments = InsertCommandTable::Segments();
     for (size_t i = 0; i < segments.size(); ++i) {
         const InsertSegment& s = segments[i];
         // No command id is claimed twice.
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LT(segments[i - 1].m_Last, s.m_First) << "segment at " << s.m_First;
+        }
         const InsertFamily* f = InsertCommandTable::FindFamily(s.m_First);
         ASSERT_NE(f, nullptr) << s.m_First;
         EXPECT_LE(s.m_Last, f->m_Last) << "segment at " << s.m_First << " leaves " << f->m_ClassName;
