@@ -168,7 +168,6 @@ public:
     void OnInsertButton(UINT id);
     void OnRepeatInsertion();
     void OnWizardButton(UINT id);
-    void OnUpdateWizardCommand(CCmdUI* cmdUI);
     void OnEditSelectAll();
     void OnSelectEquipment();
     void OnFloorPlanScaling(UINT id);

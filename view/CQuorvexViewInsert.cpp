@@ -127,9 +127,3 @@ void CQuorvexView::OnWizardButton(UINT id)
     if (menu != 0)
         ShowMenuAtCursor(menu);
 }
-
-void CQuorvexView::OnUpdateWizardCommand(CCmdUI* cmdUI)
-{
-    // No wizard sheet is built yet: the wizard commands stay disabled until they are.
-    cmdUI->Enable(FALSE);
-}

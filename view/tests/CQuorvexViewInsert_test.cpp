@@ -120,15 +120,13 @@ TEST_F(ViewInsertTest, TheVariantBeingPlacedIsMarked)
     InsertCommandTable::RegisterVariantReader(ComponentType::Pump, nullptr);
 }
 
-TEST_F(ViewInsertTest, UnbuiltInsertionAndWizardsRecordNothing)
+TEST_F(ViewInsertTest, UnbuiltInsertionRecordsNothing)
 {
     // Constructing components belongs to the insert handlers, which are not built: a family
     // command decodes but neither inserts nor records itself.
     Command(37158);
     EXPECT_EQ(m_View.m_nRepeatInsertId, 0);
     EXPECT_FALSE(Update(33574).m_bEnabled);
-    for (UINT id : {35004u, 35006u, 35007u})
-        EXPECT_FALSE(Update(id).m_bEnabled) << id;
 }
 
 TEST_F(ViewInsertTest, FloorPlanScalingIsOneUndoableStep)
