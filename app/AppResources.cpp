@@ -4,6 +4,7 @@
 #include "app/CMainFrame.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CResources.h"
+#include "view/CQuorvexView.h"
 
 namespace {
 
@@ -341,4 +342,7 @@ void RegisterAppResources()
                                                             {34830, "Differential Bypass Valve"},
                                                             {34550, "Condensate Neutralizer"}});
     RegisterToolbarDropDownMenus();
+    // The view's insertion buttons remember their choices in the frame's drop-down table.
+    CQuorvexView::s_pGetToolbarDropDownChoice = GetToolbarDropDownChoice;
+    CQuorvexView::s_pFindToolbarDropDownMenu = FindToolbarDropDownMenu;
 }

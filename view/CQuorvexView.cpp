@@ -189,6 +189,7 @@ void CQuorvexView::ExchangeViewSettings(bool save)
         const CString text = profile->GetProfileString("View", "View Type", "0");
         m_nViewType = atoi(text.GetString()) == 1 ? 1 : 0;
     }
+    ExchangeShapeDefaults(save, *profile);
 }
 
 void CQuorvexView::RefreshView()

@@ -13,11 +13,13 @@
 #include "platform/core/CStringArray.h"
 #include "view/CCommonView.h"
 #include "view/CMouseToolTipCtrl.h"
+#include "view/InsertCommandTable.h"
 
 class CComponent;
 class CDocument;
 class CMyDC;
 class CPDFMapping;
+class CProfileStore;
 class CProjectDispObj;
 
 class CQuorvexView : public CCommonView, public CProject::CSelectionList {
@@ -173,6 +175,56 @@ public:
     void OnUpdatePaste(CCmdUI* cmdUI);
     // The status-bar panes: the recalculation indicator (32771) and the load totals (32773).
     void OnUpdateStatusPanes(CCmdUI* cmdUI);
+
+    // ---- Insert commands and view tools (CQuorvexViewInsert.cpp, CQuorvexViewTools.cpp)
+    // How the view reaches the main frame's table of insertion drop-down buttons; the
+    // application installs them (the frame belongs to the application shell). Unset, no button
+    // remembers a choice or offers a menu.
+    static UINT* (*s_pGetToolbarDropDownChoice)(UINT id);
+    static UINT (*s_pFindToolbarDropDownMenu)(UINT id);
+    // The codes of a family command; false when the project cannot be edited or the id names no
+    // variant.
+    bool DecodeInsertCommand(UINT id, InsertVariant& out) const;
+    // Remembers the command for Repeat Previous Insertion and, under the pending insert button,
+    // as that button's drop-down choice; then clears the pending button.
+    void RecordInsertCommand(UINT id);
+    void OnInsertFamilyCommand(UINT id);
+    void OnUpdateInsertFamilyCommand(CCmdUI* cmdUI);
+    // Toolbar insertion buttons and their drop-down commands (34500-34999).
+    void OnInsertButton(UINT id);
+    void OnRepeatInsertion();
+    void OnWizardButton(UINT id);
+    void OnEditSelectAll();
+    void OnSelectEquipment();
+    void OnFloorPlanScaling(UINT id);
+    void OnUpdateFloorPlanScaling(CCmdUI* cmdUI);
+    void OnColourScheme(UINT id);
+    void OnSchematicGrid();
+    void OnManualRecalculation();
+    void OnRecalculate();
+    // Keeps a command enabled without doing anything.
+    void OnNoAction(UINT) {}
+    // Shows a menu resource at the mouse; true when it was shown. The window layer has no
+    // pop-up tracking yet, so nothing is shown.
+    virtual bool ShowMenuAtCursor(UINT menuId);
+    // Constructs the family's component with the decoded codes and starts placing it; true when
+    // an insertion started. Constructing and placing components belongs to the insert handlers,
+    // which are not built yet: nothing is inserted.
+    virtual bool BeginFamilyInsertion(const InsertFamily& family, UINT id, const InsertVariant& variant);
+    // Every view of the document redraws (hint 0); a view without a document redraws itself.
+    void UpdateAllViewsOfDocument();
+    // What a new project shape takes when the user draws it; for the life of the process.
+    struct ShapeDefaults {
+        double m_LineWidth = 0.01;          // in
+        COLORREF m_LineColour = 0;          // black
+        COLORREF m_FillColour = 0x00C0C0C0; // light grey
+        bool m_bOnTop = true;
+    };
+    static ShapeDefaults s_ShapeDefaults;
+    // Writes the shape defaults to (save) or reads them from the profile section "Project
+    // Shape"; a value absent or empty (for "Is On Top" anything but 0 or 1) keeps the current one.
+    static void ExchangeShapeDefaults(bool save);
+    static void ExchangeShapeDefaults(bool save, CProfileStore& profile);
 
     // ---- State
     int m_nViewType = 0;                   // 0 normal view, 1 print view
