@@ -1,0 +1,506 @@
+// The mouse editing modes driven through the view's window messages, as a user's hand would:
+// moving a selection, dragging grips, drawing shapes, inserting a component, Escape, pan and
+// auto-scroll. Every scripted operation must be one undo step that undoes and redoes exactly.
+//
+// Coordinates: zoom 1, 96 px per inch, scroll origin 0, so client pixel = inch x 96.
+#include "view/CQuorvexView.h"
+
+#include "model/CComponent.h"
+#include "model/CConnector.h"
+#include "model/CProjectShapeLine.h"
+#include "model/CProjectShapePolyline.h"
+#include "model/CProjectShapeRect.h"
+#include "model/project/tests/ProjectTestKit.h"
+#include "platform/core/MessageBox.h"
+#include "view/tests/ViewTestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using namespace ViewTestKit;
+
+namespace {
+
+constexpr int Px = 96; // px per inch at zoom 1
+
+// A component of one port, 0.25 in to the side of its position, picked within 0.2 in of it.
+class CModeTestComponent : public CComponent {
+public:
+    CModeTestComponent(CProject* project, const CPointD& at, BYTE direction, double portOffset) : CComponent(project)
+    {
+        m_Position = at;
+        m_ConnectPointArray.SetSize(1);
+        CConnectPointDisplayData& display = m_ConnectPointArray[0].m_DisplayData;
+        display.m_Offset = CPointD(portOffset, 0.0);
+        display.m_Direction = direction;
+        display.m_StubLength = 0.0;
+    }
+    int GetConnectPointCount() const override { return static_cast<int>(m_ConnectPointArray.GetSize()); }
+    int GetHandleCount() const override { return 0; }
+    bool IntersectsRect(const CRectD& r) const override
+    {
+        CRectD box(m_Position.x - 0.2, m_Position.y - 0.2, m_Position.x + 0.2, m_Position.y + 0.2);
+        return box.left <= r.right && r.left <= box.right && box.top <= r.bottom && r.top <= box.bottom;
+    }
+    void GetDisplayBounds(CRectD& out, bool) const override
+    {
+        out = CRectD(m_Position.x - 0.2, m_Position.y - 0.2, m_Position.x + 0.2, m_Position.y + 0.2);
+    }
+};
+
+::testing::AssertionResult Near(const CPointD& actual, const CPointD& expected, double tolerance = 1e-6)
+{
+    if (std::abs(actual.x - expected.x) <= tolerance && std::abs(actual.y - expected.y) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") expected (" << expected.x << ", "
+                                         << expected.y << ")";
+}
+
+std::vector<CPointD> RouteOf(const CConnector& c)
+{
+    std::vector<CPointD> out;
+    for (const CPointD& p : c.m_Route)
+        out.push_back(p);
+    return out;
+}
+
+::testing::AssertionResult SameRoute(const std::vector<CPointD>& actual, const std::vector<CPointD>& expected)
+{
+    bool same = actual.size() == expected.size();
+    for (std::size_t i = 0; same && i < actual.size(); ++i)
+        same = Near(actual[i], expected[i], 1e-6);
+    if (same)
+        return ::testing::AssertionSuccess();
+    auto failure = ::testing::AssertionFailure() << "route:";
+    for (const CPointD& p : actual)
+        failure << " (" << p.x << ", " << p.y << ")";
+    return failure;
+}
+
+// A project of a document (so that it records undo) under a 960 x 720 view: 3 x 2 pages of
+// 10 x 7.5 in, so the drawing is larger than the window.
+class ViewModesTest : public ::testing::Test {
+protected:
+    ViewModesTest() : m_Project(ProjectTestKit::TestDocument()) {}
+    void SetUp() override
+    {
+        CQuorvexView::s_bOffscreenDrawing = false;
+        m_Project.m_SchematicScale = 1.0;
+        m_Project.m_PageLayoutSize = CSizeD(11.0, 8.5);
+        m_Project.m_PageMargins = CRectD(0.5, 0.5, 0.5, 0.5);
+        m_Project.m_PagesAcross = 3;
+        m_Project.m_PagesDown = 2;
+        m_View.SetProject(&m_Project);
+        CreateWindowOf(m_View, 960, 720);
+        m_View.UpdateScrollBars(false);
+        m_Project.ResetUndo();
+    }
+    void TearDown() override { CQuorvexView::s_bOffscreenDrawing = true; }
+
+    CModeTestComponent* AddComponent(const CPointD& at, BYTE direction, double portOffset)
+    {
+        auto* c = new CModeTestComponent(&m_Project, at, direction, portOffset);
+        m_Project.InsertComponent(c, nullptr);
+        return c;
+    }
+    CConnector* Connect(CComponent* a, CComponent* b, std::initializer_list<CPointD> route)
+    {
+        auto* connector = new CConnector(&m_Project);
+        connector->SetEnds(a, 0, b, 0);
+        for (const CPointD& p : route)
+            connector->m_Route.Add(p);
+        m_Project.InsertConnector(connector);
+        return connector;
+    }
+    CProjectShapeRect* AddRect(const CRectD& r)
+    {
+        auto* shape = new CProjectShapeRect(&m_Project, true, RGB(0, 0, 0), 0.01, true, RGB(255, 0, 0), r.TopLeft());
+        shape->m_Rect = r;
+        m_Project.InsertProjectShape(shape, nullptr);
+        return shape;
+    }
+    void Down(int x, int y, UINT keys = 0) { m_View.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | keys, MAKELPARAM(x, y)); }
+    void Move(int x, int y, UINT keys = MK_LBUTTON) { m_View.SendMessage(WM_MOUSEMOVE, keys, MAKELPARAM(x, y)); }
+    void Up(int x, int y, UINT keys = 0) { m_View.SendMessage(WM_LBUTTONUP, keys, MAKELPARAM(x, y)); }
+    void Escape() { m_View.SendMessage(WM_COMMAND, 32815, 0); }
+    // The steps a user could undo now.
+    int UndoSteps()
+    {
+        m_Project.CloseUndoStep();
+        return m_Project.m_CurrentUndoLevel;
+    }
+
+    // The project is destroyed after the view, which keeps pointers into it.
+    CProject m_Project;
+    CQuorvexView m_View;
+};
+
+// ---- Moving the selection
+
+TEST_F(ViewModesTest, DraggingAComponentMovesItWithItsConnectorInOneUndoStep)
+{
+    // A at (1, 1) with its port 0.25 right; B at (4, 1) with its port 0.25 left; a straight
+    // pipe (1.25, 1) - (3.75, 1).
+    CModeTestComponent* a = AddComponent({1.0, 1.0}, PortDirection::Right, 0.25);
+    CModeTestComponent* b = AddComponent({4.0, 1.0}, PortDirection::Left, -0.25);
+    CConnector* pipe = Connect(a, b, {{1.25, 1.0}, {3.75, 1.0}});
+    const std::vector<CPointD> before = RouteOf(*pipe);
+    m_Project.RequestNewUndoStep();
+    const int stepsBefore = UndoSteps();
+
+    // Press on A (0.9, 1) and drag in three mouse messages by +1 in, +0.5 in.
+    Down(86, 96);
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeMoving);
+    ASSERT_TRUE(m_View.IsSelected(a));
+    Move(100, 100);
+    Move(150, 130);
+    Move(182, 144); // 86 + 96, 96 + 48
+    Up(182, 144);
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeSelect);
+
+    EXPECT_TRUE(Near(a->GetPosition(), {2.0, 1.5}));
+    EXPECT_TRUE(Near(b->GetPosition(), {4.0, 1.0}));
+    // The pipe's start follows A's port to (2.25, 1.5); its end stays on B's port.
+    ASSERT_GE(pipe->m_Route.GetSize(), 2);
+    EXPECT_TRUE(Near(pipe->m_Route[0], {2.25, 1.5}));
+    EXPECT_TRUE(Near(pipe->m_Route[pipe->m_Route.GetSize() - 1], {3.75, 1.0}));
+    const std::vector<CPointD> after = RouteOf(*pipe);
+    EXPECT_EQ(UndoSteps(), stepsBefore + 1);
+
+    m_Project.Undo();
+    EXPECT_TRUE(Near(a->GetPosition(), {1.0, 1.0}));
+    EXPECT_TRUE(SameRoute(RouteOf(*pipe), before));
+    m_Project.Redo();
+    EXPECT_TRUE(Near(a->GetPosition(), {2.0, 1.5}));
+    EXPECT_TRUE(SameRoute(RouteOf(*pipe), after));
+}
+
+TEST_F(ViewModesTest, MovingSeveralShapesMovesEachOnceAndAPressWithoutMovementChangesNothing)
+{
+    CProjectShapeRect* r1 = AddRect(CRectD(1.0, 1.0, 2.0, 2.0));
+    CProjectShapeRect* r2 = AddRect(CRectD(3.0, 1.0, 4.0, 2.0));
+    m_View.Select(r1, false);
+    m_View.Select(r2, true);
+    m_Project.RequestNewUndoStep();
+    const int steps = UndoSteps();
+
+    // A press and release on r1's inside with no movement: no step, nothing moves.
+    Down(144, 144, MK_SHIFT);
+    Up(144, 144);
+    // Shift on a selected object removes it; put it back and drag both.
+    m_View.Select(r1, true);
+    EXPECT_EQ(UndoSteps(), steps);
+    EXPECT_DOUBLE_EQ(r1->m_Rect.left, 1.0);
+
+    Down(336, 144); // inside r2 (3.5, 1.5), both selected
+    Move(336 + 48, 144 - 96);
+    Up(336 + 48, 144 - 96);
+    // +0.5 in, -1 in for both.
+    EXPECT_DOUBLE_EQ(r1->m_Rect.left, 1.5);
+    EXPECT_DOUBLE_EQ(r1->m_Rect.top, 0.0);
+    EXPECT_DOUBLE_EQ(r2->m_Rect.left, 3.5);
+    EXPECT_DOUBLE_EQ(r2->m_Rect.bottom, 1.0);
+    EXPECT_EQ(UndoSteps(), steps + 1);
+    m_Project.Undo();
+    EXPECT_DOUBLE_EQ(r1->m_Rect.left, 1.0);
+    EXPECT_DOUBLE_EQ(r2->m_Rect.left, 3.0);
+    EXPECT_DOUBLE_EQ(r2->m_Rect.bottom, 2.0);
+}
+
+// ---- Grips
+
+TEST_F(ViewModesTest, DraggingAShapeGripOverManyMessagesIsOneStep)
+{
+    CProjectShapeRect* r = AddRect(CRectD(1.0, 1.0, 2.0, 2.0));
+    m_View.Select(r, false);
+    m_Project.RequestNewUndoStep();
+    const int steps = UndoSteps();
+    // Find the grip at the bottom-right corner (2, 2).
+    int corner = 0;
+    for (int g = 1; g <= r->GetHandleCount(); ++g) {
+        CPointD p;
+        r->GetHandlePosition(p, g);
+        if (Near(p, {2.0, 2.0}))
+            corner = g;
+    }
+    ASSERT_NE(corner, 0);
+
+    Down(192, 192);
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeGrips);
+    for (int i = 1; i <= 25; ++i) // more messages than the undo history holds steps
+        Move(192 + 4 * i, 192 + 2 * i);
+    Up(292, 242);
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeSelect);
+    // (192 + 100) / 96 = 3.041667; (192 + 50) / 96 = 2.520833
+    EXPECT_TRUE(Near(CPointD(r->m_Rect.right, r->m_Rect.bottom), {292.0 / 96, 242.0 / 96}));
+    EXPECT_EQ(UndoSteps(), steps + 1);
+    m_Project.Undo();
+    EXPECT_TRUE(Near(CPointD(r->m_Rect.right, r->m_Rect.bottom), {2.0, 2.0}));
+    m_Project.Redo();
+    EXPECT_TRUE(Near(CPointD(r->m_Rect.right, r->m_Rect.bottom), {292.0 / 96, 242.0 / 96}));
+}
+
+TEST_F(ViewModesTest, ShiftTurnsALineEndToFifteenDegreeSteps)
+{
+    auto* line = new CProjectShapeLine(&m_Project, true, 0, 0.01, false, 0, CPointD(1.0, 1.0));
+    m_Project.InsertProjectShape(line, nullptr);
+    line->MoveHandle(2, CPointD(2.0, 1.0));
+    m_View.Select(line, false);
+
+    struct Case {
+        const char* name;
+        UINT keys;
+        CPoint to;        // px
+        CPointD expected; // in
+    };
+    const Case cases[] = {
+        // (2, 1.197917): 11.2 degrees -> 15; distance sqrt(1 + 0.197917^2) = 1.019398;
+        // (1 + 1.019398 cos 15, 1 + 1.019398 sin 15) = (1.984663, 1.263840).
+        {"shift snaps to 15 degrees", MK_SHIFT, CPoint(192, 115), {1.984663, 1.263840}},
+        // Without Shift the end follows the mouse exactly.
+        {"free", 0, CPoint(192, 115), {2.0, 115.0 / 96}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        line->MoveHandle(2, CPointD(2.0, 1.0));
+        Down(192, 96, c.keys);
+        ASSERT_EQ(m_View.GetEditMode(), CQuorvexView::ModeGrips);
+        Move(c.to.x, c.to.y, MK_LBUTTON | c.keys);
+        Up(c.to.x, c.to.y, c.keys);
+        CPointD end;
+        line->GetHandlePosition(end, 2);
+        EXPECT_TRUE(Near(end, c.expected, 1e-4));
+        m_View.Select(line, false);
+    }
+}
+
+TEST_F(ViewModesTest, DraggingAConnectorSegmentGripMovesTheSegmentAcross)
+{
+    // A Z route: (1.25, 1) (2.5, 1) (2.5, 3) (3.75, 3); its middle segment's grip is at (2.5, 2).
+    CModeTestComponent* a = AddComponent({1.0, 1.0}, PortDirection::Right, 0.25);
+    CModeTestComponent* b = AddComponent({4.0, 3.0}, PortDirection::Left, -0.25);
+    CConnector* pipe = Connect(a, b, {{1.25, 1.0}, {2.5, 1.0}, {2.5, 3.0}, {3.75, 3.0}});
+    const std::vector<CPointD> before = RouteOf(*pipe);
+    m_View.Select(pipe, false);
+    m_Project.RequestNewUndoStep();
+
+    Down(240, 192);
+    ASSERT_EQ(m_View.GetEditMode(), CQuorvexView::ModeGrips);
+    Move(264, 192);
+    Move(288, 192);
+    Up(288, 192);
+    // The vertical segment now runs at x = 3.
+    EXPECT_TRUE(SameRoute(RouteOf(*pipe), {{1.25, 1.0}, {3.0, 1.0}, {3.0, 3.0}, {3.75, 3.0}}));
+    m_Project.Undo();
+    EXPECT_TRUE(SameRoute(RouteOf(*pipe), before));
+}
+
+// ---- Shapes
+
+TEST_F(ViewModesTest, RectangleToolDrawsOneShapePerPressEachItsOwnStep)
+{
+    m_View.SetEditMode(27);
+    const int steps = UndoSteps();
+    Down(96, 96);
+    Move(200, 150);
+    Move(288, 192);
+    Up(288, 192);
+    EXPECT_EQ(m_View.GetEditMode(), 27); // the tool stays
+    ASSERT_EQ(m_Project.m_ProjectShapeArray.GetSize(), 1);
+    auto* first = dynamic_cast<CProjectShapeRect*>(m_Project.m_ProjectShapeArray[0]);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(Near(first->m_Rect.TopLeft(), {1.0, 1.0}));
+    EXPECT_TRUE(Near(CPointD(first->m_Rect.right, first->m_Rect.bottom), {3.0, 2.0}));
+    EXPECT_TRUE(first->m_bFilled); // the view's filled switch starts at 1
+
+    Down(480, 480);
+    Move(576, 528);
+    Up(576, 528);
+    ASSERT_EQ(m_Project.m_ProjectShapeArray.GetSize(), 2);
+    EXPECT_EQ(UndoSteps(), steps + 2);
+
+    m_Project.Undo();
+    EXPECT_EQ(m_Project.m_ProjectShapeArray.GetSize(), 1);
+    m_Project.Undo();
+    EXPECT_EQ(m_Project.m_ProjectShapeArray.GetSize(), 0);
+    m_Project.Redo();
+    ASSERT_EQ(m_Project.m_ProjectShapeArray.GetSize(), 1);
+    auto* again = dynamic_cast<CProjectShapeRect*>(m_Project.m_ProjectShapeArray[0]);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(Near(CPointD(again->m_Rect.right, again->m_Rect.bottom), {3.0, 2.0}));
+}
+
+TEST_F(ViewModesTest, PolylineGrowsAVertexPerClickAndEndsWithADoubleClick)
+{
+    m_View.SetEditMode(32);
+    const int steps = UndoSteps();
+    Click(m_View, 96, 96);
+    Move(192, 96, 0);
+    Click(m_View, 192, 96);
+    Move(192, 192, 0);
+    Click(m_View, 192, 192);
+    m_View.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(192, 192));
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeSelect);
+    ASSERT_EQ(m_Project.m_ProjectShapeArray.GetSize(), 1);
+    auto* poly = dynamic_cast<CProjectShapePolyline*>(m_Project.m_ProjectShapeArray[0]);
+    ASSERT_NE(poly, nullptr);
+    // (1, 1) (2, 1) (2, 2): the trailing vertex that followed the mouse is dropped.
+    ASSERT_EQ(poly->GetHandleCount(), 3);
+    CPointD p;
+    poly->GetHandlePosition(p, 1);
+    EXPECT_TRUE(Near(p, {1.0, 1.0}));
+    poly->GetHandlePosition(p, 2);
+    EXPECT_TRUE(Near(p, {2.0, 1.0}));
+    poly->GetHandlePosition(p, 3);
+    EXPECT_TRUE(Near(p, {2.0, 2.0}));
+    EXPECT_EQ(UndoSteps(), steps + 1);
+    m_Project.Undo();
+    EXPECT_EQ(m_Project.m_ProjectShapeArray.GetSize(), 0);
+}
+
+TEST_F(ViewModesTest, EscapeWhileDrawingAPolylineLeavesNothing)
+{
+    m_View.SetEditMode(32);
+    const int steps = UndoSteps();
+    Click(m_View, 96, 96);
+    Move(192, 96, 0);
+    Click(m_View, 192, 96);
+    Escape();
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeSelect);
+    EXPECT_EQ(m_Project.m_ProjectShapeArray.GetSize(), 0);
+    EXPECT_EQ(m_View.m_PendingArray.GetSize(), 0);
+    EXPECT_EQ(UndoSteps(), steps);
+    EXPECT_FALSE(m_Project.CanRedo()); // the cancelled step cannot come back
+}
+
+// ---- Inserting a component
+
+TEST_F(ViewModesTest, AFreeComponentFollowsTheMouseAndAClickPlacesItInOneStep)
+{
+    const int steps = UndoSteps();
+    Move(10, 10, 0);
+    auto* c = new CModeTestComponent(&m_Project, {0.0, 0.0}, PortDirection::Right, 0.25);
+    m_View.BeginInsertComponent(c);
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeInsertComponent);
+    EXPECT_EQ(m_View.GetPendingComponent(), c);
+    for (int i = 1; i <= 30; ++i)
+        Move(10 + 10 * i, 10 + 5 * i, 0);
+    EXPECT_TRUE(Near(c->GetPosition(), {310.0 / 96, 160.0 / 96}));
+    Click(m_View, 288, 192);
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeSelect);
+    EXPECT_EQ(m_View.GetPendingComponent(), nullptr);
+    ASSERT_EQ(m_Project.m_ComponentArray.GetSize(), 1);
+    EXPECT_TRUE(Near(c->GetPosition(), {310.0 / 96, 160.0 / 96})); // the click places it where it is
+    EXPECT_EQ(UndoSteps(), steps + 1);
+
+    m_Project.Undo();
+    EXPECT_EQ(m_Project.m_ComponentArray.GetSize(), 0);
+    m_Project.Redo();
+    ASSERT_EQ(m_Project.m_ComponentArray.GetSize(), 1);
+    EXPECT_TRUE(Near(m_Project.m_ComponentArray[0]->GetPosition(), {310.0 / 96, 160.0 / 96}));
+}
+
+TEST_F(ViewModesTest, EscapeWhileInsertingRemovesTheComponentAndItsStep)
+{
+    AddRect(CRectD(5.0, 5.0, 6.0, 6.0)); // an earlier step that must survive
+    m_Project.RequestNewUndoStep();
+    const int steps = UndoSteps();
+    auto* c = new CModeTestComponent(&m_Project, {0.0, 0.0}, PortDirection::Right, 0.25);
+    m_View.BeginInsertComponent(c);
+    Move(200, 200, 0);
+    Move(300, 250, 0);
+    Escape();
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeSelect);
+    EXPECT_EQ(m_Project.m_ComponentArray.GetSize(), 0);
+    EXPECT_EQ(m_Project.m_ProjectShapeArray.GetSize(), 1);
+    EXPECT_EQ(UndoSteps(), steps);
+    EXPECT_FALSE(m_Project.CanRedo());
+}
+
+TEST_F(ViewModesTest, SectionsAndSpaceDevicesWithoutTheirHostAreRefusedAndTheInsertionVanishes)
+{
+    struct Case {
+        BYTE configuration;
+        const char* message;
+    };
+    const Case cases[] = {
+        {1, "This component must be inserted into an air handler."},
+        {7, "This component must be inserted into a rooftop unit."},
+        {4, "This component must be inserted into a space."},
+    };
+    CProjectShapeRect* kept = AddRect(CRectD(5.0, 5.0, 6.0, 6.0));
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.message);
+        m_Project.RequestNewUndoStep();
+        const int steps = UndoSteps();
+        CMessageBoxRecorder messages;
+        auto* c = new CModeTestComponent(&m_Project, {0.0, 0.0}, PortDirection::Right, 0.25);
+        c->m_Configuration = k.configuration;
+        m_View.BeginInsertComponent(c);
+        Move(200, 200, 0); // the preview shows no message
+        EXPECT_TRUE(messages.Texts().empty());
+        Click(m_View, 200, 200);
+        ASSERT_EQ(messages.Texts().size(), 1u);
+        EXPECT_EQ(messages.Texts()[0], CString(k.message));
+        EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeSelect);
+        EXPECT_EQ(m_Project.m_ComponentArray.GetSize(), 0);
+        EXPECT_EQ(UndoSteps(), steps);
+        EXPECT_DOUBLE_EQ(kept->m_Rect.left, 5.0);
+    }
+}
+
+// ---- View modes
+
+TEST_F(ViewModesTest, PanDragScrollsAndStaysInPanMode)
+{
+    m_View.OnCommandPan();
+    EXPECT_EQ(m_View.GetCursorId(), 18);
+    m_View.ScrollToPosition(CPoint(200, 200), true);
+    Down(500, 400);
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModePanning);
+    EXPECT_EQ(m_View.GetCursorId(), 19);
+    Move(450, 380);
+    // The drawing follows the hand: 50 px left, 20 px up scrolls right and down.
+    EXPECT_EQ(m_View.m_ScrollOrigin, CPoint(250, 220));
+    Up(450, 380);
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModePan);
+}
+
+TEST_F(ViewModesTest, DraggingASelectionOutsideTheWindowScrolls25PixelsPerMessage)
+{
+    CProjectShapeRect* r = AddRect(CRectD(9.0, 1.0, 9.5, 1.5));
+    m_View.Select(r, false);
+    Down(888, 120);  // (9.25, 1.25)
+    Move(1000, 120); // right of the 960 px window
+    EXPECT_EQ(m_View.m_ScrollOrigin, CPoint(25, 0));
+    Move(1000, 120);
+    EXPECT_EQ(m_View.m_ScrollOrigin, CPoint(50, 0));
+    Up(1000, 120);
+    // The shape followed the mouse in drawing coordinates: (1000 + 50) / 96 = 10.9375 from
+    // 9.25: +1.6875.
+    EXPECT_DOUBLE_EQ(r->m_Rect.left, 9.0 + (1050.0 - 888.0) / 96.0);
+}
+
+TEST_F(ViewModesTest, SelectModeCommandsAndEscapeSetTheModes)
+{
+    CProjectShapeRect* r = AddRect(CRectD(1.0, 1.0, 2.0, 2.0));
+    m_View.Select(r, false);
+    // Pan and zoom area keep the selection; Select empties it.
+    m_View.OnCommandZoomArea();
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeZoomArea);
+    EXPECT_EQ(m_View.GetCursorId(), 20);
+    EXPECT_TRUE(m_View.IsSelected(r));
+    Escape();
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeSelect);
+    m_View.SetEditMode(27);
+    EXPECT_FALSE(m_View.IsSelected(r));
+    EXPECT_EQ(m_View.GetCursorId(), 16);
+    m_View.SendMessage(WM_COMMAND, 32817, 0);
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeSelect);
+    EXPECT_EQ(m_View.GetCursorId(), 0);
+}
+
+} // namespace
