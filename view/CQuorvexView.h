@@ -147,6 +147,8 @@ public:
     bool PlaceInAirHandler(bool preview, CComponent* c, const CPointD& point);
     bool PlaceInRooftopUnit(bool preview, CComponent* c, const CPointD& point);
     bool PlaceInSpace(bool preview, CComponent* c, const CPointD& point);
+    // A free component dropped on one connector goes into it in line with the flow.
+    bool DropIntoConnector(bool preview, CComponent* c);
     void OnCommandSelect();
     void OnCommandPan();
     void OnCommandZoomArea();

@@ -121,6 +121,24 @@ bool IsAngleSnappedShape(const CProjectDispObj* obj)
            obj->IsKindOf(RUNTIME_CLASS(CProjectShapePoly));
 }
 
+// Each connector with an end on the component, or on a component it holds, keeps its route in
+// the undo step before the move re-routes it, so that undoing the move restores the route
+// exactly rather than re-routing it around the component's old place.
+void RecordUndoOfAttachedConnectors(CProject& project, CComponent* component)
+{
+    CComponentArray held;
+    project.GetContainedComponentsSorted(held, component, true);
+    for (CConnector* connector : project.m_ConnectorArray) {
+        if (!connector)
+            continue;
+        bool attached = connector->m_pStartComponent == component || connector->m_pEndComponent == component;
+        for (INT_PTR i = 0; !attached && i < held.GetSize(); ++i)
+            attached = connector->m_pStartComponent == held[i] || connector->m_pEndComponent == held[i];
+        if (attached)
+            connector->RecordUndo();
+    }
+}
+
 } // namespace
 
 // ---- Modes
@@ -453,6 +471,8 @@ void CQuorvexView::DragGrips(UINT flags, const CPointD& point)
         CProjectDispObj* obj = m_DragObjectArray[k];
         const int grip = m_DragGripArray[k];
         obj->RecordUndo();
+        if (obj->IsKindOf(RUNTIME_CLASS(CComponent)))
+            RecordUndoOfAttachedConnectors(*project, static_cast<CComponent*>(obj));
         CPointD to = point;
         if ((flags & MK_SHIFT) && IsAngleSnappedShape(obj)) {
             const int count = obj->GetHandleCount();
@@ -522,6 +542,7 @@ void CQuorvexView::MoveSelection(const CPointD& delta)
             project->AddUndoItem(new CUndoAnnotationMove(annotation));
         } else if (obj->IsKindOf(RUNTIME_CLASS(CComponent))) {
             static_cast<CComponent*>(obj)->RecordMoveUndo();
+            RecordUndoOfAttachedConnectors(*project, static_cast<CComponent*>(obj));
         } else if (obj->IsKindOf(RUNTIME_CLASS(CFloorPlanRoom))) {
             // Rooms follow their walls.
             obj->Invalidate();

@@ -4,7 +4,12 @@
 #include "view/CQuorvexView.h"
 
 #include "model/CComponent.h"
+#include "model/CConnector.h"
+#include "model/ConnectionTypes.h"
 #include "platform/core/MessageBox.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -12,6 +17,82 @@ namespace {
 constexpr BYTE ConfigurationAirHandlerSection = 1;
 constexpr BYTE ConfigurationSpaceDevice = 4;
 constexpr BYTE ConfigurationRooftopUnitSection = 7;
+
+// A connector's flow direction for placement from its two seasons' computed codes (0 unknown,
+// 1 start to finish, 2 finish to start, 3 dual, 4 none, 5 conflicting).
+BYTE PlacementFlow(BYTE a, BYTE b)
+{
+    if (a == b)
+        return a;
+    if (a == 0 || a == 5)
+        return b;
+    if (b == 0 || b == 5)
+        return a;
+    if ((a == 1 || a == 2) && (b == 1 || b == 2))
+        return 0;
+    if (a == 1 || a == 2)
+        return a; // the other is dual or none
+    if (b == 1 || b == 2)
+        return b;
+    return 0; // dual against none
+}
+
+// The direction code of travel along the segment from the point a to b.
+BYTE SegmentDirection(const CPointD& a, const CPointD& b)
+{
+    if (std::abs(b.x - a.x) >= std::abs(b.y - a.y))
+        return b.x >= a.x ? 1 : 2;
+    return b.y >= a.y ? 3 : 4;
+}
+
+BYTE OppositeDirection(BYTE d)
+{
+    switch (d) {
+    case 1:
+        return 2;
+    case 2:
+        return 1;
+    case 3:
+        return 4;
+    case 4:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+bool IsHorizontalDirection(BYTE d)
+{
+    return d == 1 || d == 2;
+}
+
+// The direction a port code turns to under the quarter turn of operation 1 (3 to 1, 4 to 2,
+// 2 to 3, 1 to 4).
+BYTE TurnedByOperation1(BYTE d)
+{
+    switch (d) {
+    case 3:
+        return 1;
+    case 4:
+        return 2;
+    case 2:
+        return 3;
+    case 1:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+// The axis-parallel segment from a to b meets the rectangle (normalised).
+bool SegmentMeetsRect(const CPointD& a, const CPointD& b, const CRectD& r)
+{
+    const double left = std::min(a.x, b.x);
+    const double right = std::max(a.x, b.x);
+    const double top = std::min(a.y, b.y);
+    const double bottom = std::max(a.y, b.y);
+    return left <= r.right && r.left <= right && top <= r.bottom && r.top <= bottom;
+}
 
 } // namespace
 
@@ -42,7 +123,7 @@ bool CQuorvexView::RunPlacementRule(bool preview, CComponent* c, const CPointD& 
     case ConfigurationSpaceDevice:
         return PlaceInSpace(preview, c, point);
     default:
-        return false; // a free component stays where it was put
+        return DropIntoConnector(preview, c);
     }
 }
 
@@ -83,4 +164,92 @@ bool CQuorvexView::PlaceInSpace(bool preview, CComponent* c, const CPointD&)
         OnCancelMode();
     }
     return false;
+}
+
+bool CQuorvexView::DropIntoConnector(bool preview, CComponent* c)
+{
+    CProject* project = GetProject();
+    if (!project || !c || c->m_bSharesHostPorts)
+        return false;
+    CRectD rect;
+    c->GetBoundsWithConnectPoints(rect);
+    rect.NormalizeRect();
+    CConnector* k = nullptr;
+    int met = 0;
+    for (CConnector* connector : project->m_ConnectorArray)
+        if (connector && m_PendingArray.Find(connector) < 0 && connector->IntersectsRect(rect)) {
+            k = connector;
+            ++met;
+        }
+    // Several connectors: only an automatic tee could be replaced, and the tee classes come
+    // with the pipe families.
+    if (met != 1)
+        return false;
+    const BYTE flow = PlacementFlow(k->m_ComputedFlow[0], k->m_ComputedFlow[1]);
+    int segment = 0;
+    for (INT_PTR i = 1; segment == 0 && i < k->m_Route.GetSize(); ++i)
+        if (SegmentMeetsRect(k->m_Route[i - 1], k->m_Route[i], rect))
+            segment = static_cast<int>(i);
+
+    // The component's inlet and outlet of the connector's medium.
+    const BYTE medium = k->GetMedium();
+    int inlet = -1;
+    int outlet = -1;
+    for (int port = 0; port < c->GetConnectPointCount(); ++port) {
+        if (c->GetPortType(port) != medium)
+            continue;
+        const BYTE role = c->GetConnectPointFlowRole(port);
+        if (role == PortFlowRole::Inlet && inlet < 0)
+            inlet = port;
+        else if (role == PortFlowRole::Outlet && outlet < 0)
+            outlet = port;
+    }
+    // Pairs of equal roles and single ports teed off the connector come with the tee classes.
+    if (inlet < 0 && outlet < 0)
+        return false;
+    if (inlet < 0 || outlet < 0 || segment == 0 || (flow != 1 && flow != 2))
+        return false;
+    if (preview) {
+        CObArray path;
+        path.Add(k);
+        ShowPath(path);
+        return true;
+    }
+
+    // Turn the component so that its inlet takes the flow's direction along the segment.
+    const CPointD from = k->m_Route[segment - 1];
+    const CPointD to = k->m_Route[segment];
+    const BYTE along = SegmentDirection(from, to);
+    const BYTE target = flow == 1 ? along : OppositeDirection(along);
+    const BYTE in = c->GetPortDirection(inlet);
+    const BYTE out = c->GetPortDirection(outlet);
+    const bool acrossSegment = IsHorizontalDirection(in) != IsHorizontalDirection(target);
+    if (in == OppositeDirection(target) && out == target)
+        c->ApplyOrientation(IsHorizontalDirection(target) ? 4 : 6);
+    else if (acrossSegment && out == OppositeDirection(in) && c->IsInline())
+        c->ApplyOrientation(TurnedByOperation1(in) == target ? 1 : 3);
+
+    // The inlet goes onto the segment's line, a quarter inch off it when it faces across.
+    CPointD point = c->GetPortPosition(inlet);
+    const BYTE facing = c->GetPortDirection(inlet);
+    if (IsHorizontalDirection(along)) {
+        point.y = from.y;
+        if (facing == 3)
+            point.y += 0.25;
+        else if (facing == 4)
+            point.y -= 0.25;
+    } else {
+        point.x = from.x;
+        if (facing == 1)
+            point.x += 0.25;
+        else if (facing == 2)
+            point.x -= 0.25;
+    }
+    c->MovePortTo(inlet, point);
+    k->RecordUndo();
+    CConnector* second =
+        flow == 1 ? k->SplitAtComponent(segment, c, inlet, outlet) : k->SplitAtComponent(segment, c, outlet, inlet);
+    if (second)
+        project->InsertConnector(second);
+    return true;
 }

@@ -51,6 +51,67 @@ public:
     }
 };
 
+// A two-port in-line component of the hydronic medium: its inlet 0.25 in left of its
+// position, its outlet 0.25 in right.
+class CModeTestValve : public CComponent {
+public:
+    explicit CModeTestValve(CProject* project) : CComponent(project)
+    {
+        m_ConnectPointArray.SetSize(2);
+        const BYTE roles[2] = {PortFlowRole::Inlet, PortFlowRole::Outlet};
+        const BYTE sides[2] = {PortDirection::Left, PortDirection::Right};
+        for (int i = 0; i < 2; ++i) {
+            m_ConnectPointArray[i].SetKind(0, ConnectionType::Hydronic, roles[i]);
+            CConnectPointDisplayData& display = m_ConnectPointArray[i].m_DisplayData;
+            display.m_Offset = CPointD(i == 0 ? -0.25 : 0.25, 0.0);
+            display.m_Direction = sides[i];
+            display.m_StubLength = 0.0;
+        }
+    }
+    int GetConnectPointCount() const override { return 2; }
+    int GetHandleCount() const override { return 0; }
+    bool IsInline() const override { return true; }
+    // The symbol's mirror left/right (operation 4) turns the ports; the valve has no other turns.
+    void ApplyOrientation(BYTE operation) override
+    {
+        if (operation != 4)
+            return;
+        for (INT_PTR i = 0; i < m_ConnectPointArray.GetSize(); ++i) {
+            CConnectPointDisplayData& display = m_ConnectPointArray[i].m_DisplayData;
+            display.m_Offset.x = -display.m_Offset.x;
+            display.m_Direction =
+                display.m_Direction == PortDirection::Left ? PortDirection::Right : PortDirection::Left;
+        }
+    }
+    void GetBoundsWithConnectPoints(CRectD& out) const override
+    {
+        out = CRectD(m_Position.x - 0.3, m_Position.y - 0.3, m_Position.x + 0.3, m_Position.y + 0.3);
+    }
+};
+
+// A hydronic connector that splits at an inserted component: it keeps the route before the cut
+// up to the inlet, the new part takes the rest from the outlet.
+class CModeTestPipe : public CConnector {
+public:
+    explicit CModeTestPipe(CProject* project) : CConnector(project) {}
+    BYTE GetMedium() const override { return ConnectionType::Hydronic; }
+    CConnector* SplitAtComponent(int segment, CComponent* inserted, int portIn, int portOut) override
+    {
+        if (!inserted || segment < 1 || segment >= m_Route.GetSize())
+            return nullptr;
+        auto* second = new CModeTestPipe(m_pProject);
+        second->m_Route.Copy(m_Route);
+        CComponent* oldEnd = m_pEndComponent;
+        const int oldEndPort = m_nEndPort;
+        TrimEndFrom(segment, inserted->GetPortDirection(portIn));
+        second->TrimStartTo(segment, inserted->GetPortDirection(portOut));
+        second->SetEnds(inserted, portOut, oldEnd, oldEndPort);
+        SetEnd(inserted, portIn, false);
+        second->SetStart(inserted, portOut, false);
+        return second;
+    }
+};
+
 ::testing::AssertionResult Near(const CPointD& actual, const CPointD& expected, double tolerance = 1e-6)
 {
     if (std::abs(actual.x - expected.x) <= tolerance && std::abs(actual.y - expected.y) <= tolerance)
@@ -449,6 +510,89 @@ TEST_F(ViewModesTest, SectionsAndSpaceDevicesWithoutTheirHostAreRefusedAndTheIns
         EXPECT_EQ(m_Project.m_ComponentArray.GetSize(), 0);
         EXPECT_EQ(UndoSteps(), steps);
         EXPECT_DOUBLE_EQ(kept->m_Rect.left, 5.0);
+    }
+}
+
+// ---- Dropping into a connector
+
+TEST_F(ViewModesTest, AValveDroppedOnAPipeGoesInLineWithTheFlowInOneStep)
+{
+    struct Case {
+        const char* name;
+        BYTE heating, cooling; // computed flow codes of the two seasons
+        bool split;
+        BYTE inletSide; // after the drop
+    };
+    const Case cases[] = {
+        // Start to finish: the inlet (left) already faces the flow; no turn.
+        {"start to finish", 1, 1, true, PortDirection::Left},
+        // Finish to start in one season, unknown in the other: mirrored left/right (operation 4).
+        {"finish to start", 2, 0, true, PortDirection::Right},
+        // Dual against start to finish gives start to finish.
+        {"dual and start to finish", 3, 1, true, PortDirection::Left},
+        // The seasons disagree: the valve is not put into the pipe.
+        {"seasons disagree", 1, 2, false, PortDirection::Left},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        CProject project(ProjectTestKit::TestDocument());
+        project.m_SchematicScale = 1.0;
+        CQuorvexView view;
+        view.SetProject(&project);
+        CreateWindowOf(view, 960, 720);
+        // A (1, 1) port right at 1.25; B (6, 1) port left at 5.75; a straight pipe between.
+        auto* a = new CModeTestComponent(&project, {1.0, 1.0}, PortDirection::Right, 0.25);
+        auto* b = new CModeTestComponent(&project, {6.0, 1.0}, PortDirection::Left, -0.25);
+        project.InsertComponent(a, nullptr);
+        project.InsertComponent(b, nullptr);
+        auto* pipe = new CModeTestPipe(&project);
+        pipe->SetEnds(a, 0, b, 0);
+        pipe->m_Route.Add(CPointD(1.25, 1.0));
+        pipe->m_Route.Add(CPointD(5.75, 1.0));
+        project.InsertConnector(pipe);
+        project.ResetUndo();
+
+        auto* valve = new CModeTestValve(&project);
+        view.BeginInsertComponent(valve);
+        view.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(300, 100));
+        view.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(336, 106)); // (3.5, 1.104)
+        pipe->m_ComputedFlow[0] = k.heating;
+        pipe->m_ComputedFlow[1] = k.cooling;
+        Click(view, 336, 106);
+        EXPECT_EQ(view.GetEditMode(), CQuorvexView::ModeSelect);
+        ASSERT_EQ(project.m_ComponentArray.GetSize(), 3);
+        if (!k.split) {
+            EXPECT_EQ(project.m_ConnectorArray.GetSize(), 1);
+            EXPECT_TRUE(Near(valve->GetPosition(), {3.5, 106.0 / 96}));
+            continue;
+        }
+        ASSERT_EQ(project.m_ConnectorArray.GetSize(), 2);
+        EXPECT_EQ(valve->GetPortDirection(0), k.inletSide);
+        // The valve sits on the pipe's line with its inlet where it was across: x 3.25 or
+        // 3.75 after the mirror, y 1.
+        EXPECT_DOUBLE_EQ(valve->GetPortPosition(0).y, 1.0);
+        EXPECT_DOUBLE_EQ(valve->GetPosition().y, 1.0);
+        auto* second = static_cast<CConnector*>(project.m_ConnectorArray[1]);
+        // The pipe keeps A and ends at the valve; the new part runs from the valve to B.
+        EXPECT_EQ(pipe->m_pStartComponent, a);
+        EXPECT_EQ(pipe->m_pEndComponent, valve);
+        EXPECT_EQ(second->m_pStartComponent, valve);
+        EXPECT_EQ(second->m_pEndComponent, b);
+        // With the flow from A to B the pipe ends at the inlet; against it, at the outlet.
+        EXPECT_EQ(pipe->m_nEndPort, k.inletSide == PortDirection::Left ? 0 : 1);
+        EXPECT_TRUE(Near(pipe->m_Route[0], {1.25, 1.0}));
+        EXPECT_TRUE(Near(second->m_Route[second->m_Route.GetSize() - 1], {5.75, 1.0}));
+
+        // One step: undo gives back the whole pipe and no valve.
+        project.Undo();
+        EXPECT_EQ(project.m_ComponentArray.GetSize(), 2);
+        ASSERT_EQ(project.m_ConnectorArray.GetSize(), 1);
+        EXPECT_EQ(pipe->m_pEndComponent, b);
+        EXPECT_TRUE(SameRoute(RouteOf(*pipe), {{1.25, 1.0}, {5.75, 1.0}}));
+        project.Redo();
+        EXPECT_EQ(project.m_ComponentArray.GetSize(), 3);
+        EXPECT_EQ(project.m_ConnectorArray.GetSize(), 2);
+        EXPECT_EQ(pipe->m_pEndComponent, valve);
     }
 }
 
