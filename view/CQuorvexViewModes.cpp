@@ -322,14 +322,16 @@ void CQuorvexView::OnLButtonDown(UINT flags, CPoint point)
         m_nEditMode = ModeGrips;
     } else if (m_nEditMode == ModeInsertComponent) {
         if (CComponent* c = GetPendingComponent()) {
-            if (RunPlacementRule(false, c, world)) {
-                c->OnPlaced(c);
-                project->Calculate(false);
-            } else if (m_nEditMode == ModeInsertComponent) {
-                project->RebuildNetwork();
+            bool changed = RunPlacementRule(false, c, world);
+            // A refused placement has cancelled the insertion: the component is gone.
+            if (m_nEditMode == ModeInsertComponent) {
+                changed = c->OnPlaced(c) || changed;
+                if (changed)
+                    project->Calculate(false);
+                else
+                    project->RebuildNetwork();
             }
         }
-        // A refused placement has already cancelled the insertion.
         if (m_nEditMode == ModeInsertComponent) {
             ClearPending();
             project->RequestNewUndoStep();

@@ -613,6 +613,39 @@ TEST_F(ViewModesTest, PanDragScrollsAndStaysInPanMode)
     EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModePan);
 }
 
+TEST_F(ViewModesTest, AGripOfASelectedObjectIsTakenEvenInPanMode)
+{
+    CProjectShapeRect* r = AddRect(CRectD(1.0, 1.0, 2.0, 2.0));
+    m_View.Select(r, false);
+    m_View.OnCommandPan();
+    ASSERT_TRUE(m_View.IsSelected(r)); // pan keeps the selection
+    Down(192, 192);                    // the bottom-right corner grip
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeGrips);
+    Move(240, 240);
+    Up(240, 240);
+    EXPECT_DOUBLE_EQ(r->m_Rect.right, 2.5);
+    EXPECT_EQ(m_View.m_ScrollOrigin, CPoint(0, 0)); // nothing panned
+    // A press beside the shape pans.
+    m_View.OnCommandPan();
+    Down(600, 600);
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModePanning);
+    Up(600, 600);
+}
+
+TEST_F(ViewModesTest, ZoomAreaClickZoomsInOneAndAHalfTimesAndStaysInZoomArea)
+{
+    m_View.OnCommandZoomArea();
+    Click(m_View, 480, 360);
+    EXPECT_DOUBLE_EQ(m_View.GetZoom(), 1.5);
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeZoomArea);
+    // A dragged rectangle zooms to it and ends the mode.
+    Down(100, 100);
+    Move(300, 250);
+    Up(300, 250);
+    EXPECT_GT(m_View.GetZoom(), 1.5);
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeSelect);
+}
+
 TEST_F(ViewModesTest, DraggingASelectionOutsideTheWindowScrolls25PixelsPerMessage)
 {
     CProjectShapeRect* r = AddRect(CRectD(9.0, 1.0, 9.5, 1.5));
