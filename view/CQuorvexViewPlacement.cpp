@@ -84,16 +84,6 @@ BYTE TurnedByOperation1(BYTE d)
     }
 }
 
-// The axis-parallel segment from a to b meets the rectangle (normalised).
-bool SegmentMeetsRect(const CPointD& a, const CPointD& b, const CRectD& r)
-{
-    const double left = std::min(a.x, b.x);
-    const double right = std::max(a.x, b.x);
-    const double top = std::min(a.y, b.y);
-    const double bottom = std::max(a.y, b.y);
-    return left <= r.right && r.left <= right && top <= r.bottom && r.top <= bottom;
-}
-
 } // namespace
 
 void CQuorvexView::BeginInsertComponent(CComponent* c)
@@ -186,10 +176,7 @@ bool CQuorvexView::DropIntoConnector(bool preview, CComponent* c)
     if (met != 1)
         return false;
     const BYTE flow = PlacementFlow(k->m_ComputedFlow[0], k->m_ComputedFlow[1]);
-    int segment = 0;
-    for (INT_PTR i = 1; segment == 0 && i < k->m_Route.GetSize(); ++i)
-        if (SegmentMeetsRect(k->m_Route[i - 1], k->m_Route[i], rect))
-            segment = static_cast<int>(i);
+    const int segment = k->HitSegment(rect);
 
     // The component's inlet and outlet of the connector's medium.
     const BYTE medium = k->GetMedium();
@@ -204,52 +191,87 @@ bool CQuorvexView::DropIntoConnector(bool preview, CComponent* c)
         else if (role == PortFlowRole::Outlet && outlet < 0)
             outlet = port;
     }
-    // Pairs of equal roles and single ports teed off the connector come with the tee classes.
-    if (inlet < 0 && outlet < 0)
-        return false;
-    if (inlet < 0 || outlet < 0 || segment == 0 || (flow != 1 && flow != 2))
-        return false;
-    if (preview) {
+    const CPointD from = segment > 0 ? k->m_Route[segment - 1] : CPointD();
+    const CPointD to = segment > 0 ? k->m_Route[segment] : CPointD();
+    const BYTE along = SegmentDirection(from, to);
+    auto showTarget = [&] {
         CObArray path;
         path.Add(k);
         ShowPath(path);
         return true;
+    };
+    // The port x goes onto the segment's line, a quarter inch off it when it faces across;
+    // the connector records its state and splits at the component between x and y.
+    auto splitAt = [&](int x, int y) {
+        CPointD point = c->GetPortPosition(x);
+        const BYTE facing = c->GetPortDirection(x);
+        if (IsHorizontalDirection(along)) {
+            point.y = from.y;
+            if (facing == 3)
+                point.y += 0.25;
+            else if (facing == 4)
+                point.y -= 0.25;
+        } else {
+            point.x = from.x;
+            if (facing == 1)
+                point.x += 0.25;
+            else if (facing == 2)
+                point.x -= 0.25;
+        }
+        c->MovePortTo(x, point);
+        k->RecordUndo();
+        if (CConnector* second = k->SplitAtComponent(segment, c, x, y))
+            project->InsertConnector(second);
+        return true;
+    };
+
+    if (inlet >= 0 || outlet >= 0) {
+        // In line with the flow.
+        if (inlet < 0 || outlet < 0 || segment == 0 || (flow != 1 && flow != 2))
+            return false;
+        if (preview)
+            return showTarget();
+        // Turn the component so that its inlet takes the flow's direction along the segment.
+        const BYTE target = flow == 1 ? along : OppositeDirection(along);
+        const BYTE in = c->GetPortDirection(inlet);
+        const BYTE out = c->GetPortDirection(outlet);
+        const bool acrossSegment = IsHorizontalDirection(in) != IsHorizontalDirection(target);
+        if (in == OppositeDirection(target) && out == target)
+            c->ApplyOrientation(IsHorizontalDirection(target) ? 4 : 6);
+        else if (acrossSegment && out == OppositeDirection(in) && c->IsInline())
+            c->ApplyOrientation(TurnedByOperation1(in) == target ? 1 : 3);
+        return flow == 1 ? splitAt(inlet, outlet) : splitAt(outlet, inlet);
     }
 
-    // Turn the component so that its inlet takes the flow's direction along the segment.
-    const CPointD from = k->m_Route[segment - 1];
-    const CPointD to = k->m_Route[segment];
-    const BYTE along = SegmentDirection(from, to);
-    const BYTE target = flow == 1 ? along : OppositeDirection(along);
-    const BYTE in = c->GetPortDirection(inlet);
-    const BYTE out = c->GetPortDirection(outlet);
-    const bool acrossSegment = IsHorizontalDirection(in) != IsHorizontalDirection(target);
-    if (in == OppositeDirection(target) && out == target)
-        c->ApplyOrientation(IsHorizontalDirection(target) ? 4 : 6);
-    else if (acrossSegment && out == OppositeDirection(in) && c->IsInline())
-        c->ApplyOrientation(TurnedByOperation1(in) == target ? 1 : 3);
-
-    // The inlet goes onto the segment's line, a quarter inch off it when it faces across.
-    CPointD point = c->GetPortPosition(inlet);
-    const BYTE facing = c->GetPortDirection(inlet);
-    if (IsHorizontalDirection(along)) {
-        point.y = from.y;
-        if (facing == 3)
-            point.y += 0.25;
-        else if (facing == 4)
-            point.y -= 0.25;
-    } else {
-        point.x = from.x;
-        if (facing == 1)
-            point.x += 0.25;
-        else if (facing == 2)
-            point.x -= 0.25;
+    // A pair of ports of equal roles (both ways, then unknown) goes in whatever the flow.
+    int x = -1;
+    int y = -1;
+    for (const BYTE role : {PortFlowRole::Both, PortFlowRole::Unknown}) {
+        x = y = -1;
+        for (int port = 0; port < c->GetConnectPointCount() && y < 0; ++port)
+            if (c->GetPortType(port) == medium && c->GetConnectPointFlowRole(port) == role) {
+                if (x < 0)
+                    x = port;
+                else
+                    y = port;
+            }
+        if (y >= 0)
+            break;
     }
-    c->MovePortTo(inlet, point);
-    k->RecordUndo();
-    CConnector* second =
-        flow == 1 ? k->SplitAtComponent(segment, c, inlet, outlet) : k->SplitAtComponent(segment, c, outlet, inlet);
-    if (second)
-        project->InsertConnector(second);
-    return true;
+    // Ports of no flow and single ports are teed off the connector; the tee classes come with
+    // the pipe families.
+    if (y < 0 || segment == 0 || flow == 0 || flow == 5)
+        return false;
+    if (preview)
+        return showTarget();
+    const bool acrossSegment = IsHorizontalDirection(c->GetPortDirection(x)) != IsHorizontalDirection(along);
+    if (!acrossSegment) {
+        if (c->GetPortDirection(x) != along)
+            std::swap(x, y);
+    } else if (c->IsInline()) {
+        if (along == 2 || along == 4)
+            std::swap(x, y);
+        c->ApplyOrientation(TurnedByOperation1(c->GetPortDirection(x)) == along ? 1 : 3);
+    }
+    return splitAt(x, y);
 }

@@ -51,14 +51,16 @@ public:
     }
 };
 
-// A two-port in-line component of the hydronic medium: its inlet 0.25 in left of its
-// position, its outlet 0.25 in right.
+// A two-port in-line component of the hydronic medium: its first port (an inlet unless told)
+// 0.25 in left of its position, its second (an outlet unless told) 0.25 in right.
 class CModeTestValve : public CComponent {
 public:
-    explicit CModeTestValve(CProject* project) : CComponent(project)
+    explicit CModeTestValve(CProject* project, BYTE firstRole = PortFlowRole::Inlet,
+                            BYTE secondRole = PortFlowRole::Outlet)
+        : CComponent(project)
     {
         m_ConnectPointArray.SetSize(2);
-        const BYTE roles[2] = {PortFlowRole::Inlet, PortFlowRole::Outlet};
+        const BYTE roles[2] = {firstRole, secondRole};
         const BYTE sides[2] = {PortDirection::Left, PortDirection::Right};
         for (int i = 0; i < 2; ++i) {
             m_ConnectPointArray[i].SetKind(0, ConnectionType::Hydronic, roles[i]);
@@ -593,6 +595,68 @@ TEST_F(ViewModesTest, AValveDroppedOnAPipeGoesInLineWithTheFlowInOneStep)
         EXPECT_EQ(project.m_ComponentArray.GetSize(), 3);
         EXPECT_EQ(project.m_ConnectorArray.GetSize(), 2);
         EXPECT_EQ(pipe->m_pEndComponent, valve);
+    }
+}
+
+TEST_F(ViewModesTest, AComponentWithTwoPortsOfEqualRolesGoesInWhateverTheFlow)
+{
+    struct Case {
+        const char* name;
+        bool reversed; // the pipe is drawn from B to A
+        BYTE flow;     // computed flow code of both seasons
+        int endPort;   // the valve port the pipe ends at; -1: not put in
+    };
+    const Case cases[] = {
+        // Drawn toward +x: the first port (facing 1) takes the pipe's direction and stays.
+        {"drawn left to right", false, 3, 0},
+        // Drawn toward -x: the ports exchange places so that the second (facing 2) takes it.
+        {"drawn right to left", true, 3, 1},
+        // Flow unknown in both seasons: nothing happens.
+        {"flow unknown", false, 0, -1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        CProject project(ProjectTestKit::TestDocument());
+        project.m_SchematicScale = 1.0;
+        CQuorvexView view;
+        view.SetProject(&project);
+        CreateWindowOf(view, 960, 720);
+        auto* a = new CModeTestComponent(&project, {1.0, 1.0}, PortDirection::Right, 0.25);
+        auto* b = new CModeTestComponent(&project, {6.0, 1.0}, PortDirection::Left, -0.25);
+        project.InsertComponent(a, nullptr);
+        project.InsertComponent(b, nullptr);
+        auto* pipe = new CModeTestPipe(&project);
+        if (k.reversed) {
+            pipe->SetEnds(b, 0, a, 0);
+            pipe->m_Route.Add(CPointD(5.75, 1.0));
+            pipe->m_Route.Add(CPointD(1.25, 1.0));
+        } else {
+            pipe->SetEnds(a, 0, b, 0);
+            pipe->m_Route.Add(CPointD(1.25, 1.0));
+            pipe->m_Route.Add(CPointD(5.75, 1.0));
+        }
+        project.InsertConnector(pipe);
+        project.ResetUndo();
+
+        auto* c = new CModeTestValve(&project, PortFlowRole::Both, PortFlowRole::Both);
+        view.BeginInsertComponent(c);
+        view.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(336, 106)); // (3.5, 1.104)
+        pipe->m_ComputedFlow[0] = pipe->m_ComputedFlow[1] = k.flow;
+        Click(view, 336, 106);
+        ASSERT_EQ(project.m_ComponentArray.GetSize(), 3);
+        if (k.endPort < 0) {
+            EXPECT_EQ(project.m_ConnectorArray.GetSize(), 1);
+            continue;
+        }
+        ASSERT_EQ(project.m_ConnectorArray.GetSize(), 2);
+        EXPECT_EQ(pipe->m_pEndComponent, c);
+        EXPECT_EQ(pipe->m_nEndPort, k.endPort);
+        // Not turned: the first port stays on the left at x 3.25, both on the line y = 1.
+        EXPECT_TRUE(Near(c->GetPortPosition(0), {3.25, 1.0}));
+        EXPECT_TRUE(Near(c->GetPortPosition(1), {3.75, 1.0}));
+        project.Undo();
+        EXPECT_EQ(project.m_ConnectorArray.GetSize(), 1);
+        EXPECT_EQ(project.m_ComponentArray.GetSize(), 2);
     }
 }
 
