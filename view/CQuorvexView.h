@@ -126,8 +126,6 @@ public:
     static constexpr int ModePanning = 6;
     static constexpr int ModeZoomArea = 8;
     static constexpr int ModeAnnotation = 18;
-    static constexpr int ModeShapeFirst = 23; // line; 23-30 are dragged out, 31-33 clicked vertex by vertex
-    static constexpr int ModeShapeLast = 33;
     // The cursor of the present mode (a program cursor number 16-22, or 0 for the arrow).
     void UpdateCursor();
     int GetCursorId() const { return m_nCursorId; }
@@ -147,12 +145,13 @@ public:
     bool PlaceInAirHandler(bool preview, CComponent* c, const CPointD& point);
     bool PlaceInRooftopUnit(bool preview, CComponent* c, const CPointD& point);
     bool PlaceInSpace(bool preview, CComponent* c, const CPointD& point);
-    // A free component dropped on one connector goes into it in line with the flow.
+    // A free component dropped on one connector goes into it: its inlet and outlet in line
+    // with the flow, or a pair of ports of equal roles whatever the flow.
     bool DropIntoConnector(bool preview, CComponent* c);
     void OnCommandSelect();
     void OnCommandPan();
     void OnCommandZoomArea();
-    CMyArray<int, int> m_DragGripArray;      // grip numbers being dragged, parallel to m_DragObjectArray
+    CMyArray<int, int> m_DragGripArray;     // grip numbers being dragged, parallel to m_DragObjectArray
     CProjectDispObjArray m_DragObjectArray; // not owned
     bool m_bFloorPlanChanged = false;       // a floor-plan object changed during the drag
     bool m_bAirSeparatorDrop = false;       // an air-separator assembly is being dropped
@@ -168,7 +167,6 @@ protected:
     void FinishPolyShape();
 
 public:
-
     // ---- Mouse (client points; flags MK_)
     void OnLButtonDown(UINT flags, CPoint point);
     void OnMouseMove(UINT flags, CPoint point);
