@@ -21,6 +21,7 @@ class CMyDC;
 class CPDFMapping;
 class CProfileStore;
 class CProjectDispObj;
+class CProjectShape;
 
 class CQuorvexView : public CCommonView, public CProject::CSelectionList {
     DECLARE_DYNAMIC(CQuorvexView)
@@ -122,13 +123,63 @@ public:
     void AddToSelection(CProjectDispObj* obj, int flag) override;
 
     // ---- Modes
-    // The new mode; the selection is emptied for every mode but 5-9 and 12-14, the pending
-    // objects are dropped.
+    // The new mode; the selection is emptied for every mode but 5-9 and 12-14 (modes 20 and 21
+    // empty it without redrawing and redraw the whole window); below 15 the pending objects
+    // and insertion buffers are dropped.
     void SetEditMode(int mode);
-    // Ends the running mode: pending objects dropped, the mouse released, mode 0.
+    // Escape: below 15, mode 0. In an inserting or drawing mode every view goes to mode 0 and
+    // the open undo step is cancelled, so nothing half-inserted remains; wall drawing starts
+    // over in its own mode.
     void OnCancelMode();
     int GetEditMode() const { return m_nEditMode; }
 
+    // ---- Mouse editing modes and placement (CQuorvexViewModes.cpp, CQuorvexViewPlacement.cpp)
+    static constexpr int ModeGrips = 3;
+    static constexpr int ModePan = 5;
+    static constexpr int ModePanning = 6;
+    static constexpr int ModeZoomArea = 8;
+    static constexpr int ModeAnnotation = 18;
+    // The cursor of the present mode (a program cursor number 16-22, or 0 for the arrow).
+    void UpdateCursor();
+    int GetCursorId() const { return m_nCursorId; }
+    void SetPending(CProjectDispObj* obj);
+    void ClearPending();
+    // Deletes the objects of a build waiting to be placed (none are made yet).
+    void ClearInsertionBuffers();
+    // A shape of a drawing tool: added to the project and made pending, or mode 0 when the
+    // project may not be edited.
+    void BeginPendingObject(CProjectDispObj* obj);
+    // Lets the new component follow the mouse until a click places it (mode 16).
+    void BeginInsertComponent(CComponent* c);
+    CComponent* GetPendingComponent() const;
+    CProjectShape* GetPendingShape() const;
+    // Placement rules for the pending component: each answers whether the placement happened
+    // (in preview: would happen); preview never changes the project.
+    bool PlaceInAirHandler(bool preview, CComponent* c, const CPointD& point);
+    bool PlaceInRooftopUnit(bool preview, CComponent* c, const CPointD& point);
+    bool PlaceInSpace(bool preview, CComponent* c, const CPointD& point);
+    // A free component dropped on one connector goes into it: its inlet and outlet in line
+    // with the flow, or a pair of ports of equal roles whatever the flow.
+    bool DropIntoConnector(bool preview, CComponent* c);
+    void OnCommandSelect();
+    void OnCommandPan();
+    void OnCommandZoomArea();
+    CMyArray<int, int> m_DragGripArray;     // grip numbers being dragged, parallel to m_DragObjectArray
+    CProjectDispObjArray m_DragObjectArray; // not owned
+    bool m_bFloorPlanChanged = false;       // a floor-plan object changed during the drag
+    bool m_bAirSeparatorDrop = false;       // an air-separator assembly is being dropped
+    int m_nCursorId = 0;                    // 0 arrow, else program cursor 16-22
+
+protected:
+    // The placement rule of the pending component, run in preview or for real.
+    bool RunPlacementRule(bool preview, CComponent* c, const CPointD& point);
+    void MoveSelection(const CPointD& delta);
+    void DragGrips(UINT flags, const CPointD& point);
+    void DragPendingShape(UINT flags, const CPointD& point);
+    // The double click that ends a polygon or polyline: its trailing vertex goes, mode 0.
+    void FinishPolyShape();
+
+public:
     // ---- Mouse (client points; flags MK_)
     void OnLButtonDown(UINT flags, CPoint point);
     void OnMouseMove(UINT flags, CPoint point);

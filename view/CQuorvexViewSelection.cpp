@@ -75,6 +75,10 @@ ON_COMMAND(32926, OnSchematicGrid)
 ON_COMMAND(32839, OnManualRecalculation)
 ON_COMMAND(32840, OnRecalculate)
 ON_COMMAND_RANGE(57343, 57343, OnNoAction)
+ON_COMMAND(32815, OnCancelMode)
+ON_COMMAND(32817, OnCommandSelect)
+ON_COMMAND(32854, OnCommandPan)
+ON_COMMAND(32862, OnCommandZoomArea)
 END_MESSAGE_MAP()
 
 namespace {
@@ -198,107 +202,14 @@ int CQuorvexView::HitTestGrip(CProjectDispObj* obj, CPoint devicePoint) const
     return 0;
 }
 
-// ---- Modes
-
-void CQuorvexView::SetEditMode(int mode)
-{
-    const bool keepsSelection = (mode >= 5 && mode <= 9) || (mode >= 12 && mode <= 14);
-    if (!keepsSelection)
-        OnUpdate(nullptr, HintClearSelection, nullptr);
-    m_PendingArray.RemoveAll();
-    m_nEditMode = mode;
-}
-
-void CQuorvexView::OnCancelMode()
-{
-    HideMouseTip();
-    m_PendingArray.RemoveAll();
-    if (m_nEditMode == ModeRubberBand || m_nEditMode == ModeZoomAreaDragging)
-        InvalidateTrackRect();
-    m_TrackRect.SetRectEmpty();
-    m_nEditMode = ModeSelect;
-}
-
 // ---- Mouse
-
-void CQuorvexView::OnLButtonDown(UINT flags, CPoint point)
-{
-    const CPoint device = ClientToLogical(point);
-    m_LastMousePoint = device;
-    CProject* project = GetProject();
-    if (!project)
-        return;
-    if (m_nEditMode == ModeSelect) {
-        CProjectDispObj* hit = project->HitTestPoint(DeviceToModel(device));
-        // A room is never taken by a click: inside it is empty paper.
-        if (hit && hit->IsKindOf(RUNTIME_CLASS(CFloorPlanRoom)))
-            hit = nullptr;
-        if (hit) {
-            project->RequestNewUndoStep();
-            m_nEditMode = ModeMoving;
-            const bool add = (flags & (MK_SHIFT | MK_CONTROL)) != 0;
-            if (!IsSelected(hit))
-                Select(hit, add);
-            else if (add)
-                Deselect(hit);
-        } else {
-            if (!(flags & MK_SHIFT))
-                Select(nullptr, false);
-            m_nEditMode = ModeRubberBand;
-            m_AnchorPoint = device;
-            m_TrackRect = CRect(device, device);
-        }
-    } else if (m_nEditMode == 8) {
-        m_nEditMode = ModeZoomAreaDragging;
-        m_AnchorPoint = device;
-        m_TrackRect = CRect(device, device);
-    }
-    UpdateMouseTip();
-}
-
-void CQuorvexView::OnMouseMove(UINT, CPoint point)
-{
-    const CPoint device = ClientToLogical(point);
-    m_LastMousePoint = device;
-    if (m_nEditMode == ModeRubberBand || m_nEditMode == ModeZoomAreaDragging) {
-        InvalidateTrackRect();
-        m_TrackRect = CRect(m_AnchorPoint, device);
-        InvalidateTrackRect();
-    }
-    // The tip says again what lies under the mouse; a rubber band keeps what it had.
-    if (m_nEditMode != ModeRubberBand) {
-        m_MouseTip.m_TextToShow.Empty();
-        BuildHoverTip(device);
-    }
-    if (m_nEditMode != ModeRubberBand && (m_nEditMode < 5 || m_nEditMode > 7))
-        UpdateMouseTip();
-}
-
-void CQuorvexView::OnLButtonUp(UINT, CPoint point)
-{
-    const CPoint device = ClientToLogical(point);
-    m_LastMousePoint = device;
-    if (m_nEditMode != ModeWalls && m_nEditMode != ModeVirtualWalls)
-        HideMouseTip();
-    if (m_nEditMode == ModeRubberBand) {
-        InvalidateTrackRect();
-        CRect band(m_AnchorPoint, device);
-        band.NormalizeRect();
-        m_TrackRect.SetRectEmpty();
-        m_nEditMode = ModeSelect;
-        SelectInRect(DeviceToModel(band), true);
-    } else if (m_nEditMode == ModeMoving) {
-        m_nEditMode = ModeSelect;
-    } else if (m_nEditMode == ModeZoomAreaDragging) {
-        InvalidateTrackRect();
-        m_TrackRect = CRect(m_AnchorPoint, device);
-        ZoomToTrackRect();
-        m_nEditMode = 8;
-    }
-}
 
 void CQuorvexView::OnLButtonDblClk(UINT, CPoint)
 {
+    if (m_nEditMode >= 31 && m_nEditMode <= 33) {
+        FinishPolyShape();
+        return;
+    }
     if (!m_bActive)
         return;
     OnEditProperties();
