@@ -28,6 +28,13 @@
 namespace {
 
 constexpr int SymbolCount = 500;
+
+// Heap bytes in use, small blocks and mapped ones.
+double HeapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+}
 constexpr int ComponentCount = 10000;
 constexpr int MaxPorts = 12;
 
@@ -183,12 +190,15 @@ void BM_FirstRebuildComponentsFromSymbols(benchmark::State& state)
     const bool freshMemory = state.range(0) != 0;
     Symbols symbols;
     ++RedrawSuppressCount;
+    double heapGrowth = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         auto scene = std::make_unique<Scene>();
+        const double heapBefore = HeapInUse();
         state.ResumeTiming();
         RebuildAll(*scene);
         state.PauseTiming();
+        heapGrowth += HeapInUse() - heapBefore;
         scene.reset();
         if (freshMemory)
             malloc_trim(0);
@@ -196,6 +206,9 @@ void BM_FirstRebuildComponentsFromSymbols(benchmark::State& state)
     }
     --RedrawSuppressCount;
     state.SetItemsProcessed(state.iterations() * ComponentCount);
+    // The heap the first rebuild takes: every new byte is memory the process touches first.
+    state.counters["heap bytes/component"] =
+        heapGrowth / static_cast<double>(state.iterations()) / static_cast<double>(ComponentCount);
 }
 BENCHMARK(BM_FirstRebuildComponentsFromSymbols)->ArgName("fresh_memory")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 #include "platform/core/CArray.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 
 struct CProjectObjectIndex::Node {
@@ -45,9 +46,12 @@ CProjectObjectIndex::~CProjectObjectIndex()
 
 std::size_t CProjectObjectIndex::NodeMap::Home(const CObject* key) const
 {
-    // Fibonacci hashing of the address; the low bits of an address say little.
+    // Fibonacci hashing of the address: the top bits of the product, the only ones that depend on
+    // every bit of the address. Bits from the middle of the product ignore the address bits above
+    // them, so addresses that differ only there (objects a large power of two apart) would all
+    // share one home and one probe run.
     const auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key));
-    return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> 20) & (m_Slots.size() - 1);
+    return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> m_Shift);
 }
 
 CProjectObjectIndex::Node* CProjectObjectIndex::NodeMap::Find(const CObject* key) const
@@ -69,6 +73,7 @@ void CProjectObjectIndex::NodeMap::Grow()
     // The new array is filled before it replaces the old one: a failed allocation loses nothing.
     std::vector<Slot> grown(m_Slots.empty() ? 64 : m_Slots.size() * 2);
     std::swap(grown, m_Slots);
+    m_Shift = 64 - std::countr_zero(m_Slots.size());
     const std::size_t mask = m_Slots.size() - 1;
     for (const Slot& slot : grown) {
         if (!slot.key)

@@ -210,6 +210,7 @@ private:
         void Grow();
         std::vector<Slot> m_Slots; // a power of two long, at most half full
         std::size_t m_Count = 0;
+        int m_Shift = 64; // 64 - log2 of the slots' count: the product's top bits pick the home
     };
     NodeMap m_Nodes;
     // For each relation, the first of the referrers of each target; the others follow it through
