@@ -62,6 +62,8 @@ class CASHRAE170SystemArray;
 class CASHRAE62SystemArray;
 class CASHRAECLTD;
 class CControlsViewport;
+class CControlsViewportDestination;
+struct CPrinterSettingsBlock;
 class CDomesticPipeFixtureUnitsToFlow;
 class CDomesticWaterHeaterFixtureUnitsToFlow;
 class CElectricalData;
@@ -1418,6 +1420,14 @@ public:
     bool IsLowestBasement(int floor) const { return floor == -m_FloorsBelow; }
     static bool IsMainFloor(int floor) { return floor == 0; }
     static bool IsBasementFloor(int floor) { return floor < 0; }
+    // The floor band of the schematic nearest the point: origin + RoundToMultiple(y - origin,
+    // band height), and that plus the band height less 0.1 (drawing units). Unlike
+    // GetFloorBandStart, which floors to the band that holds the point, these round.
+    double GetFloorBandBottom(const CPointD& point) const;
+    double GetFloorBandTop(const CPointD& point) const;
+    // The band code is the orientation of north in eighths clockwise; reversed, it is the same
+    // direction mirrored left to right: 8 - code for 1..7, else 0.
+    int GetReversedFloorBandCode() const;
 
     // Pages. The page-setup rectangle is m_PageMargins (in).
     void SetPageSetupRect(const CRectD& margins);
@@ -1431,6 +1441,10 @@ public:
     // Draws page n (from 1): the context clipped to the page's printable area, the project
     // drawn when anything of it is left, the context restored.
     void DrawPage(CMyDC& dc, int page);
+    // Takes over what the print or page set-up dialog chose: the printer name when it differs,
+    // the block's paper size and orientation when they differ; marks modified when anything
+    // changed. A block that cannot be locked (null) changes nothing. True when anything changed.
+    bool ApplyPrinterSettings(const CString& printerName, const CPrinterSettingsBlock* settings);
 
     // Flags and display options.
     void SetShowConnectorArrows(bool on);
@@ -1514,6 +1528,15 @@ public:
     // Some display list (components, connectors, walls, floor-plan objects, annotations, shapes,
     // controls viewports) is not empty.
     bool HasDisplayObjects() const;
+    // Empties the array, then appends every room whose containment test accepts obj.
+    void GetRoomsContaining(const CProjectDispObj* obj, CProjectDispObjArray& out) const;
+    // The first room other than skip whose containment test accepts obj; null when none.
+    CFloorPlanRoom* FindOtherRoomContaining(const CProjectDispObj* obj, const CFloorPlanRoom* skip) const;
+    // Null unless the component is a viewport copy; else the last destination whose mirror
+    // components hold it.
+    CControlsViewportDestination* FindViewportDestinationShowing(const CComponent* component) const;
+    // Sets the update mark of every source whose IntersectsRect accepts its own display bounds.
+    void MarkControlsViewportSources();
 
     // Other operations.
     // The project owns the cost line from now on.
@@ -1532,6 +1555,12 @@ public:
     // which every kind of control wiring takes.
     void GetDuctDefaultCostData(CCostData& out) const;
     void GetControlWiringCostData(CCostData& out) const;
+    // The project settings sheet and the load engines come with their own work; until then
+    // there is no sheet to run (false, nothing changed) and no engine to ask (every load 0,
+    // answer 0).
+    bool EditSettings();
+    void GetProjectLoadTotals(double& heating, double& cooling) const; // Btu/h
+    int GetObjectLoads(const CProjectDispObj* obj, double& first, double& second, double& third) const;
 
     CString m_TagSearchText; // the text FindObjectByTag looks for
 

@@ -300,3 +300,22 @@ void CProject::UpdatePageCount(bool force)
     if (m_pDocument)
         UpdateDocumentViews(m_pDocument, 0, nullptr);
 }
+
+bool CProject::ApplyPrinterSettings(const CString& printerName, const CPrinterSettingsBlock* settings)
+{
+    if (!settings)
+        return false;
+    bool changed = false;
+    if (printerName != m_PrinterName) {
+        m_PrinterName = printerName;
+        changed = true;
+    }
+    if (settings->m_PaperSize != m_PaperSizeNumber || settings->m_Orientation != m_PageOrientation) {
+        m_PaperSizeNumber = settings->m_PaperSize;
+        m_PageOrientation = settings->m_Orientation;
+        changed = true;
+    }
+    if (changed)
+        SetModified();
+    return changed;
+}

@@ -26,6 +26,13 @@ struct CPrinterPageMetrics {
     int m_PixelsPerInchY = 0;  // device units per inch, down
 };
 
+// The printer settings a print or page set-up dialog hands back with the chosen printer: the
+// paper and orientation part of the printer's device mode.
+struct CPrinterSettingsBlock {
+    unsigned short m_PaperSize = 0;  // device-mode paper code
+    unsigned char m_Orientation = 1; // 1 portrait, 2 landscape
+};
+
 class CPrinterService {
 public:
     virtual ~CPrinterService() = default;
