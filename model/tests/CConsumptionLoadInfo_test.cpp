@@ -265,7 +265,7 @@ TEST_F(LoadInfoTest, DiffersComparesSeasonValidityCountAndLoadPorts)
          [](CConsumptionLoadInfo& i, CComponent*, CComponent*, CComponent*) { i.m_EntryArray[1].m_nLoadPort = 0; },
          true},
         {"another load object",
-         [](CConsumptionLoadInfo& i, CComponent* l1, CComponent*, CComponent*) { i.m_EntryArray[1].m_pLoad = l1; },
+         [](CConsumptionLoadInfo& i, CComponent*, CComponent*, CComponent* p2) { i.m_EntryArray[1].m_pLoad = p2; },
          true},
     };
     for (const Case& c : cases) {
