@@ -588,8 +588,7 @@ TEST_F(SearchTest, RoomsContainingAnObjectTestTheCentreOfItsBounds)
         CBoxedComponent object(&m_Project, c.bounds);
         found.Add(ell); // emptied first
         m_Project.GetRoomsContaining(&object, found);
-        EXPECT_EQ(Elements<CProjectDispObj>(found),
-                  std::vector<CProjectDispObj*>(c.rooms.begin(), c.rooms.end()));
+        EXPECT_EQ(Elements<CProjectDispObj>(found), std::vector<CProjectDispObj*>(c.rooms.begin(), c.rooms.end()));
         CFloorPlanRoom* first = c.rooms.empty() ? nullptr : c.rooms.front();
         EXPECT_EQ(m_Project.FindOtherRoomContaining(&object, nullptr), first);
         // Skipping the first room finds the next one that holds the object.
