@@ -397,3 +397,18 @@ void CConsumptionLoadInfo::AddSummaryRows(CDoubleSeasonsStringInfoArray& rows) c
         rows.Add(new CDoubleSeasonsStringInfo(key, name, m_Season, sum, e.m_bAlternate));
     }
 }
+
+bool CConsumptionLoadInfo::Differs(const CConsumptionLoadInfo& other) const
+{
+    if (m_Season != other.m_Season || m_bValid != other.m_bValid ||
+        m_EntryArray.GetSize() != other.m_EntryArray.GetSize())
+        return true;
+    for (const CEntry& e : m_EntryArray) {
+        const bool held = std::any_of(other.m_EntryArray.begin(), other.m_EntryArray.end(), [&e](const CEntry& o) {
+            return o.m_pLoad == e.m_pLoad && o.m_nLoadPort == e.m_nLoadPort;
+        });
+        if (!held)
+            return true;
+    }
+    return false;
+}

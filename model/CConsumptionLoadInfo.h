@@ -113,6 +113,9 @@ public:
     bool IsAllHeating() const { return HasEntries() && AllFlagged(); }
     bool IsAllCooling() const { return HasEntries() && NoneFlagged(); }
     bool IsAllAlternate() const { return HasEntries() && AllAlternate(); }
+    // True unless season, valid flag and entry count are equal and every entry has one of the
+    // same load object and load port in other.
+    bool Differs(const CConsumptionLoadInfo& other) const;
     bool HasEntries() const { return m_EntryArray.GetSize() > 0; }
     // One row per distinct passing component (its type name, the sum of value x fraction over its
     // entries, the alternate flag as second value) and one per distinct load object of the

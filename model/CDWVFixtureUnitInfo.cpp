@@ -4,6 +4,7 @@
 #include "model/CDoubleSeasonsStringInfo.h"
 #include "platform/core/CString.h"
 
+#include <algorithm>
 #include <cmath>
 
 int CDWVFixtureUnitInfo::FindEntry(const CComponent* fixture) const
@@ -78,4 +79,33 @@ void CDWVFixtureUnitInfo::AddSummaryRows(CDoubleSeasonsStringInfoArray& rows) co
         rows.Add(new CDoubleSeasonsStringInfo(e.m_pFixture, name, m_Season, e.m_Units,
                                               total == 0.0 ? 0.0 : e.m_Units / total));
     }
+}
+
+int CDWVFixtureUnitInfo::AddFixture(CComponent* fixture, int port, double units, BYTE status, BYTE flag)
+{
+    const BYTE role = port == -1 ? BYTE{2} : fixture ? fixture->GetConnectPointFlowRole(port) : BYTE{0};
+    if (role != 1 && role != 2)
+        return role - 2;
+    AddEntry(fixture, port, units, status, flag);
+    return 0;
+}
+
+void CDWVFixtureUnitInfo::Reset(int season)
+{
+    m_Season = season;
+    m_EntryArray.RemoveAll();
+}
+
+bool CDWVFixtureUnitInfo::Differs(const CDWVFixtureUnitInfo& other) const
+{
+    if (m_Season != other.m_Season || m_EntryArray.GetSize() != other.m_EntryArray.GetSize())
+        return true;
+    for (const CEntry& e : m_EntryArray) {
+        const bool held = std::any_of(other.m_EntryArray.begin(), other.m_EntryArray.end(), [&e](const CEntry& o) {
+            return o.m_pFixture == e.m_pFixture && o.m_nPort == e.m_nPort;
+        });
+        if (!held)
+            return true;
+    }
+    return false;
 }

@@ -27,6 +27,14 @@ public:
     int FindEntry(const CComponent* fixture) const;
     // An entry of the fixture takes the units, status and flag; otherwise one is appended.
     void AddEntry(CComponent* fixture, int port, double units, BYTE status, BYTE flag);
+    // The fixture's own units at its port: the port's flow role must be 1 or 2 (any role for
+    // port -1). 0 once added; for another role its role - 2, and nothing is added.
+    int AddFixture(CComponent* fixture, int port, double units, BYTE status, BYTE flag);
+    // The season, no entries.
+    void Reset(int season);
+    // True unless season and entry count are equal and every entry's fixture and port are in
+    // other.
+    bool Differs(const CDWVFixtureUnitInfo& other) const;
     // Every fixture of other has an entry here with the same units (within 0.1) and status.
     bool Contains(const CDWVFixtureUnitInfo& other) const;
     // DFU: the units of the first entry of each distinct fixture.

@@ -194,3 +194,31 @@ void CDomesticFixtureUnitInfo::AddSummaryRows(CDoubleSeasonsStringInfoArray& row
                                               total == 0.0 ? 0.0 : e.m_FixtureUnits / total));
     }
 }
+
+int CDomesticFixtureUnitInfo::AddFixture(CComponent* fixture, int port, double units, double combinedUnits,
+                                         BYTE flushValve, BYTE status, double ownFlow, BYTE kind)
+{
+    const BYTE role = port == -1 ? BYTE{2} : fixture ? fixture->GetConnectPointFlowRole(port) : BYTE{0};
+    if (role != 1 && role != 2)
+        return role - 2;
+    AddEntry(nullptr, -1, fixture, port, units, combinedUnits, flushValve, status, 1.0, ownFlow, role == 2 ? 1 : 0,
+             kind, false);
+    return 0;
+}
+
+void CDomesticFixtureUnitInfo::Reset(int season)
+{
+    m_Season = season;
+    m_EntryArray.RemoveAll();
+}
+
+bool CDomesticFixtureUnitInfo::Differs(const CDomesticFixtureUnitInfo& other) const
+{
+    if (m_Season != other.m_Season || m_EntryArray.GetSize() != other.m_EntryArray.GetSize())
+        return true;
+    for (const CEntry& e : m_EntryArray) {
+        if (other.FindEntry(e.m_pPassing, e.m_pFixture, e.m_Kind) < 0)
+            return true;
+    }
+    return false;
+}

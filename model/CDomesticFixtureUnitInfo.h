@@ -44,6 +44,16 @@ public:
     void AddEntry(CComponent* passing, int passingPort, CComponent* fixture, int fixturePort, double units,
                   double combinedUnits, BYTE flushValve, BYTE status, double fraction, double ownFlow, BYTE outlet,
                   BYTE kind, bool accumulate);
+    // The fixture's own units at its port, whole fraction, no passing component: an outlet when
+    // the port's flow role is 2 (or the port is -1), not when it is 1. 0 once added; for another
+    // role its role - 2, and nothing is added.
+    int AddFixture(CComponent* fixture, int port, double units, double combinedUnits, BYTE flushValve, BYTE status,
+                   double ownFlow, BYTE kind);
+    // The season, no entries.
+    void Reset(int season);
+    // True unless season and entry count are equal and every entry's key (passing component,
+    // fixture, kind) is in other.
+    bool Differs(const CDomesticFixtureUnitInfo& other) const;
     // Every entry passes (component, port): an outlet when the port's flow role is 2 (or the
     // port is -1), not when it is 1. 0 once stamped; for another role its role - 2, and nothing
     // changes.

@@ -94,6 +94,28 @@ bool CFloorPlanRoom::IntersectsRect(const CRectD& r) const
                                   RoundHalfAway(test.right * 1000.0), RoundHalfAway(test.bottom * 1000.0), polygon);
 }
 
+bool CFloorPlanRoom::ContainsObject(const CProjectDispObj* obj) const
+{
+    if (!obj || obj == this || m_Outline.GetSize() < 3 || FloorPlanGeometry::OutlineArea(m_Outline) == 0.0)
+        return false;
+    CRectD bounds;
+    obj->GetBounds(bounds);
+    bounds.NormalizeRect();
+    const double scale = GetScale();
+    const double x = (bounds.left + bounds.right) / 2.0;
+    const double y = (bounds.top + bounds.bottom) / 2.0;
+    // Count the edges that a ray from the point towards +x crosses.
+    bool inside = false;
+    const INT_PTR n = m_Outline.GetSize();
+    for (INT_PTR i = 0, j = n - 1; i < n; j = i++) {
+        const double xi = m_Outline[i].x * scale, yi = m_Outline[i].y * scale;
+        const double xj = m_Outline[j].x * scale, yj = m_Outline[j].y * scale;
+        if ((yi > y) != (yj > y) && x < xi + (y - yi) * (xj - xi) / (yj - yi))
+            inside = !inside;
+    }
+    return inside;
+}
+
 void CFloorPlanRoom::Recalculate()
 {
     // Under Manual J a conditioned room takes the project's indoor design air of each season.

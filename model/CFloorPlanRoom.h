@@ -84,6 +84,10 @@ public:
     bool Differs(const CFloorPlanRoom& other) const;
     // The wall is one of the room's bounding walls.
     bool HasWall(const CFloorPlanWall* wall) const;
+    // The room's containment test: the centre of the object's bounds (drawing units) lies inside
+    // the outline (even-odd rule). A room holds neither itself nor anything while its outline
+    // encloses no area.
+    bool ContainsObject(const CProjectDispObj* obj) const;
     // Orders rooms by their tags (all units), case-insensitively with digit runs compared by
     // value (R2 before r10); rooms with equal tags keep their order.
     static void SortByTag(CObArray& rooms);

@@ -52,9 +52,7 @@ void CQuorvexView::OnBeginPrinting(CDC*, CPrintInfo* info)
         return;
     // The printer and paper chosen in the print dialog are the project's from now on.
     if (!info->m_Printer.m_Name.IsEmpty()) {
-        project->m_PrinterName = info->m_Printer.m_Name;
-        project->m_PaperSizeNumber = info->m_Printer.m_PaperCode;
-        project->m_PageOrientation = static_cast<BYTE>(info->m_Printer.m_Orientation);
+        project->ApplyPrinterSettings(&info->m_Printer);
         project->SetUpPrinter(false);
     }
     // The PDF backgrounds are rendered for the printer by their own display code once it

@@ -62,6 +62,8 @@ class CASHRAE170SystemArray;
 class CASHRAE62SystemArray;
 class CASHRAECLTD;
 class CControlsViewport;
+class CControlsViewportDestination;
+struct CPrinterSelection;
 class CDomesticPipeFixtureUnitsToFlow;
 class CDomesticWaterHeaterFixtureUnitsToFlow;
 class CElectricalData;
@@ -843,6 +845,7 @@ public:
     DWORD m_AnnotationItems = 0x4FC;         // project only
     DWORD m_CoordinationFlagsAllowed = 0x7B; // project only: coordination flags that may pass to and from the defaults
     BYTE m_NorthOrientation = 0;             // project only: 0 top, then eighths clockwise (1 top right ... 7 top left)
+    BYTE m_FloorBandCode = 0; // a code 1..7 of the floors' vertical layout; no setting holds it yet, so 0
     BYTE m_bLoadHeating = 1;                 // project only: heating loads are calculated and shown
     BYTE m_bLoadCooling = 1;                 // project only: cooling loads are calculated and shown
     // Project only: the project-level inputs of the two load methods and of ASHRAE 62.1
@@ -1421,6 +1424,13 @@ public:
     bool IsLowestBasement(int floor) const { return floor == -m_FloorsBelow; }
     static bool IsMainFloor(int floor) { return floor == 0; }
     static bool IsBasementFloor(int floor) { return floor < 0; }
+    // The floor band of the schematic nearest the point: origin + RoundToMultiple(y - origin,
+    // band height), and that plus the band height less 0.1 (drawing units). Unlike
+    // GetFloorBandStart, which floors to the band that holds the point, these round.
+    double GetFloorBandBottom(const CPointD& point) const;
+    double GetFloorBandTop(const CPointD& point) const;
+    // 8 - code for a floor band code of 1..7, else 0.
+    int GetReversedFloorBandCode() const;
 
     // Pages. The page-setup rectangle is m_PageMargins (in).
     void SetPageSetupRect(const CRectD& margins);
@@ -1434,6 +1444,10 @@ public:
     // Draws page n (from 1): the context clipped to the page's printable area, the project
     // drawn when anything of it is left, the context restored.
     void DrawPage(CMyDC& dc, int page);
+    // Takes over what the print or page set-up dialog chose: the printer name when it differs,
+    // the block's paper size and orientation when they differ; marks modified when anything
+    // changed. A block that cannot be locked (null) changes nothing. True when anything changed.
+    bool ApplyPrinterSettings(const CPrinterSelection* settings);
 
     // Flags and display options.
     void SetShowConnectorArrows(bool on);
@@ -1517,6 +1531,15 @@ public:
     // Some display list (components, connectors, walls, floor-plan objects, annotations, shapes,
     // controls viewports) is not empty.
     bool HasDisplayObjects() const;
+    // Empties the array, then appends every room whose containment test accepts obj.
+    void GetRoomsContaining(const CProjectDispObj* obj, CProjectDispObjArray& out) const;
+    // The first room other than skip whose containment test accepts obj; null when none.
+    CFloorPlanRoom* FindOtherRoomContaining(const CProjectDispObj* obj, const CFloorPlanRoom* skip) const;
+    // Null unless the component is a viewport copy; else the last destination whose mirror
+    // components hold it.
+    CControlsViewportDestination* FindViewportDestinationShowing(const CComponent* component) const;
+    // Sets the update mark of every source whose IntersectsRect accepts its own display bounds.
+    void MarkControlsViewportSources();
 
     // Other operations.
     // The project owns the cost line from now on.
@@ -1535,6 +1558,12 @@ public:
     // which every kind of control wiring takes.
     void GetDuctDefaultCostData(CCostData& out) const;
     void GetControlWiringCostData(CCostData& out) const;
+    // The project settings sheet and the load engines come with their own work; until then
+    // there is no sheet to run (false, nothing changed) and no engine to ask (every load 0,
+    // answer 0).
+    bool EditSettings();
+    void GetProjectLoadTotals(double& heating, double& cooling) const; // Btu/h
+    int GetObjectLoads(const CProjectDispObj* obj, double& first, double& second, double& third) const;
 
     CString m_TagSearchText; // the text FindObjectByTag looks for
 

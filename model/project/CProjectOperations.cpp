@@ -58,6 +58,21 @@ double CProject::GetFloorBandEnd(const CPointD& point) const
     return GetFloorBandStart(point) + m_FloorSpacing - 0.1;
 }
 
+double CProject::GetFloorBandBottom(const CPointD& point) const
+{
+    return m_FloorOrigin + RoundToMultiple(point.y - m_FloorOrigin, m_FloorSpacing);
+}
+
+double CProject::GetFloorBandTop(const CPointD& point) const
+{
+    return GetFloorBandBottom(point) + m_FloorSpacing - 0.1;
+}
+
+int CProject::GetReversedFloorBandCode() const
+{
+    return m_FloorBandCode >= 1 && m_FloorBandCode <= 7 ? 8 - m_FloorBandCode : 0;
+}
+
 CString CProject::GetRoomTagsText(const CProjectDispObj* obj) const
 {
     CString text;
@@ -248,4 +263,25 @@ void CProject::GetDuctDefaultCostData(CCostData& out) const
 void CProject::GetControlWiringCostData(CCostData& out) const
 {
     out = m_ComponentSettings.m_WiringCost[0];
+}
+
+// ---- Work of later issues
+
+bool CProject::EditSettings()
+{
+    return false;
+}
+
+void CProject::GetProjectLoadTotals(double& heating, double& cooling) const
+{
+    heating = 0.0;
+    cooling = 0.0;
+}
+
+int CProject::GetObjectLoads(const CProjectDispObj*, double& first, double& second, double& third) const
+{
+    first = 0.0;
+    second = 0.0;
+    third = 0.0;
+    return 0;
 }

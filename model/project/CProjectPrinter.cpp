@@ -300,3 +300,22 @@ void CProject::UpdatePageCount(bool force)
     if (m_pDocument)
         UpdateDocumentViews(m_pDocument, 0, nullptr);
 }
+
+bool CProject::ApplyPrinterSettings(const CPrinterSelection* settings)
+{
+    if (!settings)
+        return false;
+    bool changed = false;
+    if (settings->m_Name != m_PrinterName) {
+        m_PrinterName = settings->m_Name;
+        changed = true;
+    }
+    if (settings->m_PaperCode != m_PaperSizeNumber || settings->m_Orientation != m_PageOrientation) {
+        m_PaperSizeNumber = settings->m_PaperCode;
+        m_PageOrientation = static_cast<BYTE>(settings->m_Orientation);
+        changed = true;
+    }
+    if (changed)
+        SetModified();
+    return changed;
+}

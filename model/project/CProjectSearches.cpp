@@ -4,6 +4,8 @@
 #include "model/CAnnotationFloorPlanObj.h"
 #include "model/CComponent.h"
 #include "model/CConnector.h"
+#include "model/CControlsViewportDestination.h"
+#include "model/CControlsViewportSource.h"
 #include "model/CFloorPlanDetail.h"
 #include "model/CFloorPlanRoom.h"
 #include "model/CFloorPlanWall.h"
@@ -193,6 +195,53 @@ void CProject::GetRoomsOnFloor(int floor, CProjectDispObjArray& out) const
     for (CFloorPlanRoom* room : m_FloorPlanRoomArray) {
         if (room && room->m_Level == floor)
             out.Add(room);
+    }
+}
+
+void CProject::GetRoomsContaining(const CProjectDispObj* obj, CProjectDispObjArray& out) const
+{
+    out.RemoveAll();
+    for (CFloorPlanRoom* room : m_FloorPlanRoomArray) {
+        if (room && room->ContainsObject(obj))
+            out.Add(room);
+    }
+}
+
+CFloorPlanRoom* CProject::FindOtherRoomContaining(const CProjectDispObj* obj, const CFloorPlanRoom* skip) const
+{
+    for (CFloorPlanRoom* room : m_FloorPlanRoomArray) {
+        if (room && room != skip && room->ContainsObject(obj))
+            return room;
+    }
+    return nullptr;
+}
+
+CControlsViewportDestination* CProject::FindViewportDestinationShowing(const CComponent* component) const
+{
+    if (!component || !component->m_bViewportCopy)
+        return nullptr;
+    for (INT_PTR i = m_ControlsViewportArray.GetSize() - 1; i >= 0; --i) {
+        auto* destination = dynamic_cast<CControlsViewportDestination*>(m_ControlsViewportArray[i]);
+        if (!destination)
+            continue;
+        for (const CComponent* mirror : destination->m_MirrorComponents) {
+            if (mirror == component)
+                return destination;
+        }
+    }
+    return nullptr;
+}
+
+void CProject::MarkControlsViewportSources()
+{
+    for (CControlsViewport* viewport : m_ControlsViewportArray) {
+        auto* source = dynamic_cast<CControlsViewportSource*>(viewport);
+        if (!source)
+            continue;
+        CRectD bounds;
+        source->GetDisplayBounds(bounds, false);
+        if (source->IntersectsRect(bounds))
+            source->m_NeedsSync = true;
     }
 }
 

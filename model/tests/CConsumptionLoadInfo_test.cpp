@@ -227,6 +227,56 @@ TEST_F(LoadInfoTest, SummaryRowsByPassingComponentAndByOwnLoad)
     EXPECT_EQ(rows.GetSize(), 2);
 }
 
+TEST_F(LoadInfoTest, DiffersComparesSeasonValidityCountAndLoadPorts)
+{
+    CConsumptionLoadInfo base(1);
+    base.AddEntry(&P1, 0, &L1, 1, 1000.0, 2, 0.5, 0, 0, 0, false);
+    base.AddEntry(&P1, 0, &L2, 1, 2000.0, 2, 1.0, 0, 0, 0, false);
+
+    struct Case {
+        const char* name;
+        void (*change)(CConsumptionLoadInfo&, CComponent*, CComponent*, CComponent*);
+        bool differs;
+    };
+    const Case cases[] = {
+        {"a copy", [](CConsumptionLoadInfo&, CComponent*, CComponent*, CComponent*) {}, false},
+        // Only the load object and its port match entries: value, fraction and passing
+        // component do not count.
+        {"other values and passing component",
+         [](CConsumptionLoadInfo& i, CComponent*, CComponent*, CComponent* p2) {
+             i.m_EntryArray[0].m_Value = 5.0;
+             i.m_EntryArray[0].m_Fraction = 0.25;
+             i.m_EntryArray[1].m_pPassing = p2;
+         },
+         false},
+        {"the same entries in another order",
+         [](CConsumptionLoadInfo& i, CComponent*, CComponent*, CComponent*) {
+             const CConsumptionLoadInfo::CEntry first = i.m_EntryArray[0];
+             i.m_EntryArray[0] = i.m_EntryArray[1];
+             i.m_EntryArray[1] = first;
+         },
+         false},
+        {"another season", [](CConsumptionLoadInfo& i, CComponent*, CComponent*, CComponent*) { i.m_Season = 0; },
+         true},
+        {"invalid", [](CConsumptionLoadInfo& i, CComponent*, CComponent*, CComponent*) { i.m_bValid = 0; }, true},
+        {"one entry fewer",
+         [](CConsumptionLoadInfo& i, CComponent*, CComponent*, CComponent*) { i.m_EntryArray.RemoveAt(1); }, true},
+        {"another load port",
+         [](CConsumptionLoadInfo& i, CComponent*, CComponent*, CComponent*) { i.m_EntryArray[1].m_nLoadPort = 0; },
+         true},
+        {"another load object",
+         [](CConsumptionLoadInfo& i, CComponent*, CComponent*, CComponent* p2) { i.m_EntryArray[1].m_pLoad = p2; },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CConsumptionLoadInfo other = base;
+        c.change(other, &L1, &L2, &P2);
+        EXPECT_EQ(base.Differs(other), c.differs);
+        EXPECT_EQ(other.Differs(base), c.differs);
+    }
+}
+
 } // namespace
 
 TEST_F(LoadInfoTest, TheOperationsATeeSplitsAndJoinsLoadsWith)

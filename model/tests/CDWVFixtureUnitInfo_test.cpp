@@ -49,4 +49,34 @@ TEST_F(DrainageUnitTest, DrainageUnitsCountEachFixtureOnceWithoutFractions)
     EXPECT_DOUBLE_EQ(zeroRows[0]->GetSecondValue(0), 0.0);
 }
 
+TEST_F(DrainageUnitTest, OwnUnitsResetAndDiffers)
+{
+    // A port of role 3 (dual) adds nothing and answers 3 - 2.
+    CKitComponent dual{&m_Project, ClassTag::Component, {Both}};
+    CDWVFixtureUnitInfo info(1);
+    EXPECT_EQ(info.AddFixture(&dual, 0, 4.0, 2, 0), 1);
+    EXPECT_FALSE(info.HasEntries());
+    EXPECT_EQ(info.AddFixture(&F1, 1, 4.0, 2, 1), 0);
+    EXPECT_EQ(info.AddFixture(&F2, 0, 2.0, 4, 0), 0);
+    ASSERT_EQ(info.m_EntryArray.GetSize(), 2);
+    EXPECT_EQ(info.m_EntryArray[0].m_pFixture, &F1);
+    EXPECT_EQ(info.m_EntryArray[0].m_nPort, 1);
+    EXPECT_EQ(info.m_EntryArray[0].m_Flag, 1);
+    // 4 + 2 = 6.
+    EXPECT_DOUBLE_EQ(info.GetTotal(), 6.0);
+
+    CDWVFixtureUnitInfo other = info;
+    other.m_EntryArray[1].m_Units = 7.0; // units do not key an entry
+    EXPECT_FALSE(info.Differs(other));
+    other.m_EntryArray[0].m_nPort = 0; // F1 at another port
+    EXPECT_TRUE(info.Differs(other));
+
+    CDWVFixtureUnitInfo reset = info;
+    reset.Reset(0);
+    EXPECT_EQ(reset.m_Season, 0);
+    EXPECT_FALSE(reset.HasEntries());
+    EXPECT_TRUE(info.Differs(reset));
+    EXPECT_TRUE(CDWVFixtureUnitInfo(1).Differs(CDWVFixtureUnitInfo(0)));
+}
+
 } // namespace

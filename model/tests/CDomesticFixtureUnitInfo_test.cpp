@@ -72,4 +72,71 @@ TEST_F(FixtureUnitTest, KeysFractionsAndPassingPorts)
     EXPECT_FALSE(info.Contains(sum));
 }
 
+TEST_F(FixtureUnitTest, AFixturesOwnUnitsNeedAnInletOrOutletPort)
+{
+    struct Case {
+        const char* name;
+        int port;    // of P: 0 in, 1 out, 2 dual
+        int result;  // 0 added, else role - 2
+        BYTE outlet; // of the added entry
+    };
+    const Case cases[] = {
+        {"in", 0, 0, 0},
+        {"out", 1, 0, 1},
+        {"no port counts as out", -1, 0, 1},
+        {"dual: role 3 - 2", 2, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDomesticFixtureUnitInfo info(0);
+        EXPECT_EQ(info.AddFixture(&P, c.port, 2.5, 4.0, 1, 2, 0.0, 1), c.result);
+        if (c.result != 0) {
+            EXPECT_FALSE(info.HasEntries());
+            continue;
+        }
+        ASSERT_EQ(info.m_EntryArray.GetSize(), 1);
+        const CDomesticFixtureUnitInfo::CEntry& e = info.m_EntryArray[0];
+        EXPECT_EQ(e.m_pPassing, nullptr);
+        EXPECT_EQ(e.m_pFixture, &P);
+        EXPECT_EQ(e.m_nFixturePort, c.port);
+        EXPECT_DOUBLE_EQ(e.m_FixtureUnits, 2.5);
+        EXPECT_DOUBLE_EQ(e.m_CombinedUnits, 4.0);
+        EXPECT_DOUBLE_EQ(e.m_Fraction, 1.0);
+        EXPECT_EQ(e.m_bFlushValve, 1);
+        EXPECT_EQ(e.m_Status, 2);
+        EXPECT_EQ(e.m_bOutlet, c.outlet);
+        EXPECT_EQ(e.m_Kind, 1);
+    }
+}
+
+TEST_F(FixtureUnitTest, ResetAndDiffersMatchEntriesByTheirKeys)
+{
+    CDomesticFixtureUnitInfo base(1);
+    base.AddEntry(&P, 0, &F1, 0, 2.0, 2.0, 0, 2, 1.0, 0.0, 0, 0, false);
+    base.AddEntry(&P, 0, &F2, 0, 3.0, 3.0, 0, 2, 1.0, 0.0, 0, 1, false);
+
+    CDomesticFixtureUnitInfo same = base;
+    same.m_EntryArray[0].m_FixtureUnits = 9.0; // units do not key an entry
+    EXPECT_FALSE(base.Differs(same));
+
+    CDomesticFixtureUnitInfo kind = base;
+    kind.m_EntryArray[1].m_Kind = 0; // (P, F2, 0) is not in base
+    EXPECT_TRUE(base.Differs(kind));
+
+    CDomesticFixtureUnitInfo passing = base;
+    passing.m_EntryArray[0].m_pPassing = nullptr;
+    EXPECT_TRUE(base.Differs(passing));
+
+    CDomesticFixtureUnitInfo season = base;
+    season.m_Season = 0;
+    EXPECT_TRUE(base.Differs(season));
+
+    CDomesticFixtureUnitInfo reset = base;
+    reset.Reset(0);
+    EXPECT_EQ(reset.m_Season, 0);
+    EXPECT_FALSE(reset.HasEntries());
+    EXPECT_TRUE(base.Differs(reset));
+    EXPECT_FALSE(reset.Differs(CDomesticFixtureUnitInfo(0)));
+}
+
 } // namespace

@@ -3,6 +3,8 @@
 #include "model/CAnnotationConnector.h"
 #include "model/CComponent.h"
 #include "model/CConnector.h"
+#include "model/CControlsViewportDestination.h"
+#include "model/CControlsViewportSource.h"
 #include "model/CFloorPlanDetail.h"
 #include "model/CFloorPlanRoom.h"
 #include "model/CMyDC.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -106,6 +109,56 @@ TEST(ProjectFloors, TopLowestMainAndBasementFloors)
     single.m_FloorsBelow = 0;
     EXPECT_TRUE(single.IsTopFloor(0));
     EXPECT_TRUE(single.IsLowestBasement(0));
+}
+
+TEST(ProjectFloors, FloorBandBottomAndTopRoundToTheNearestBand)
+{
+    // Origin 100, bands 48 high: RoundToMultiple goes away from zero from a remainder of
+    // 0.499 x 48 = 23.952. The band start floors instead, whatever the remainder.
+    struct Case {
+        const char* name;
+        double y;
+        double bottom; // drawing units
+        double start;  // GetFloorBandStart, for contrast
+    };
+    const Case cases[] = {
+        {"low in the band", 110.0, 100.0, 100.0},            // 10 -> 0
+        {"just below the turn", 123.9, 100.0, 100.0},        // 23.9 -> 0
+        {"at the turn", 124.0, 148.0, 100.0},                // 24 -> 48
+        {"high in the band", 130.0, 148.0, 100.0},           // 30 -> 48
+        {"above the origin, near it", 90.0, 100.0, 52.0},    // -10 -> 0
+        {"above the origin, far from it", 70.0, 52.0, 52.0}, // -30 -> -48
+    };
+    CProject project;
+    project.m_FloorOrigin = 100.0;
+    project.m_FloorSpacing = 48.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CPointD point(5.0, c.y);
+        EXPECT_DOUBLE_EQ(project.GetFloorBandBottom(point), c.bottom);
+        EXPECT_DOUBLE_EQ(project.GetFloorBandTop(point), c.bottom + 47.9); // 48 - 0.1
+        EXPECT_DOUBLE_EQ(project.GetFloorBandStart(point), c.start);
+    }
+    // Without a band height the bottom is the point itself and nothing divides by zero.
+    project.m_FloorSpacing = 0.0;
+    EXPECT_DOUBLE_EQ(project.GetFloorBandBottom(CPointD(0.0, 130.0)), 130.0);
+    EXPECT_DOUBLE_EQ(project.GetFloorBandTop(CPointD(0.0, 130.0)), 129.9);
+}
+
+TEST(ProjectFloors, ReversedBandCodeCountsFromTheOtherEnd)
+{
+    struct Case {
+        BYTE code;
+        int reversed;
+    };
+    // 8 - code for 1..7 (7 -> 1, 4 stays); 0 and codes past 7 give 0.
+    const Case cases[] = {{0, 0}, {1, 7}, {2, 6}, {4, 4}, {7, 1}, {8, 0}, {255, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.code));
+        CProject project;
+        project.m_FloorBandCode = c.code;
+        EXPECT_EQ(project.GetReversedFloorBandCode(), c.reversed);
+    }
 }
 
 // ---- Pages: 11 x 8.5 in laid out, 0.5 in margins all round (printable 10 x 7.5), two pages
@@ -489,6 +542,102 @@ TEST_F(SearchTest, RoomsOfAFloorAndOfAFloorInARect)
     EXPECT_EQ(found.GetSize(), 0);
     m_Project.GetRoomsOnFloorInRect(1, found, CRectD(5.0, 5.0, 6.0, 6.0));
     EXPECT_EQ(Elements<CProjectDispObj>(found), (std::vector<CProjectDispObj*>{upper}));
+}
+
+// A component whose bounds are a fixed rectangle.
+class CBoxedComponent : public CComponent {
+public:
+    CBoxedComponent(CProject* project, const CRectD& bounds) : CComponent(project), m_Box(bounds) {}
+    void GetBounds(CRectD& out) const override { out = m_Box; }
+    CRectD m_Box;
+};
+
+TEST_F(SearchTest, RoomsContainingAnObjectTestTheCentreOfItsBounds)
+{
+    // Floor-plan scale 0.5: outlines in floor-plan inches, objects in drawing units.
+    m_Project.m_FloorPlanScale = 0.5;
+    auto room = [&](std::initializer_list<CPointD> outline) {
+        auto* r = new CFloorPlanRoom(&m_Project);
+        for (const CPointD& p : outline)
+            r->m_Outline.Add(p);
+        m_Project.InsertFloorPlanRoom(r, nullptr);
+        return r;
+    };
+    // An L-shaped room: drawing units (0,0)-(20,0)-(20,10)-(10,10)-(10,20)-(0,20).
+    CFloorPlanRoom* ell = room({{0, 0}, {40, 0}, {40, 20}, {20, 20}, {20, 40}, {0, 40}});
+    // A square over the L's lower arm: drawing units 0..10 across, 10..20 down.
+    CFloorPlanRoom* square = room({{0, 20}, {20, 20}, {20, 40}, {0, 40}});
+    // A room whose walls never closed: no area, holds nothing.
+    room({{0, 0}, {40, 0}, {80, 0}});
+
+    struct Case {
+        const char* name;
+        CRectD bounds; // drawing units
+        std::vector<CFloorPlanRoom*> rooms;
+    };
+    const Case cases[] = {
+        {"in the upper arm", CRectD(14, 2, 18, 6), {ell}},             // centre (16, 4)
+        {"in the lower arm", CRectD(2, 12, 6, 16), {ell, square}},     // centre (4, 14)
+        {"in the L's notch", CRectD(12, 12, 18, 18), {}},              // centre (15, 15)
+        {"corner outside, centre inside", CRectD(-4, 2, 8, 6), {ell}}, // centre (2, 4)
+        {"outside everything", CRectD(30, 30, 32, 32), {}},
+    };
+    CProjectDispObjArray found;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CBoxedComponent object(&m_Project, c.bounds);
+        found.Add(ell); // emptied first
+        m_Project.GetRoomsContaining(&object, found);
+        EXPECT_EQ(Elements<CProjectDispObj>(found), std::vector<CProjectDispObj*>(c.rooms.begin(), c.rooms.end()));
+        CFloorPlanRoom* first = c.rooms.empty() ? nullptr : c.rooms.front();
+        EXPECT_EQ(m_Project.FindOtherRoomContaining(&object, nullptr), first);
+        // Skipping the first room finds the next one that holds the object.
+        CFloorPlanRoom* next = c.rooms.size() > 1 ? c.rooms[1] : nullptr;
+        EXPECT_EQ(m_Project.FindOtherRoomContaining(&object, first), next);
+    }
+    // A room never holds itself, and nothing holds a null object.
+    m_Project.GetRoomsContaining(square, found);
+    EXPECT_EQ(Elements<CProjectDispObj>(found), (std::vector<CProjectDispObj*>{ell}));
+    m_Project.GetRoomsContaining(nullptr, found);
+    EXPECT_EQ(found.GetSize(), 0);
+}
+
+// A source whose own test of a rectangle gives a fixed answer.
+class CAnsweringSource : public CControlsViewportSource {
+public:
+    CAnsweringSource(CProject* project, bool answer) : CControlsViewportSource(project), m_Answer(answer) {}
+    bool IntersectsRect(const CRectD&) const override { return m_Answer; }
+    bool m_Answer;
+};
+
+TEST_F(SearchTest, ControlsViewportSourcesAndDestinations)
+{
+    auto* accepts = new CAnsweringSource(&m_Project, true);
+    auto* refuses = new CAnsweringSource(&m_Project, false);
+    auto* first = new CControlsViewportDestination(&m_Project);
+    auto* second = new CControlsViewportDestination(&m_Project);
+    for (CControlsViewport* viewport : std::initializer_list<CControlsViewport*>{accepts, first, refuses, second})
+        m_Project.InsertControlsViewport(viewport, nullptr);
+    accepts->m_NeedsSync = false;
+    refuses->m_NeedsSync = false;
+    m_Project.MarkControlsViewportSources();
+    EXPECT_TRUE(accepts->m_NeedsSync);
+    EXPECT_FALSE(refuses->m_NeedsSync);
+
+    // Both destinations list the mirror; the last one listed answers.
+    CComponent* mirror = Add(nullptr);
+    CComponent* plain = Add(nullptr);
+    first->m_MirrorComponents.Add(mirror);
+    second->m_MirrorComponents.Add(mirror);
+    first->m_MirrorComponents.Add(plain);
+    EXPECT_EQ(m_Project.FindViewportDestinationShowing(mirror), nullptr); // not yet marked as a copy
+    mirror->m_bViewportCopy = true;
+    EXPECT_EQ(m_Project.FindViewportDestinationShowing(mirror), second);
+    second->m_MirrorComponents.RemoveAll();
+    EXPECT_EQ(m_Project.FindViewportDestinationShowing(mirror), first);
+    first->m_MirrorComponents.RemoveAll();
+    EXPECT_EQ(m_Project.FindViewportDestinationShowing(mirror), nullptr);
+    EXPECT_EQ(m_Project.FindViewportDestinationShowing(nullptr), nullptr);
 }
 
 TEST_F(SearchTest, DisplayObjectsAndConnectorLabels)

@@ -45,6 +45,47 @@ void LayOutOnLetter(CProject& project)
     ASSERT_TRUE(project.SetUpPrinter(false));
 }
 
+TEST(ProjectPrinter, PrinterSettingsFromADialogAreTakenOverWhenTheyDiffer)
+{
+    struct Case {
+        const char* name;
+        const char* printer;
+        bool lockable;
+        unsigned short paper;
+        BYTE orientation;
+        bool changed;
+        const char* storedPrinter;
+        WORD storedPaper;
+        BYTE storedOrientation;
+    };
+    // The project starts on "Office" with Letter (1) in landscape (2).
+    const Case cases[] = {
+        {"all the same", "Office", true, 1, 2, false, "Office", 1, 2},
+        {"another printer", "Plotter", true, 1, 2, true, "Plotter", 1, 2},
+        {"another paper", "Office", true, 9, 2, true, "Office", 9, 2},
+        {"another orientation", "Office", true, 1, 1, true, "Office", 1, 1},
+        {"printer names compare case-sensitively", "office", true, 1, 2, true, "office", 1, 2},
+        {"an unlockable block changes nothing", "Plotter", false, 9, 1, false, "Office", 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CProject project;
+        project.m_PrinterName = "Office";
+        project.m_PaperSizeNumber = 1;
+        project.m_PageOrientation = 2;
+        project.m_bBackupPending = 0;
+        CPrinterSelection block;
+        block.m_Name = c.printer;
+        block.m_PaperCode = c.paper;
+        block.m_Orientation = c.orientation;
+        EXPECT_EQ(project.ApplyPrinterSettings(c.lockable ? &block : nullptr), c.changed);
+        EXPECT_EQ(project.m_PrinterName, CString(c.storedPrinter));
+        EXPECT_EQ(project.m_PaperSizeNumber, c.storedPaper);
+        EXPECT_EQ(project.m_PageOrientation, c.storedOrientation);
+        EXPECT_EQ(project.m_bBackupPending, c.changed ? 1 : 0);
+    }
+}
+
 } // namespace
 
 TEST(ProjectPrinter, AMissingPrinterSilentlyBecomesTheDefaultAndMarksTheProjectModified)
