@@ -90,3 +90,9 @@ void CTransferAir::Serialize(CArchive& ar, CQuorvexFile* file)
     LoadEnd(ar, project, m_pToSpace, m_ToName);
     ar >> m_Airflow[0] >> m_Airflow[1];
 }
+
+bool CTransferAir::operator==(const CTransferAir& other) const
+{
+    return m_pFromSpace == other.m_pFromSpace && m_FromName == other.m_FromName && m_pToSpace == other.m_pToSpace &&
+           m_ToName == other.m_ToName && m_Airflow[0] == other.m_Airflow[0] && m_Airflow[1] == other.m_Airflow[1];
+}

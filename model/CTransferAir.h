@@ -30,6 +30,9 @@ public:
     void Reset();
     // Both space links, both texts and both airflows of the other record.
     void CopyFields(const CTransferAir& other);
+    // Equal when both space links, both texts and both airflows are (what an edit can change).
+    bool operator==(const CTransferAir& other) const;
+    bool operator!=(const CTransferAir& other) const { return !(*this == other); }
 
     using CProjectDispObj::Serialize;
     // The display-object part, then per end its space as a global object index (-1 for none)

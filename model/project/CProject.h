@@ -1558,6 +1558,11 @@ public:
     // which every kind of control wiring takes.
     void GetDuctDefaultCostData(CCostData& out) const;
     void GetControlWiringCostData(CCostData& out) const;
+    // Applies a sheet's edits of transfer-air records: transferAirs are the records as listed
+    // before editing, copies their edited copies at the same positions. For each record still in
+    // the project, a null copy removes it and a copy that differs is copied into it, each with
+    // its undo item while undo is recorded. True when anything changed.
+    bool ApplyTransferAirEdits(const CMyObArray<CTransferAir>& transferAirs, const CMyObArray<CTransferAir>& copies);
     // The project settings sheet and the load engines come with their own work; until then
     // there is no sheet to run (false, nothing changed) and no engine to ask (every load 0,
     // answer 0).

@@ -10,6 +10,8 @@
 #include "model/CCostData.h"
 #include "model/CFloorPlanRoom.h"
 #include "model/CMyDC.h"
+#include "model/CTransferAir.h"
+#include "model/project/CUndoItems.h"
 
 #include <algorithm>
 #include <cmath>
@@ -263,6 +265,35 @@ void CProject::GetDuctDefaultCostData(CCostData& out) const
 void CProject::GetControlWiringCostData(CCostData& out) const
 {
     out = m_ComponentSettings.m_WiringCost[0];
+}
+
+bool CProject::ApplyTransferAirEdits(const CMyObArray<CTransferAir>& transferAirs,
+                                     const CMyObArray<CTransferAir>& copies)
+{
+    bool changed = false;
+    const INT_PTR count = std::min(transferAirs.GetSize(), copies.GetSize());
+    for (INT_PTR i = 0; i < count; ++i) {
+        CTransferAir* transferAir = transferAirs[i];
+        // A record the user's other edits already took out of the project is left alone.
+        if (!transferAir || m_TransferAirArray.Find(transferAir) < 0)
+            continue;
+        const CTransferAir* copy = copies[i];
+        if (!copy) {
+            changed = RemoveObject(transferAir) || changed;
+            continue;
+        }
+        if (*copy == *transferAir)
+            continue;
+        if (m_UndoSuspend == 0)
+            AddUndoItem(new CUndoTransferAirModify(transferAir));
+        transferAir->Invalidate();
+        transferAir->CopyFields(*copy);
+        NoteRelationsChanged(transferAir);
+        transferAir->Invalidate();
+        SetModified();
+        changed = true;
+    }
+    return changed;
 }
 
 // ---- Work of later issues

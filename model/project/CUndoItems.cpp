@@ -30,6 +30,7 @@ IMPLEMENT_DYNAMIC(CUndoAnnotationMove, CUndoObjectItem)
 IMPLEMENT_DYNAMIC(CUndoComponentModify, CUndoObjectItem)
 IMPLEMENT_DYNAMIC(CUndoConnectorModify, CUndoObjectItem)
 IMPLEMENT_DYNAMIC(CUndoFloorPlanObjModify, CUndoObjectItem)
+IMPLEMENT_DYNAMIC(CUndoTransferAirModify, CUndoObjectItem)
 IMPLEMENT_DYNAMIC(CUndoAnnotationModify, CUndoObjectItem)
 IMPLEMENT_DYNAMIC(CUndoPhysicalConnectionModify, CUndoObjectItem)
 IMPLEMENT_DYNAMIC(CUndoLinkedDataItem, CUndoListItem)
@@ -437,6 +438,34 @@ void CUndoConnectorModify::Undo(CProject* project)
     connector->Invalidate();
     delete m_pSaved;
     m_pSaved = present.release();
+}
+
+CUndoTransferAirModify::CUndoTransferAirModify(CTransferAir* transferAir)
+    : CUndoObjectItem(transferAir), m_pSaved(new CTransferAir(*transferAir))
+{
+}
+
+CUndoTransferAirModify::~CUndoTransferAirModify()
+{
+    delete m_pSaved;
+}
+
+CTransferAir* CUndoTransferAirModify::GetTransferAir() const
+{
+    return static_cast<CTransferAir*>(m_pObject);
+}
+
+void CUndoTransferAirModify::Undo(CProject* project)
+{
+    CTransferAir* transferAir = GetTransferAir();
+    auto* present = new CTransferAir(*transferAir);
+    transferAir->Invalidate();
+    transferAir->CopyFields(*m_pSaved);
+    // The record's spaces are relations the project's look-ups keep.
+    project->NoteUndoReplay(transferAir);
+    transferAir->Invalidate();
+    delete m_pSaved;
+    m_pSaved = present;
 }
 
 CUndoFloorPlanObjModify::CUndoFloorPlanObjModify(CFloorPlanObj* obj) : CUndoObjectItem(obj), m_pSaved(obj->Clone()) {}

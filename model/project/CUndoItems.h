@@ -404,10 +404,18 @@ public:
 // copy-from) are declared only: each is defined with its object class after the pattern of
 // CUndoConnectorModify. The settings item is defined with the project copy (CProjectCopy.cpp).
 
+// A transfer-air record: a copy of its state before the change, swapped back on undo and redo.
 class CUndoTransferAirModify : public CUndoObjectItem {
+    DECLARE_DYNAMIC(CUndoTransferAirModify)
+
 public:
     explicit CUndoTransferAirModify(CTransferAir* transferAir);
+    ~CUndoTransferAirModify() override;
+    void Undo(CProject* project) override;
     CTransferAir* GetTransferAir() const;
+
+private:
+    CTransferAir* m_pSaved; // owned
 };
 // Any floor-plan object, walls and rooms included: a clone of its state before the change, put
 // back through the object's CopyFrom (defined with the undo items of the connectors).

@@ -9,6 +9,7 @@
 #include "model/CFloorPlanRoom.h"
 #include "model/CMyDC.h"
 #include "model/CProjectShape.h"
+#include "model/CTransferAir.h"
 #include "model/project/tests/NetworkTestKit.h"
 #include "model/project/tests/ProjectTestKit.h"
 #include "platform/ui/CRecordingDC.h"
@@ -723,3 +724,63 @@ TEST(ProjectNetworkOperations, PortFlowDirectionComesFromTheConnectionTable)
 }
 
 } // namespace
+
+// ---- A sheet's edits of transfer-air records
+
+TEST(ProjectTransferAirEdits, ChangedCopiesAreTakenRemovedOnesGoAndOneUndoPutsBothBack)
+{
+    CProject project(ProjectTestKit::TestDocument());
+    auto add = [&](const char* from, const char* to, double heating) {
+        auto* transferAir = new CTransferAir(&project);
+        transferAir->m_FromName = from;
+        transferAir->m_ToName = to;
+        transferAir->m_Airflow[0] = heating;
+        project.InsertTransferAirAt(transferAir, static_cast<int>(project.m_TransferAirArray.GetSize()));
+        return transferAir;
+    };
+    CTransferAir* kept = add("Corridor", "Office", 100.0);
+    CTransferAir* edited = add("Office", "Store", 200.0);
+    CTransferAir* removed = add("Store", "Plant", 300.0);
+    CTransferAir outsider(&project); // never listed: its edits are ignored
+    project.ResetUndo();
+
+    CTransferAir keptCopy(*kept);
+    CTransferAir editedCopy(*edited);
+    editedCopy.m_Airflow[0] = 250.0;
+    editedCopy.m_ToName = "Archive";
+    CTransferAir outsiderCopy(outsider);
+    outsiderCopy.m_Airflow[1] = 5.0;
+    CMyObArray<CTransferAir> listed;
+    CMyObArray<CTransferAir> copies;
+    for (CTransferAir* t : {kept, edited, removed, &outsider})
+        listed.Add(t);
+    for (CTransferAir* c : {&keptCopy, &editedCopy, static_cast<CTransferAir*>(nullptr), &outsiderCopy})
+        copies.Add(c);
+
+    project.RequestNewUndoStep();
+    EXPECT_TRUE(project.ApplyTransferAirEdits(listed, copies));
+    ASSERT_EQ(project.m_TransferAirArray.GetSize(), 2);
+    EXPECT_EQ(project.m_TransferAirArray[0], kept);
+    EXPECT_EQ(project.m_TransferAirArray[1], edited);
+    EXPECT_DOUBLE_EQ(edited->m_Airflow[0], 250.0);
+    EXPECT_EQ(edited->m_ToName, CString("Archive"));
+    EXPECT_DOUBLE_EQ(outsider.m_Airflow[1], 0.0);
+
+    project.Undo();
+    ASSERT_EQ(project.m_TransferAirArray.GetSize(), 3);
+    EXPECT_EQ(project.m_TransferAirArray[2], removed);
+    EXPECT_DOUBLE_EQ(edited->m_Airflow[0], 200.0);
+    EXPECT_EQ(edited->m_ToName, CString("Store"));
+
+    project.Redo();
+    ASSERT_EQ(project.m_TransferAirArray.GetSize(), 2);
+    EXPECT_DOUBLE_EQ(edited->m_Airflow[0], 250.0);
+
+    // Copies equal to their records change nothing.
+    CTransferAir same(*kept);
+    CMyObArray<CTransferAir> oneListed;
+    CMyObArray<CTransferAir> oneCopy;
+    oneListed.Add(kept);
+    oneCopy.Add(&same);
+    EXPECT_FALSE(project.ApplyTransferAirEdits(oneListed, oneCopy));
+}
