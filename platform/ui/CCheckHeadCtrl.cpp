@@ -2,6 +2,8 @@
 
 #include "platform/ui/CCheckListCtrl.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CCheckHeadCtrl, CWnd)
 
 void CCheckHeadCtrl::Attach(CCheckListCtrl* pList, int nItems)
