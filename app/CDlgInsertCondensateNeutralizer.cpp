@@ -2,6 +2,7 @@
 
 #include "components/specialties/SpecialtyCatalogues.h"
 #include "model/ManufacturerNames.h"
+#include "platform/core/MessageBox.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CListBox.h"
 

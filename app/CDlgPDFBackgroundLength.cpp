@@ -1,5 +1,7 @@
 #include "app/CDlgPDFBackgroundLength.h"
 
+#include "platform/core/MessageBox.h"
+
 IMPLEMENT_DYNAMIC(CDlgPDFBackgroundLength, CDlgCommon)
 
 const CDialogTemplate CDlgPDFBackgroundLength::Template{2716,

@@ -1,5 +1,7 @@
 #include "app/CDlgPDFBackgroundScaling.h"
 
+#include "platform/core/MessageBox.h"
+
 IMPLEMENT_DYNAMIC(CDlgPDFBackgroundScaling, CDlgCommon)
 
 const CDialogTemplate CDlgPDFBackgroundScaling::Template{2717,

@@ -1,6 +1,7 @@
 #include "app/CDlgInsertCondensateNeutralizer.h"
 
 #include "model/project/CProject.h"
+#include "platform/core/MessageBox.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CListBox.h"
 
@@ -49,8 +50,8 @@ TEST_F(CDlgInsertCondensateNeutralizerTest, OpensOnTheRememberedMakerAndType)
     NeutralizerDialog d;
     EXPECT_EQ(d.dialog.GetWindowText(), CString("Insert Condensate Neutralizer"));
     ASSERT_EQ(d.Makers().GetCount(), 2);
-    EXPECT_EQ(d.Makers().GetText(0), CString("Manufacturer 36"));
-    EXPECT_EQ(d.Makers().GetText(1), CString("(None)"));
+    EXPECT_EQ(d.Makers().GetLBText(0), CString("Manufacturer 36"));
+    EXPECT_EQ(d.Makers().GetLBText(1), CString("(None)"));
     EXPECT_EQ(d.Makers().GetItemData(1), 0u);
     EXPECT_EQ(d.Makers().GetCurSel(), 0);
     EXPECT_EQ(d.TypeTexts(), Maker36Types);
