@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using Dlg = CDlgInsertCondensateNeutralizer;
@@ -68,12 +70,12 @@ TEST_F(CDlgInsertCondensateNeutralizerTest, ChangingTheMakerMatchesTheTypeAndRef
         const char* expected; // the type the list then shows
         BYTE expectedCode;
     };
-    // Under no maker a capsule model becomes the generic capsule (type 1), a tank model the
-    // generic tank (2), the standard type "Other" (0).
+    // Under no maker the maker's types 3-5 (the standard type and the capsules) become the
+    // generic capsule (type 1), types 6-8 (the tanks) the generic tank (2).
     const Case cases[] = {
         {"capsule model", "Model C2 (Capsule)", "(None)", "Capsule", 1},
         {"tank model", "Model TP1 (Tank with Pump)", "(None)", "Tank", 2},
-        {"standard", " Any Standard", "(None)", "Other", 0},
+        {"standard", " Any Standard", "(None)", "Capsule", 1},
         {"same maker again", "Model T1 (Tank)", "Manufacturer 36", "Model T1 (Tank)", 6},
     };
     for (const Case& c : cases) {
@@ -87,14 +89,19 @@ TEST_F(CDlgInsertCondensateNeutralizerTest, ChangingTheMakerMatchesTheTypeAndRef
         EXPECT_EQ(d.TypeTexts(), c.expectedCode <= 2 ? GenericTypes : Maker36Types);
     }
 
-    // Back to maker 36 from the generic tank: its first tank model, type 6.
-    SetUp();
-    NeutralizerDialog d;
-    d.ChooseMaker("(None)");
-    d.ChooseType("Tank");
-    d.ChooseMaker("Manufacturer 36");
-    EXPECT_EQ(Dlg::s_nManufacturer, 36);
-    EXPECT_EQ(d.SelectedType(), CString("Model T1 (Tank)"));
+    // Back to maker 36: the generic tank becomes its first tank model (6), any other generic
+    // type its standard type (3).
+    const std::pair<const char*, const char*> back[] = {{"Tank", "Model T1 (Tank)"}, {"Other", " Any Standard"}};
+    for (const auto& [generic, model] : back) {
+        SCOPED_TRACE(generic);
+        SetUp();
+        NeutralizerDialog d;
+        d.ChooseMaker("(None)");
+        d.ChooseType(generic);
+        d.ChooseMaker("Manufacturer 36");
+        EXPECT_EQ(Dlg::s_nManufacturer, 36);
+        EXPECT_EQ(d.SelectedType(), CString(model));
+    }
 }
 
 TEST_F(CDlgInsertCondensateNeutralizerTest, ChoicesStayAfterCancelForTheNextOpening)

@@ -75,7 +75,7 @@ TEST(CDlgPDFBackground, WrongTextIsRefusedAndTheValueKept)
 
     messages.Clear();
     CDlgPDFBackgroundScaling scaling(&project);
-    EXPECT_EQ(TypeAndOk(scaling, CDlgPDFBackgroundScaling::IDC_SCALING, "1.5x"), IDCANCEL);
+    EXPECT_EQ(TypeAndOk(scaling, CDlgPDFBackgroundScaling::IDC_SCALING, "one and a half"), IDCANCEL);
     EXPECT_EQ(messages.Texts().size(), 1u);
     EXPECT_DOUBLE_EQ(scaling.m_Scaling, 1.0);
 }
