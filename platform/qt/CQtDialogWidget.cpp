@@ -1,5 +1,7 @@
 #include "platform/qt/CQtDialogWidget.h"
 
+#include "platform/qt/CQtCheckListPeers.h"
+
 #include "platform/ui/CButton.h"
 #include "platform/ui/CCheckListBox.h"
 #include "platform/ui/CColorButton.h"
@@ -527,8 +529,9 @@ void CQtControlPeer::Update()
 
 std::unique_ptr<CQtControlPeer> MakeControlPeer(CWnd& control, QWidget* parent)
 {
-    std::unique_ptr<CQtControlPeer> peer;
-    if (auto* file = DYNAMIC_DOWNCAST(CFileEditCtrl, &control))
+    std::unique_ptr<CQtControlPeer> peer = MakeCheckListPeer(control, parent); // check lists of their own kind
+    if (peer) {
+    } else if (auto* file = DYNAMIC_DOWNCAST(CFileEditCtrl, &control))
         peer = std::make_unique<CFileEditPeer>(*file, parent);
     else if (auto* edit = DYNAMIC_DOWNCAST(CEdit, &control))
         peer = std::make_unique<CEditPeer>(*edit, parent);

@@ -176,6 +176,7 @@ void CListCtrl::SetStateNotify(int nItem, UINT nState, UINT nMask)
     nm.uChanged = LVIF_STATE;
     nm.lParam = row.data;
     NotifyParent(nm.hdr);
+    OnItemStateChanged(nItem, old, now);
 }
 
 UINT CListCtrl::GetItemState(int nItem, UINT nMask) const

@@ -22,6 +22,9 @@ constexpr int LVCFMT_CENTER = 0x0002;
 constexpr UINT LVIS_FOCUSED = 0x0001;
 constexpr UINT LVIS_SELECTED = 0x0002;
 constexpr UINT LVIF_STATE = 0x0008;
+// The state image of an item (check boxes: 1 unchecked, 2 checked) sits in bits 12-15.
+constexpr UINT LVIS_STATEIMAGEMASK = 0xF000;
+constexpr UINT INDEXTOSTATEIMAGEMASK(UINT i) { return i << 12; }
 
 constexpr UINT LVN_KEYDOWN = LVN_FIRST - 55U;
 constexpr WORD VK_INSERT_ = 0x2D; // key codes the lists react to
@@ -94,6 +97,10 @@ public:
     void DoubleClickItem(int nItem);
     void ClickColumn(int nCol);
     void KeyDown(WORD key);
+
+protected:
+    // An item's state changed (after the parent heard it): what a derived list reacts to.
+    virtual void OnItemStateChanged(int /*nItem*/, UINT /*oldState*/, UINT /*newState*/) {}
 
 private:
     struct Row {

@@ -10,6 +10,10 @@ target_sources(vt_platform_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CListBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CCheckListBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CListCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SystemMetrics.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CTabCheckListBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CCheckHeadCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CCheckListCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CTreeCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CImageList.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CFileEditCtrl.cpp
