@@ -15,7 +15,6 @@
 #include "platform/ui/CCmdUI.h"
 
 #include <cmath>
-#include <initializer_list>
 #include <iterator>
 #include <utility>
 
@@ -44,7 +43,7 @@ constexpr UINT AnnotationDeleteOffset = 20;
 struct ConnectorAnnotationRange {
     UINT first;
     WORD classTag;
-    std::initializer_list<WORD> items;
+    WORD items[8]; // 0 after the last
 };
 // Items: 2 Identification, 3 Size, 4 Airflow, 5 Temperature, 6 Static Pressure, 7 Velocity,
 // 8 Length, 9 Diameter, 10 Flow, 11 Head Loss, 12 Pressure, 13 Pressure Drop, 634 Callout,
@@ -77,7 +76,7 @@ WORD ConnectorAnnotationItemOf(const ConnectorAnnotationRange& range, UINT id)
         index = offset - AnnotationAddOffset;
     else
         return 0;
-    return index < range.items.size() ? range.items.begin()[index] : 0;
+    return index < std::size(range.items) ? range.items[index] : 0;
 }
 
 // Room commands: 35860 Identification and Load Data, 35861 Load Data, 35862 Identification;

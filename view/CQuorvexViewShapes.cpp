@@ -26,11 +26,11 @@ constexpr UINT IdShapeToolFirst = 33500;
 template <class T> void CollectSelectedShapes(const CProjectDispObjArray& selection, CMyObArray<T>& out)
 {
     for (int i = 0; i < selection.GetSize(); ++i)
-        if (CProjectDispObj* obj = selection.GetAt(i); obj && obj->IsKindOf(RUNTIME_CLASS(T)))
+        if (CProjectDispObj* obj = selection.GetAt(i); obj && obj->IsKindOf(T::RuntimeClassInfo()))
             out.Add(static_cast<T*>(obj));
 }
 
-int CountSelectedShapesOf(const CProjectDispObjArray& selection, CRuntimeClass* cls)
+int CountSelectedShapesOf(const CProjectDispObjArray& selection, const CRuntimeClass* cls)
 {
     int count = 0;
     for (int i = 0; i < selection.GetSize(); ++i)

@@ -3,6 +3,7 @@
 #include "model/CAnnotationProject.h"
 #include "model/CAnnotationText.h"
 #include "model/ClassTags.h"
+#include "model/project/tests/ProjectTestKit.h"
 #include "model/tests/AnnotationTestKit.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CCmdUI.h"
@@ -22,7 +23,7 @@ using AnnotationTestKit::CTextRoom;
 // have a text extent that the free-place search sees.
 class CAnnotatedViewConnector : public CTextConnector {
 public:
-    CAnnotatedViewConnector(CProject* project, WORD classTag, std::initializer_list<CPointD> route)
+    CAnnotatedViewConnector(CProject* project, WORD classTag, const std::vector<CPointD>& route)
         : CTextConnector(project)
     {
         m_ClassTag = classTag;
@@ -90,7 +91,7 @@ protected:
         return ui.m_bEnabled;
     }
 
-    CAnnotatedViewConnector* AddConnector(WORD classTag, std::initializer_list<CPointD> route)
+    CAnnotatedViewConnector* AddConnector(WORD classTag, const std::vector<CPointD>& route)
     {
         auto* connector = new CAnnotatedViewConnector(&m_Project, classTag, route);
         m_Project.InsertConnectorAt(connector, static_cast<int>(m_Project.m_ConnectorArray.GetSize()));
@@ -104,7 +105,7 @@ protected:
         return room;
     }
 
-    void SelectOnly(std::initializer_list<CProjectDispObj*> objects)
+    void SelectOnly(const std::vector<CProjectDispObj*>& objects)
     {
         m_View.OnUpdate(nullptr, CQuorvexView::HintClearSelection, nullptr);
         for (CProjectDispObj* obj : objects)
@@ -148,7 +149,8 @@ protected:
         EXPECT_NEAR(position.y, at.y, 1e-9);
     }
 
-    CProject m_Project;
+    // A project of a document, so that it records undo.
+    CProject m_Project{ProjectTestKit::TestDocument()};
     CAnnotationScriptedView m_View;
 };
 
@@ -195,7 +197,7 @@ TEST_F(QuorvexViewAnnotationInsertTest, FirstPlaceBesideTheLongestSegmentByMediu
         const char* name;
         WORD classTag;
         UINT command;
-        std::initializer_list<CPointD> route;
+        std::vector<CPointD> route;
         int anchor;
         CPointD at;
     };
@@ -340,7 +342,7 @@ TEST_F(QuorvexViewAnnotationInsertTest, ConnectorCommandAvailability)
         const char* name;
         bool canEdit;
         DWORD flags;
-        std::initializer_list<CProjectDispObj*> selection;
+        std::vector<CProjectDispObj*> selection;
         bool hydronic; // 35750-35779
         bool ducts;    // 35700-35729
     };

@@ -1,6 +1,7 @@
 #include "model/CProjectShapeCircle.h"
 #include "model/CProjectShapeGroup.h"
 #include "model/CProjectShapeRect.h"
+#include "model/project/tests/ProjectTestKit.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/WindowMessages.h"
 #include "view/CQuorvexView.h"
@@ -63,7 +64,8 @@ protected:
         return rect ? rect->m_Rect.left : -1.0;
     }
 
-    CProject m_Project;
+    // A project of a document, so that it records undo.
+    CProject m_Project{ProjectTestKit::TestDocument()};
     CQuorvexView m_View;
 };
 
