@@ -15,7 +15,9 @@
 #include "view/CMouseToolTipCtrl.h"
 #include "view/InsertCommandTable.h"
 
+class CAnnotation;
 class CComponent;
+class CEquipment;
 class CDocument;
 class CMyDC;
 class CPDFMapping;
@@ -220,6 +222,36 @@ public:
     void OnOpenCoordinationFile(UINT id);
     CMouseToolTipCtrl m_MouseTip;
 
+    // ---- Shape tools (33500-33519) and grouping (33520 Group, 33521 Ungroup). A tool arms its
+    // edit mode (and for the tools drawn outlined or filled, the fill switch); the mouse draws.
+    void OnShapeTool(UINT id);
+    void OnGroupShapes();
+    void OnUpdateGroupShapes(CCmdUI* cmdUI);
+    void OnUngroupShapes();
+    void OnUpdateUngroupShapes(CCmdUI* cmdUI);
+
+    // ---- Annotation insertion: the free project (32800) and text (32801) annotations, the item
+    // annotations of selected pipes and ducts (one range of ids per medium: +0 Custom..., +10...
+    // add an item, +20... delete it) and of selected floor-plan rooms (35860-35862, 35870-35872).
+    void OnInsertProjectAnnotation();
+    void OnInsertTextAnnotation();
+    void OnConnectorAnnotation(UINT id);
+    void OnUpdateConnectorAnnotation(CCmdUI* cmdUI);
+    void OnFloorPlanRoomAnnotation(UINT id);
+    void OnUpdateFloorPlanRoomAnnotation(CCmdUI* cmdUI);
+    // minLength: drawing units; a connector without a straight segment at least this long gets
+    // no annotation.
+    void AddConnectorAnnotations(const CObArray& connectors, const CMyArray<WORD, WORD>& items, double minLength);
+    void RemoveConnectorAnnotationItems(const CObArray& connectors, const CMyArray<WORD, WORD>& items);
+    void AddFloorPlanRoomAnnotations(const CObArray& rooms, const CMyArray<WORD, WORD>& items);
+    void RemoveFloorPlanRoomAnnotationItems(const CObArray& rooms, const CMyArray<WORD, WORD>& items);
+    void RunCustomConnectorAnnotation(const CObArray& connectors);
+    // The Custom... dialog's settings, kept while the program runs and shared by all views: the
+    // minimum line segment length (drawing units) and whether the chosen items share one
+    // annotation.
+    static double s_AnnotationMinSegmentLength;
+    static bool s_bAnnotationCombineItems;
+
     // Floor Plan Scaling (35150-35199).
     void OnUpdateFloorPlanScaling(CCmdUI* cmdUI);
     // Paste (57637) and Merge Project Properties... (32964): the clipboard holds a project.
@@ -307,6 +339,13 @@ protected:
     // one. The project's output file names come with the report writers; until then there are
     // none.
     virtual void GetCoordinationFiles(CStringArray& out) const;
+    // Opens the property sheet of a new free annotation; true when the user confirmed.
+    virtual bool EditNewAnnotation(CAnnotation* annotation);
+    // Runs the connector annotation dialog for the connector's class (classTag): the user picks
+    // items (chosen, in list order) and edits the two process-wide settings. IDOK, 5768 for
+    // "Delete annotations", IDCANCEL. The dialog belongs to the annotation dialogs; until it
+    // exists the answer is IDCANCEL.
+    virtual int RunConnectorAnnotationDialog(CEquipment* connector, CMyArray<WORD, WORD>& chosen);
 
     LRESULT OnLButtonDownMsg(WPARAM wParam, LPARAM lParam);
     LRESULT OnLButtonUpMsg(WPARAM wParam, LPARAM lParam);
