@@ -225,6 +225,13 @@ public:
     // ---- Shape tools (33500-33519) and grouping (33520 Group, 33521 Ungroup). A tool arms its
     // edit mode (and for the tools drawn outlined or filled, the fill switch); the mouse draws.
     void OnShapeTool(UINT id);
+    // A shape tool command (33500-33519): the edit mode it sets and the fill switch it sets
+    // (0 outlined, 1 filled; -1 it leaves the switch alone). Null for any other id.
+    struct ShapeToolCommand {
+        int mode;
+        int filled;
+    };
+    static const ShapeToolCommand* FindShapeTool(UINT id);
     void OnGroupShapes();
     void OnUpdateGroupShapes(CCmdUI* cmdUI);
     void OnUngroupShapes();

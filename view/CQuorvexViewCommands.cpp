@@ -34,16 +34,6 @@ constexpr ModeRadio EditModeCommands[] = {
     {32876, 34}, // Insert Controls Viewport
 };
 
-struct ShapeTool {
-    int mode;
-    int fill; // -1: the fill switch is not tested
-};
-// Commands 33500-33519: the shape tool's edit mode and fill switch (0 outlined, 1 filled).
-constexpr ShapeTool ShapeTools[] = {
-    {23, -1}, {32, -1}, {24, 0}, {24, 1}, {33, 0}, {33, 1}, {25, 0}, {25, 1}, {26, 0}, {26, 1},
-    {27, 0},  {27, 1},  {28, 0}, {28, 1}, {29, 0}, {29, 1}, {30, 0}, {30, 1}, {31, 0}, {31, 1},
-};
-
 // Commands 35100-35110: the schematic scale each one sets; 0 for the unused position 35104.
 constexpr double SchematicScales[] = {0.25, 0.5, 0.75, 1.0, 0.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0};
 constexpr UINT IdSchematicScaleFirst = 35100;
@@ -197,9 +187,13 @@ void CQuorvexView::OnUpdateShapeTool(CCmdUI* cmdUI)
         Disable(cmdUI);
         return;
     }
-    const ShapeTool& tool = ShapeTools[cmdUI->m_nID - 33500];
+    const ShapeToolCommand* tool = FindShapeTool(cmdUI->m_nID);
+    if (!tool) {
+        Disable(cmdUI);
+        return;
+    }
     cmdUI->Enable(TRUE);
-    cmdUI->SetRadio(m_nEditMode == tool.mode && (tool.fill < 0 || m_bShapeFilled == tool.fill));
+    cmdUI->SetRadio(m_nEditMode == tool->mode && (tool->filled < 0 || m_bShapeFilled == tool->filled));
 }
 
 bool CQuorvexView::GetLoadTotals(double&, double&) const

@@ -10,13 +10,9 @@
 
 namespace {
 
-struct ShapeToolCommand {
-    int mode;
-    int filled; // the fill switch the tool sets; -1: the tool leaves it alone
-};
 // Commands 33500-33519 in order: line, polyline, arrow, polyline arrow, square, round square,
 // rectangle, round rectangle, circle, ellipse, polygon (the last nine outlined, then filled).
-constexpr ShapeToolCommand ShapeToolCommands[] = {
+constexpr CQuorvexView::ShapeToolCommand ShapeToolCommands[] = {
     {23, -1}, {32, -1}, {24, 0}, {24, 1}, {33, 0}, {33, 1}, {25, 0}, {25, 1}, {26, 0}, {26, 1},
     {27, 0},  {27, 1},  {28, 0}, {28, 1}, {29, 0}, {29, 1}, {30, 0}, {30, 1}, {31, 0}, {31, 1},
 };
@@ -41,18 +37,23 @@ int CountSelectedShapesOf(const CProjectDispObjArray& selection, const CRuntimeC
 
 } // namespace
 
+const CQuorvexView::ShapeToolCommand* CQuorvexView::FindShapeTool(UINT id)
+{
+    const UINT index = id - IdShapeToolFirst;
+    return index < std::size(ShapeToolCommands) ? &ShapeToolCommands[index] : nullptr;
+}
+
 void CQuorvexView::OnShapeTool(UINT id)
 {
     CProject* project = GetProject();
-    const UINT index = id - IdShapeToolFirst;
-    if (!project || !project->CanEdit() || index >= std::size(ShapeToolCommands))
+    const ShapeToolCommand* tool = FindShapeTool(id);
+    if (!project || !project->CanEdit() || !tool)
         return;
     // The shape the mouse will draw belongs to a step of its own.
     project->RequestNewUndoStep();
-    const ShapeToolCommand& tool = ShapeToolCommands[index];
-    SetEditMode(tool.mode);
-    if (tool.filled >= 0)
-        m_bShapeFilled = static_cast<BYTE>(tool.filled);
+    SetEditMode(tool->mode);
+    if (tool->filled >= 0)
+        m_bShapeFilled = static_cast<BYTE>(tool->filled);
 }
 
 void CQuorvexView::OnGroupShapes()
