@@ -287,7 +287,9 @@ public:
     void OnEditSelectAll();
     void OnSelectEquipment();
     void OnFloorPlanScaling(UINT id);
-    void OnUpdateFloorPlanScaling(CCmdUI* cmdUI);
+    // The floor-plan scale (model length per real length) a Floor Plan Scaling command sets; 0 for
+    // an id without one (35168-35199).
+    static double FloorPlanScaleOf(UINT id);
     void OnColourScheme(UINT id);
     void OnSchematicGrid();
     void OnManualRecalculation();

@@ -39,12 +39,6 @@ constexpr double SchematicScales[] = {0.25, 0.5, 0.75, 1.0, 0.0, 1.5, 2.0, 2.5, 
 constexpr UINT IdSchematicScaleFirst = 35100;
 constexpr UINT IdSchematicScaleCustom = 35111;
 
-// Commands 35150-35167: the floor-plan scale each one sets (model length per real length).
-constexpr double FloorPlanScales[] = {
-    1.0 / 384.0, 1.0 / 192.0, 1.0 / 128.0, 1.0 / 96.0, 1.0 / 64.0, 1.0 / 48.0, 1.0 / 32.0, 1.0 / 24.0, 1.0 / 16.0,
-    1.0 / 12.0,  1.0 / 8.0,   1.0 / 4.0,   0.0025,     0.005,      0.01,       0.02,       0.04,       0.1,
-};
-constexpr UINT IdFloorPlanScaleFirst = 35150;
 // Scales nearer than this to a command's scale mark it: a scale read back from a file or typed
 // in need not equal the fraction exactly.
 constexpr double FloorPlanScaleTolerance = 0.0001;
@@ -277,13 +271,13 @@ void CQuorvexView::OnUpdateDataLinks(CCmdUI* cmdUI)
 void CQuorvexView::OnUpdateFloorPlanScaling(CCmdUI* cmdUI)
 {
     const CProject* project = GetProject();
-    const UINT index = cmdUI->m_nID - IdFloorPlanScaleFirst;
-    if (!CanEdit(project) || index >= std::size(FloorPlanScales)) {
+    const double scale = FloorPlanScaleOf(cmdUI->m_nID);
+    if (!CanEdit(project) || scale <= 0.0) {
         Disable(cmdUI);
         return;
     }
     cmdUI->Enable(TRUE);
-    cmdUI->SetRadio(std::fabs(project->m_FloorPlanScale - FloorPlanScales[index]) < FloorPlanScaleTolerance);
+    cmdUI->SetRadio(std::fabs(project->m_FloorPlanScale - scale) < FloorPlanScaleTolerance);
 }
 
 void CQuorvexView::OnUpdatePaste(CCmdUI* cmdUI)

@@ -75,26 +75,19 @@ void CQuorvexView::OnFloorPlanScaling(UINT id)
     if (!project)
         return;
     project->RequestNewUndoStep();
-    const UINT index = id - IdFloorPlanScaleFirst;
-    if (index >= std::size(FloorPlanScales))
+    const double scale = FloorPlanScaleOf(id);
+    if (scale <= 0.0)
         return;
     // The settings item is recorded before the plan is rescaled, so undo restores both.
     project->AddUndoItem(new CUndoProjectModify(project));
-    project->SetFloorPlanScale(FloorPlanScales[index], false);
+    project->SetFloorPlanScale(scale, false);
     UpdateAllViewsOfDocument();
 }
 
-void CQuorvexView::OnUpdateFloorPlanScaling(CCmdUI* cmdUI)
+double CQuorvexView::FloorPlanScaleOf(UINT id)
 {
-    const CProject* project = EditableProject(GetProject());
-    const UINT index = cmdUI->m_nID - IdFloorPlanScaleFirst;
-    if (!project || index >= std::size(FloorPlanScales)) {
-        cmdUI->Enable(FALSE);
-        cmdUI->SetRadio(FALSE);
-        return;
-    }
-    cmdUI->Enable(TRUE);
-    cmdUI->SetRadio(std::fabs(project->m_FloorPlanScale - FloorPlanScales[index]) < 0.0001);
+    const UINT index = id - IdFloorPlanScaleFirst;
+    return index < std::size(FloorPlanScales) ? FloorPlanScales[index] : 0.0;
 }
 
 void CQuorvexView::OnColourScheme(UINT id)
