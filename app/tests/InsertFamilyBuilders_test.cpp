@@ -9,6 +9,7 @@
 #include "components/specialties/CFluidFilter.h"
 #include "components/specialties/RegisterSpecialties.h"
 #include "model/CComponent.h"
+#include "model/project/ComponentTypeCatalogue.h"
 #include "model/project/tests/ProjectTestKit.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CCmdUI.h"
