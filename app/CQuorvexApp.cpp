@@ -1,6 +1,7 @@
 #include "app/CQuorvexApp.h"
 
 #include "app/CProgramStatics.h"
+#include "app/InsertFamilyBuilders.h"
 #include "components/specialties/RegisterSpecialties.h"
 #include "components/pipes/RegisterPipes.h"
 #include "components/pumps/RegisterPumps.h"
@@ -45,6 +46,8 @@ CQuorvexApp::CQuorvexApp() : CWinApp("Vantrel Designer")
     RegisterSpecialties();
     RegisterPipes();
     RegisterPumps();
+    // The insert commands of the families above.
+    RegisterInsertFamilies();
 }
 
 // ---- Options

@@ -299,9 +299,9 @@ public:
     // Shows a menu resource at the mouse; true when it was shown. The window layer has no
     // pop-up tracking yet, so nothing is shown.
     virtual bool ShowMenuAtCursor(UINT menuId);
-    // Constructs the family's component with the decoded codes and starts placing it; true when
-    // an insertion started. Constructing and placing components belongs to the insert handlers,
-    // which are not built yet: nothing is inserted.
+    // Constructs the family's component with the decoded codes through the builder its family
+    // registered and starts placing it; true when an insertion started. A family without a
+    // builder gets a message and nothing changes.
     virtual bool BeginFamilyInsertion(const InsertFamily& family, UINT id, const InsertVariant& variant);
     // Every view of the document redraws (hint 0); a view without a document redraws itself.
     void UpdateAllViewsOfDocument();

@@ -62,11 +62,6 @@ void CQuorvexView::RecordInsertCommand(UINT id)
     m_nPendingInsertButton = 0;
 }
 
-bool CQuorvexView::BeginFamilyInsertion(const InsertFamily&, UINT, const InsertVariant&)
-{
-    return false;
-}
-
 void CQuorvexView::OnInsertFamilyCommand(UINT id)
 {
     InsertVariant variant;

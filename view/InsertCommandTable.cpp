@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <map>
 #include <span>
+#include <string>
 
 namespace {
 
@@ -737,6 +738,12 @@ std::map<WORD, InsertCommandTable::VariantReader>& Readers()
     return readers;
 }
 
+std::map<std::string, InsertCommandTable::InsertFactory>& Factories()
+{
+    static std::map<std::string, InsertCommandTable::InsertFactory> factories;
+    return factories;
+}
+
 } // namespace
 
 namespace InsertCommandTable {
@@ -803,6 +810,24 @@ VariantReader FindVariantReader(WORD typeId)
 {
     auto it = Readers().find(typeId);
     return it == Readers().end() ? nullptr : it->second;
+}
+
+void RegisterInsertFactory(const char* className, InsertFactory factory)
+{
+    if (!className)
+        return;
+    if (factory)
+        Factories()[className] = factory;
+    else
+        Factories().erase(className);
+}
+
+InsertFactory FindInsertFactory(const char* className)
+{
+    if (!className)
+        return nullptr;
+    auto it = Factories().find(className);
+    return it == Factories().end() ? nullptr : it->second;
 }
 
 } // namespace InsertCommandTable

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CComponent;
+class CProject;
 
 // The codes a command decodes to, in the family constructor's order. Bytes, the 32-bit
 // connection count of controllers and control panels, and the doubles of floor-plan details
@@ -64,5 +65,14 @@ bool Decode(UINT id, InsertVariant& out);
 using VariantReader = bool (*)(const CComponent* component, InsertVariant& out);
 void RegisterVariantReader(WORD typeId, VariantReader reader);
 VariantReader FindVariantReader(WORD typeId);
+
+// Builds a new component of a family's class on the project from the codes of one of the
+// family's commands (in the decoder's order) and applies the family's set-up, not yet inserted
+// into the project; null when the codes name nothing the class can build. A family registers
+// its builder with its classes, under the class name of its row; a family without one cannot
+// be inserted.
+using InsertFactory = CComponent* (*)(CProject* project, const InsertVariant& codes);
+void RegisterInsertFactory(const char* className, InsertFactory factory);
+InsertFactory FindInsertFactory(const char* className);
 
 } // namespace InsertCommandTable

@@ -5,6 +5,7 @@
 #include "model/project/ComponentTypeCatalogue.h"
 #include "model/project/tests/ProjectTestKit.h"
 #include "platform/core/CProfileStore.h"
+#include "platform/core/MessageBox.h"
 #include "platform/core/tests/TempFolder.h"
 #include "platform/ui/CCmdUI.h"
 #include "view/CQuorvexView.h"
@@ -120,13 +121,23 @@ TEST_F(ViewInsertTest, TheVariantBeingPlacedIsMarked)
     InsertCommandTable::RegisterVariantReader(ComponentType::Pump, nullptr);
 }
 
-TEST_F(ViewInsertTest, UnbuiltInsertionRecordsNothing)
+TEST_F(ViewInsertTest, FamilyWithoutABuilderIsRefusedWithAMessage)
 {
-    // Constructing components belongs to the insert handlers, which are not built: a family
-    // command decodes but neither inserts nor records itself.
+    // No family registers a builder in this program: a family command decodes, says that the
+    // component cannot be inserted, and neither inserts nor records itself.
+    CMessageBoxRecorder messages;
+    const INT_PTR components = m_Project.m_ComponentArray.GetSize();
     Command(37158);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0], CString("This kind of component cannot be inserted yet."));
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeSelect);
+    EXPECT_EQ(m_Project.m_ComponentArray.GetSize(), components);
+    EXPECT_TRUE(m_Project.IsUndoStepEmpty());
     EXPECT_EQ(m_View.m_nRepeatInsertId, 0);
     EXPECT_FALSE(Update(33574).m_bEnabled);
+    // A refused decoder shows nothing: the menu-only pump item.
+    Command(37161);
+    EXPECT_EQ(messages.Texts().size(), 1u);
 }
 
 TEST_F(ViewInsertTest, FloorPlanScalingIsOneUndoableStep)

@@ -1,0 +1,80 @@
+#include "app/InsertFamilyBuilders.h"
+
+#include "components/pumps/CPump.h"
+#include "components/specialties/CCondensateNeutralizer.h"
+#include "components/specialties/CFlowSwitch.h"
+#include "components/specialties/CFluidFilter.h"
+#include "model/project/ComponentTypeCatalogue.h"
+#include "view/InsertCommandTable.h"
+
+namespace {
+
+// A decoded code as the byte the constructors take; false for anything a byte cannot hold.
+bool CodeByte(const InsertVariant& codes, int index, BYTE& out)
+{
+    const double code = codes.m_Codes[index];
+    if (!(code >= 0.0 && code <= 255.0) || code != static_cast<double>(static_cast<int>(code)))
+        return false;
+    out = static_cast<BYTE>(code);
+    return true;
+}
+
+// Pumps: the command gives medium, recirculation service and pump type; the constructor
+// takes medium and type, and the service sets the domestic recirculation flag afterwards.
+CComponent* BuildPump(CProject* project, const InsertVariant& codes)
+{
+    BYTE medium = 0;
+    BYTE service = 0;
+    BYTE type = 0;
+    if (codes.m_Count != 3 || !CodeByte(codes, 0, medium) || !CodeByte(codes, 1, service) || !CodeByte(codes, 2, type))
+        return nullptr;
+    auto* pump = new CPump(project, medium, type);
+    pump->m_Recirculation = service != 0;
+    return pump;
+}
+
+bool ReadPump(const CComponent* component, InsertVariant& out)
+{
+    const auto* pump = dynamic_cast<const CPump*>(component);
+    if (!pump)
+        return false;
+    out.m_Count = 3;
+    out.m_Codes[0] = pump->m_Medium;
+    out.m_Codes[1] = pump->m_Recirculation ? 1 : 0;
+    out.m_Codes[2] = pump->m_PumpType;
+    return true;
+}
+
+// The specialties whose commands give their type code alone.
+template <class T> CComponent* BuildTyped(CProject* project, const InsertVariant& codes)
+{
+    BYTE type = 0;
+    if (codes.m_Count != 1 || !CodeByte(codes, 0, type))
+        return nullptr;
+    return new T(project, type);
+}
+
+template <class T> bool ReadTyped(const CComponent* component, InsertVariant& out)
+{
+    const auto* typed = dynamic_cast<const T*>(component);
+    if (!typed)
+        return false;
+    out.m_Count = 1;
+    out.m_Codes[0] = typed->m_Type;
+    return true;
+}
+
+} // namespace
+
+void RegisterInsertFamilies()
+{
+    using namespace InsertCommandTable;
+    RegisterInsertFactory("CPump", BuildPump);
+    RegisterVariantReader(ComponentType::Pump, ReadPump);
+    RegisterInsertFactory("CCondensateNeutralizer", BuildTyped<CCondensateNeutralizer>);
+    RegisterVariantReader(ComponentType::CondensateNeutralizer, ReadTyped<CCondensateNeutralizer>);
+    RegisterInsertFactory("CFlowSwitch", BuildTyped<CFlowSwitch>);
+    RegisterVariantReader(ComponentType::FlowSwitch, ReadTyped<CFlowSwitch>);
+    RegisterInsertFactory("CFluidFilter", BuildTyped<CFluidFilter>);
+    RegisterVariantReader(ComponentType::FluidFilter, ReadTyped<CFluidFilter>);
+}

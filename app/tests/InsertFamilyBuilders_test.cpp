@@ -1,0 +1,226 @@
+// Inserting components from their family commands with the families built into the program:
+// the codes each command gives the new component, placing it with a click as one undo step,
+// the menu marks of the variant being placed, and the refusal of families not built yet.
+#include "app/InsertFamilyBuilders.h"
+#include "components/pumps/CPump.h"
+#include "components/pumps/RegisterPumps.h"
+#include "components/specialties/CCondensateNeutralizer.h"
+#include "components/specialties/CFlowSwitch.h"
+#include "components/specialties/CFluidFilter.h"
+#include "components/specialties/RegisterSpecialties.h"
+#include "model/CComponent.h"
+#include "model/project/ComponentTypeCatalogue.h"
+#include "model/project/tests/ProjectTestKit.h"
+#include "platform/core/MessageBox.h"
+#include "platform/ui/CCmdUI.h"
+#include "platform/ui/WindowMessages.h"
+#include "view/CQuorvexView.h"
+#include "view/InsertCommandTable.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr const char* NotInsertable = "This kind of component cannot be inserted yet.";
+
+template <class T> int TypeIf(const CComponent* component)
+{
+    const auto* typed = dynamic_cast<const T*>(component);
+    return typed ? typed->m_Type : -1;
+}
+
+class InsertFamilyBuildersTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterSpecialties();
+        RegisterPumps();
+        RegisterInsertFamilies();
+        m_View.SetProject(&m_Project);
+        m_View.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 640, 480), nullptr, 1);
+        m_Project.ResetUndo();
+    }
+
+    void Command(UINT id) { m_View.SendMessage(WM_COMMAND, id); }
+    void MoveTo(int x, int y) { m_View.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(x, y)); }
+    void Click(int x, int y)
+    {
+        m_View.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+        m_View.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    }
+    int Mark(UINT id)
+    {
+        CCmdUI ui;
+        ui.m_nID = id;
+        ui.DoUpdate(&m_View, true);
+        return ui.m_nCheck;
+    }
+    // The steps a user could undo now.
+    int UndoSteps()
+    {
+        m_Project.CloseUndoStep();
+        return m_Project.m_CurrentUndoLevel;
+    }
+
+    CMessageBoxRecorder m_Messages;
+    // The project outlives the view, which keeps pointers into it.
+    CProject m_Project{ProjectTestKit::TestDocument()};
+    CQuorvexView m_View;
+};
+
+} // namespace
+
+TEST_F(InsertFamilyBuildersTest, PumpCommandsBuildThePumpTheirItemNames)
+{
+    struct Case {
+        const char* name;
+        UINT id;
+        BYTE medium;
+        bool recirculation;
+        BYTE type;
+    };
+    const Case cases[] = {
+        // 37150 + 3: the hydronic run gives the position as the type.
+        {"hydronic vertical close-coupled inline", 37153, 0, false, 3},
+        {"hydronic Other", 37150, 0, false, 0},
+        // Domestic runs list the types 0, 3, 5, 6, 8, 9: position 1 is type 3.
+        {"domestic booster, vertical close-coupled inline", 37181, 18, false, 3},
+        {"domestic recirculation, vertical close-coupled inline", 37171, 18, true, 3},
+        // Position 4 of the domestic list: the circulator, 8.
+        {"domestic recirculation circulator", 37174, 18, true, 8},
+    };
+    for (const Case& c : cases) {
+        Command(c.id);
+        auto* pump = dynamic_cast<CPump*>(m_View.GetPendingComponent());
+        ASSERT_NE(pump, nullptr) << c.name;
+        EXPECT_EQ(pump->m_Medium, c.medium) << c.name;
+        EXPECT_EQ(pump->m_Recirculation, c.recirculation) << c.name;
+        EXPECT_EQ(pump->m_PumpType, c.type) << c.name;
+        EXPECT_EQ(m_View.m_nRepeatInsertId, static_cast<int>(c.id)) << c.name;
+    }
+    // Each command replaced the insertion before it: one pump is in the project.
+    EXPECT_EQ(m_Project.m_ComponentArray.GetSize(), 1);
+    EXPECT_TRUE(m_Messages.Entries().empty());
+}
+
+TEST_F(InsertFamilyBuildersTest, SpecialtyCommandsBuildTheirTypes)
+{
+    struct Case {
+        const char* name;
+        UINT id;
+        int (*typeOf)(const CComponent*); // -1 when the component is of another class
+        int type;
+    };
+    // Each run starts at its family's first id + 2 with type 0.
+    const Case cases[] = {
+        {"flow switch, first item", 50502, TypeIf<CFlowSwitch>, 0},
+        {"flow switch, second item", 50503, TypeIf<CFlowSwitch>, 1},
+        {"condensate neutralizer, first item", 53852, TypeIf<CCondensateNeutralizer>, 0},
+        {"condensate neutralizer, last item", 53860, TypeIf<CCondensateNeutralizer>, 8},
+        {"fluid filter, third item", 56204, TypeIf<CFluidFilter>, 2},
+    };
+    for (const Case& c : cases) {
+        Command(c.id);
+        CComponent* placed = m_View.GetPendingComponent();
+        ASSERT_NE(placed, nullptr) << c.name;
+        EXPECT_EQ(c.typeOf(placed), c.type) << c.name;
+    }
+}
+
+TEST_F(InsertFamilyBuildersTest, PlacingAnInsertedPumpIsOneUndoStepThatUndoesExactly)
+{
+    const int steps = UndoSteps();
+    MoveTo(100, 100);
+    Command(37153);
+    ASSERT_EQ(m_View.GetEditMode(), CQuorvexView::ModeInsertComponent);
+    CComponent* pump = m_View.GetPendingComponent();
+    ASSERT_NE(pump, nullptr);
+    MoveTo(240, 192);
+    Click(240, 192);
+
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeSelect);
+    EXPECT_EQ(m_View.GetPendingComponent(), nullptr);
+    ASSERT_EQ(m_Project.m_ComponentArray.GetSize(), 1);
+    EXPECT_EQ(m_Project.m_ComponentArray[0], pump);
+    EXPECT_EQ(UndoSteps(), steps + 1);
+
+    m_Project.Undo();
+    EXPECT_EQ(m_Project.m_ComponentArray.GetSize(), 0);
+    EXPECT_EQ(m_Project.m_ConnectorArray.GetSize(), 0);
+    m_Project.Redo();
+    ASSERT_EQ(m_Project.m_ComponentArray.GetSize(), 1);
+    auto* again = dynamic_cast<CPump*>(m_Project.m_ComponentArray[0]);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->m_PumpType, 3);
+}
+
+TEST_F(InsertFamilyBuildersTest, ThePumpBeingPlacedMarksItsItems)
+{
+    // With no insertion running nothing is marked.
+    EXPECT_EQ(Mark(37171), 0);
+    Command(37171);
+    struct Case {
+        const char* name;
+        UINT id;
+        int mark;
+    };
+    const Case cases[] = {
+        {"the item chosen", 37171, 1},
+        // Booster and recirculation items of one type are marked together.
+        {"booster item of the same type", 37181, 1},
+        {"another domestic type", 37172, 0},
+        {"hydronic pump of the same type", 37153, 0},
+        {"another family", 50503, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Mark(c.id), c.mark) << c.name;
+}
+
+TEST_F(InsertFamilyBuildersTest, FamilyNotBuiltYetIsRefusedWithAMessage)
+{
+    const int steps = UndoSteps();
+    Command(37153);
+    Click(240, 192);
+    const int placed = UndoSteps();
+    ASSERT_EQ(placed, steps + 1);
+
+    // A hydronic valve: its family has no classes in this build.
+    Command(38108);
+    ASSERT_EQ(m_Messages.Texts().size(), 1u);
+    EXPECT_EQ(m_Messages.Texts()[0], CString(NotInsertable));
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeSelect);
+    EXPECT_EQ(m_Project.m_ComponentArray.GetSize(), 1);
+    EXPECT_EQ(UndoSteps(), placed);
+    // The repeat command and the button's choice still name the pump.
+    EXPECT_EQ(m_View.m_nRepeatInsertId, 37153);
+}
+
+TEST_F(InsertFamilyBuildersTest, EveryDecodedCommandInsertsOrIsRefused)
+{
+    // Each identifier a segment defines either starts placing a component of its family's class
+    // or shows the one message; never both, never neither.
+    int inserted = 0;
+    for (const InsertSegment& segment : InsertCommandTable::Segments()) {
+        for (UINT id = segment.m_First; id <= segment.m_Last; ++id) {
+            const InsertFamily* family = InsertCommandTable::FindFamily(id);
+            ASSERT_NE(family, nullptr) << id;
+            m_Messages.Clear();
+            Command(id);
+            CComponent* pending = m_View.GetPendingComponent();
+            const bool registered = InsertCommandTable::FindInsertFactory(family->m_ClassName) != nullptr;
+            if (registered) {
+                ASSERT_NE(pending, nullptr) << id;
+                EXPECT_EQ(pending->m_ClassTag, GetComponentTypeClassTag(family->m_TypeId)) << id;
+                EXPECT_TRUE(m_Messages.Entries().empty()) << id;
+                ++inserted;
+            } else {
+                EXPECT_EQ(pending, nullptr) << id;
+                ASSERT_EQ(m_Messages.Texts().size(), 1u) << id;
+                EXPECT_EQ(m_Messages.Texts()[0], CString(NotInsertable)) << id;
+            }
+            m_View.SendMessage(WM_COMMAND, 32815); // Escape
+        }
+    }
+    // Hydronic 11 + domestic 12 pumps, 2 flow switches, 9 neutralizers, 3 fluid filters.
+    EXPECT_EQ(inserted, 37);
+}
