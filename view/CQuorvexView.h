@@ -151,7 +151,9 @@ public:
     // A shape of a drawing tool: added to the project and made pending, or mode 0 when the
     // project may not be edited.
     void BeginPendingObject(CProjectDispObj* obj);
-    // Lets the new component follow the mouse until a click places it (mode 16).
+    // Lets the new component follow the mouse until a click places it (mode 16). Takes the
+    // component: one that cannot be placed (no project, or a project that may not be edited) is
+    // freed.
     void BeginInsertComponent(CComponent* c);
     CComponent* GetPendingComponent() const;
     CProjectShape* GetPendingShape() const;

@@ -90,6 +90,9 @@ void CQuorvexView::BeginInsertComponent(CComponent* c)
 {
     CProject* project = GetProject();
     if (!c || !project || !project->CanEdit()) {
+        // The view owns the new component until the project takes it: one that cannot be placed
+        // is freed here.
+        delete c;
         SetEditMode(ModeSelect);
         return;
     }

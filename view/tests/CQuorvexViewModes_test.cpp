@@ -441,6 +441,19 @@ TEST_F(ViewModesTest, EscapeWhileDrawingAPolylineLeavesNothing)
 
 // ---- Inserting a component
 
+TEST_F(ViewModesTest, AComponentThatCannotBePlacedIsFreedAndNothingChanges)
+{
+    const int steps = UndoSteps();
+    m_Project.m_OptionFlags |= ProjectOption::PreventModification;
+    // The view takes the component; under the leak checker a component left behind fails the run.
+    m_View.BeginInsertComponent(new CModeTestComponent(&m_Project, {0.0, 0.0}, PortDirection::Right, 0.25));
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeSelect);
+    EXPECT_EQ(m_View.GetPendingComponent(), nullptr);
+    EXPECT_EQ(m_Project.m_ComponentArray.GetSize(), 0);
+    EXPECT_EQ(UndoSteps(), steps);
+    m_Project.m_OptionFlags &= ~ProjectOption::PreventModification;
+}
+
 TEST_F(ViewModesTest, AFreeComponentFollowsTheMouseAndAClickPlacesItInOneStep)
 {
     const int steps = UndoSteps();
