@@ -1,6 +1,7 @@
 #include "platform/qt/CQtCheckListPeers.h"
 
 #include "platform/qt/CQtDialogWidget.h"
+#include "platform/qt/QtConversions.h"
 #include "platform/ui/CCheckListCtrl.h"
 #include "platform/ui/CTabCheckListBox.h"
 #include "platform/ui/SystemMetrics.h"
@@ -11,16 +12,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-QString FromUtf8(const CString& text)
-{
-    return QString::fromUtf8(text.GetString());
-}
-
-QColor ToQColor(COLORREF c)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
 
 // One widget column per tab column; the column widths are the control's tab positions.
 class CTabCheckListPeer : public CQtControlPeer {
@@ -62,7 +53,7 @@ protected:
         tree->clear();
         int columns = 1;
         for (int i = 0; i < list->GetCount(); ++i) {
-            const QStringList texts = FromUtf8(list->GetText(i)).split(QLatin1Char('\t'));
+            const QStringList texts = ToQString(list->GetText(i)).split(QLatin1Char('\t'));
             columns = std::max(columns, static_cast<int>(texts.size()));
             auto* item = new QTreeWidgetItem(tree, texts);
             const bool enabled = list->IsWindowEnabled() && list->IsEnabled(i);
@@ -125,7 +116,7 @@ protected:
             return;
         const bool all = list.GetHeaderCtrl().GetItemImage(0) == CCheckHeadCtrl::ImageChecked;
         tree.headerItem()->setText(0, (all ? QStringLiteral("\u2611 ") : QStringLiteral("\u2610 ")) +
-                                          FromUtf8(list.GetColumn(0)->text));
+                                          ToQString(list.GetColumn(0)->text));
     }
 
     void Update() override
@@ -135,7 +126,7 @@ protected:
         auto* tree = static_cast<QTreeWidget*>(m_pWidget);
         QStringList headers;
         for (int c = 0; c < list->GetColumnCount(); ++c)
-            headers << FromUtf8(list->GetColumn(c)->text);
+            headers << ToQString(list->GetColumn(c)->text);
         tree->setColumnCount(std::max(1, static_cast<int>(headers.size())));
         tree->setHeaderLabels(headers);
         ShowHeaderCheck(*list, *tree);
@@ -143,7 +134,7 @@ protected:
         for (int i = 0; i < list->GetItemCount(); ++i) {
             QStringList texts;
             for (int c = 0; c < list->GetColumnCount(); ++c)
-                texts << FromUtf8(list->GetItemText(i, c));
+                texts << ToQString(list->GetItemText(i, c));
             auto* item = new QTreeWidgetItem(tree, texts);
             item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsSelectable | Qt::ItemIsEnabled);
             item->setCheckState(0, list->GetCheck(i) ? Qt::Checked : Qt::Unchecked);

@@ -2,6 +2,7 @@
 
 #include "platform/qt/CQtCheckListPeers.h"
 
+#include "platform/qt/QtConversions.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CCheckListBox.h"
 #include "platform/ui/CColorButton.h"
@@ -168,11 +169,6 @@ public:
         }
     }
 };
-
-QColor ToQColor(COLORREF colour)
-{
-    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-}
 
 QIcon Swatch(COLORREF colour, int size)
 {

@@ -1,6 +1,7 @@
 #include "platform/qt/CQtPainterDC.h"
 
 #include "platform/core/TextEncoding.h"
+#include "platform/qt/QtConversions.h"
 #include "platform/ui/CDIBitmap.h"
 #include "platform/ui/CFontFace.h"
 
@@ -16,11 +17,6 @@
 #include <vector>
 
 namespace {
-
-QColor ToQColor(COLORREF c)
-{
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
 
 QRect ToQRect(const CRect& r)
 {

@@ -1,4 +1,5 @@
 #include "platform/qt/CQtPrinterService.h"
+#include "platform/qt/QtConversions.h"
 
 #include <QMarginsF>
 #include <QPageLayout>
@@ -14,11 +15,6 @@ namespace {
 CString ToCString(const QString& text)
 {
     return CString(text.toUtf8().constData());
-}
-
-QString ToQString(const CString& text)
-{
-    return QString::fromUtf8(text.GetString());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/CSplashWnd.h"
 #include "platform/core/MessageBox.h"
+#include "platform/qt/QtConversions.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -90,10 +91,6 @@ private:
 
 CQtSplash* g_pSplash = nullptr;
 
-QColor FromColorRef(COLORREF c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
 } // namespace
 
 void InstallQtSplash()
@@ -124,8 +121,8 @@ void InstallQtSplash()
         painter.setFont(version);
         painter.drawText(QRect(0, 120, width, 30), Qt::AlignCenter, "Version 3.4");
         const QRect bandRect(0, pictureHeight, width, splash.m_nTextHeight);
-        painter.fillRect(bandRect, FromColorRef(splash.m_Background));
-        painter.setPen(FromColorRef(splash.m_TextColour));
+        painter.fillRect(bandRect, ToQColor(splash.m_Background));
+        painter.setPen(ToQColor(splash.m_TextColour));
         painter.setFont(noticeFont);
         painter.drawText(bandRect.adjusted(8, 4, -8, -4), Qt::TextWordWrap, notice);
         painter.end();
