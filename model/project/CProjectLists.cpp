@@ -154,6 +154,10 @@ std::vector<std::pair<CObject*, int>> Join(std::vector<std::pair<CObject*, int>>
 {
     if (b.empty())
         return a;
+    // Each relation lists an object once: with one side empty the other is the answer, with no
+    // set built (a connector's link is seldom set, its ends always are).
+    if (a.empty())
+        return b;
     std::unordered_set<const CObject*> seen;
     seen.reserve(a.size() + b.size());
     for (const auto& entry : a)

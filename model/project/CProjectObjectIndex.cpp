@@ -18,13 +18,17 @@
 struct CProjectObjectIndex::Node {
     Block* block = nullptr; // the block that holds the node
     int list = 0;
+    // Where the node stood in its block when last placed or found there: the search for its place
+    // starts from it (changes in the block move it by as many places as nodes entered or left
+    // before it).
+    mutable int offset = 0;
     CObject* element = nullptr; // what the array holds at the node's place
     CObject* obj = nullptr;     // the object indexed there: element, or null for a second entry of one object
     const CObject* rel[3] = {nullptr, nullptr, nullptr}; // what the object referred to when last looked at
     // The neighbours in the list of the referrers of rel[i] through the relation of slot i.
     Node* next[3] = {nullptr, nullptr, nullptr};
     Node* prev[3] = {nullptr, nullptr, nullptr};
-    bool projectAnnotation = false;                      // exactly a CAnnotationProject
+    bool projectAnnotation = false; // exactly a CAnnotationProject
 };
 
 CProjectObjectIndex::CProjectObjectIndex(CObArray* const (&arrays)[ProjectList::Count])
@@ -184,8 +188,26 @@ void CProjectObjectIndex::RenumberBlocks(int list)
 int CProjectObjectIndex::PositionOf(const Node* node) const
 {
     const Block* block = node->block;
-    const auto at = std::find(block->nodes.begin(), block->nodes.end(), node);
-    return BlocksBefore(node->list, block->index) + static_cast<int>(at - block->nodes.begin());
+    const std::vector<Node*>& nodes = block->nodes;
+    const int size = static_cast<int>(nodes.size());
+    // Looked for outwards from where it was last: a remove cascade or an undo moves the nodes of a
+    // block by a few places, and a scan of the whole block would cost the same for every node.
+    const int hint = std::min(std::max(node->offset, 0), size - 1);
+    int at = size;
+    for (int distance = 0; size > 0 && (hint - distance >= 0 || hint + distance < size); ++distance) {
+        const int below = hint - distance;
+        const int above = hint + distance;
+        if (below >= 0 && nodes[static_cast<std::size_t>(below)] == node) {
+            at = below;
+            break;
+        }
+        if (above < size && nodes[static_cast<std::size_t>(above)] == node) {
+            at = above;
+            break;
+        }
+    }
+    node->offset = at;
+    return BlocksBefore(node->list, block->index) + at;
 }
 
 CProjectObjectIndex::Block* CProjectObjectIndex::Locate(int list, int position, int& offset) const
@@ -231,6 +253,7 @@ void CProjectObjectIndex::Link(int list, Node* node, int position)
     }
     block->nodes.insert(block->nodes.begin() + offset, node);
     node->block = block;
+    node->offset = offset;
     AddToLength(list, block->index, 1);
     if (block->nodes.size() <= MaxBlock)
         return;
@@ -242,8 +265,10 @@ void CProjectObjectIndex::Link(int list, Node* node, int position)
     blocks.insert(blocks.begin() + block->index + 1, second.get());
     block->nodes.resize(half);
     Block* moved = second.release();
-    for (Node* n : moved->nodes)
-        n->block = moved;
+    for (std::size_t i = 0; i < moved->nodes.size(); ++i) {
+        moved->nodes[i]->block = moved;
+        moved->nodes[i]->offset = static_cast<int>(i);
+    }
     RenumberBlocks(list);
 }
 
@@ -497,6 +522,7 @@ void CProjectObjectIndex::RebuildList(int list)
         }
         Node* node = NewNode(list, array.GetAt(i));
         node->block = blocks.back();
+        node->offset = static_cast<int>(blocks.back()->nodes.size());
         blocks.back()->nodes.push_back(node);
     }
     RenumberBlocks(list);

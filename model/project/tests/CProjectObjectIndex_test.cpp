@@ -658,3 +658,59 @@ TEST(ProjectObjectIndex, AccessoriesThatTakeAnotherHostByCopyMoveInTheIndex)
     for (const CComponent* component : project.m_ComponentArray)
         EXPECT_NE(oldHost, component->m_pHost);
 }
+
+// A list many blocks long, changed at random places inside one batch and out of it: every object
+// must be found at the place that a walk of the list gives, however far the objects before it
+// have moved it within its block since it was last looked up.
+TEST(ProjectObjectIndex, PlacesStayExactWhileObjectsAroundThemComeAndGo)
+{
+    CProject project;
+    // Without undo items the components taken out are the test's, and may go back in.
+    ++project.m_UndoSuspend;
+    std::mt19937 random(31);
+    auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    std::vector<CComponent*> out;
+    for (int i = 0; i < 600; ++i)
+        project.InsertComponent(new CComponent(&project), nullptr);
+
+    auto checkPlaces = [&project](const char* when, int step) {
+        const int length = project.GetListLength(ProjectList::Component);
+        for (int i = 0; i < length; ++i) {
+            const auto* listed = static_cast<const CProjectDispObj*>(project.GetListedAt(ProjectList::Component, i));
+            ASSERT_EQ(i, project.GetObjectIndex(listed)) << when << ", step " << step;
+        }
+    };
+    auto changeAtRandom = [&](int step) {
+        const int length = project.GetListLength(ProjectList::Component);
+        if (out.empty() || (length > 0 && pick(3) != 0)) {
+            auto* gone = static_cast<CComponent*>(project.GetListedAt(ProjectList::Component, pick(length)));
+            ASSERT_TRUE(project.RemoveObject(gone)) << "step " << step;
+            out.push_back(gone);
+        } else {
+            // Back before a listed object picked at random, or at the end.
+            CComponent* back = out.back();
+            out.pop_back();
+            auto* before = length > 0
+                               ? static_cast<CComponent*>(project.GetListedAt(ProjectList::Component, pick(length)))
+                               : nullptr;
+            project.InsertComponent(back, before);
+        }
+    };
+
+    {
+        CProject::CListBatch batch(project);
+        for (int step = 0; step < 200; ++step) {
+            ASSERT_NO_FATAL_FAILURE(changeAtRandom(step));
+            ASSERT_NO_FATAL_FAILURE(checkPlaces("inside a batch", step));
+        }
+    }
+    // The array written at the end of the batch agrees with the look-ups.
+    for (int i = 0; i < project.m_ComponentArray.GetSize(); ++i)
+        ASSERT_EQ(i, project.GetObjectIndex(project.m_ComponentArray.GetAt(i)));
+    for (int step = 0; step < 200; ++step) {
+        ASSERT_NO_FATAL_FAILURE(changeAtRandom(step));
+        ASSERT_NO_FATAL_FAILURE(checkPlaces("outside a batch", step));
+    }
+    for (CComponent* gone : out)
+        delete gone;
+}
