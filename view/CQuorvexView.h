@@ -269,7 +269,6 @@ public:
     void OnEditSelectAll();
     void OnSelectEquipment();
     void OnFloorPlanScaling(UINT id);
-    void OnUpdateFloorPlanScaling(CCmdUI* cmdUI);
     void OnColourScheme(UINT id);
     void OnSchematicGrid();
     void OnManualRecalculation();

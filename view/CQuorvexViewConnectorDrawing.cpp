@@ -59,6 +59,16 @@ bool HasOpenEndAt(const CConnector& k, const CPointD& point)
     return !k.m_pEndComponent && k.m_Route.GetSize() >= 2 && k.IsNearEndPoint(point);
 }
 
+// The point lies within the route tolerance of an end of the connector that is attached to a
+// port. A tee there would leave a connector of no length between it and the port, so a click
+// on a taken port (whose connector starts under the mouse) puts no tee in.
+bool IsAtAttachedEnd(const CConnector& k, const CPointD& point)
+{
+    const double e = k.GetRouteTolerance();
+    auto near = [&](const CPointD& p) { return std::abs(p.x - point.x) <= e && std::abs(p.y - point.y) <= e; };
+    return (k.m_pStartComponent && near(k.GetPoint(0))) || (k.m_pEndComponent && near(k.GetPoint(-1)));
+}
+
 void SetFreeEnd(CConnector& z, const CPointD& point)
 {
     const INT_PTR n = z.m_Route.GetSize();
@@ -164,7 +174,7 @@ void CQuorvexView::ConnectClick(const CPointD& point)
             return;
         }
         const int segment = k->HitSegmentAt(w);
-        if (segment < 1)
+        if (segment < 1 || IsAtAttachedEnd(*k, w))
             return;
         CComponent* t = k->CreateTee();
         if (!t)
@@ -207,11 +217,7 @@ void CQuorvexView::ConnectClick(const CPointD& point)
             delete t;
             return;
         }
-        // The tee and the new part join the floor-plan detail that the split connector is in.
-        CComponent* detailOf = k->m_pStartComponent ? k->m_pStartComponent : k->m_pEndComponent;
         project->InsertComponent(t, nullptr);
-        t->AttachToFloorPlanDetail(detailOf);
-        k2->AttachToFloorPlanDetail(detailOf);
         project->InsertConnector(k2);
         project->RebuildNetwork();
         tee = t;
@@ -287,7 +293,6 @@ void CQuorvexView::ConnectClick(const CPointD& point)
     if (!tee)
         project->RequestNewUndoStep();
     project->InsertConnector(made);
-    made->AttachToFloorPlanDetail(c);
     SetPending(made);
     SetFreeEnd(*made, w);
 }

@@ -84,19 +84,6 @@ void CQuorvexView::OnFloorPlanScaling(UINT id)
     UpdateAllViewsOfDocument();
 }
 
-void CQuorvexView::OnUpdateFloorPlanScaling(CCmdUI* cmdUI)
-{
-    const CProject* project = EditableProject(GetProject());
-    const UINT index = cmdUI->m_nID - IdFloorPlanScaleFirst;
-    if (!project || index >= std::size(FloorPlanScales)) {
-        cmdUI->Enable(FALSE);
-        cmdUI->SetRadio(FALSE);
-        return;
-    }
-    cmdUI->Enable(TRUE);
-    cmdUI->SetRadio(std::fabs(project->m_FloorPlanScale - FloorPlanScales[index]) < 0.0001);
-}
-
 void CQuorvexView::OnColourScheme(UINT id)
 {
     CProject* project = EditableProject(GetProject());

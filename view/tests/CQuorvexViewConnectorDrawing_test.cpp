@@ -7,6 +7,7 @@
 #include "view/CQuorvexView.h"
 
 #include "model/CComponent.h"
+#include "model/CComponentMaster.h"
 #include "model/CConnector.h"
 #include "model/CTee.h"
 #include "model/ClassTags.h"
@@ -40,6 +41,8 @@ public:
     }
     int GetConnectPointCount() const override { return static_cast<int>(m_ConnectPointArray.GetSize()); }
     int GetHandleCount() const override { return 0; }
+    // Drawn as a point: every port it has is offered.
+    WORD GetMasterId(const CComponent*) const override { return MasterId::NoSymbol; }
     bool IntersectsRect(const CRectD& r) const override
     {
         CRectD box;
@@ -280,7 +283,10 @@ TEST_F(ConnectorDrawingTest, EndingOnAnOpenEndMergesIntoThatConnector)
 
     ClickAt({4.75, 2.0});
     ASSERT_EQ(Connectors(), 2);
-    ClickAt({3.5, 2.0});
+    // One pixel short of the end, on the line (x = 3.4896): the end snaps onto K's (3.5, 2).
+    m_View.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(335, 192));
+    EXPECT_TRUE(AtPoint(m_View.GetPendingConnector()->GetPoint(-1), {3.5, 2.0}));
+    Click(m_View, 335, 192);
 
     EXPECT_EQ(m_View.GetPendingConnector(), nullptr);
     ASSERT_EQ(Connectors(), 1);
