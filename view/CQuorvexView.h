@@ -190,6 +190,9 @@ public:
     // A mouse move in mode 17: the free end of the connector being drawn follows the mouse,
     // snapping to a free port of its medium or to another connector's open end.
     void ConnectMove(const CPointD& point);
+    // The double click in mode 17: after the user agrees, the connector being drawn keeps its
+    // open end; the drawing ends and the mode becomes 0.
+    void ConnectDoubleClick();
 
 protected:
     // The placement rule of the pending component, run in preview or for real.

@@ -12,6 +12,7 @@
 #include "model/ConnectionTypes.h"
 #include "model/project/CUndoItems.h"
 #include "model/project/ProjectClassFactory.h"
+#include "platform/core/MessageBox.h"
 
 #include <cmath>
 
@@ -315,4 +316,36 @@ void CQuorvexView::ConnectMove(const CPointD& point)
         to = k->GetPoint(-1);
     }
     SetFreeEnd(*z, to);
+}
+
+void CQuorvexView::ConnectDoubleClick()
+{
+    CProject* project = GetProject();
+    CConnector* z = GetPendingConnector();
+    if (z) {
+        // Still on its own start component: the double click is a pair of bends there.
+        if (z->m_Route.GetSize() <= 2 && z->m_pStartComponent &&
+            project->FindComponentAtPoint(DeviceToModel(m_LastMousePoint), z) == z->m_pStartComponent)
+            return;
+        // The first click of the pair added a bend at the end point: it goes again.
+        const INT_PTR n = z->m_Route.GetSize();
+        if (n >= 3) {
+            const CPointD a = z->m_Route[n - 2];
+            const CPointD b = z->m_Route[n - 1];
+            if (std::abs(a.x - b.x) <= 0.01 && std::abs(a.y - b.y) <= 0.01)
+                z->RemoveEndPoint(nullptr, -1);
+        }
+        if (AfxMessageBox("Do you want to terminate this connector?", MB_YESNOCANCEL | MB_ICONQUESTION) != IDYES)
+            return;
+        z->TidyRoute(nullptr);
+    }
+    ClearPending();
+    if (project)
+        project->RequestNewUndoStep();
+    SetEditMode(ModeSelect);
+    if (z && z->m_pStartComponent && project) {
+        z->Invalidate();
+        z->m_pStartComponent->Invalidate();
+        project->Calculate(false);
+    }
 }

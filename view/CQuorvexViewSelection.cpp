@@ -210,6 +210,10 @@ void CQuorvexView::OnLButtonDblClk(UINT, CPoint)
         FinishPolyShape();
         return;
     }
+    if (m_nEditMode == ModeConnect) {
+        ConnectDoubleClick();
+        return;
+    }
     if (!m_bActive)
         return;
     OnEditProperties();

@@ -13,6 +13,7 @@
 #include "model/ClassTags.h"
 #include "model/project/ProjectClassFactory.h"
 #include "model/project/tests/ProjectTestKit.h"
+#include "platform/core/MessageBox.h"
 #include "view/tests/ViewTestKit.h"
 
 #include <gtest/gtest.h>
@@ -396,6 +397,44 @@ TEST_F(ConnectorDrawingTest, APipeOfAnotherMediumIsCrossedNotSplit)
     EXPECT_EQ(Connectors(), 2);
     EXPECT_TRUE(k->IsEndAt(b, 0));
     EXPECT_TRUE(SameDrawnRoute(DrawnRoute(*k), before));
+}
+
+TEST_F(ConnectorDrawingTest, DoubleClickEndsWithAnOpenEndOnlyWhenTheUserAgrees)
+{
+    // From A's port (2.25, 2), a bend at (3.5, 2), then a double click at (3.5, 3). "No" goes on
+    // drawing; "Yes" keeps the pipe with its open end at (3.5, 3) in one undo step, mode 0.
+    AddBox({2.0, 2.0}, PortDirection::Right);
+    StartDrawing();
+    const int steps = UndoSteps();
+    ClickAt({2.25, 2.0});
+    CConnector* z = m_View.GetPendingConnector();
+    ASSERT_NE(z, nullptr);
+    ClickAt({3.5, 2.0});
+    auto doubleClick = [&] {
+        m_View.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(PixelOf(3.5), PixelOf(3.0)));
+        Click(m_View, PixelOf(3.5), PixelOf(3.0));
+        m_View.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(PixelOf(3.5), PixelOf(3.0)));
+        m_View.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(PixelOf(3.5), PixelOf(3.0)));
+    };
+
+    CMessageBoxRecorder messages;
+    messages.Script({IDNO});
+    doubleClick();
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0], CString("Do you want to terminate this connector?"));
+    EXPECT_EQ(m_View.GetPendingConnector(), z);
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeConnect);
+
+    messages.Script({IDYES});
+    doubleClick();
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeSelect);
+    EXPECT_TRUE(m_View.m_PendingArray.IsEmpty());
+    ASSERT_EQ(Connectors(), 1);
+    EXPECT_EQ(z->m_pEndComponent, nullptr);
+    EXPECT_TRUE(AtPoint(z->GetPoint(-1), {3.5, 3.0}));
+    EXPECT_EQ(UndoSteps(), steps + 1);
+    m_Project.Undo();
+    EXPECT_EQ(Connectors(), 0);
 }
 
 // ---- Clicks that change nothing, and where the connector comes from
