@@ -193,6 +193,8 @@ public:
     // The double click in mode 17: after the user agrees, the connector being drawn keeps its
     // open end; the drawing ends and the mode becomes 0.
     void ConnectDoubleClick();
+    // "Connect Components" (32824): mode 17 in a new undo step, when the project may be edited.
+    void OnCommandConnect();
 
 protected:
     // The placement rule of the pending component, run in preview or for real.

@@ -349,3 +349,12 @@ void CQuorvexView::ConnectDoubleClick()
         project->Calculate(false);
     }
 }
+
+void CQuorvexView::OnCommandConnect()
+{
+    CProject* project = GetProject();
+    if (!project || !project->CanEdit())
+        return;
+    project->RequestNewUndoStep();
+    SetEditMode(ModeConnect);
+}

@@ -182,10 +182,11 @@ protected:
         m_Project.InsertConnector(pipe);
         return pipe;
     }
+    // "Connect Components".
     void StartDrawing()
     {
-        m_View.SetEditMode(CQuorvexView::ModeConnect);
-        m_Project.RequestNewUndoStep();
+        m_View.SendMessage(WM_COMMAND, 32824, 0);
+        ASSERT_EQ(m_View.GetEditMode(), CQuorvexView::ModeConnect);
     }
     // Moves the mouse to the point and clicks there.
     void ClickAt(const CPointD& p)
