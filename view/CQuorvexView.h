@@ -17,6 +17,7 @@
 
 class CAnnotation;
 class CComponent;
+class CConnector;
 class CEquipment;
 class CDocument;
 class CMyDC;
@@ -173,6 +174,31 @@ public:
     bool m_bFloorPlanChanged = false;       // a floor-plan object changed during the drag
     bool m_bAirSeparatorDrop = false;       // an air-separator assembly is being dropped
     int m_nCursorId = 0;                    // 0 arrow, else program cursor 16-22
+
+    // ---- Drawing connectors (CQuorvexViewConnectorDrawing.cpp)
+    // Makes the connector of the medium's class begun at the component's port, taking the
+    // settings of the template (a connector of the same class, or null). The application installs
+    // the families' constructors; unset, the class tag's maker of the project class factory makes
+    // the connector with its class defaults and the view starts it at the port.
+    using ConnectorMaker = CConnector* (*)(CProject* project, BYTE medium, CComponent* component, int port,
+                                           const CConnector* templ);
+    static ConnectorMaker s_pMakeConnector;
+    // The class tag of the connector that a port of the medium starts; 0 for a medium that
+    // starts none.
+    static WORD GetConnectorClassTag(BYTE medium);
+    // The connector being drawn in mode 17; null when none.
+    CConnector* GetPendingConnector() const;
+    // A click in mode 17 at the point (drawing inches): starts, bends, ends or merges the
+    // connector being drawn, or puts a tee into the connector under it.
+    void ConnectClick(const CPointD& point);
+    // A mouse move in mode 17: the free end of the connector being drawn follows the mouse,
+    // snapping to a free port of its medium or to another connector's open end.
+    void ConnectMove(const CPointD& point);
+    // The double click in mode 17: after the user agrees, the connector being drawn keeps its
+    // open end; the drawing ends and the mode becomes 0.
+    void ConnectDoubleClick();
+    // "Connect Components" (32824): mode 17 in a new undo step, when the project may be edited.
+    void OnCommandConnect();
 
 protected:
     // The placement rule of the pending component, run in preview or for real.

@@ -338,6 +338,8 @@ void CQuorvexView::OnLButtonDown(UINT flags, CPoint point)
             project->RequestNewUndoStep();
             SetEditMode(ModeSelect);
         }
+    } else if (m_nEditMode == ModeConnect) {
+        ConnectClick(world);
     } else if (m_nEditMode == ModeAnnotation) {
         SetEditMode(ModeSelect);
     } else if (m_nEditMode >= 23 && m_nEditMode <= 30) {
@@ -458,6 +460,8 @@ void CQuorvexView::OnMouseMove(UINT flags, CPoint point)
         }
     }
 
+    if (m_nEditMode == ModeConnect)
+        ConnectMove(world);
     if (m_nEditMode == ModeGrips)
         DragGrips(flags, world);
     else if (m_nEditMode >= 23 && m_nEditMode <= 30)

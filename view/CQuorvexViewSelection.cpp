@@ -33,6 +33,7 @@ ON_UPDATE_COMMAND_UI(32817, OnUpdateSelect)
 ON_UPDATE_COMMAND_UI(32854, OnUpdatePan)
 ON_UPDATE_COMMAND_UI(32862, OnUpdateZoomArea)
 ON_UPDATE_COMMAND_UI(32824, OnUpdateEditModeRadio)
+ON_COMMAND(32824, OnCommandConnect)
 ON_UPDATE_COMMAND_UI(32919, OnUpdateEditModeRadio)
 ON_UPDATE_COMMAND_UI(32920, OnUpdateEditModeRadio)
 ON_UPDATE_COMMAND_UI(32876, OnUpdateEditModeRadio)
@@ -227,6 +228,10 @@ void CQuorvexView::OnLButtonDblClk(UINT, CPoint)
 {
     if (m_nEditMode >= 31 && m_nEditMode <= 33) {
         FinishPolyShape();
+        return;
+    }
+    if (m_nEditMode == ModeConnect) {
+        ConnectDoubleClick();
         return;
     }
     if (!m_bActive)
