@@ -226,7 +226,11 @@ TEST_F(QuorvexViewPrintingTest, PdfBackgroundsRenderOnceForTheScreenAndAfreshFor
     kit.m_Files["/plans/level1.pdf"] = {{{8.5, 11.0}}};
     m_Project.m_PDFBackground.AddFile()->SetPath("/plans/level1.pdf");
     m_Project.m_PDFBackground.AddMapping()->m_FileIndex = 0;
-    CQuorvexView::s_bOffscreenDrawing = false;
+    // Painted straight onto the recording DC, whatever the test's outcome.
+    struct DirectDrawing {
+        DirectDrawing() { CQuorvexView::s_bOffscreenDrawing = false; }
+        ~DirectDrawing() { CQuorvexView::s_bOffscreenDrawing = true; }
+    } direct;
 
     // Two paints of the screen: one render at 200 dpi. The paper (-48, -48, 1008, 768) is 1056
     // px; 200/96 bitmap px a device px: the source runs from 100 to 2100 > 1700, so the
@@ -263,5 +267,4 @@ TEST_F(QuorvexViewPrintingTest, PdfBackgroundsRenderOnceForTheScreenAndAfreshFor
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(kit.m_Renders.size(), 2u);
     EXPECT_EQ(Bitmaps(*preview->m_Pages[0]).size(), 1u);
-    CQuorvexView::s_bOffscreenDrawing = true;
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/CDC.h"
 #include "platform/ui/CPrintDevice.h"
 
+#include <QPainter>
 #include <QPdfDocument>
 
 #include <gtest/gtest.h>
@@ -80,8 +81,15 @@ TEST(CQtPrinterService, AJobPrintedToFileHasItsPagesOnThePaperChosen)
     EXPECT_NEAR(pdf.pagePointSize(0).width(), 792.0, 1.0);
     EXPECT_NEAR(pdf.pagePointSize(0).height(), 612.0, 1.0);
     // Only page 2 has ink: near its top left corner, inside the printable area.
-    const QImage first = pdf.render(0, QSize(396, 306));
-    const QImage second = pdf.render(1, QSize(396, 306));
+    // Pages render transparent where nothing was drawn: laid on white paper.
+    auto onPaper = [&pdf](int page) {
+        QImage paper = WhiteImage(396, 306);
+        QPainter painter(&paper);
+        painter.drawImage(0, 0, pdf.render(page, QSize(396, 306)));
+        return paper;
+    };
+    const QImage first = onPaper(0);
+    const QImage second = onPaper(1);
     EXPECT_TRUE(InkBounds(first).isNull());
     const QRect ink = InkBounds(second);
     ASSERT_FALSE(ink.isNull());

@@ -150,8 +150,9 @@ TEST_F(QtViewWidgetTest, ObjectsPaintWhereTheyAreAndNowhereElse)
     EXPECT_LE(std::abs(red.top() - expected.top()), 1);
     EXPECT_LE(std::abs(red.right() - expected.right()), 2);
     EXPECT_LE(std::abs(red.bottom() - expected.bottom()), 2);
-    // Inside the sheet (10 x 7.5 in of the defaults less its border), only the shape inked.
-    const QRect sheet = ClientOf(CRectD(0.0, 0.0, m_Project->GetPrintableWidth(), m_Project->GetPrintableHeight()));
+    // Inside the sheet (10 x 7.5 in of the defaults less its border), below the new project's
+    // title block (its top half inch), only the shape inked.
+    const QRect sheet = ClientOf(CRectD(0.0, 0.5, m_Project->GetPrintableWidth(), m_Project->GetPrintableHeight()));
     const QRect inside = sheet.adjusted(3, 3, -3, -3) & image.rect();
     ASSERT_FALSE(inside.isEmpty());
     EXPECT_TRUE(expected.adjusted(-2, -2, 2, 2).contains(InkBounds(image, inside)));
@@ -182,10 +183,11 @@ TEST_F(QtViewWidgetTest, WheelZoomsAboutThePointerAndBarsScroll)
     m_Desktop->ProcessEvents();
     EXPECT_GT(m_View->m_ScrollOrigin.x, originBefore);
     EXPECT_EQ(bar->value(), m_View->m_HScroll.nPos);
-    // The painting follows: the shape moved left by the scroll.
+    // The painting follows: the shape moved left by the scroll (its left edge may be off the
+    // window now; its right edge is in sight).
     const QRect red = RedBounds(Painted());
     ASSERT_FALSE(red.isNull());
-    EXPECT_LE(std::abs(red.left() - ClientOf(CRectD(1.0, 1.0, 3.0, 2.0)).left()), 1);
+    EXPECT_LE(std::abs(red.right() - ClientOf(CRectD(1.0, 1.0, 3.0, 2.0)).right()), 2);
 }
 
 TEST_F(QtViewWidgetTest, ClickSelectsTheObjectUnderThePointer)
