@@ -3,6 +3,7 @@
 #include "model/CControlsViewport.h"
 #include "model/CMyDC.h"
 #include "model/CProjectShapeRect.h"
+#include "model/project/tests/ProjectTestKit.h"
 #include "model/tests/PdfRecordingKit.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CRecordedPrintDevice.h"
@@ -48,6 +49,8 @@ protected:
         ASSERT_TRUE(m_Project.SetUpPrinter(false));
         ASSERT_EQ(m_Project.m_PagesAcross, 3);
         ASSERT_EQ(m_Project.m_PagesDown, 2);
+        // Only what printing records is on the undo list.
+        m_Project.ResetUndo();
         m_View.SetProject(&m_Project);
         ViewTestKit::CreateWindowOf(m_View, 800, 600);
     }
@@ -66,7 +69,8 @@ protected:
     }
 
     CMessageBoxRecorder m_Messages;
-    CProject m_Project;
+    // With a document, so that the project records undo steps.
+    CProject m_Project{ProjectTestKit::TestDocument()};
     CQuorvexView m_View;
 };
 
