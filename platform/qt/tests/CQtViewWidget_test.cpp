@@ -2,6 +2,7 @@
 // are, hands the wheel, scroll bars and clicks to the view, and shows the view's scroll bars.
 #include "app/CQuorvexApp.h"
 #include "model/CConnector.h"
+#include "model/CPDF.h"
 #include "model/CProjectShapeRect.h"
 #include "model/project/CProject.h"
 #include "platform/core/MessageBox.h"
@@ -16,6 +17,8 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -199,4 +202,35 @@ TEST_F(QtViewWidgetTest, ClickSelectsTheObjectUnderThePointer)
     EXPECT_TRUE(m_View->IsSelected(shape));
     Click(ClientOf(CRectD(5.0, 5.0, 5.1, 5.1)).center());
     EXPECT_FALSE(m_View->IsSelected(shape));
+}
+
+TEST_F(QtViewWidgetTest, APdfPageShowsBehindItsSheetPage)
+{
+    // A letter page with a black square of 1 in, 2 in from the paper's top-left corner.
+    const QString path = QString::fromStdString((m_Temp / "plan.pdf").string());
+    {
+        QPdfWriter writer(path);
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(72);
+        QPainter painter(&writer);
+        painter.fillRect(QRectF(144, 144, 72, 72), Qt::black);
+    }
+    m_Project->m_PDFBackground.AddFile()->SetPath(CString(path.toUtf8().constData()));
+    m_Project->m_PDFBackground.AddMapping()->m_FileIndex = 0;
+    m_View->Invalidate(FALSE);
+    const QImage image = Painted();
+    // The PDF page's corner lies on sheet page 1's paper corner: the printable origin less the
+    // margins.
+    const double left = 2.0 - m_Project->m_PageMargins.left;
+    const double top = 2.0 - m_Project->m_PageMargins.top;
+    const QRect square = ClientOf(CRectD(left, top, left + 1.0, top + 1.0));
+    const QRect around = ClientOf(CRectD(left - 0.4, top - 0.4, left + 1.4, top + 1.4)) & image.rect();
+    const QRect ink = InkBounds(image, around);
+    ASSERT_FALSE(ink.isNull());
+    EXPECT_LE(std::abs(ink.left() - square.left()), 2);
+    EXPECT_LE(std::abs(ink.top() - square.top()), 2);
+    EXPECT_LE(std::abs(ink.width() - square.width()), 3);
+    EXPECT_LE(std::abs(ink.height() - square.height()), 3);
+    EXPECT_TRUE(m_Messages.Entries().empty());
 }
