@@ -401,6 +401,9 @@ private:
     void DrawNormalView(CMyDC& dc, const CRect& clip);
     void DrawPrintView(CMyDC& dc);
     void DrawGrid(CMyDC& dc, const CRect& clip);
+    // The PDF background of the sheet page (from 1) on its paper (the printable rectangle widened
+    // by the margins, over the neighbouring pages); nothing when the paper misses the clip.
+    void DrawPdfBackground(CMyDC& dc, int page, const CRect& clip);
     void DrawModeOverlay(CMyDC& dc);
     void DrawGrips(CMyDC& dc);
     // The tip's text from what lies under the device point (ports, spaces).

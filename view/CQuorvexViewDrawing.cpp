@@ -23,8 +23,9 @@ void CQuorvexView::OnDraw(CDC* pDC)
     if (!pDC || !project)
         return;
     CMyDC dc(pDC, GetDrawScale(pDC));
-    // The PDF backgrounds are drawn by their own display code, which the view calls once it
-    // exists; until then the pages show without them.
+    // The renders of the DC's kind are made once and kept: a paint only draws them.
+    if (project->m_PDFBackground.m_mappingArray.GetSize() > 0)
+        project->m_PDFBackground.RenderAll(&dc);
     if (dc.IsPrinting())
         return; // printing draws page by page
 
@@ -59,6 +60,9 @@ void CQuorvexView::DrawNormalView(CMyDC& dc, const CRect& clip)
     dc.SetViewportOrg(0, 0);
     dc.SelectStockObject(WHITE_BRUSH);
     dc.Rectangle(0, 0, dc.ScaleX(across * pw), dc.ScaleY(down * ph));
+    if (project.m_PDFBackground.m_mappingArray.GetSize() > 0)
+        for (int page = 1; page <= across * down; ++page)
+            DrawPdfBackground(dc, page, clip);
 
     CPen divider(PS_DOT, 0, DividerColour);
     dc.SelectObject(&divider);
@@ -86,6 +90,24 @@ void CQuorvexView::DrawNormalView(CMyDC& dc, const CRect& clip)
     project.Draw(dc);
     DrawGrips(dc);
     dc.RestoreDC(saved);
+}
+
+void CQuorvexView::DrawPdfBackground(CMyDC& dc, int page, const CRect& clip)
+{
+    CProject& project = *GetProject();
+    const int across = std::max(1, project.m_PagesAcross);
+    const CPointD origin = project.GetPageContentOrigin(page);
+    const CRectD& margins = project.m_PageMargins;
+    const CRectD printable(origin.x, origin.y, origin.x + project.GetPrintableWidth(),
+                           origin.y + project.GetPrintableHeight());
+    const CRectD paper(printable.left - margins.left, printable.top - margins.top, printable.right + margins.right,
+                       printable.bottom + margins.bottom);
+    const CRect paperDevice = dc.ToDeviceRect(paper);
+    CRect touched;
+    if (!clip.IsRectNull() && !touched.IntersectRect(paperDevice, clip))
+        return;
+    project.m_PDFBackground.DrawPage(&dc, (page - 1) % across + 1, (page - 1) / across + 1, paperDevice,
+                                     dc.ToDeviceRect(printable));
 }
 
 void CQuorvexView::DrawGrid(CMyDC& dc, const CRect& clip)

@@ -3,6 +3,7 @@
 #include "view/CQuorvexView.h"
 
 #include "model/CMyDC.h"
+#include "model/project/CUndoItems.h"
 #include "platform/ui/CWinApp.h"
 
 #include <algorithm>
@@ -26,10 +27,9 @@ bool CQuorvexView::OnPreparePrinting(CPrintInfo* info)
     CProject* project = GetProject();
     if (!project || !info)
         return false;
-    // Checking the printer may change the project's printer or paper: that is undoable. The
-    // settings item (CUndoProjectModify) is recorded here once the project's copy, which it is
-    // made with, is built; until then the check opens an empty step.
+    // Checking the printer may change the project's printer or paper: that is undoable.
     project->RequestNewUndoStep();
+    project->AddUndoItem(new CUndoProjectModify(project));
     if (!project->SetUpPrinter(true)) {
         project->CancelUndoStep();
         return false;
@@ -45,7 +45,7 @@ bool CQuorvexView::OnPreparePrinting(CPrintInfo* info)
     return DoPreparePrinting(info);
 }
 
-void CQuorvexView::OnBeginPrinting(CDC*, CPrintInfo* info)
+void CQuorvexView::OnBeginPrinting(CDC* pDC, CPrintInfo* info)
 {
     CProject* project = GetProject();
     if (!project || !info)
@@ -55,8 +55,13 @@ void CQuorvexView::OnBeginPrinting(CDC*, CPrintInfo* info)
         project->ApplyPrinterSettings(&info->m_Printer);
         project->SetUpPrinter(false);
     }
-    // The PDF backgrounds are rendered for the printer by their own display code once it
-    // exists; until then pages print without them.
+    // Real printing renders the PDF backgrounds afresh for the printer; a preview draws the
+    // screen's renders.
+    if (pDC && !info->m_bPreview && project->m_PDFBackground.m_mappingArray.GetSize() > 0) {
+        project->m_PDFBackground.ClearPrintCaches();
+        CMyDC dc(pDC, GetZoomForDC(pDC));
+        project->m_PDFBackground.RenderAll(&dc);
+    }
 }
 
 void CQuorvexView::OnPrint(CDC* pDC, CPrintInfo* info)
@@ -67,10 +72,19 @@ void CQuorvexView::OnPrint(CDC* pDC, CPrintInfo* info)
     // The window origin is already at the page (OnPrepareDC).
     CMyDC dc(pDC, GetZoomForDC(pDC));
     dc.SetPreview(info->m_bPreview);
-    PrintPage(dc, static_cast<int>(info->m_nCurPage));
+    const int page = static_cast<int>(info->m_nCurPage);
+    if (project->m_PDFBackground.m_mappingArray.GetSize() > 0)
+        DrawPdfBackground(dc, page, CRect());
+    PrintPage(dc, page);
 }
 
-void CQuorvexView::OnEndPrinting(CDC*, CPrintInfo*) {}
+void CQuorvexView::OnEndPrinting(CDC*, CPrintInfo* info)
+{
+    // The printer's renders are large and of no use on the screen.
+    CProject* project = GetProject();
+    if (project && info && !info->m_bPreview)
+        project->m_PDFBackground.ClearPrintCaches();
+}
 
 void CQuorvexView::PrintPage(CMyDC& dc, int page)
 {

@@ -1,5 +1,7 @@
 #include "platform/qt/CQtMainWindow.h"
 
+#include "platform/qt/CQtViewWidget.h"
+
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CMDIFrameWnd.h"
 #include "platform/ui/CMenu.h"
@@ -74,21 +76,6 @@ QIcon MakeIcon(const CString& tooltip, int colourIndex)
     painter.end();
     return QIcon(pixmap);
 }
-
-// The drawing area of a document: the drawing's background colour; the view's own painting
-// comes with the schematic view.
-class CQtViewWidget : public QWidget {
-public:
-    explicit CQtViewWidget(CView* view) : m_pView(view)
-    {
-        setAutoFillBackground(true);
-        QPalette p = palette();
-        p.setColor(QPalette::Window, QColor(40, 120, 120));
-        setPalette(p);
-        setMinimumSize(200, 150);
-    }
-    CView* m_pView;
-};
 
 } // namespace
 

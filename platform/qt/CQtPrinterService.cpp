@@ -1,6 +1,8 @@
 #include "platform/qt/CQtPrinterService.h"
 #include "platform/qt/QtConversions.h"
 
+#include "platform/qt/CQtPrintDevice.h"
+
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -79,4 +81,29 @@ bool CQtPrinterService::GetPageMetrics(const CString& printer, unsigned short pa
     out.m_PrintableHeight = printable.height();
     out.m_PixelsPerInchX = out.m_PixelsPerInchY = device.resolution();
     return true;
+}
+
+std::unique_ptr<CPrintDevice> CQtPrinterService::CreateDevice(const CPrinterSelection& printer, bool preview)
+{
+    if (preview)
+        return CPrinterService::CreateDevice(printer, preview);
+    std::unique_ptr<QPrinter> device;
+    if (!m_OutputFile.isEmpty()) {
+        device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        device->setOutputFormat(QPrinter::PdfFormat);
+        device->setOutputFileName(m_OutputFile);
+    } else {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(ToQString(printer.m_Name));
+        if (info.isNull())
+            return nullptr;
+        device = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    }
+    const QPageSize size(QPageSize::id(static_cast<int>(printer.m_PaperCode)));
+    if (!size.isValid() || size.windowsId() != printer.m_PaperCode)
+        return nullptr;
+    device->setPageSize(size);
+    device->setPageOrientation(printer.m_Orientation == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
+    // Margins below the printer's own are raised to them, as GetPageMetrics measures.
+    device->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    return std::make_unique<CQtPrintDevice>(std::move(device));
 }

@@ -4,6 +4,8 @@
 
 #include "platform/ui/CPrinterService.h"
 
+#include <QString>
+
 class CQtPrinterService : public CPrinterService {
 public:
     std::vector<CString> GetPrinterNames() override;
@@ -12,4 +14,10 @@ public:
     std::vector<CPrinterPaper> GetPapers(const CString& printer) override;
     bool GetPageMetrics(const CString& printer, unsigned short paperCode, int orientation,
                         CPrinterPageMetrics& out) override;
+    // A job prints on the printer through QPrinter (or into the print-to-file PDF when one is
+    // set) on the selection's paper and orientation; a preview keeps its pages in memory.
+    std::unique_ptr<CPrintDevice> CreateDevice(const CPrinterSelection& printer, bool preview) override;
+
+    // Print to file: jobs are written to this PDF file instead of a printer; empty for none.
+    QString m_OutputFile;
 };

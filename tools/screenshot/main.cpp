@@ -4,21 +4,29 @@
 // of the opened project (without one, over a component with a note and a cost line), showing
 // the named page.
 //
-//   vantrel-screenshot [--size WxH] [--open project.vantrel] [--command id]...
+//   vantrel-screenshot [--size WxH] [--open project.vantrel] [--sample] [--command id]...
 //                      [--sheet notes|cost|documents|hidden] output.png
 //
 // A command that opens a dialog writes a picture of the dialog beside the output
 // (output-dialog1.png, output-dialog2.png ...) and closes it, as Cancel would.
+// --sample draws a small schematic into the first open project (a new one when none is open):
+// filled and outlined shapes, lines and connector routes across two pages.
 #include "app/CQuorvexApp.h"
 #include "app/CQuorvexDoc.h"
 #include "model/CComponent.h"
+#include "model/CConnector.h"
 #include "model/CNote.h"
+#include "model/CProjectShapeEllipse.h"
+#include "model/CProjectShapeLine.h"
+#include "model/CProjectShapeRect.h"
 #include "model/project/CProject.h"
 #include "pages/CPSSharedPages.h"
 #include "platform/qt/CQtDesktop.h"
 #include "platform/qt/CQtMainWindow.h"
 #include "platform/qt/CQtSheetWindow.h"
 #include "platform/ui/CDocManager.h"
+#include "platform/ui/CView.h"
+#include "platform/ui/FrameworkIds.h"
 #include "sheets/CPSCommonProjectDispObj.h"
 
 #include <QApplication>
@@ -88,6 +96,54 @@ bool WriteSheet(CQuorvexApp& app, CQtDesktop& desktop, const std::string& pageNa
     return true;
 }
 
+// The first open project, or null.
+CQuorvexDoc* FirstOpenProject(CQuorvexApp& app)
+{
+    if (!app.m_pDocManager)
+        return nullptr;
+    for (CDocument* document : app.m_pDocManager->GetDocuments())
+        if (auto* doc = dynamic_cast<CQuorvexDoc*>(document); doc && doc->GetProject())
+            return doc;
+    return nullptr;
+}
+
+// A small schematic to look at: two pages across, shapes and connector routes between them.
+void DrawSample(CProject& project)
+{
+    project.m_PagesAcross = 2;
+    project.m_PagesDown = 1;
+    auto rect = [&](const CRectD& r, COLORREF line, bool filled, COLORREF fill) {
+        auto* shape = new CProjectShapeRect(&project, false, line, 0.02, filled, fill, r.TopLeft());
+        shape->m_Rect = r;
+        project.InsertProjectShape(shape, nullptr);
+    };
+    auto ellipse = [&](const CRectD& r, COLORREF line, bool filled, COLORREF fill) {
+        auto* shape = new CProjectShapeEllipse(&project, false, line, 0.02, filled, fill, r.TopLeft());
+        shape->m_Rect = r;
+        project.InsertProjectShape(shape, nullptr);
+    };
+    auto line = [&](CPointD a, CPointD b, COLORREF colour) {
+        auto* shape = new CProjectShapeLine(&project, false, colour, 0.03, false, colour, a);
+        shape->m_Start = a;
+        shape->m_End = b;
+        project.InsertProjectShape(shape, nullptr);
+    };
+    auto route = [&](std::initializer_list<CPointD> points) {
+        auto* connector = new CConnector(&project);
+        for (const CPointD& p : points)
+            connector->m_Route.Add(p);
+        project.InsertConnector(connector);
+    };
+    rect(CRectD(1.0, 1.0, 3.0, 2.5), RGB(0, 0, 0), true, RGB(255, 220, 160));
+    ellipse(CRectD(6.0, 1.0, 7.5, 2.5), RGB(0, 0, 128), true, RGB(180, 210, 255));
+    rect(CRectD(12.0, 4.0, 15.0, 6.0), RGB(128, 0, 0), false, RGB(255, 255, 255));
+    ellipse(CRectD(16.0, 1.0, 18.0, 3.0), RGB(0, 100, 0), true, RGB(200, 240, 200));
+    route({CPointD(3.0, 1.75), CPointD(6.0, 1.75)});
+    route({CPointD(7.5, 1.75), CPointD(9.0, 1.75), CPointD(9.0, 5.0), CPointD(12.0, 5.0)});
+    route({CPointD(15.0, 5.0), CPointD(17.0, 5.0), CPointD(17.0, 3.0)});
+    line(CPointD(1.0, 6.5), CPointD(8.0, 6.5), RGB(200, 0, 0));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -102,11 +158,14 @@ int main(int argc, char** argv)
     int width = 1280;
     int height = 800;
     bool sized = false;
+    bool sample = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--open") == 0 && i + 1 < argc)
             open.emplace_back(argv[++i]);
         else if (std::strcmp(argv[i], "--command") == 0 && i + 1 < argc)
             commands.push_back(static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10)));
+        else if (std::strcmp(argv[i], "--sample") == 0)
+            sample = true;
         else if (std::strcmp(argv[i], "--sheet") == 0 && i + 1 < argc)
             sheetPage = argv[++i];
         else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc)
@@ -115,7 +174,7 @@ int main(int argc, char** argv)
             output = argv[i];
     }
     if (output.empty()) {
-        std::fprintf(stderr, "usage: vantrel-screenshot [--size WxH] [--open project] [--command id]... "
+        std::fprintf(stderr, "usage: vantrel-screenshot [--size WxH] [--open project] [--sample] [--command id]... "
                              "[--sheet notes|cost|documents|hidden] out.png\n");
         return 2;
     }
@@ -156,6 +215,15 @@ int main(int argc, char** argv)
         }
     });
     dialogWatch.start();
+    if (sample) {
+        if (!FirstOpenProject(app))
+            window->RunCommand(ID_FILE_NEW);
+        desktop.ProcessEvents();
+        if (CQuorvexDoc* doc = FirstOpenProject(app)) {
+            DrawSample(*doc->GetProject());
+            doc->UpdateAllViews(nullptr);
+        desktop.ProcessEvents();
+    }
     for (unsigned id : commands) {
         window->RunCommand(id);
         desktop.ProcessEvents();

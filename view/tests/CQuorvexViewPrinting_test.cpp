@@ -3,6 +3,8 @@
 #include "model/CControlsViewport.h"
 #include "model/CMyDC.h"
 #include "model/CProjectShapeRect.h"
+#include "model/project/tests/ProjectTestKit.h"
+#include "model/tests/PdfRecordingKit.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CRecordedPrintDevice.h"
 #include "platform/ui/CRecordingDC.h"
@@ -47,6 +49,8 @@ protected:
         ASSERT_TRUE(m_Project.SetUpPrinter(false));
         ASSERT_EQ(m_Project.m_PagesAcross, 3);
         ASSERT_EQ(m_Project.m_PagesDown, 2);
+        // Only what printing records is on the undo list.
+        m_Project.ResetUndo();
         m_View.SetProject(&m_Project);
         ViewTestKit::CreateWindowOf(m_View, 800, 600);
     }
@@ -65,7 +69,8 @@ protected:
     }
 
     CMessageBoxRecorder m_Messages;
-    CProject m_Project;
+    // With a document, so that the project records undo steps.
+    CProject m_Project{ProjectTestKit::TestDocument()};
     CQuorvexView m_View;
 };
 
@@ -193,6 +198,8 @@ TEST_F(QuorvexViewPrintingTest, TheProjectsPrinterIsCheckedAndBecomesTheApplicat
     // A4 is 2100 x 2970 tenths of a mm: 600 x 2100 / 254 = 4961 px wide, less the two borders.
     EXPECT_EQ(job->m_JobDC.GetCaps().m_HorzRes, 4961 - 300);
     EXPECT_TRUE(m_Messages.Entries().empty());
+    // The check of the printer and paper is one undoable step.
+    EXPECT_TRUE(m_Project.CanUndo());
 }
 
 TEST_F(QuorvexViewPrintingTest, AMissingPrinterRefusedByTheUserPrintsNothingAndLeavesNoUndoStep)
@@ -205,4 +212,63 @@ TEST_F(QuorvexViewPrintingTest, AMissingPrinterRefusedByTheUserPrintsNothingAndL
     EXPECT_NE(m_Messages.Entries()[0].text.Find("(Gone Printer)"), -1);
     EXPECT_EQ(m_Project.m_PrinterName, "Gone Printer");
     EXPECT_FALSE(m_Project.CanUndo());
+}
+
+namespace {
+
+std::vector<CDCRecord> Bitmaps(const CRecordingDC& dc)
+{
+    return dc.GetRecords(DCCall::StretchDIBits);
+}
+
+} // namespace
+
+TEST_F(QuorvexViewPrintingTest, PdfBackgroundsRenderOnceForTheScreenAndAfreshForEachPrintJob)
+{
+    // A letter page (8.5 x 11 in) behind sheet page (1, 1).
+    PdfRecordingKit kit;
+    kit.m_Files["/plans/level1.pdf"] = {{{8.5, 11.0}}};
+    m_Project.m_PDFBackground.AddFile()->SetPath("/plans/level1.pdf");
+    m_Project.m_PDFBackground.AddMapping()->m_FileIndex = 0;
+    // Painted straight onto the recording DC, whatever the test's outcome.
+    struct DirectDrawing {
+        DirectDrawing() { CQuorvexView::s_bOffscreenDrawing = false; }
+        ~DirectDrawing() { CQuorvexView::s_bOffscreenDrawing = true; }
+    } direct;
+
+    // Two paints of the screen: one render at 200 dpi. The paper (-48, -48, 1008, 768) is 1056
+    // px; 200/96 bitmap px a device px: the source runs from 100 to 2100 > 1700, so the
+    // destination loses 400 x 96/200 = 192 px on the right: (0, 0) to (768, 720).
+    for (int paint = 0; paint < 2; ++paint) {
+        CRecordingDC screen(CDeviceCaps::Screen(800, 600));
+        m_View.Invalidate(FALSE);
+        m_View.SendMessage(WM_PAINT, reinterpret_cast<WPARAM>(static_cast<CDC*>(&screen)));
+        const auto drawn = Bitmaps(screen);
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(drawn[0].m_Rect, CRect(0, 0, 768, 720));
+    }
+    ASSERT_EQ(kit.m_Renders.size(), 1u);
+    EXPECT_EQ(kit.m_Renders[0].resolution, 200.0);
+
+    // Printing renders the page at the printer's 600 dpi and draws it on page 1 only: printable
+    // 6000 x 4500 px, paper 300 px wider each side; the source ends at 6300 > 5100, so 1200 px
+    // come off: 4800 x 4500. The printer's render is let go after the job.
+    CPrintInfo info;
+    const auto job = Print(info);
+    ASSERT_TRUE(job);
+    ASSERT_EQ(kit.m_Renders.size(), 2u);
+    EXPECT_EQ(kit.m_Renders[1].resolution, 600.0);
+    const auto onFirst = Bitmaps(*job->m_Pages[0]);
+    ASSERT_EQ(onFirst.size(), 1u);
+    EXPECT_EQ(onFirst[0].m_Rect.Width(), 4800);
+    EXPECT_EQ(onFirst[0].m_Rect.Height(), 4500);
+    EXPECT_TRUE(Bitmaps(*job->m_Pages[1]).empty());
+    EXPECT_EQ(m_Project.m_PDFBackground.m_fileArray[0].GetCacheSize(true), 0);
+
+    // A preview draws the screen's render: nothing new is rendered.
+    m_View.OnFilePrintPreview();
+    auto* preview = dynamic_cast<CRecordedPrintDevice*>(m_View.m_pPreview.get());
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(kit.m_Renders.size(), 2u);
+    EXPECT_EQ(Bitmaps(*preview->m_Pages[0]).size(), 1u);
 }
