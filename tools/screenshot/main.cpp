@@ -222,6 +222,7 @@ int main(int argc, char** argv)
         if (CQuorvexDoc* doc = FirstOpenProject(app)) {
             DrawSample(*doc->GetProject());
             doc->UpdateAllViews(nullptr);
+        }
         desktop.ProcessEvents();
     }
     for (unsigned id : commands) {
