@@ -18,4 +18,6 @@ cmake -S . -B "$build" -G Ninja -DVT_SANITIZE=$sanitize -DVT_DISCOVER_TESTS=$dis
 cmake --build "$build" --parallel "$(nproc)"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# Leaks inside the window system's libraries that our code cannot free (see the file).
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/cmake/lsan.supp}
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"

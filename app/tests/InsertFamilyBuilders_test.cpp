@@ -9,6 +9,7 @@
 #include "components/specialties/CFluidFilter.h"
 #include "components/specialties/RegisterSpecialties.h"
 #include "model/CComponent.h"
+#include "model/DocumentViews.h"
 #include "model/project/ComponentTypeCatalogue.h"
 #include "model/project/tests/ProjectTestKit.h"
 #include "platform/core/MessageBox.h"
@@ -64,6 +65,19 @@ protected:
 
     CMessageBoxRecorder m_Messages;
     // The project outlives the view, which keeps pointers into it.
+    // The project's stand-in document is no real document: while the test runs, a project tells
+    // no document handler an application of an earlier test may have left installed.
+    struct DocumentHandlersAside {
+        DocumentViewsHandler views = SetDocumentViewsHandler({});
+        DocumentModifiedHandler modified = SetDocumentModifiedHandler({});
+        DocumentPathHandler path = SetDocumentPathHandler({});
+        ~DocumentHandlersAside()
+        {
+            SetDocumentViewsHandler(views);
+            SetDocumentModifiedHandler(modified);
+            SetDocumentPathHandler(path);
+        }
+    } m_HandlersAside;
     CProject m_Project{ProjectTestKit::TestDocument()};
     CQuorvexView m_View;
 };

@@ -438,9 +438,12 @@ TEST_F(QuorvexViewAnnotationInsertTest, ProjectAnnotationFollowsTheMouseUnlessCa
     EXPECT_NEAR(at.x, mouse.x, 1e-9);
     EXPECT_NEAR(at.y, mouse.y, 1e-9);
 
-    // A new one equal to it (back at the place a new one starts from) is refused: the mode ends
-    // and nothing is pending.
-    m_View.OnCancelMode();
+    // A click places it (Escape would take it out again with its step). A new one equal to it
+    // (back at the place a new one starts from) is refused: the mode ends and nothing is pending.
+    m_View.OnLButtonDown(0, CPoint(120, 80));
+    m_View.OnLButtonUp(0, CPoint(120, 80));
+    ASSERT_EQ(m_Project.m_AnnotationArray.GetSize(), 1);
+    EXPECT_EQ(m_View.GetEditMode(), 0);
     annotation->m_Offset = CPointD(0.0, 0.0);
     Run(32800);
     EXPECT_EQ(m_Project.m_AnnotationArray.GetSize(), 1);
@@ -463,8 +466,9 @@ TEST_F(QuorvexViewAnnotationInsertTest, TextAnnotationCancelLeavesNothingBehind)
     EXPECT_EQ(m_View.GetEditMode(), 18);
     ASSERT_EQ(m_View.m_PendingArray.GetSize(), 1);
 
-    // Locked projects take no annotation.
-    m_View.OnCancelMode();
+    // A click places it. Locked projects take no annotation.
+    m_View.OnLButtonDown(0, CPoint(120, 80));
+    m_View.OnLButtonUp(0, CPoint(120, 80));
     SetCanEdit(false);
     m_View.m_nSheetsOpened = 0;
     Run(32801);

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDropEvent>
 #include <QElapsedTimer>
@@ -55,7 +56,14 @@ protected:
         ASSERT_TRUE(m_Desktop->Start(m_App));
         m_Window = m_Desktop->GetMainWindow();
     }
-    void TearDown() override { m_Desktop.reset(); }
+    void TearDown() override
+    {
+        // Objects a test handed to deleteLater (the dialog polls, stopped timers) go before the
+        // window does; no event loop runs after the test to take them.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_Desktop.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     std::vector<CDocument*> Documents() const
     {
