@@ -11,6 +11,22 @@ using namespace PipesTestKit;
 
 namespace {
 
+// A coil that answers the consumption-load request with one load of its own: btuh (Btu/h) at
+// its ports, with the load record's flag byte.
+CKitComponent* LoadCoil(CKitNetwork& net, double btuh, BYTE flag)
+{
+    CKitComponent* coil = net.Add(ClassTag::Coil, {PortFlowRole::Inlet, PortFlowRole::Outlet});
+    coil->SetTerminal(Terminal::HydronicLoad);
+    coil->m_AnswerHook = [btuh, flag](TKitAnswering<CComponent>& self, void* result, int code, int port) -> BYTE {
+        if ((static_cast<DWORD>(code) >> 16) != 0x0401)
+            return 0;
+        if (result)
+            static_cast<CConsumptionLoadInfo*>(result)->AddLoad(&self, port, btuh, 2, flag, 0);
+        return 2;
+    };
+    return coil;
+}
+
 // Two boilers whose supplies merge at tee T and return split at tee R:
 //
 //   S1.1 -> T.0   S2.1 -> T.1   T.2 -> L.0   L.1 -> R.0   R.1 -> S1.0   R.2 -> S2.0
@@ -271,20 +287,7 @@ TEST(CTeePipeHydronic, SplitFollowsTheLoadsServed)
     B->SetAnswer(0x0600, -1, 30.0);
     B->SetAnswer(0x0603, -1, 30.0);
     B->SetAnswer(0x0501, 1, 180.0);
-    CKitComponent* loads[2];
-    const double btuh[2] = {10000.0, 20000.0};
-    for (int i = 0; i < 2; ++i) {
-        loads[i] = net.Add(ClassTag::Coil, {PortFlowRole::Inlet, PortFlowRole::Outlet});
-        loads[i]->SetTerminal(Terminal::HydronicLoad);
-        const double load = btuh[i];
-        loads[i]->m_AnswerHook = [load](TKitAnswering<CComponent>& self, void* result, int code, int port) -> BYTE {
-            if ((static_cast<DWORD>(code) >> 16) != 0x0401)
-                return 0;
-            if (result)
-                static_cast<CConsumptionLoadInfo*>(result)->AddLoad(&self, port, load, 2, 0, 0);
-            return 2;
-        };
-    }
+    CKitComponent* loads[2] = {LoadCoil(net, 10000.0, 0), LoadCoil(net, 20000.0, 0)};
     CTeePipeHydronic* S = Tee(project);
     CTeePipeHydronic* R = Tee(project);
     Pipe(project, B, 1, S, 0);
@@ -733,20 +736,7 @@ TEST(CTeePipeHydronic, LoadsAreCarriedAcrossTheTees)
     B->SetTerminal(Terminal::HydronicSource);
     B->SetAnswer(0x0600, -1, 30.0);
     B->SetAnswer(0x0501, 1, 180.0);
-    CKitComponent* loads[2];
-    const double btuh[2] = {10000.0, 20000.0};
-    for (int i = 0; i < 2; ++i) {
-        loads[i] = net.Add(ClassTag::Coil, {PortFlowRole::Inlet, PortFlowRole::Outlet});
-        loads[i]->SetTerminal(Terminal::HydronicLoad);
-        const double load = btuh[i];
-        loads[i]->m_AnswerHook = [load](TKitAnswering<CComponent>& self, void* result, int code, int port) -> BYTE {
-            if ((static_cast<DWORD>(code) >> 16) != 0x0401)
-                return 0;
-            if (result)
-                static_cast<CConsumptionLoadInfo*>(result)->AddLoad(&self, port, load, 2, 1, 0);
-            return 2;
-        };
-    }
+    CKitComponent* loads[2] = {LoadCoil(net, 10000.0, 1), LoadCoil(net, 20000.0, 1)};
     CTeePipeHydronic* S = Tee(project);
     CTeePipeHydronic* R = Tee(project);
     Pipe(project, B, 1, S, 0);
