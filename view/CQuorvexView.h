@@ -25,6 +25,7 @@ class CPDFMapping;
 class CProfileStore;
 class CProjectDispObj;
 class CProjectShape;
+class CProjectBuild;
 
 class CQuorvexView : public CCommonView, public CProject::CSelectionList {
     DECLARE_DYNAMIC(CQuorvexView)
@@ -106,8 +107,8 @@ public:
     // The centre of the objects' bounding box: components by their location point, others by
     // their normalised bounds.
     CPointD GetObjectsCentre(const CObArray& objects) const;
-    // The outermost host of the placed component makes its attached components into the
-    // selection lists, without undo records.
+    // The insertion buffers are emptied, then the outermost host of the component makes its
+    // attached companions into them, without undo records.
     void CreateAttachedComponentsOf(CComponent* component);
     // The PDF background mapped to the sheet page under the last context-menu point, kept for
     // the PDF background commands; null when there is none (or no page there).
@@ -147,7 +148,7 @@ public:
     int GetCursorId() const { return m_nCursorId; }
     void SetPending(CProjectDispObj* obj);
     void ClearPending();
-    // Deletes the objects of a build waiting to be placed (none are made yet).
+    // Deletes the objects of a build waiting to be placed and their physical connections.
     void ClearInsertionBuffers();
     // A shape of a drawing tool: added to the project and made pending, or mode 0 when the
     // project may not be edited.
@@ -199,6 +200,46 @@ public:
     void ConnectDoubleClick();
     // "Connect Components" (32824): mode 17 in a new undo step, when the project may be edited.
     void OnCommandConnect();
+
+    // ---- Builds: companions, wizard results and duplicates placed as one group (mode 22),
+    // floor-plan detail containment, tees and hosts (CQuorvexViewBuild.cpp,
+    // CQuorvexViewTees.cpp, CQuorvexViewHosts.cpp)
+    static constexpr int ModePlaceBuild = 22;
+    // The objects of a build not yet in the project (components, connectors, walls, rooms,
+    // floor-plan objects, annotations) and their physical connections, each group ended by a
+    // null entry in both; owned until PlaceInsertionBuild hands them to the project.
+    CObArray m_BuildObjectArray;
+    CObArray m_BuildConnectionArray;
+    // The component being inserted makes its attached companions into the insertion buffers.
+    void CreateAttachedForInsertion(CComponent* c);
+    // Puts the insertion buffers into the project (a new undo step unless a floor-plan detail is
+    // being placed) and lets the objects follow the mouse: one component in mode 16, one
+    // floor-plan object in mode 19, anything else as one group in mode 22. False (and mode 0)
+    // when the project may not be edited or the buffers are empty.
+    bool PlaceInsertionBuild();
+    // Mode 22: the group follows the mouse by the delta (drawing units).
+    void MoveInsertionBuild(const CPointD& delta);
+    // Mode 22: the click that drops the group.
+    void DropInsertionBuild();
+    // A three-port in-line component dropped on an automatic tee with three connectors takes
+    // the tee's place.
+    bool ReplaceTee(bool preview, CComponent* c);
+    // A component of one port of the connector's medium dropped on it is teed off it with a
+    // short branch.
+    bool TeeOffConnector(bool preview, CComponent* c, CConnector* k, int segment, int port);
+    // The topmost component of the class (or, with classTag set, of that class tag), other than
+    // c, whose shape meets c's display bounds without annotations.
+    CComponent* FindComponentUnder(CComponent* c, const CRuntimeClass* cls, WORD classTag = 0) const;
+    // The wizard sheets of the Insert/Wizards commands (35000-35009) build into the build they
+    // are given, over a scratch copy of the document's project; the application installs the
+    // runner once the sheets exist. Unset, the wizard commands do nothing.
+    using InsertWizardRunner = void (*)(UINT command, CProjectBuild& build);
+    static InsertWizardRunner s_pRunInsertWizard;
+    void OnInsertWizard(UINT id);
+    // "Insert Duplicate Schematic Component" (32861): the outermost host of the one selected
+    // component makes its companions, which are placed as a build.
+    void OnInsertDuplicate();
+    void OnUpdateInsertDuplicate(CCmdUI* cmdUI);
 
 protected:
     // The placement rule of the pending component, run in preview or for real.
