@@ -35,7 +35,10 @@ CQuorvexView::CQuorvexView()
     ExchangeViewSettings(false);
 }
 
-CQuorvexView::~CQuorvexView() = default;
+CQuorvexView::~CQuorvexView()
+{
+    ClearInsertionBuffers();
+}
 
 CProject* CQuorvexView::GetProject() const
 {
@@ -406,19 +409,6 @@ CPointD CQuorvexView::GetObjectsCentre(const CObArray& objects) const
         extend(std::max(r.left, r.right), std::max(r.top, r.bottom));
     }
     return CPointD(box.left + box.Width() * 0.5, box.top + box.Height() * 0.5);
-}
-
-void CQuorvexView::CreateAttachedComponentsOf(CComponent* component)
-{
-    CProject* project = GetProject();
-    if (!component || !project)
-        return;
-    // Host links are cut at load when they close a ring, so the walk ends.
-    while (component->m_pHost)
-        component = component->m_pHost;
-    ++project->m_UndoSuspend;
-    component->CreateAttachedComponents(m_SelectionArray, m_PendingArray);
-    --project->m_UndoSuspend;
 }
 
 bool CQuorvexView::GetPageAtContextPoint(int& column, int& row) const

@@ -22,6 +22,7 @@
 #include "model/project/CUndoItems.h"
 #include "platform/ui/CDocument.h"
 #include "platform/ui/WindowMessages.h"
+#include "view/CDetailContainment.h"
 
 #include <cmath>
 
@@ -267,8 +268,6 @@ void CQuorvexView::ClearPending()
     ClearHighlight();
 }
 
-void CQuorvexView::ClearInsertionBuffers() {}
-
 void CQuorvexView::BeginPendingObject(CProjectDispObj* obj)
 {
     CProject* project = GetProject();
@@ -333,11 +332,11 @@ void CQuorvexView::OnLButtonDown(UINT flags, CPoint point)
                     project->RebuildNetwork();
             }
         }
-        if (m_nEditMode == ModeInsertComponent) {
-            ClearPending();
+        // The component's companions, when it made any, are placed next; otherwise mode 0.
+        if (m_nEditMode == ModeInsertComponent && !PlaceInsertionBuild())
             project->RequestNewUndoStep();
-            SetEditMode(ModeSelect);
-        }
+    } else if (m_nEditMode == ModePlaceBuild) {
+        DropInsertionBuild();
     } else if (m_nEditMode == ModeConnect) {
         ConnectClick(world);
     } else if (m_nEditMode == ModeAnnotation) {
@@ -433,12 +432,26 @@ void CQuorvexView::OnMouseMove(UINT flags, CPoint point)
     if (m_SelectionArray.GetSize() == 0) {
         if (m_nEditMode == ModeInsertComponent) {
             if (CComponent* c = GetPendingComponent()) {
+                CDetailContainment containment(project, c);
                 c->RecordMoveUndo();
                 c->SetPosition(world);
+                containment.Apply();
                 project->RerouteConnectors(c, false);
                 ClearHighlight();
                 RunPlacementRule(true, c, world);
             }
+        } else if (m_nEditMode == ModePlaceBuild) {
+            // A build that holds floor-plan objects moves on the floor-plan grid.
+            bool floorPlan = false;
+            for (const CProjectDispObj* obj : m_PendingArray)
+                floorPlan = floorPlan || obj->IsKindOf(RUNTIME_CLASS(CFloorPlanObj));
+            CPointD step = delta;
+            if (floorPlan) {
+                const CPointD a = project->UnscalePointToGrid(last);
+                const CPointD b = project->UnscalePointToGrid(world);
+                step = CPointD((b.x - a.x) * project->m_FloorPlanScale, (b.y - a.y) * project->m_FloorPlanScale);
+            }
+            MoveInsertionBuild(step);
         } else if (m_nEditMode == ModeAnnotation && m_PendingArray.GetSize() == 1 &&
                    m_PendingArray[0]->IsKindOf(RUNTIME_CLASS(CAnnotation))) {
             auto* annotation = static_cast<CAnnotation*>(m_PendingArray[0]);
@@ -543,6 +556,8 @@ void CQuorvexView::MoveSelection(const CPointD& delta)
         const CProjectDispObj* container = project->FindContainer(obj, false);
         return container && IsSelected(container);
     };
+    // Objects moved into or out of a floor-plan detail's frame change holder and scale.
+    CDetailContainment containment(project, m_SelectionArray);
     CProjectDispObjArray moved;
     for (CProjectDispObj* obj : m_SelectionArray) {
         if (!obj || containerSelected(obj))
@@ -570,6 +585,7 @@ void CQuorvexView::MoveSelection(const CPointD& delta)
         obj->Offset(delta);
         moved.Add(obj);
     }
+    containment.Apply();
     // Connectors between moved components follow their ends; a moved connector refits its
     // route to the ports it is attached to.
     for (CProjectDispObj* obj : moved)

@@ -104,6 +104,7 @@ void CQuorvexView::BeginInsertComponent(CComponent* c)
     SetPending(c);
     c->RecordMoveUndo();
     c->SetPosition(DeviceToModel(m_LastMousePoint));
+    CreateAttachedForInsertion(c);
 }
 
 bool CQuorvexView::RunPlacementRule(bool preview, CComponent* c, const CPointD& point)
@@ -118,45 +119,6 @@ bool CQuorvexView::RunPlacementRule(bool preview, CComponent* c, const CPointD& 
     default:
         return DropIntoConnector(preview, c);
     }
-}
-
-bool CQuorvexView::PlaceInAirHandler(bool preview, CComponent* c, const CPointD&)
-{
-    if (c->m_bSharesHostPorts)
-        return false;
-    // The unit and space classes come with the air-side components; until then no host can
-    // lie under the component and the placement is refused.
-    if (!preview) {
-        AfxMessageBox("This component must be inserted into an air handler.");
-        OnCancelMode();
-    }
-    return false;
-}
-
-bool CQuorvexView::PlaceInRooftopUnit(bool preview, CComponent* c, const CPointD&)
-{
-    if (c->m_bSharesHostPorts)
-        return false;
-    // The unit and space classes come with the air-side components; until then no host can
-    // lie under the component and the placement is refused.
-    if (!preview) {
-        AfxMessageBox("This component must be inserted into a rooftop unit.");
-        OnCancelMode();
-    }
-    return false;
-}
-
-bool CQuorvexView::PlaceInSpace(bool preview, CComponent* c, const CPointD&)
-{
-    if (c->m_bSharesHostPorts)
-        return false;
-    // The unit and space classes come with the air-side components; until then no host can
-    // lie under the component and the placement is refused.
-    if (!preview) {
-        AfxMessageBox("This component must be inserted into a space.");
-        OnCancelMode();
-    }
-    return false;
 }
 
 bool CQuorvexView::DropIntoConnector(bool preview, CComponent* c)
@@ -174,10 +136,9 @@ bool CQuorvexView::DropIntoConnector(bool preview, CComponent* c)
             k = connector;
             ++met;
         }
-    // Several connectors: only an automatic tee could be replaced, and the tee classes come
-    // with the pipe families.
+    // Several connectors: an automatic tee may be replaced.
     if (met != 1)
-        return false;
+        return ReplaceTee(preview, c);
     const BYTE flow = PlacementFlow(k->m_ComputedFlow[0], k->m_ComputedFlow[1]);
     const int segment = k->HitSegment(rect);
 
@@ -223,8 +184,11 @@ bool CQuorvexView::DropIntoConnector(bool preview, CComponent* c)
         }
         c->MovePortTo(x, point);
         k->RecordUndo();
-        if (CConnector* second = k->SplitAtComponent(segment, c, x, y))
+        if (CConnector* second = k->SplitAtComponent(segment, c, x, y)) {
             project->InsertConnector(second);
+            if (auto* frame = DYNAMIC_DOWNCAST(CComponent, project->FindContainer(k, false)))
+                second->AttachToFloorPlanDetail(frame);
+        }
         return true;
     };
 
@@ -261,9 +225,28 @@ bool CQuorvexView::DropIntoConnector(bool preview, CComponent* c)
         if (y >= 0)
             break;
     }
-    // Ports of no flow and single ports are teed off the connector; the tee classes come with
-    // the pipe families.
-    if (y < 0 || segment == 0 || flow == 0 || flow == 5)
+    if (y < 0) {
+        // A pair of ports of no flow is teed off as one port, as is the component's one port of
+        // the connector's medium.
+        int single = -1;
+        int count = 0;
+        for (int port = 0; port < c->GetConnectPointCount(); ++port) {
+            if (c->GetPortType(port) != medium)
+                continue;
+            ++count;
+            if (single < 0 || (c->GetConnectPointFlowRole(port) == PortFlowRole::None &&
+                               c->GetConnectPointFlowRole(single) != PortFlowRole::None))
+                single = port;
+        }
+        bool nonePair = false;
+        for (int port = 0, none = 0; port < c->GetConnectPointCount(); ++port)
+            if (c->GetPortType(port) == medium && c->GetConnectPointFlowRole(port) == PortFlowRole::None)
+                nonePair = ++none >= 2;
+        if (count != 1 && !nonePair)
+            return false;
+        return TeeOffConnector(preview, c, k, segment, single);
+    }
+    if (segment == 0 || flow == 0 || flow == 5)
         return false;
     if (preview)
         return showTarget();
