@@ -241,6 +241,28 @@ public:
     void OnInsertDuplicate();
     void OnUpdateInsertDuplicate(CCmdUI* cmdUI);
 
+    // ---- Parts inserted by themselves while a hydronic pipe is drawn (CQuorvexViewAutoInsert.cpp):
+    // a circulator pump (design option 0x40) or a mixing block (0x80000000) in front of a
+    // hydronic load. A part whose class this program lacks is not inserted and the drawing goes
+    // on as usual.
+    // The port is a hydronic load's port where flow enters in both seasons.
+    bool IsLoadPort(const CComponent* c, int port) const;
+    // The load's outlet of the port's circuit and connection type; -1 when none.
+    int FindPartnerPort(const CComponent* c, int port) const;
+    // Finishing Z on the load port: the part goes in front of it and Z ends on the part; the
+    // answer is the connector that is then to end on the port (Z itself when nothing was put in).
+    CConnector* FinishAtLoadPort(CConnector* z, CComponent* c, int port);
+    // Starting the connector `made` at the load port: the part goes in front of it, `made`
+    // (added to the project) runs from the port to the part, and the answer is the connector to
+    // draw on from the part, not yet added (`made` itself when nothing was put in; null when
+    // no connector can be made there).
+    CConnector* StartAtLoadPort(CConnector* made, CComponent* c, int port, const CConnector* templ);
+    // A new connector of the medium's class starting at the component's port, with the
+    // template's settings (the installed maker, else the class factory); null for a medium
+    // without a connector class.
+    static CConnector* MakeConnectorAt(CProject* project, BYTE medium, CComponent* from, int port,
+                                       const CConnector* templ);
+
 protected:
     // The placement rule of the pending component, run in preview or for real.
     bool RunPlacementRule(bool preview, CComponent* c, const CPointD& point);

@@ -256,7 +256,9 @@ void CQuorvexView::ConnectClick(const CPointD& point)
             c->RecordMoveUndo();
             c->MovePortTo(port, to);
         }
-        z->SetEnd(c, port, true);
+        // A pump or mixing block may go in front of a hydronic load; then the pipe from it ends here.
+        CConnector* last = tee ? z : FinishAtLoadPort(z, c, port);
+        last->SetEnd(c, port, true);
         ClearPending();
         project->Calculate(false);
         project->RequestNewUndoStep();
@@ -293,6 +295,13 @@ void CQuorvexView::ConnectClick(const CPointD& point)
         return;
     if (!tee)
         project->RequestNewUndoStep();
+    // A pump or mixing block may go in front of a hydronic load; the drawing goes on from it.
+    if (!tee)
+        made = StartAtLoadPort(made, c, hitPort, templ);
+    if (!made) {
+        project->RebuildNetwork();
+        return;
+    }
     project->InsertConnector(made);
     SetPending(made);
     SetFreeEnd(*made, w);

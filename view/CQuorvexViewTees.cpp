@@ -94,13 +94,17 @@ void JoinDetailOfConnector(CProject& project, CProjectDispObj* obj, const CConne
         obj->AttachToFloorPlanDetail(frame);
 }
 
-// A new connector of the medium's class from the component's port, copying the template.
-CConnector* MakeTeeBranch(CProject& project, BYTE medium, CComponent* from, int port, const CConnector* templ)
+} // namespace
+
+CConnector* CQuorvexView::MakeConnectorAt(CProject* project, BYTE medium, CComponent* from, int port,
+                                          const CConnector* templ)
 {
-    if (CQuorvexView::s_pMakeConnector)
-        return CQuorvexView::s_pMakeConnector(&project, medium, from, port, templ);
-    const WORD tag = CQuorvexView::GetConnectorClassTag(medium);
-    CObject* obj = tag ? ProjectClassFactory::Create(ProjectClassFactory::List::Connector, tag, &project) : nullptr;
+    if (!project || !from)
+        return nullptr;
+    if (s_pMakeConnector)
+        return s_pMakeConnector(project, medium, from, port, templ);
+    const WORD tag = GetConnectorClassTag(medium);
+    CObject* obj = tag ? ProjectClassFactory::Create(ProjectClassFactory::List::Connector, tag, project) : nullptr;
     if (!obj || !obj->IsKindOf(RUNTIME_CLASS(CConnector))) {
         delete obj;
         return nullptr;
@@ -114,8 +118,6 @@ CConnector* MakeTeeBranch(CProject& project, BYTE medium, CComponent* from, int 
     made->m_Route.Add(at);
     return made;
 }
-
-} // namespace
 
 bool CQuorvexView::ReplaceTee(bool preview, CComponent* c)
 {
@@ -262,7 +264,7 @@ bool CQuorvexView::TeeOffConnector(bool preview, CComponent* c, CConnector* k, i
                        medium == ConnectionType::Steam || medium == ConnectionType::Domestic ||
                        medium == ConnectionType::DrainWasteVent;
     if (piped)
-        if (CConnector* branch = MakeTeeBranch(*project, medium, t, 2, k2)) {
+        if (CConnector* branch = MakeConnectorAt(project, medium, t, 2, k2)) {
             branch->SetEnd(c, port, false);
             project->InsertConnector(branch);
             JoinDetailOfConnector(*project, branch, k);

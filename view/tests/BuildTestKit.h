@@ -6,6 +6,7 @@
 #pragma once
 
 #include "model/CComponent.h"
+#include "model/CComponentMaster.h"
 #include "model/CConnector.h"
 #include "model/CTee.h"
 #include "model/ConnectionTypes.h"
@@ -74,6 +75,8 @@ public:
     }
     int GetConnectPointCount() const override { return static_cast<int>(m_ConnectPointArray.GetSize()); }
     int GetHandleCount() const override { return 0; }
+    // Drawn as a point: every port it has is offered.
+    WORD GetMasterId(const CComponent*) const override { return MasterId::NoSymbol; }
     bool IsInline() const override { return m_bInline; }
     void GetBounds(CRectD& out) const override
     {
