@@ -30,9 +30,12 @@ bool MeetsFrame(const CProjectDispObj* obj, const CComponent* frame)
 
 CDetailContainment::CDetailContainment(CProject* project, const CProjectDispObjArray& objects) : m_pProject(project)
 {
-    for (CProjectDispObj* obj : objects)
-        if (obj)
+    // A detail or its frame put into a frame would be held by what it holds itself.
+    for (CProjectDispObj* obj : objects) {
+        const auto* component = DYNAMIC_DOWNCAST(CComponent, obj);
+        if (obj && !IsFloorPlanDetail(obj) && !IsDetailFrame(component))
             m_Objects.Add(obj);
+    }
     FindFrames();
     CountRow0();
 }

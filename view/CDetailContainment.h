@@ -15,7 +15,8 @@ class CProjectDispObj;
 
 class CDetailContainment {
 public:
-    // Tracks the objects (display objects; anything else is left out). Row 0 is counted now.
+    // Tracks the objects; floor-plan details and their frames are left out, so that no detail
+    // comes to be held by its own frame. Row 0 is counted now.
     CDetailContainment(CProject* project, const CProjectDispObjArray& objects);
     // Tracks one component; a floor-plan detail or the frame of one is not tracked.
     CDetailContainment(CProject* project, CComponent* component);

@@ -234,7 +234,7 @@ public:
     // are given, over a scratch copy of the document's project; the application installs the
     // runner once the sheets exist. Unset, the wizard commands do nothing.
     using InsertWizardRunner = void (*)(UINT command, CProjectBuild& build);
-    static InsertWizardRunner s_pRunInsertWizard;
+    static InsertWizardRunner s_RunInsertWizard;
     void OnInsertWizard(UINT id);
     // "Insert Duplicate Schematic Component" (32861): the outermost host of the one selected
     // component makes its companions, which are placed as a build.

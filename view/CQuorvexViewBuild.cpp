@@ -19,7 +19,7 @@
 
 #include <limits>
 
-CQuorvexView::InsertWizardRunner CQuorvexView::s_pRunInsertWizard = nullptr;
+CQuorvexView::InsertWizardRunner CQuorvexView::s_RunInsertWizard = nullptr;
 
 namespace {
 
@@ -222,11 +222,11 @@ void CQuorvexView::DropInsertionBuild()
 void CQuorvexView::OnInsertWizard(UINT id)
 {
     CProject* project = GetProject();
-    if (!project || !project->CanEdit() || !s_pRunInsertWizard)
+    if (!project || !project->CanEdit() || !s_RunInsertWizard)
         return;
     // The wizard builds into a scratch copy, so that a cancelled wizard leaves the project alone.
     CProjectBuild build(project, true);
-    s_pRunInsertWizard(id, build);
+    s_RunInsertWizard(id, build);
     if (!build.HasBuiltObjects())
         return;
     OnCancelMode();

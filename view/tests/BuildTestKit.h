@@ -190,7 +190,7 @@ protected:
     {
         CQuorvexView::s_bOffscreenDrawing = true;
         CQuorvexView::s_pMakeConnector = nullptr;
-        CQuorvexView::s_pRunInsertWizard = nullptr;
+        CQuorvexView::s_RunInsertWizard = nullptr;
     }
 
     CBuildTestBox* AddBox(const CPointD& at, std::initializer_list<BYTE> ports = {})

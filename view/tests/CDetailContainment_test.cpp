@@ -179,3 +179,24 @@ TEST_F(DetailContainmentTest, ANewObjectDroppedOnAFrameOrOnWhatItHoldsJoinsThatD
     EXPECT_DOUBLE_EQ(onFree->m_ZoomFactor, 1.0);
     EXPECT_EQ(m_Project.m_PhysicalConnectionArray.GetSize(), 3);
 }
+
+TEST_F(DetailContainmentTest, ADetailAndItsFrameAreNeverTrackedSoNeitherIsHeldByAFrame)
+{
+    // The detail's marker dragged onto its own frame area together with the frame itself.
+    m_Detail->SetPosition({4.0, 3.0});
+    CBuildTestBox* c = AddBox({4.0, 3.0});
+    CProjectDispObjArray moved;
+    moved.Add(m_Detail);
+    moved.Add(m_Frame);
+    moved.Add(c);
+    CDetailContainment tracker(&m_Project, moved);
+    ASSERT_EQ(tracker.m_Objects.GetSize(), 1);
+    EXPECT_EQ(tracker.m_Objects[0], c);
+    tracker.Apply();
+    EXPECT_EQ(m_Project.FindContainer(m_Detail, false), nullptr);
+    EXPECT_EQ(m_Project.FindContainer(m_Frame, false), nullptr);
+    EXPECT_NE(FindConnection(m_Frame, c), nullptr);
+    // Built from one component, a detail is not tracked either.
+    CDetailContainment single(&m_Project, m_Detail);
+    EXPECT_EQ(single.m_Objects.GetSize(), 0);
+}

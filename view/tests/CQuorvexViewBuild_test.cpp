@@ -64,7 +64,7 @@ protected:
     {
         BuildViewTest::SetUp();
         g_Wizard = WizardRun();
-        CQuorvexView::s_pRunInsertWizard = RunTestWizard;
+        CQuorvexView::s_RunInsertWizard = RunTestWizard;
     }
     bool UpdateEnabled(UINT id)
     {
@@ -182,7 +182,7 @@ TEST_F(ViewBuildTest, AWizardThatBuildsNothingOrIsNotInstalledChangesNothing)
         g_Wizard = WizardRun();
         g_Wizard.build = k.build;
         g_Wizard.strayObject = k.stray;
-        CQuorvexView::s_pRunInsertWizard = k.installed ? RunTestWizard : nullptr;
+        CQuorvexView::s_RunInsertWizard = k.installed ? RunTestWizard : nullptr;
         const int steps = UndoSteps();
         m_View.SendMessage(WM_COMMAND, 32824, 0); // a running mode is left alone
         const int mode = m_View.GetEditMode();
