@@ -22,8 +22,9 @@ constexpr double CirculatorType = 8;
 constexpr double MixingBlockFirstCode = 1;
 constexpr double MixingBlockSecondCode = 2;
 
-// A new component of the family's class built with the codes; null when the family has
-// registered no builder.
+// A new component of the family's class built with the codes (the pump's as its insert commands
+// give them; the mixing block's two configuration codes, which its commands do not carry); null
+// when the family has registered no builder.
 CComponent* BuildAutomaticPart(CProject* project, const char* className, std::initializer_list<double> codes)
 {
     const InsertCommandTable::InsertFactory factory = InsertCommandTable::FindInsertFactory(className);

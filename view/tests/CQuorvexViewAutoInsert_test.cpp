@@ -80,7 +80,7 @@ protected:
         InsertCommandTable::RegisterInsertFactory("CPump", nullptr);
     }
     void ClickAt(const CPointD& p) { ViewTestKit::Click(m_View, ToPx(p.x), ToPx(p.y)); }
-    CComponent* FindPump() const
+    CComponent* FindAddedPart() const
     {
         for (CComponent* c : m_Project.m_ComponentArray)
             if (c != m_Source && c != m_Load)
@@ -115,7 +115,7 @@ TEST_F(ViewAutoInsertTest, FinishingOnALoadInletPutsACirculatorInFrontOfIt)
         SCOPED_TRACE(k.name);
         while (m_Project.m_ConnectorArray.GetSize() > 0)
             m_Project.RemoveObject(m_Project.m_ConnectorArray[0]);
-        if (CComponent* old = FindPump())
+        if (CComponent* old = FindAddedPart())
             m_Project.RemoveObject(old);
         m_Project.ResetUndo();
         m_Project.m_OptionFlags =
@@ -129,7 +129,7 @@ TEST_F(ViewAutoInsertTest, FinishingOnALoadInletPutsACirculatorInFrontOfIt)
         ClickAt({1.25, 2.0}); // the source's port
         ClickAt({4.75, 2.0}); // the load's inlet
 
-        CComponent* pump = FindPump();
+        CComponent* pump = FindAddedPart();
         m_Project.CloseUndoStep();
         EXPECT_EQ(m_Project.m_CurrentUndoLevel, steps + 1);
         if (!k.pump) {
@@ -157,7 +157,7 @@ TEST_F(ViewAutoInsertTest, FinishingOnALoadInletPutsACirculatorInFrontOfIt)
         EXPECT_EQ(next->m_nEndPort, 0);
         // One step takes the pipes and the pump back.
         m_Project.Undo();
-        EXPECT_EQ(FindPump(), nullptr);
+        EXPECT_EQ(FindAddedPart(), nullptr);
         EXPECT_EQ(m_Project.m_ConnectorArray.GetSize(), 0);
     }
 }
@@ -168,7 +168,7 @@ TEST_F(ViewAutoInsertTest, StartingAtALoadInletDrawsOnFromTheCirculator)
     InsertCommandTable::RegisterInsertFactory("CPump", BuildTestCirculator);
     m_View.SendMessage(WM_COMMAND, 32824, 0);
     ClickAt({4.75, 2.0});
-    CComponent* pump = FindPump();
+    CComponent* pump = FindAddedPart();
     ASSERT_NE(pump, nullptr);
     ASSERT_EQ(m_Project.m_ConnectorArray.GetSize(), 2);
     // The pipe from the inlet ends on the pump's port 1; the one being drawn leaves its port 0.
@@ -182,6 +182,54 @@ TEST_F(ViewAutoInsertTest, StartingAtALoadInletDrawsOnFromTheCirculator)
     EXPECT_EQ(drawn->m_nStartPort, 0);
     // Escape takes the whole start back.
     m_View.SendMessage(WM_COMMAND, 32815, 0);
-    EXPECT_EQ(FindPump(), nullptr);
+    EXPECT_EQ(FindAddedPart(), nullptr);
     EXPECT_EQ(m_Project.m_ConnectorArray.GetSize(), 0);
+}
+
+namespace {
+
+std::vector<double> g_BlockCodes;
+
+// The mixing block as the view sees it: ports 0 (right), 1 (left) and 2 (top).
+CComponent* BuildTestMixingBlock(CProject* project, const InsertVariant& codes)
+{
+    g_BlockCodes.assign(codes.m_Codes.begin(), codes.m_Codes.begin() + codes.m_Count);
+    auto* block = new CBuildTestBox(project, {0.0, 0.0});
+    block->AddPort(PortDirection::Right);
+    block->AddPort(PortDirection::Left);
+    block->AddPort(PortDirection::Top);
+    return block;
+}
+
+} // namespace
+
+TEST_F(ViewAutoInsertTest, TheInjectionDesignPutsAMixingBlockInFrontOfALoadWhoseOutletIsFree)
+{
+    m_Project.m_OptionFlags |= ProjectOption::InjectionSecondaryDesign;
+    InsertCommandTable::RegisterInsertFactory("CSemmetMixingBlock", BuildTestMixingBlock);
+    m_View.SendMessage(WM_COMMAND, 32824, 0);
+    ClickAt({1.25, 2.0});
+    ClickAt({4.75, 2.0});
+    InsertCommandTable::RegisterInsertFactory("CSemmetMixingBlock", nullptr);
+
+    CComponent* block = FindAddedPart();
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(g_BlockCodes, (std::vector<double>{1.0, 2.0}));
+    // The inlet faces 1 and the outlet 2: no turn; the block's port 1 lies 1 in (the
+    // schematic scale) left of the inlet, at (3.75, 2).
+    EXPECT_TRUE(NearPt(block->GetPortPosition(1), {3.75, 2.0}));
+    ASSERT_EQ(m_Project.m_ConnectorArray.GetSize(), 3);
+    CConnector* z = m_Project.m_ConnectorArray[0];
+    CConnector* toOutlet = m_Project.m_ConnectorArray[1];
+    CConnector* toInlet = m_Project.m_ConnectorArray[2];
+    EXPECT_EQ(z->m_pEndComponent, block);
+    EXPECT_EQ(z->m_nEndPort, 2);
+    EXPECT_EQ(toOutlet->m_pStartComponent, block);
+    EXPECT_EQ(toOutlet->m_nStartPort, 0);
+    EXPECT_EQ(toOutlet->m_pEndComponent, m_Load);
+    EXPECT_EQ(toOutlet->m_nEndPort, 1);
+    EXPECT_EQ(toInlet->m_pStartComponent, block);
+    EXPECT_EQ(toInlet->m_nStartPort, 1);
+    EXPECT_EQ(toInlet->m_pEndComponent, m_Load);
+    EXPECT_EQ(toInlet->m_nEndPort, 0);
 }
