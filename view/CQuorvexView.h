@@ -355,6 +355,8 @@ public:
     // False off the sheet; otherwise keeps the first visible mapping of the page under the
     // point (null when the page has none) as the mapping in work, and the page, and answers true.
     bool PickPdfPage(const CPointD& point);
+    // "PDF Background..." (32940): the project settings on their PDF background page.
+    void OnPdfBackgroundProperties();
     void OnPdfBackgroundInsert();
     void OnPdfBackgroundDelete();
     void OnPdfBackgroundMove();

@@ -56,6 +56,16 @@ bool CQuorvexView::PickPdfPage(const CPointD& point)
 
 // ---- Commands
 
+void CQuorvexView::OnPdfBackgroundProperties()
+{
+    CProject* project = PdfEditableProject(GetProject());
+    if (!project)
+        return;
+    project->RequestNewUndoStep();
+    // The sheet's Apply records its own undo and redraws the views.
+    project->EditSettings(0x100000);
+}
+
 void CQuorvexView::OnPdfBackgroundInsert()
 {
     CProject* project = PdfEditableProject(GetProject());
