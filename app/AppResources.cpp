@@ -1,6 +1,7 @@
 #include "app/AppResources.h"
 
 #include "app/AppIds.h"
+#include "app/CDlgPDFBackgroundScaling.h"
 #include "app/CMainFrame.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CResources.h"
@@ -345,4 +346,6 @@ void RegisterAppResources()
     // The view's insertion buttons remember their choices in the frame's drop-down table.
     CQuorvexView::s_pGetToolbarDropDownChoice = GetToolbarDropDownChoice;
     CQuorvexView::s_pFindToolbarDropDownMenu = FindToolbarDropDownMenu;
+    // The view's PDF background scaling command asks its value in the shell's dialog.
+    CQuorvexView::s_pAskPdfBackgroundScale = CDlgPDFBackgroundScaling::AskScale;
 }

@@ -18,3 +18,13 @@ void CDlgPDFBackgroundScaling::DoDataExchange(CDataExchange* pDX)
 {
     DDX_Quantity(pDX, IDC_SCALING, 200, m_Scaling);
 }
+
+bool CDlgPDFBackgroundScaling::AskScale(CProject* project, double& scale)
+{
+    CDlgPDFBackgroundScaling dialog(project);
+    dialog.m_Scaling = scale;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    scale = dialog.m_Scaling;
+    return true;
+}

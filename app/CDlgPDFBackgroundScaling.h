@@ -13,5 +13,8 @@ public:
     explicit CDlgPDFBackgroundScaling(CProject* project);
     void DoDataExchange(CDataExchange* pDX) override;
 
+    // Shows the scale and lets the user change it: true with the value entered after OK.
+    static bool AskScale(CProject* project, double& scale);
+
     double m_Scaling = 1.0; // fraction (quantity 200: shown as a percentage)
 };

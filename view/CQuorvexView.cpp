@@ -413,10 +413,14 @@ CPointD CQuorvexView::GetObjectsCentre(const CObArray& objects) const
 
 bool CQuorvexView::GetPageAtContextPoint(int& column, int& row) const
 {
+    return GetPageAt(DeviceToModel(m_ContextPoint), column, row);
+}
+
+bool CQuorvexView::GetPageAt(const CPointD& point, int& column, int& row) const
+{
     const CProject* project = GetProject();
     if (!project)
         return false;
-    const CPointD point = DeviceToModel(m_ContextPoint);
     const CSizeD extent = project->GetDrawingExtent();
     // The page index along one axis: the smallest c >= 0 with v < (c + 1) x size; none for a
     // negative coordinate, or past the drawing beyond the first page.
@@ -441,14 +445,7 @@ CPDFMapping* CQuorvexView::FindPdfBackgroundAt()
     int row = 0;
     if (!project || !GetPageAtContextPoint(column, row))
         return nullptr;
-    CPDF& pdf = project->m_PDFBackground;
-    for (INT_PTR i = 0; i < pdf.m_mappingArray.GetSize(); ++i) {
-        CPDFMapping& mapping = pdf.m_mappingArray[i];
-        const bool inUse = mapping.m_FileIndex >= 0 && mapping.m_FileIndex < pdf.m_fileArray.GetSize();
-        if (inUse && mapping.m_Column == column + 1 && mapping.m_Row == row + 1) {
-            m_pPDFMappingAtContext = &mapping;
-            break;
-        }
-    }
+    // Hidden mappings do not count: a page whose mapping is hidden takes a new background.
+    m_pPDFMappingAtContext = project->m_PDFBackground.FindMapping(column + 1, row + 1);
     return m_pPDFMappingAtContext;
 }

@@ -409,6 +409,49 @@ public:
     static void ExchangeShapeDefaults(bool save);
     static void ExchangeShapeDefaults(bool save, CProfileStore& profile);
 
+    // ---- PDF page backgrounds (CQuorvexViewPdfBackground.cpp). The commands of the "PDF
+    // Background" popup act on the sheet page under the last mouse point; in mode 12 a drag with
+    // the left (mode 13) or middle (mode 14) button shifts that page's background.
+    static constexpr int ModePdfMove = 12;
+    static constexpr int ModePdfMoving = 13;
+    static constexpr int ModePdfMovingMiddle = 14;
+    // False off the sheet; otherwise keeps the first visible mapping of the page under the
+    // point (null when the page has none) as the mapping in work, and the page, and answers true.
+    bool PickPdfPage(const CPointD& point);
+    // "PDF Background..." (32940): the project settings on their PDF background page.
+    void OnPdfBackgroundProperties();
+    void OnPdfBackgroundInsert();
+    void OnPdfBackgroundDelete();
+    void OnPdfBackgroundMove();
+    void OnPdfBackgroundScalingDialog();
+    void OnPdfBackgroundRotateLeft();
+    void OnPdfBackgroundRotateRight();
+    // Middle button (client point): pans (mode 7), or in mode 12 drags the background (mode 14);
+    // the release returns to the mode before.
+    void OnMButtonDown(UINT flags, CPoint point);
+    void OnMButtonUp(UINT flags, CPoint point);
+    // Asks the scale of a PDF background, showing the present one; true with the value entered
+    // when the user chose OK. The dialog belongs to the application shell, which installs it;
+    // unset, nothing is asked and nothing changes.
+    static bool (*s_pAskPdfBackgroundScale)(CProject* project, double& scale);
+    int m_nPdfPageColumn = 0; // sheet page of the last pick, from 1 (0: none)
+    int m_nPdfPageRow = 0;
+
+protected:
+    // The sheet page (column and row from 0) that shows the drawing point; false when none.
+    bool GetPageAt(const CPointD& point, int& column, int& row) const;
+    // A drag in mode 13 or 14 to the device point: the background of the page under it follows
+    // the mouse. The whole drag is one undo step, recorded at its first change.
+    void DragPdfBackground(CPoint device);
+    // A drag of the background starts or ends; the first change after an ended drag opens a
+    // step of its own.
+    void BeginPdfBackgroundDrag();
+    void EndPdfBackgroundDrag();
+    LRESULT OnMButtonDownMsg(WPARAM wParam, LPARAM lParam);
+    LRESULT OnMButtonUpMsg(WPARAM wParam, LPARAM lParam);
+    bool m_bPdfDragRecorded = false; // the drag under way has recorded its undo step
+
+public:
     // ---- State
     int m_nViewType = 0;                   // 0 normal view, 1 print view
     int m_nRepeatInsertId = 0;             // the last insertion command that ran

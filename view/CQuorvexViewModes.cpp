@@ -374,8 +374,9 @@ void CQuorvexView::OnLButtonDown(UINT flags, CPoint point)
     } else if (m_nEditMode == ModePan) {
         m_nEditMode = ModePanning;
         UpdateCursor();
-    } else if (m_nEditMode == 12) {
-        m_nEditMode = 13;
+    } else if (m_nEditMode == ModePdfMove) {
+        m_nEditMode = ModePdfMoving;
+        BeginPdfBackgroundDrag();
         UpdateCursor();
     } else if (m_nEditMode == ModeZoomArea) {
         m_nEditMode = ModeZoomAreaDragging;
@@ -399,6 +400,10 @@ void CQuorvexView::OnMouseMove(UINT flags, CPoint point)
             ScrollToPosition(m_ScrollOrigin + (m_LastMousePoint - device), false);
             m_LastMousePoint = ClientToLogical(point);
         }
+        return;
+    }
+    if (m_nEditMode == ModePdfMoving || m_nEditMode == ModePdfMovingMiddle) {
+        DragPdfBackground(device);
         return;
     }
     if (m_nEditMode == ModeZoomAreaDragging || m_nEditMode == ModeRubberBand) {
@@ -666,8 +671,9 @@ void CQuorvexView::OnLButtonUp(UINT, CPoint point)
     case 10:
     case 11:
         break;
-    case 13:
-        m_nEditMode = 12;
+    case ModePdfMoving:
+        EndPdfBackgroundDrag();
+        m_nEditMode = ModePdfMove;
         break;
     default:
         if (m_nEditMode < 15)

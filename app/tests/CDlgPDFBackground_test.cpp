@@ -1,9 +1,11 @@
 #include "app/CDlgPDFBackgroundLength.h"
+#include "app/AppResources.h"
 #include "app/CDlgPDFBackgroundScaling.h"
 
 #include "model/project/CProject.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CEdit.h"
+#include "view/CQuorvexView.h"
 
 #include <gtest/gtest.h>
 
@@ -78,4 +80,34 @@ TEST(CDlgPDFBackground, WrongTextIsRefusedAndTheValueKept)
     EXPECT_EQ(TypeAndOk(scaling, CDlgPDFBackgroundScaling::IDC_SCALING, "one and a half"), IDCANCEL);
     EXPECT_EQ(messages.Texts().size(), 1u);
     EXPECT_DOUBLE_EQ(scaling.m_Scaling, 1.0);
+}
+
+// The view's scaling command reaches the dialog through the hook the shell installs: it shows
+// the background's present scale and hands back the one entered, or nothing after Cancel.
+TEST(CDlgPDFBackground, TheViewsScalingCommandAsksThroughTheShellsDialog)
+{
+    RegisterAppResources();
+    ASSERT_EQ(CQuorvexView::s_pAskPdfBackgroundScale, &CDlgPDFBackgroundScaling::AskScale);
+
+    CProject project;
+    CString shown;
+    ModalDriver previous = CDialog::SetModalDriver([&](CWnd& wnd) {
+        auto& dlg = static_cast<CDialog&>(wnd);
+        shown = dlg.GetDlgItemText(CDlgPDFBackgroundScaling::IDC_SCALING);
+        static_cast<CEdit*>(dlg.GetDlgItem(CDlgPDFBackgroundScaling::IDC_SCALING))->Type("40");
+        dlg.ClickButton(IDOK);
+    });
+    double scale = 2.5;
+    EXPECT_TRUE(CQuorvexView::s_pAskPdfBackgroundScale(&project, scale));
+    EXPECT_TRUE(shown.Find("250") == 0) << shown.GetString(); // 2.5 shown as 250 %
+    EXPECT_DOUBLE_EQ(scale, 0.4);
+
+    CDialog::SetModalDriver([&](CWnd& wnd) {
+        auto& dlg = static_cast<CDialog&>(wnd);
+        static_cast<CEdit*>(dlg.GetDlgItem(CDlgPDFBackgroundScaling::IDC_SCALING))->Type("90");
+        dlg.ClickButton(IDCANCEL);
+    });
+    EXPECT_FALSE(CQuorvexView::s_pAskPdfBackgroundScale(&project, scale));
+    EXPECT_DOUBLE_EQ(scale, 0.4);
+    CDialog::SetModalDriver(previous);
 }

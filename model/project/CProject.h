@@ -1565,8 +1565,8 @@ public:
     bool ApplyTransferAirEdits(const CMyObArray<CTransferAir>& transferAirs, const CMyObArray<CTransferAir>& copies);
     // The project settings sheet and the load engines come with their own work; until then
     // there is no sheet to run (false, nothing changed) and no engine to ask (every load 0,
-    // answer 0).
-    bool EditSettings();
+    // answer 0). startPages: the sheet's start-page code (0x100000 the PDF background page).
+    bool EditSettings(DWORD startPages = 0);
     void GetProjectLoadTotals(double& heating, double& cooling) const; // Btu/h
     int GetObjectLoads(const CProjectDispObj* obj, double& first, double& second, double& third) const;
 

@@ -298,7 +298,7 @@ bool CProject::ApplyTransferAirEdits(const CMyObArray<CTransferAir>& transferAir
 
 // ---- Work of later issues
 
-bool CProject::EditSettings()
+bool CProject::EditSettings(DWORD)
 {
     return false;
 }

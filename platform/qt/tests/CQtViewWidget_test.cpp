@@ -9,6 +9,7 @@
 #include "platform/core/tests/TempFolder.h"
 #include "platform/qt/CQtDesktop.h"
 #include "platform/qt/CQtMainWindow.h"
+#include "platform/qt/CQtPrinterService.h"
 #include "platform/qt/CQtViewWidget.h"
 #include "platform/qt/tests/QtPaintKit.h"
 #include "platform/ui/FrameworkIds.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMouseEvent>
+#include <QPdfDocument>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QScrollBar>
@@ -233,4 +235,106 @@ TEST_F(QtViewWidgetTest, APdfPageShowsBehindItsSheetPage)
     EXPECT_LE(std::abs(ink.width() - square.width()), 3);
     EXPECT_LE(std::abs(ink.height() - square.height()), 3);
     EXPECT_TRUE(m_Messages.Entries().empty());
+}
+
+TEST_F(QtViewWidgetTest, APdfBackgroundPrintsBehindItsPagesDrawing)
+{
+    // A letter-sized PDF page with a black square of 1 in, 2 in from its top-left corner, as the
+    // background of sheet page 1 shifted half an inch left; a red rectangle of the drawing lies
+    // over the square's right half.
+    const QString plan = QString::fromStdString((m_Temp / "plan.pdf").string());
+    {
+        QPdfWriter writer(plan);
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setResolution(72);
+        QPainter painter(&writer);
+        painter.fillRect(QRectF(144, 144, 72, 72), Qt::black);
+    }
+    m_Project->m_PDFBackground.AddFile()->SetPath(CString(plan.toUtf8().constData()));
+    CPDFMapping* mapping = m_Project->m_PDFBackground.AddMapping();
+    mapping->SetOffsetX(0.5);
+    const CRectD margins = m_Project->m_PageMargins;
+    // The square on paper: 1.5 in from the left edge, 2 in from the top; in drawing inches the
+    // paper's corner lies at minus the margins.
+    const double squareLeft = 1.5;
+    const double squareTop = 2.0;
+    AddRedRect(CRectD(squareLeft + 0.5 - margins.left, squareTop - margins.top, squareLeft + 1.5 - margins.left,
+                      squareTop + 1.0 - margins.top));
+
+    // The job goes to a PDF file on the project's paper (letter, laid out landscape or not).
+    const QString job = QString::fromStdString((m_Temp / "job.pdf").string());
+    CQtPrinterService service;
+    service.m_OutputFile = job;
+    CPrintInfo info;
+    info.m_Printer.m_PaperCode = 1; // letter
+    info.m_Printer.m_Orientation = m_Project->m_PageLayoutSize.cx > m_Project->m_PageLayoutSize.cy ? 2 : 1;
+    info.SetMaxPage(1);
+    {
+        std::unique_ptr<CPrintDevice> device = service.CreateDevice(info.m_Printer, false);
+        ASSERT_NE(device, nullptr);
+        m_View->OnBeginPrinting(device->GetJobDC(), &info);
+        // The background was rendered for the printer, at its resolution.
+        EXPECT_EQ(m_Project->m_PDFBackground.m_fileArray[0].GetCacheSize(true), 1);
+        info.m_nCurPage = 1;
+        CDC* dc = device->StartPage(1);
+        ASSERT_NE(dc, nullptr);
+        m_View->OnPrepareDC(dc, &info);
+        m_View->OnPrint(dc, &info);
+        device->EndPage(1);
+        m_View->OnEndPrinting(device->GetJobDC(), &info);
+    }
+    EXPECT_EQ(m_Project->m_PDFBackground.m_fileArray[0].GetCacheSize(true), 0);
+
+    QPdfDocument printed;
+    ASSERT_EQ(printed.load(job), QPdfDocument::Error::None);
+    ASSERT_EQ(printed.pageCount(), 1);
+    // At 36 px per inch, laid on white paper.
+    const QSizeF points = printed.pagePointSize(0);
+    const QSize size(qRound(points.width() / 2.0), qRound(points.height() / 2.0));
+    QImage paper = WhiteImage(size.width(), size.height());
+    {
+        QPainter painter(&paper);
+        painter.drawImage(0, 0, printed.render(0, size));
+    }
+    auto at = [](double inches) { return qRound(inches * 36.0); };
+    // The square's left half is black (the background), its right half red (the drawing on top).
+    const QColor background = paper.pixelColor(at(squareLeft + 0.25), at(squareTop + 0.5));
+    EXPECT_LT(background.red(), 60);
+    EXPECT_LT(background.green(), 60);
+    EXPECT_TRUE(IsRed(paper, at(squareLeft + 0.75), at(squareTop + 0.5)));
+    // Around the square the paper is blank.
+    EXPECT_FALSE(IsInked(paper, at(squareLeft - 0.25), at(squareTop + 0.5)));
+    EXPECT_FALSE(IsInked(paper, at(squareLeft + 0.5), at(squareTop - 0.25)));
+    EXPECT_FALSE(IsInked(paper, at(squareLeft + 0.5), at(squareTop + 1.25)));
+    // The black part is half an inch wide, and one inch high, where it was mapped.
+    const QRect ink = InkBounds(paper, QRect(at(squareLeft - 0.4), at(squareTop - 0.4), at(1.0), at(1.8)));
+    ASSERT_FALSE(ink.isNull());
+    EXPECT_LE(std::abs(ink.left() - at(squareLeft)), 2);
+    EXPECT_LE(std::abs(ink.top() - at(squareTop)), 2);
+    EXPECT_LE(std::abs(ink.height() - at(1.0)), 2);
+    EXPECT_TRUE(m_Messages.Entries().empty());
+}
+
+TEST_F(QtViewWidgetTest, TheMiddleButtonDragsAPdfBackgroundInTheMoveMode)
+{
+    m_Project->m_PDFBackground.AddFile()->SetPath("/plans/none.pdf");
+    m_Project->m_PDFBackground.AddMapping();
+    m_View->SendMessage(WM_COMMAND, 32943, 0);
+    ASSERT_EQ(m_View->GetEditMode(), CQuorvexView::ModePdfMove);
+    const QRect page = ClientOf(CRectD(0.5, 0.5, 1.0, 1.0));
+    const QPoint from = page.topLeft();
+    const QPoint to = from + QPoint(ClientOf(CRectD(0.0, 0.0, 1.0, 0.5)).size().width(), 0);
+    auto send = [this](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), QPointF(m_Widget->mapToGlobal(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(m_Widget, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::MiddleButton, Qt::MiddleButton);
+    EXPECT_EQ(m_View->GetEditMode(), CQuorvexView::ModePdfMovingMiddle);
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::MiddleButton);
+    send(QEvent::MouseButtonRelease, to, Qt::MiddleButton, Qt::NoButton);
+    EXPECT_EQ(m_View->GetEditMode(), CQuorvexView::ModePdfMove);
+    // One inch to the right at the view's zoom: the shift falls by one inch.
+    EXPECT_NEAR(m_Project->m_PDFBackground.m_mappingArray[0].GetOffsetX(), -1.0, 0.02);
+    EXPECT_EQ(m_Project->m_PDFBackground.m_mappingArray[0].GetOffsetY(), 0.0);
 }
