@@ -1,0 +1,8 @@
+#include "app/PropertiesDialogs.h"
+
+#include "app/CDlgProjectShape.h"
+
+void RegisterPropertiesDialogs()
+{
+    CProjectShape::SetPropertiesEditor(&CDlgProjectShape::Edit);
+}
