@@ -17,6 +17,7 @@
 #include "sheets/CDlgCommon.h"
 
 #include <memory>
+#include <type_traits>
 
 template <class T> class CDlgCommonProjectDispObj : public CDlgCommon {
 public:
@@ -36,15 +37,28 @@ public:
     virtual void CompareSelection() { TakeWorkingCopy(); }
     // Writes the fields the user changed from the working copy into the candidate.
     virtual void ApplyModified(T& /*candidate*/) {}
+    // The class whose objects the dialog keeps from the selection.
+    virtual const CRuntimeClass* GetEditedClass() const { return T::RuntimeClassInfo(); }
+    // A copy of an object (the caller owns it): the working copy and the candidates. A dialog
+    // over an abstract class copies through the objects' own classes.
+    virtual T* CopyOf(const T& object)
+    {
+        if constexpr (std::is_abstract_v<T>)
+            return nullptr;
+        else
+            return new T(object);
+    }
+    // The object takes the candidate's data.
+    virtual void Assign(T& object, const T& candidate) { object = candidate; }
     // A new candidate for one object of several (the caller owns it).
-    virtual T* MakeCandidate(const T& object) { return new T(object); }
+    virtual T* MakeCandidate(const T& object) { return CopyOf(object); }
     virtual bool CandidateDiffers(const T& object, const T& candidate) { return object.Differs(candidate); }
     // The object records its undo item, is redrawn and takes the candidate.
     virtual void ApplyToObject(T& object, const T& candidate)
     {
         object.RecordUndo();
         object.Invalidate();
-        object = candidate;
+        Assign(object, candidate);
         object.Invalidate();
         object.SetProjectModified();
     }
@@ -65,6 +79,8 @@ public:
             std::unique_ptr<T> fresh;
             if (several || m_bCandidatePerObject) {
                 fresh.reset(MakeCandidate(*object));
+                if (!fresh)
+                    continue;
                 ApplyModified(*fresh);
                 m_pCandidate = fresh.get();
             } else {
@@ -91,7 +107,7 @@ protected:
     // Keeps the objects of T, brings the first up to date and compares the selection.
     void TakeSelection(const CObArray& selection)
     {
-        SetObjects(T::RuntimeClassInfo(), selection);
+        SetObjects(GetEditedClass(), selection);
         if (T* first = GetObjectT(0))
             first->UpdateIfModified();
         CompareSelection();
@@ -100,7 +116,7 @@ protected:
     void TakeWorkingCopy()
     {
         if (T* first = GetObjectT(0))
-            m_pWorkingCopy = std::make_unique<T>(*first);
+            m_pWorkingCopy.reset(CopyOf(*first));
     }
 
     // The controls are read with their checks; a refused value keeps the dialog open.
