@@ -14,6 +14,7 @@
 #include "model/ObjectArrays.h"
 #include "model/project/CProject.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/MessageBox.h"
 #include "sheets/CDlgCommon.h"
 
 #include <memory>
