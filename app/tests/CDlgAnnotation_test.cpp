@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -348,4 +349,68 @@ TEST_F(CDlgAnnotationTest, ConnectorAnnotationChooserAnswersTheItemsAndKeepsItsS
 
     CQuorvexView::s_AnnotationMinSegmentLength = savedLength;
     CQuorvexView::s_bAnnotationCombineItems = savedCombine;
+}
+
+TEST_F(CDlgAnnotationTest, NewFreeAnnotationsOfTheViewOpenTheirDialogsAndUndoAsOneStep)
+{
+    RegisterPropertiesDialogs();
+    CQuorvexView view;
+    view.SetProject(&project);
+    const int stepsBefore = project.m_CurrentUndoLevel;
+    auto run = [&](UINT id, std::function<void(CDialog&)> user) {
+        ModalDriver previous = CDialog::SetModalDriver([&](CWnd& wnd) { user(static_cast<CDialog&>(wnd)); });
+        EXPECT_TRUE(view.OnCmdMsg(id, CN_COMMAND, nullptr, nullptr));
+        CDialog::SetModalDriver(previous);
+    };
+    auto place = [&] {
+        view.OnLButtonDown(0, CPoint(120, 80));
+        view.OnLButtonUp(0, CPoint(120, 80));
+    };
+
+    // A project annotation needs an item before OK; cancelled, nothing is left.
+    run(32800, [](CDialog& d) {
+        EXPECT_FALSE(Enabled(d, IDOK));
+        d.ClickButton(IDCANCEL);
+    });
+    EXPECT_EQ(project.m_AnnotationArray.GetSize(), 0);
+    EXPECT_EQ(view.GetEditMode(), 0);
+
+    run(32800, [](CDialog& d) {
+        Pick(d, Items::IDC_AVAILABLE, "Name");
+        d.ClickButton(Items::IDC_ADD);
+        d.ClickButton(IDOK);
+    });
+    ASSERT_EQ(project.m_AnnotationArray.GetSize(), 1);
+    auto* projectAnnotation = DYNAMIC_DOWNCAST(CAnnotationProject, project.m_AnnotationArray.GetAt(0));
+    ASSERT_NE(projectAnnotation, nullptr);
+    EXPECT_EQ(Elements(projectAnnotation->m_ItemIds), (std::vector<WORD>{ProjectAnnotationItem::Name}));
+    EXPECT_EQ(view.GetEditMode(), 18); // it follows the mouse
+    place();
+
+    // A text annotation: typed and confirmed; then one cancelled leaves nothing behind.
+    run(32801, [](CDialog& d) {
+        DYNAMIC_DOWNCAST(CEdit, d.GetDlgItem(CDlgAnnotationText::IDC_TEXT))->Type("Mechanical room");
+        d.ClickButton(IDOK);
+    });
+    ASSERT_EQ(project.m_AnnotationArray.GetSize(), 2);
+    auto* text = DYNAMIC_DOWNCAST(CAnnotationText, project.m_AnnotationArray.GetAt(1));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->m_Text, CString("Mechanical room"));
+    place();
+    run(32801, [](CDialog& d) { d.ClickButton(IDCANCEL); });
+    EXPECT_EQ(project.m_AnnotationArray.GetSize(), 2);
+    EXPECT_EQ(view.GetEditMode(), 0);
+
+    // Each insertion is one step: two undos take both out, two redos bring them back.
+    project.Undo();
+    project.Undo();
+    EXPECT_EQ(project.m_AnnotationArray.GetSize(), 0);
+    EXPECT_EQ(project.m_CurrentUndoLevel, stepsBefore);
+    project.Redo();
+    project.Redo();
+    ASSERT_EQ(project.m_AnnotationArray.GetSize(), 2);
+    EXPECT_EQ(Elements(DYNAMIC_DOWNCAST(CAnnotationProject, project.m_AnnotationArray.GetAt(0))->m_ItemIds),
+              (std::vector<WORD>{ProjectAnnotationItem::Name}));
+    EXPECT_EQ(DYNAMIC_DOWNCAST(CAnnotationText, project.m_AnnotationArray.GetAt(1))->m_Text,
+              CString("Mechanical room"));
 }
