@@ -38,12 +38,11 @@ bool (*CDlgAnnotation::s_pChooseFont)(CQuorvexFont& font) = &ChooseAnnotationFon
 
 void CDlgAnnotation::AddAnchorAndFontControls(std::vector<CDlgControlDecl>& controls)
 {
-    static const char* const Anchors[] = {"Middle center", "Top left",      "Top center",
-                                          "Top right",     "Middle right",  "Bottom right",
-                                          "Bottom center", "Bottom left",   "Middle left"};
+    static const char* const Anchors[] = {"Middle center", "Top left",      "Top center",  "Top right",  "Middle right",
+                                          "Bottom right",  "Bottom center", "Bottom left", "Middle left"};
     for (int i = 0; i < 9; ++i)
-        controls.push_back({IDC_ANCHOR_FIRST + i, DlgControlKind::RadioButton, Anchors[i],
-                            i == 0 ? WS_GROUP : 0u, "Anchor location"});
+        controls.push_back(
+            {IDC_ANCHOR_FIRST + i, DlgControlKind::RadioButton, Anchors[i], i == 0 ? WS_GROUP : 0u, "Anchor location"});
     controls.push_back({IDC_OWN_FONT, DlgControlKind::CheckBox, "Override default font", 0, "Font"});
     controls.push_back({IDC_FONT, DlgControlKind::PushButton, "Font", 0, "Font"});
 }

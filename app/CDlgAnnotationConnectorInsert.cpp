@@ -35,9 +35,12 @@ constexpr DWORD ShowConnectorData = 0x008;
 constexpr WORD IdentificationItem = 2;
 
 const HelpIdPair ConnectorAnnotationHelpIds[] = {
-    {CDlgAnnotationConnectorInsert::IDC_ITEMS, 103000},      {CDlgAnnotationConnectorInsert::IDC_MIN_LENGTH, 103001},
-    {CDlgAnnotationConnectorInsert::IDC_DELETE, 103002},     {IDOK, 103003},
-    {IDCANCEL, 103004},                                      {0, 0},
+    {CDlgAnnotationConnectorInsert::IDC_ITEMS, 103000},
+    {CDlgAnnotationConnectorInsert::IDC_MIN_LENGTH, 103001},
+    {CDlgAnnotationConnectorInsert::IDC_DELETE, 103002},
+    {IDOK, 103003},
+    {IDCANCEL, 103004},
+    {0, 0},
 };
 
 } // namespace

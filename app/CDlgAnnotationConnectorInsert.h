@@ -31,8 +31,8 @@ public:
     void DoDataExchange(CDataExchange* pDX) override;
     void UpdateExtraControls() override;
 
-    CConnector* m_pConnector;          // not owned
-    CMyArray<WORD, WORD> m_ItemIds;    // the selected items, in list order
+    CConnector* m_pConnector;       // not owned
+    CMyArray<WORD, WORD> m_ItemIds; // the selected items, in list order
 
 private:
     void OnItemsChanged();

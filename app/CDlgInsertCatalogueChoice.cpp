@@ -12,8 +12,7 @@ ON_LBN_SELCHANGE(IDC_TYPE, OnTypeChanged)
 END_MESSAGE_MAP()
 
 CDlgInsertCatalogueChoice::CDlgInsertCatalogueChoice(const CDialogTemplate* pTemplate, CProject* project,
-                                                     const InsertCatalogue& catalogue, BYTE& type,
-                                                     WORD& manufacturer)
+                                                     const InsertCatalogue& catalogue, BYTE& type, WORD& manufacturer)
     : CDlgCommon(pTemplate, project), m_Catalogue(catalogue), m_nType(type), m_nManufacturer(manufacturer)
 {
 }

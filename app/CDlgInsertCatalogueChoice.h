@@ -11,9 +11,9 @@
 
 // The catalogue functions of one family.
 struct InsertCatalogue {
-    const WORD* (*manufacturers)();                // ended by 0xFFFF
-    const BYTE* (*types)(WORD manufacturer);       // ended by 0xFF; null for none
-    CString (*typeName)(BYTE type);                // as the type list shows it
+    const WORD* (*manufacturers)();                  // ended by 0xFFFF
+    const BYTE* (*types)(WORD manufacturer);         // ended by 0xFF; null for none
+    CString (*typeName)(BYTE type);                  // as the type list shows it
     BYTE (*matchType)(BYTE type, WORD manufacturer); // the type kept after a change of maker
 };
 

@@ -29,8 +29,7 @@ const CDialogTemplate CDlgProjectShape::Template{
         {IDC_LINE_COLOUR, DlgControlKind::ColorButton, "Color:", 0, "Line"},
         {IDC_FILLED, DlgControlKind::CheckBox, "Filled", BS_AUTO3STATE, "Fill"},
         {IDC_FILL_COLOUR, DlgControlKind::ColorButton, "Color:", 0, "Fill"},
-        {IDC_ON_TOP, DlgControlKind::CheckBox, "Display on top of components and connectors", BS_AUTO3STATE,
-         "Options"},
+        {IDC_ON_TOP, DlgControlKind::CheckBox, "Display on top of components and connectors", BS_AUTO3STATE, "Options"},
         {IDC_SET_DEFAULTS, DlgControlKind::PushButton, "Set Shape Defaults"},
         {IDOK, DlgControlKind::DefPushButton, "OK"},
         {IDCANCEL, DlgControlKind::PushButton, "Cancel"},
@@ -215,16 +214,12 @@ bool CDlgProjectShape::WidthTextIsNumber()
 
 void CDlgProjectShape::OnWidthChanged()
 {
-    const ShapeFieldMarks before{IDC_WIDTH, IsItemModified(IDC_WIDTH), IsIndeterminate(IDC_WIDTH)};
-    // Text that is no number (yet) changes nothing; OK then tells the user.
+    // Text that is no number (yet) changes nothing and marks nothing; OK then tells the user.
     if (!WidthTextIsNumber()) {
-        if (!before.modified)
-            ClearItemModified(IDC_WIDTH);
-        if (before.indeterminate)
-            SetIndeterminate(IDC_WIDTH);
         UpdateControls();
         return;
     }
+    const ShapeFieldMarks before{IDC_WIDTH, IsItemModified(IDC_WIDTH), IsIndeterminate(IDC_WIDTH)};
     SetItemModified(IDC_WIDTH);
     if (!SaveData()) {
         if (!before.modified)

@@ -5,11 +5,11 @@
 #include "app/CDlgAnnotationFloorPlanRoom.h"
 #include "app/CDlgAnnotationProject.h"
 #include "app/CDlgAnnotationText.h"
+#include "app/CDlgProjectShape.h"
 #include "model/CAnnotationConnector.h"
 #include "model/CAnnotationFloorPlanObj.h"
 #include "model/CAnnotationProject.h"
 #include "model/CAnnotationText.h"
-#include "app/CDlgProjectShape.h"
 #include "view/CQuorvexView.h"
 
 void RegisterPropertiesDialogs()

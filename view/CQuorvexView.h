@@ -390,7 +390,6 @@ public:
     static int (*s_pRunConnectorAnnotationDialog)(CEquipment* connector, CMyArray<WORD, WORD>& chosen);
 
 protected:
-
     LRESULT OnLButtonDownMsg(WPARAM wParam, LPARAM lParam);
     LRESULT OnLButtonUpMsg(WPARAM wParam, LPARAM lParam);
     LRESULT OnMouseMoveMsg(WPARAM wParam, LPARAM lParam);

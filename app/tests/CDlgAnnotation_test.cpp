@@ -176,7 +176,8 @@ TEST_F(CDlgAnnotationTest, MovingRemovingAndAnItemTheOwnerNoLongerOffers)
         bool up;
         bool down;
     };
-    for (const Case& c : {Case{"Identification", false, true}, Case{"Airflow", true, true}, Case{"Flow", true, false}}) {
+    for (const Case& c :
+         {Case{"Identification", false, true}, Case{"Airflow", true, true}, Case{"Flow", true, false}}) {
         SCOPED_TRACE(c.item);
         Pick(*d, Items::IDC_INCLUDED, c.item);
         EXPECT_EQ(Enabled(*d, Items::IDC_MOVE_UP), c.up);

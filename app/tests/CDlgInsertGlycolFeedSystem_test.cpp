@@ -34,7 +34,10 @@ struct GlycolDialog {
             out.push_back(static_cast<BYTE>(Types().GetItemData(i)));
         return out;
     }
-    int SelectedType() { return Types().GetCurSel() < 0 ? -1 : static_cast<int>(Types().GetItemData(Types().GetCurSel())); }
+    int SelectedType()
+    {
+        return Types().GetCurSel() < 0 ? -1 : static_cast<int>(Types().GetItemData(Types().GetCurSel()));
+    }
     void ChooseMaker(const char* name) { Makers().SelectItem(Makers().FindStringExact(-1, name)); }
     void ChooseTypeCode(BYTE code)
     {
@@ -80,11 +83,11 @@ TEST(GlycolFeedSystemCatalogue, MakersTypesAndMatches)
         BYTE expected;
     };
     const Match matches[] = {
-        {7, 36, 7},  // the maker's own type stays
-        {7, 0, 1},   // a model type under no maker: the generic standard
-        {0, 36, 2},  // a generic type under maker 36: any standard feeder
-        {1, 0, 1},   // generic under no maker stays
-        {7, 12, 7},  // another maker: unchanged
+        {7, 36, 7}, // the maker's own type stays
+        {7, 0, 1},  // a model type under no maker: the generic standard
+        {0, 36, 2}, // a generic type under maker 36: any standard feeder
+        {1, 0, 1},  // generic under no maker stays
+        {7, 12, 7}, // another maker: unchanged
     };
     for (const Match& m : matches)
         EXPECT_EQ(MatchGlycolFeedSystemTypeToManufacturer(m.type, m.maker), m.expected)

@@ -119,7 +119,8 @@ TEST_F(CDlgProjectShapeTest, DifferingFieldsShowMixedAndAChosenColourGoesToBothI
     d->ClickButton(ShapeDlg::IDC_FILLED);
     EXPECT_TRUE(a->m_bFilled && b->m_bFilled);
     ASSERT_TRUE(Enabled(*d, ShapeDlg::IDC_FILL_COLOUR));
-    Colour(*d, ShapeDlg::IDC_FILL_COLOUR).ChoosePaletteEntry(IndexOf(Colour(*d, ShapeDlg::IDC_FILL_COLOUR), RGB(255, 0, 0)));
+    Colour(*d, ShapeDlg::IDC_FILL_COLOUR)
+        .ChoosePaletteEntry(IndexOf(Colour(*d, ShapeDlg::IDC_FILL_COLOUR), RGB(255, 0, 0)));
     EXPECT_EQ(a->m_FillColour, RGB(255, 0, 0));
     EXPECT_EQ(b->m_FillColour, RGB(255, 0, 0));
     EXPECT_EQ(Colour(*d, ShapeDlg::IDC_FILL_COLOUR).GetColor(), RGB(255, 0, 0)); // no longer mixed
@@ -158,8 +159,7 @@ TEST_F(CDlgProjectShapeTest, SpinStepsTheWidthByAHundredthAndNeverBelowIt)
         EXPECT_NEAR(rect->m_LineWidth, c.expected, 1e-12);
         CString shown;
         shown.Format("%.2f", c.expected);
-        EXPECT_TRUE(Width(*d).GetWindowText().Find(shown) == 0)
-            << Width(*d).GetWindowText().GetString();
+        EXPECT_TRUE(Width(*d).GetWindowText().Find(shown) == 0) << Width(*d).GetWindowText().GetString();
     }
 }
 
@@ -210,7 +210,8 @@ TEST_F(CDlgProjectShapeTest, AGroupIsEditedThroughItsMembers)
 
     auto d = Open({group});
     EXPECT_EQ(Width(*d).GetWindowText(), CString("")); // the members differ
-    EXPECT_EQ(Button(*d, ShapeDlg::IDC_ON_TOP).GetButtonStyle(), static_cast<DWORD>(BS_AUTO3STATE)); // counts as several
+    EXPECT_EQ(Button(*d, ShapeDlg::IDC_ON_TOP).GetButtonStyle(),
+              static_cast<DWORD>(BS_AUTO3STATE)); // counts as several
     // The width the group itself happens to hold still reaches the members.
     Width(*d).Type("0.01");
     EXPECT_DOUBLE_EQ(group->m_Array[0]->m_LineWidth, 0.01);

@@ -237,7 +237,7 @@ public:
         auto* tool = static_cast<QToolButton*>(m_pWidget);
         const bool none = button->GetColor() == CColorButton::NoChoice;
         tool->setIcon(none ? QIcon() : Swatch(button->GetShownColor(), 14));
-        CString name = none ? CString()
+        CString name = none                                                  ? CString()
                        : button->GetColor() == CColorButton::AutomaticChoice ? button->GetAutomaticLabel()
                                                                              : button->GetColorName(button->GetColor());
         CString text = button->GetWindowText();
