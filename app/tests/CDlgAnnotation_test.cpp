@@ -247,7 +247,10 @@ TEST_F(CDlgAnnotationTest, AnnotationsOpenTheDialogOfTheirClassOnceInstalled)
     auto* onProject = new CAnnotationProject(&project);
     onProject->m_ItemIds.Add(ProjectAnnotationItem::Name);
 
-    EXPECT_FALSE(onPipe->EditProperties(nullptr, nullptr, 0)); // nothing installed yet
+    CAnnotation::PropertiesEditor previousEditor =
+        CAnnotation::SetPropertiesEditor(RUNTIME_CLASS(CAnnotationConnector), nullptr);
+    EXPECT_FALSE(onPipe->EditProperties(nullptr, nullptr, 0)); // nothing installed: nothing opens
+    CAnnotation::SetPropertiesEditor(RUNTIME_CLASS(CAnnotationConnector), std::move(previousEditor));
 
     RegisterPropertiesDialogs();
     std::vector<CString> opened;

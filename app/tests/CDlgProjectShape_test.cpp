@@ -239,9 +239,10 @@ TEST_F(CDlgProjectShapeTest, SetShapeDefaultsTakesTheShownValues)
 TEST_F(CDlgProjectShapeTest, EditPropertiesOpensTheInstalledDialogAndAnswersTheUsersChoice)
 {
     CProjectShapeRect* rect = AddRect(0.01, 0, true, 0, true);
+    CProjectShape::PropertiesEditor previous = CProjectShape::SetPropertiesEditor(nullptr);
     EXPECT_FALSE(rect->EditProperties(nullptr, nullptr, 0)); // nothing installed: nothing opens
 
-    CProjectShape::PropertiesEditor previous = CProjectShape::SetPropertiesEditor(&ShapeDlg::Edit);
+    CProjectShape::SetPropertiesEditor(&ShapeDlg::Edit);
     for (int answer : {IDOK, IDCANCEL}) {
         ModalDriver driver = CDialog::SetModalDriver([answer](CWnd& wnd) {
             auto& dialog = static_cast<ShapeDlg&>(wnd);
@@ -257,4 +258,37 @@ TEST_F(CDlgProjectShapeTest, EditPropertiesOpensTheInstalledDialogAndAnswersTheU
 
     CProjectDispObjArray empty;
     EXPECT_THROW(ShapeDlg dialog(empty), CInvalidArgException);
+}
+
+TEST_F(CDlgProjectShapeTest, ThePropertiesCommandOfTheViewEditsTheSelectedShapesInOneStep)
+{
+    CProjectShapeRect* a = AddRect(0.01, 0, true, 0, true);
+    CProjectShapeRect* b = AddRect(0.02, 0, true, 0, true);
+    const ShapeFields beforeA = FieldsOf(*a), beforeB = FieldsOf(*b);
+    const int stepsBefore = project.m_CurrentUndoLevel;
+    CProjectShape::PropertiesEditor previous = CProjectShape::SetPropertiesEditor(&ShapeDlg::Edit);
+    CQuorvexView view;
+    view.SetProject(&project);
+    view.Select(a, true);
+    view.Select(b, true);
+    int opened = 0;
+    ModalDriver driver = CDialog::SetModalDriver([&opened](CWnd& wnd) {
+        auto& dialog = static_cast<ShapeDlg&>(wnd);
+        ++opened;
+        EXPECT_EQ(dialog.GetObjectCount(), 2);
+        // Three states while several shapes are edited: checked -> mixed -> unchecked.
+        dialog.ClickButton(ShapeDlg::IDC_ON_TOP);
+        dialog.ClickButton(ShapeDlg::IDC_ON_TOP);
+        dialog.ClickButton(IDOK);
+    });
+    EXPECT_TRUE(view.OnCmdMsg(32818, CN_COMMAND, nullptr, nullptr));
+    CDialog::SetModalDriver(driver);
+    CProjectShape::SetPropertiesEditor(std::move(previous));
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(a->m_bOnTop);
+    EXPECT_FALSE(b->m_bOnTop);
+    project.Undo();
+    EXPECT_EQ(FieldsOf(*a), beforeA);
+    EXPECT_EQ(FieldsOf(*b), beforeB);
+    EXPECT_EQ(project.m_CurrentUndoLevel, stepsBefore);
 }
