@@ -12,6 +12,7 @@
 #include "app/CQuorvexDoc.h"
 #include "app/CQuorvexDocManager.h"
 #include "app/CSplashWnd.h"
+#include "app/PropertiesDialogs.h"
 #include "common/CPath.h"
 #include "model/CComponent.h"
 #include "model/CQuorvexDataFile.h"
@@ -141,6 +142,8 @@ BOOL CQuorvexApp::InitInstance()
     });
     SetDocumentModifiedHandler([](CQuorvexDoc* doc) { doc->SetModifiedFlag(true); });
     SetDocumentPathHandler([](const CQuorvexDoc* doc) { return doc->GetPathName(); });
+    // The objects open their properties dialogs through these.
+    RegisterPropertiesDialogs();
     // The view reaches its document's project and shortcut tag through these.
     CQuorvexView::s_pProjectOfDocument = [](CDocument* doc) -> CProject* {
         auto* quorvexDoc = dynamic_cast<CQuorvexDoc*>(doc);

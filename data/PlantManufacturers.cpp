@@ -1,31 +1,69 @@
 #include "data/PlantManufacturers.h"
 
+// ---- Glycol feed systems
+
 namespace {
+constexpr WORD GlycolFeedMaker36 = 36;
+constexpr WORD GlycolFeedNoMaker = 0;
+} // namespace
 
-struct PlantManufacturerTypes {
-    WORD m_Manufacturer; // 0xFFFF ends the list
-    const BYTE* m_Types; // ended by 0xFF
-};
-
-// Manufacturer 36 offers the glycol feed systems 2 to 14 (the condensate neutralizers are the
-// specialties family's own catalogue).
-constexpr BYTE GlycolFeedTypes36[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0xFF};
-constexpr PlantManufacturerTypes GlycolFeedCatalogue[] = {{36, GlycolFeedTypes36}, {0xFFFF, nullptr}};
-
-WORD FindManufacturerOfType(const PlantManufacturerTypes* catalogue, BYTE type)
+const WORD* GetGlycolFeedSystemManufacturers()
 {
-    for (const PlantManufacturerTypes* m = catalogue; m->m_Manufacturer != 0xFFFF; ++m)
-        for (const BYTE* t = m->m_Types; *t != 0xFF; ++t)
-            if (*t == type)
-                return m->m_Manufacturer;
-    return 0xFFFF;
+    static constexpr WORD Makers[] = {GlycolFeedMaker36, GlycolFeedNoMaker, 0xFFFF};
+    return Makers;
 }
 
-} // namespace
+const BYTE* GetGlycolFeedSystemTypes(WORD manufacturer)
+{
+    static constexpr BYTE Maker36Types[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 0xFF};
+    static constexpr BYTE GenericTypes[] = {0, 1, 0xFF};
+    return manufacturer == GlycolFeedMaker36 ? Maker36Types : GenericTypes;
+}
 
 WORD GetGlycolFeedSystemManufacturerOfType(BYTE type)
 {
-    return FindManufacturerOfType(GlycolFeedCatalogue, type);
+    for (const WORD* maker = GetGlycolFeedSystemManufacturers(); *maker != 0xFFFF; ++maker)
+        for (const BYTE* t = GetGlycolFeedSystemTypes(*maker); *t != 0xFF; ++t)
+            if (*t == type)
+                return *maker;
+    return 0xFFFF;
+}
+
+BYTE MatchGlycolFeedSystemTypeToManufacturer(BYTE type, WORD manufacturer)
+{
+    if (GetGlycolFeedSystemManufacturerOfType(type) == manufacturer)
+        return type;
+    if (manufacturer == GlycolFeedNoMaker)
+        return 1;
+    if (manufacturer == GlycolFeedMaker36)
+        return 2;
+    return type;
+}
+
+void GetGlycolFeedSystemTypeName(int type, bool /*withModelPrefix*/, CString& out)
+{
+    static constexpr const char* Kinds[] = {
+        "Other",
+        "Standard",
+        " Any Standard Glycol Feeder",
+        "Standard",
+        "Standard, High Pressure",
+        "Standard",
+        "Standard, High Pressure",
+        "Standard",
+        "Standard, High Pressure",
+        "Standard, Ultra High Pressure",
+        "Standard, Large Capacity",
+        "Standard, High Pressure, Large Capacity",
+        "Duplex Unit",
+        "Duplex Unit, Control Panel",
+        "Supply 2 Separate Systems",
+    };
+    if (type < 0 || type > 14) {
+        out.Empty();
+        return;
+    }
+    out = Kinds[type];
 }
 
 WORD GetBoilerManufacturerOfType(BYTE, BYTE)

@@ -4,11 +4,27 @@
 // take their preferred manufacturer from these at construction.
 #pragma once
 
+#include "platform/core/CString.h"
 #include "platform/core/Types.h"
 
 // The condensate neutralizers' answer is the specialties family's
 // (components/specialties/SpecialtyCatalogues.h).
 WORD GetGlycolFeedSystemManufacturerOfType(BYTE type);
+
+// ---- The glycol feed system catalogue
+// The makers that offer glycol feed systems: 36, then 0 (none), ended by 0xFFFF.
+const WORD* GetGlycolFeedSystemManufacturers();
+// Maker 36 offers types 2 to 14; any other code the generic types 0 and 1; ended by 0xFF.
+const BYTE* GetGlycolFeedSystemTypes(WORD manufacturer);
+// The type kept after a change of maker: unchanged when the maker is the type's own; else 1
+// for maker 0, 2 for maker 36, and unchanged for any other maker.
+BYTE MatchGlycolFeedSystemTypeToManufacturer(BYTE type, WORD manufacturer);
+// The name of a type: "Other", "Standard", " Any Standard Glycol Feeder" (the leading blank
+// sorts it first), then the kinds of maker 36's models ("Standard, High Pressure" ...); empty
+// for a code above 14. With the model prefix a maker's type is named by its model designation
+// with the kind in parentheses; the designations are the maker's catalogue data, which the
+// program does not hold, so both forms give the kind.
+void GetGlycolFeedSystemTypeName(int type, bool withModelPrefix, CString& out);
 
 // The catalogues of these families come with the families themselves; until then they list no
 // manufacturer, so the answer is 0xFFFF.

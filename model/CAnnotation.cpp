@@ -5,6 +5,8 @@
 #include "model/OldGeometry.h"
 #include "platform/core/CArchive.h"
 
+#include <map>
+
 IMPLEMENT_DYNAMIC(CAnnotation, CProjectDispObj)
 
 CString GetAnchorName(int anchor)
@@ -162,4 +164,46 @@ bool CAnnotation::ItemIdsDiffer(const CMyArray<WORD, WORD>& a, const CMyArray<WO
             return true;
     }
     return false;
+}
+
+// ---- Properties editors
+
+namespace {
+
+std::map<const CRuntimeClass*, CAnnotation::PropertiesEditor>& AnnotationPropertiesEditors()
+{
+    static std::map<const CRuntimeClass*, CAnnotation::PropertiesEditor> editors;
+    return editors;
+}
+
+} // namespace
+
+CAnnotation::PropertiesEditor CAnnotation::SetPropertiesEditor(const CRuntimeClass* annotationClass,
+                                                               PropertiesEditor editor)
+{
+    auto& editors = AnnotationPropertiesEditors();
+    PropertiesEditor previous;
+    if (auto it = editors.find(annotationClass); it != editors.end()) {
+        previous = std::move(it->second);
+        editors.erase(it);
+    }
+    if (editor)
+        editors[annotationClass] = std::move(editor);
+    return previous;
+}
+
+bool CAnnotation::EditProperties(CProjectDispObjArray* selection, CObArray*, DWORD)
+{
+    auto& editors = AnnotationPropertiesEditors();
+    auto it = editors.find(GetRuntimeClass());
+    if (it == editors.end())
+        return false;
+    CProjectDispObjArray edited;
+    if (selection && selection->GetSize() > 0)
+        edited.Copy(*selection);
+    else
+        edited.Add(this);
+    // The editor is copied: it may be replaced while its dialog is open.
+    const PropertiesEditor editor = it->second;
+    return editor(edited);
 }

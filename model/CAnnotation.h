@@ -15,6 +15,8 @@
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
 
+#include <functional>
+
 class CArchive;
 class CMyDC;
 class CPsychrometricData;
@@ -188,6 +190,18 @@ public:
     bool IntersectsRect(const CRectD& r) const override;
     // A CUndoAnnotationModify of the present state.
     void RecordUndo() override;
+    // Opens the properties editor of the annotation's class over the selection (this
+    // annotation alone without one); true when the user pressed OK. A class without an editor
+    // (the component annotations) opens nothing and answers false.
+    bool EditProperties(CProjectDispObjArray* selection, CObArray* navigation, DWORD flags) override;
+
+    // ---- The properties editors. The dialogs live above the model, so the application
+    // installs one per annotation class; it edits the annotations of its class in the selection
+    // it is given and answers true when the user pressed OK.
+    using PropertiesEditor = std::function<bool(CProjectDispObjArray& selection)>;
+    // Installs the editor of exactly this class (an empty one removes it); the previous one is
+    // returned.
+    static PropertiesEditor SetPropertiesEditor(const CRuntimeClass* annotationClass, PropertiesEditor editor);
 
     // ---- Added by annotations.
 

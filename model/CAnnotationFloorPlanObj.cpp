@@ -94,3 +94,10 @@ int CAnnotationFloorPlanObj::GetItemFontCategory(WORD item) const
     return item == AnnotationItem::Identification ? AnnotationFontCategory::FloorPlanObjId
                                                   : AnnotationFontCategory::FloorPlanObjOther;
 }
+
+bool CAnnotationFloorPlanObj::EditProperties(CProjectDispObjArray* selection, CObArray* navigation, DWORD flags)
+{
+    if (!m_pOwner || !m_pOwner->IsKindOf(RUNTIME_CLASS(CFloorPlanRoom)))
+        return false;
+    return CAnnotation::EditProperties(selection, navigation, flags);
+}

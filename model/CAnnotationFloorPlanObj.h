@@ -32,6 +32,8 @@ public:
     // The top-left corner of the owner's bounds; (0, 0) without an owner.
     void GetOwnerReference(CPointD& out) const override;
     bool IsOnFloorPlan() const override { return true; }
+    // Only a room's annotations have a properties dialog; any other owner's answer false.
+    bool EditProperties(CProjectDispObjArray* selection, CObArray* navigation, DWORD flags) override;
 
 protected:
     // A room's tag line needs the room tag switch and its other items the room data switch;

@@ -72,9 +72,34 @@ void CProjectShape::Serialize(CArchive& ar, CQuorvexFile* file)
     CheckDrawingValue(ar, m_LineWidth, 0, 0, "CProjectShape");
 }
 
-bool CProjectShape::EditProperties(CProjectDispObjArray*, CObArray*, DWORD)
+namespace {
+
+CProjectShape::PropertiesEditor& ShapePropertiesEditor()
 {
-    return false;
+    static CProjectShape::PropertiesEditor editor;
+    return editor;
+}
+
+} // namespace
+
+CProjectShape::PropertiesEditor CProjectShape::SetPropertiesEditor(PropertiesEditor editor)
+{
+    PropertiesEditor previous = std::move(ShapePropertiesEditor());
+    ShapePropertiesEditor() = std::move(editor);
+    return previous;
+}
+
+bool CProjectShape::EditProperties(CProjectDispObjArray* selection, CObArray*, DWORD)
+{
+    const PropertiesEditor& editor = ShapePropertiesEditor();
+    if (!editor)
+        return false;
+    CProjectDispObjArray edited;
+    if (selection && selection->GetSize() > 0)
+        edited.Copy(*selection);
+    else
+        edited.Add(this);
+    return editor(edited);
 }
 
 void CProjectShape::GetDisplayBounds(CRectD& out, bool) const

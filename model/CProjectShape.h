@@ -11,6 +11,8 @@
 #include "model/ObjectArrays.h"
 #include "platform/core/Types.h"
 
+#include <functional>
+
 class CArchive;
 class CPen;
 class CProject;
@@ -45,8 +47,8 @@ public:
     // The display-object part, then the five shape properties under the shape's own tag.
     // Loading refuses any version but the current one.
     void Serialize(CArchive& ar, CQuorvexFile* file) override;
-    // The "Project Shape Properties" dialog belongs to the view's dialogs: until they exist no
-    // dialog opens and nothing is confirmed.
+    // Opens the properties editor over the selection (this shape alone without one); true when
+    // the user confirmed. Without an installed editor nothing opens and nothing is confirmed.
     bool EditProperties(CProjectDispObjArray* selection, CObArray* navigation, DWORD flags) override;
     // The bounds widened by the margin on every side.
     void GetDisplayBounds(CRectD& out, bool withoutAnnotations) const override;
@@ -77,6 +79,12 @@ public:
     // |p.y - anchor.y| / frame height x delta.cy); an axis on which the frame has no extent
     // is left as it is. Base: nothing.
     virtual void Stretch(const CRectD& frame, const CPointD& anchor, const CSizeD& delta);
+
+    // ---- The properties editor. The dialog lives above the model, so the application installs
+    // it; it edits the shapes of the selection it is given and answers true when confirmed.
+    using PropertiesEditor = std::function<bool(CProjectDispObjArray& selection)>;
+    // Installs the editor; the previous one is returned.
+    static PropertiesEditor SetPropertiesEditor(PropertiesEditor editor);
 
     bool m_bOnTop = true;             // "Display on top of components and connectors"
     COLORREF m_LineColour = 0x000000; // outline and arrow heads

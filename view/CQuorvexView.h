@@ -486,10 +486,16 @@ protected:
     virtual bool EditNewAnnotation(CAnnotation* annotation);
     // Runs the connector annotation dialog for the connector's class (classTag): the user picks
     // items (chosen, in list order) and edits the two process-wide settings. IDOK, 5768 for
-    // "Delete annotations", IDCANCEL. The dialog belongs to the annotation dialogs; until it
-    // exists the answer is IDCANCEL.
+    // "Delete annotations", IDCANCEL. The dialog belongs to the application, which installs it
+    // (s_pRunConnectorAnnotationDialog); without it the answer is IDCANCEL.
     virtual int RunConnectorAnnotationDialog(CEquipment* connector, CMyArray<WORD, WORD>& chosen);
 
+public:
+    // ---- The connector annotation dialog, installed by the application (the dialogs live
+    // above the view). Unset, no dialog opens.
+    static int (*s_pRunConnectorAnnotationDialog)(CEquipment* connector, CMyArray<WORD, WORD>& chosen);
+
+protected:
     LRESULT OnLButtonDownMsg(WPARAM wParam, LPARAM lParam);
     LRESULT OnLButtonUpMsg(WPARAM wParam, LPARAM lParam);
     LRESULT OnMouseMoveMsg(WPARAM wParam, LPARAM lParam);

@@ -394,9 +394,11 @@ void CQuorvexView::RemoveConnectorAnnotationItems(const CObArray& connectors, co
     }
 }
 
-int CQuorvexView::RunConnectorAnnotationDialog(CEquipment*, CMyArray<WORD, WORD>&)
+int (*CQuorvexView::s_pRunConnectorAnnotationDialog)(CEquipment*, CMyArray<WORD, WORD>&) = nullptr;
+
+int CQuorvexView::RunConnectorAnnotationDialog(CEquipment* connector, CMyArray<WORD, WORD>& chosen)
 {
-    return IDCANCEL;
+    return s_pRunConnectorAnnotationDialog ? s_pRunConnectorAnnotationDialog(connector, chosen) : IDCANCEL;
 }
 
 void CQuorvexView::RunCustomConnectorAnnotation(const CObArray& connectors)

@@ -13,6 +13,7 @@
 #include "platform/ui/CImageList.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/CListCtrl.h"
+#include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/CStatic.h"
 #include "platform/ui/CTreeCtrl.h"
 
@@ -170,6 +171,41 @@ public:
     }
 };
 
+// A spin control: an up and a down arrow stacked beside the buddy edit; each press is the
+// user's step of the control, whose parent decides what it does to the value.
+class CSpinPeer : public CQtControlPeer {
+public:
+    CSpinPeer(CSpinButtonCtrl& spin, QWidget* parent) : CQtControlPeer(spin, new QWidget(parent))
+    {
+        auto* column = new QVBoxLayout(m_pWidget);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        m_pUp = new QToolButton(m_pWidget);
+        m_pDown = new QToolButton(m_pWidget);
+        m_pUp->setObjectName("up");
+        m_pDown->setObjectName("down");
+        m_pUp->setArrowType(Qt::UpArrow);
+        m_pDown->setArrowType(Qt::DownArrow);
+        for (QToolButton* arrow : {m_pUp, m_pDown}) {
+            arrow->setAutoRepeat(true);
+            arrow->setFixedSize(18, 11);
+            column->addWidget(arrow);
+        }
+        QObject::connect(m_pUp, &QToolButton::clicked, [this] {
+            if (!m_bSyncing && m_pWnd)
+                static_cast<CSpinButtonCtrl*>(m_pWnd)->ClickUp();
+        });
+        QObject::connect(m_pDown, &QToolButton::clicked, [this] {
+            if (!m_bSyncing && m_pWnd)
+                static_cast<CSpinButtonCtrl*>(m_pWnd)->ClickDown();
+        });
+    }
+
+private:
+    QToolButton* m_pUp;
+    QToolButton* m_pDown;
+};
+
 QIcon Swatch(COLORREF colour, int size)
 {
     QPixmap pixmap(size, size);
@@ -199,9 +235,11 @@ public:
         CQtControlPeer::Update();
         auto* button = static_cast<CColorButton*>(m_pWnd);
         auto* tool = static_cast<QToolButton*>(m_pWidget);
-        tool->setIcon(Swatch(button->GetShownColor(), 14));
-        CString name = button->GetColor() == CColorButton::AutomaticChoice ? button->GetAutomaticLabel()
-                                                                           : button->GetColorName(button->GetColor());
+        const bool none = button->GetColor() == CColorButton::NoChoice;
+        tool->setIcon(none ? QIcon() : Swatch(button->GetShownColor(), 14));
+        CString name = none                                                  ? CString()
+                       : button->GetColor() == CColorButton::AutomaticChoice ? button->GetAutomaticLabel()
+                                                                             : button->GetColorName(button->GetColor());
         CString text = button->GetWindowText();
         if (!name.IsEmpty())
             text = text.IsEmpty() ? name : text + " (" + name + ")";
@@ -533,6 +571,8 @@ std::unique_ptr<CQtControlPeer> MakeControlPeer(CWnd& control, QWidget* parent)
         peer = std::make_unique<CEditPeer>(*edit, parent);
     else if (auto* colour = DYNAMIC_DOWNCAST(CColorButton, &control))
         peer = std::make_unique<CColorButtonPeer>(*colour, parent);
+    else if (auto* spin = DYNAMIC_DOWNCAST(CSpinButtonCtrl, &control))
+        peer = std::make_unique<CSpinPeer>(*spin, parent);
     else if (auto* button = DYNAMIC_DOWNCAST(CButton, &control))
         peer = std::make_unique<CButtonPeer>(*button, parent);
     else if (auto* combo = DYNAMIC_DOWNCAST(CComboBox, &control))
@@ -624,6 +664,19 @@ CQtDialogWidget::CQtDialogWidget(CDialog& dialog, QWidget* parent) : QWidget(par
                 ++section.row;
             }
             switch (decl.kind) {
+            case DlgControlKind::SpinButton: {
+                // Beside its buddy, in the column after the buddy's values.
+                int row = std::max(0, section.row - 1);
+                if (auto* spin = DYNAMIC_DOWNCAST(CSpinButtonCtrl, control); spin && spin->GetBuddy()) {
+                    auto it = m_ById.find(static_cast<int>(spin->GetBuddy()->GetDlgCtrlID()));
+                    if (int index = it == m_ById.end() ? -1 : section.grid->indexOf(it->second); index >= 0) {
+                        int column = 0, rowSpan = 0, columnSpan = 0;
+                        section.grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+                    }
+                }
+                section.grid->addWidget(widget, row, 3);
+                break;
+            }
             case DlgControlKind::PushButton:
             case DlgControlKind::DefPushButton:
                 // A push button that a colour button took over sits in its row like a value.

@@ -20,6 +20,8 @@ class CColorButton : public CButton {
     DECLARE_DYNAMIC(CColorButton)
 public:
     static constexpr COLORREF AutomaticChoice = static_cast<COLORREF>(-1);
+    // No colour is shown (the edited objects differ) until the user chooses one.
+    static constexpr COLORREF NoChoice = static_cast<COLORREF>(-2);
 
     // The automatic entry: its label and the colour it stands for.
     void EnableAutomaticButton(const CString& label, COLORREF automatic, BOOL enable = TRUE);
@@ -29,12 +31,17 @@ public:
     void SetPalette(std::vector<ColorEntry> palette) { m_Palette = std::move(palette), Changed(WndChange::Content); }
     void SetColumnsNumber(int columns) { m_nColumns = columns > 0 ? columns : 1; }
 
-    // The shown colour; -1 (AutomaticChoice) when the automatic entry is chosen.
+    // The shown colour; -1 (AutomaticChoice) when the automatic entry is chosen, -2 (NoChoice)
+    // while none is shown.
     void SetColor(COLORREF colour);
     COLORREF GetColor() const { return m_Colour; }
     COLORREF GetAutomaticColor() const { return m_Automatic; }
-    // What the button paints: the automatic colour while the automatic entry is chosen.
-    COLORREF GetShownColor() const { return m_Colour == AutomaticChoice ? m_Automatic : m_Colour; }
+    // What the button paints: the automatic colour while the automatic entry is chosen (and
+    // where the full colour dialog starts while no colour is shown).
+    COLORREF GetShownColor() const
+    {
+        return m_Colour == AutomaticChoice || m_Colour == NoChoice ? m_Automatic : m_Colour;
+    }
 
     bool HasAutomaticEntry() const { return m_bAutomatic; }
     const CString& GetAutomaticLabel() const { return m_AutomaticLabel; }

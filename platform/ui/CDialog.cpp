@@ -10,6 +10,7 @@
 #include "platform/ui/CFileEditCtrl.h"
 #include "platform/ui/CListBox.h"
 #include "platform/ui/CListCtrl.h"
+#include "platform/ui/CSpinButtonCtrl.h"
 #include "platform/ui/CStatic.h"
 #include "platform/ui/CTreeCtrl.h"
 
@@ -84,6 +85,8 @@ ControlMade MakeControl(const CDlgControlDecl& decl)
         return {std::make_unique<CTreeCtrl>(), "SysTreeView32", WS_BORDER | WS_TABSTOP};
     case DlgControlKind::ColorButton:
         return {std::make_unique<CColorButton>(), "Button", BS_PUSHBUTTON | WS_TABSTOP};
+    case DlgControlKind::SpinButton:
+        return {std::make_unique<CSpinButtonCtrl>(), "msctls_updown32", UDS_ALIGNRIGHT | UDS_AUTOBUDDY | UDS_ARROWKEYS};
     }
     return {std::make_unique<CWnd>(), "Static", 0};
 }
@@ -136,6 +139,7 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, bool bChild)
     if (!CWnd::Create("Dialog", caption, style, CRect(), pParentWnd, 0))
         return FALSE;
     if (m_pTemplate) {
+        CWnd* previous = nullptr; // the last control made: a spin's buddy
         for (const CDlgControlDecl& decl : m_pTemplate->controls) {
             if (HasSeparateLabel(decl.kind) && decl.label && *decl.label) {
                 auto label = std::make_unique<CStatic>();
@@ -147,6 +151,10 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParentWnd, bool bChild)
             made.wnd->CWnd::Create(made.className, text, WS_CHILD | WS_VISIBLE | made.style | decl.style,
                                    DefaultControlRect(decl.kind), this,
                                    decl.id == IDC_STATIC ? 0xFFFF : static_cast<UINT>(decl.id));
+            if (auto* spin = DYNAMIC_DOWNCAST(CSpinButtonCtrl, made.wnd.get());
+                spin && (spin->GetStyle() & UDS_AUTOBUDDY) != 0)
+                spin->SetBuddy(previous);
+            previous = made.wnd.get();
             m_controls.push_back(std::move(made.wnd));
         }
     }

@@ -28,6 +28,7 @@ enum class DlgControlKind {
     ListView, // report view
     TreeView,
     ColorButton, // a colour with its palette; the label goes in front
+    SpinButton,  // up-down arrows beside the control declared just before it (its buddy)
 };
 
 struct CDlgControlDecl {

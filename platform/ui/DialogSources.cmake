@@ -17,6 +17,7 @@ target_sources(vt_platform_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CTreeCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CImageList.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CFileEditCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CSpinButtonCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CDialogTemplate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CDataExchange.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DDX.cpp

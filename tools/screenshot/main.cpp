@@ -5,12 +5,14 @@
 // the named page.
 //
 //   vantrel-screenshot [--size WxH] [--open project.vantrel] [--sample] [--command id]...
-//                      [--sheet notes|cost|documents|hidden] output.png
+//                      [--shape-properties] [--sheet notes|cost|documents|hidden] output.png
 //
 // A command that opens a dialog writes a picture of the dialog beside the output
 // (output-dialog1.png, output-dialog2.png ...) and closes it, as Cancel would.
 // --sample draws a small schematic into the first open project (a new one when none is open):
 // filled and outlined shapes, lines and connector routes across two pages.
+// --shape-properties opens the properties of the first project's shapes after the commands
+// (pictured like any dialog).
 #include "app/CQuorvexApp.h"
 #include "app/CQuorvexDoc.h"
 #include "model/CComponent.h"
@@ -159,6 +161,7 @@ int main(int argc, char** argv)
     int height = 800;
     bool sized = false;
     bool sample = false;
+    bool shapeProperties = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--open") == 0 && i + 1 < argc)
             open.emplace_back(argv[++i]);
@@ -166,6 +169,8 @@ int main(int argc, char** argv)
             commands.push_back(static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10)));
         else if (std::strcmp(argv[i], "--sample") == 0)
             sample = true;
+        else if (std::strcmp(argv[i], "--shape-properties") == 0)
+            shapeProperties = true;
         else if (std::strcmp(argv[i], "--sheet") == 0 && i + 1 < argc)
             sheetPage = argv[++i];
         else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc)
@@ -175,7 +180,7 @@ int main(int argc, char** argv)
     }
     if (output.empty()) {
         std::fprintf(stderr, "usage: vantrel-screenshot [--size WxH] [--open project] [--sample] [--command id]... "
-                             "[--sheet notes|cost|documents|hidden] out.png\n");
+                             "[--shape-properties] [--sheet notes|cost|documents|hidden] out.png\n");
         return 2;
     }
     CQuorvexApp app;
@@ -228,6 +233,16 @@ int main(int argc, char** argv)
     for (unsigned id : commands) {
         window->RunCommand(id);
         desktop.ProcessEvents();
+    }
+    if (CQuorvexDoc* doc = shapeProperties ? FirstOpenProject(app) : nullptr) {
+        CProject& project = *doc->GetProject();
+        CProjectDispObjArray shapes;
+        for (CProjectShape* shape : project.m_ProjectShapeArray)
+            shapes.Add(shape);
+        if (shapes.GetSize() > 0) {
+            project.RequestNewUndoStep();
+            shapes[0]->EditProperties(&shapes, nullptr, 0);
+        }
     }
     desktop.ProcessEvents();
     if (!sheetPage.empty())

@@ -1,7 +1,9 @@
 // A property sheet in a real window without a display: the tree, the caption band and the
 // notes page are built from the sheet and its page templates, follow what the program sets,
 // and pass the user's actions back to the controls.
+#include "app/CDlgProjectShape.h"
 #include "model/CComponent.h"
+#include "model/CProjectShapeRect.h"
 #include "model/project/CProject.h"
 #include "pages/CPPCoordinationCostAdditional.h"
 #include "pages/CPPNotes.h"
@@ -236,4 +238,49 @@ TEST(QtDialogWidget, ColourButtonShowsItsColourAndOffersThePalette)
     EXPECT_EQ(dialog.Button()->GetColor(), CColorButton::AutomaticChoice);
     EXPECT_EQ(button->icon().pixmap(14, 14).toImage().pixelColor(7, 7), QColor(0, 0, 0));
     EXPECT_TRUE(button->text().contains("Default"));
+}
+
+TEST(QtDialogWidget, SpinSitsBesideItsBuddyAndStepsTheShapeWidth)
+{
+    QtApplicationForTest qt;
+    CProject project;
+    auto* rect = new CProjectShapeRect(&project, true, 0, 0.05, true, RGB(255, 255, 0), CPointD(1.0, 1.0));
+    project.InsertProjectShape(rect, nullptr);
+    CProjectDispObjArray selection;
+    selection.Add(rect);
+    CDlgProjectShape dialog(selection);
+    dialog.Create();
+    CQtDialogWidget widget(dialog);
+    widget.show();
+    QApplication::processEvents();
+
+    auto* edit = qobject_cast<QLineEdit*>(widget.WidgetFor(CDlgProjectShape::IDC_WIDTH));
+    QWidget* spin = widget.WidgetFor(CDlgProjectShape::IDC_WIDTH_SPIN);
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(spin, nullptr);
+    EXPECT_TRUE(spin->isVisible());
+    auto* up = spin->findChild<QToolButton*>("up");
+    auto* down = spin->findChild<QToolButton*>("down");
+    ASSERT_NE(up, nullptr);
+    ASSERT_NE(down, nullptr);
+    EXPECT_EQ(up->arrowType(), Qt::UpArrow);
+    EXPECT_EQ(down->arrowType(), Qt::DownArrow);
+    // On the edit's row, to its right.
+    const QPoint editAt = edit->mapTo(&widget, QPoint(0, edit->height() / 2));
+    const QPoint spinAt = spin->mapTo(&widget, QPoint(0, spin->height() / 2));
+    EXPECT_GT(spinAt.x(), editAt.x() + edit->width() - 1);
+    EXPECT_LT(std::abs(spinAt.y() - editAt.y()), edit->height());
+
+    EXPECT_TRUE(edit->text().startsWith("0.05")) << edit->text().toStdString();
+    up->click();
+    EXPECT_NEAR(rect->m_LineWidth, 0.06, 1e-12);
+    EXPECT_TRUE(edit->text().startsWith("0.06")) << edit->text().toStdString();
+    down->click();
+    down->click();
+    EXPECT_NEAR(rect->m_LineWidth, 0.04, 1e-12);
+    EXPECT_TRUE(edit->text().startsWith("0.04")) << edit->text().toStdString();
+
+    // A disabled spin takes no steps.
+    dialog.GetDlgItem(CDlgProjectShape::IDC_WIDTH_SPIN)->EnableWindow(FALSE);
+    EXPECT_FALSE(spin->isEnabled());
 }
