@@ -197,6 +197,8 @@ void CQtViewWidget::mousePressEvent(QMouseEvent* event)
         SendMouse(WM_LBUTTONDOWN, event->position(), event->buttons(), event->modifiers());
     else if (event->button() == Qt::RightButton)
         SendMouse(WM_RBUTTONDOWN, event->position(), event->buttons(), event->modifiers());
+    else if (event->button() == Qt::MiddleButton)
+        SendMouse(WM_MBUTTONDOWN, event->position(), event->buttons(), event->modifiers());
 }
 
 void CQtViewWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -205,6 +207,8 @@ void CQtViewWidget::mouseReleaseEvent(QMouseEvent* event)
         SendMouse(WM_LBUTTONUP, event->position(), event->buttons(), event->modifiers());
     else if (event->button() == Qt::RightButton)
         SendMouse(WM_RBUTTONUP, event->position(), event->buttons(), event->modifiers());
+    else if (event->button() == Qt::MiddleButton)
+        SendMouse(WM_MBUTTONUP, event->position(), event->buttons(), event->modifiers());
 }
 
 void CQtViewWidget::mouseDoubleClickEvent(QMouseEvent* event)
