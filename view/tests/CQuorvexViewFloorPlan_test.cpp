@@ -242,7 +242,14 @@ TEST_F(ViewFloorPlanTest, TheVirtualWallToolDrawsVirtualWallsWithoutACrosshair)
 
     Command(IdDrawVirtualWalls);
     ClickAt(96, 96);
-    ClickAt(96, 289); // (48, 144.5) -> (48, 145)
+    // A click with no mouse move before it (a pen, a touch): the next wall starts and ends
+    // where the click is, not where the mouse was last seen.
+    Click(m_View, 96, 289); // (48, 144.5) -> (48, 145)
+    const CFloorPlanWall* next = m_View.GetPendingWall();
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->m_bVirtual);
+    EXPECT_TRUE(SamePoint(next->m_Start, {48.0, 145.0}));
+    EXPECT_TRUE(SamePoint(next->m_End, {48.0, 145.0}));
     EXPECT_TRUE(crosshairLines(CQuorvexView::ModeVirtualWalls).empty());
     Command(IdEscape);
     EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeVirtualWalls);
@@ -521,4 +528,21 @@ TEST_F(ViewFloorPlanTest, TheMiddleButtonPansAndReturnsToTheInterruptedMode)
     EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeSelect);
     m_View.SendMessage(WM_MBUTTONUP, MK_LBUTTON, MAKELPARAM(100, 100));
     EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeSelect);
+}
+
+TEST_F(ViewFloorPlanTest, ClosingAChainOnItsFirstCornerMakesARoomWithTheLastWall)
+{
+    Command(IdDrawWalls);
+    for (const CPoint& p : {CPoint(96, 96), CPoint(288, 96), CPoint(288, 288), CPoint(96, 288), CPoint(96, 96)})
+        ClickAt(p.x, p.y);
+    Command(IdEscape);
+    EXPECT_EQ(m_Project.m_FloorPlanWallArray.GetSize(), 4);
+    EXPECT_EQ(m_Project.m_FloorPlanRoomArray.GetSize(), 1);
+    // The room came with the wall that closed the loop.
+    m_Project.Undo();
+    EXPECT_EQ(m_Project.m_FloorPlanWallArray.GetSize(), 3);
+    EXPECT_EQ(m_Project.m_FloorPlanRoomArray.GetSize(), 0);
+    m_Project.Redo();
+    EXPECT_EQ(m_Project.m_FloorPlanWallArray.GetSize(), 4);
+    EXPECT_EQ(m_Project.m_FloorPlanRoomArray.GetSize(), 1);
 }
