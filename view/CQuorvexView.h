@@ -237,8 +237,9 @@ public:
     // The click of mode 19: the pending object is placed and its properties asked for; a
     // refused placement or a cancelled sheet leaves the project as it was.
     void PlaceFloorPlanObj();
-    // Mode 19 mouse move: the object moves by the snapped delta (drawing units).
-    void MoveFloorPlanObj(const CPointD& snappedDelta);
+    // Mode 19 mouse move between two drawing points: the object moves by the difference of the
+    // two points snapped to the floor-plan grid, so that it goes from grid point to grid point.
+    void MoveFloorPlanObj(const CPointD& from, const CPointD& to);
     // Modes 34 and 35: the press starts the source frame at the point, the drag sizes it, the
     // release makes its destination there, which follows the mouse until the next release.
     void ViewportSourceDown(const CPointD& point);

@@ -191,13 +191,19 @@ void CQuorvexView::BeginInsertFloorPlanObj(CFloorPlanObj* obj)
     obj->Invalidate();
 }
 
-void CQuorvexView::MoveFloorPlanObj(const CPointD& snappedDelta)
+void CQuorvexView::MoveFloorPlanObj(const CPointD& from, const CPointD& to)
 {
+    CProject* project = GetProject();
     CFloorPlanObj* obj = GetPendingFloorPlanObj();
-    if (!obj || (snappedDelta.x == 0.0 && snappedDelta.y == 0.0))
+    if (!project || !obj)
+        return;
+    const CPointD a = project->ApplyFloorPlanScaleToPoint(project->UnscalePointToGrid(from));
+    const CPointD b = project->ApplyFloorPlanScaleToPoint(project->UnscalePointToGrid(to));
+    const CPointD delta(b.x - a.x, b.y - a.y);
+    if (delta.x == 0.0 && delta.y == 0.0)
         return;
     obj->RecordUndo();
-    obj->Offset(snappedDelta);
+    obj->Offset(delta);
 }
 
 bool CQuorvexView::PlaceOnWall(CFloorPlanObj* obj)

@@ -437,10 +437,6 @@ void CQuorvexView::OnMouseMove(UINT flags, CPoint point)
     const CPointD world = DeviceToModel(device);
     const CPointD last = DeviceToModel(m_LastMousePoint);
     const CPointD delta(world.x - last.x, world.y - last.y);
-    // Floor-plan objects move from grid point to grid point.
-    const CPointD snappedWorld = project->ApplyFloorPlanScaleToPoint(project->UnscalePointToGrid(world));
-    const CPointD snappedLast = project->ApplyFloorPlanScaleToPoint(project->UnscalePointToGrid(last));
-    const CPointD snappedDelta(snappedWorld.x - snappedLast.x, snappedWorld.y - snappedLast.y);
 
     if (m_SelectionArray.GetSize() == 0) {
         if (m_nEditMode == ModeInsertComponent) {
@@ -457,7 +453,7 @@ void CQuorvexView::OnMouseMove(UINT flags, CPoint point)
             project->AddUndoItem(new CUndoAnnotationMove(annotation));
             annotation->Offset(delta);
         } else if (m_nEditMode == ModeInsertFloorPlanObj) {
-            MoveFloorPlanObj(snappedDelta);
+            MoveFloorPlanObj(last, world);
         } else if (m_nEditMode == ModeWalls || m_nEditMode == ModeVirtualWalls) {
             WallMove(world);
         } else if (m_nEditMode == ModeViewportDestination) {
