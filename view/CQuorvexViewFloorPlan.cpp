@@ -183,7 +183,8 @@ void CQuorvexView::BeginInsertFloorPlanObj(CFloorPlanObj* obj)
     project->InsertFloorPlanObj(obj, nullptr);
     SetPending(obj);
     // Its top-left corner goes to the mouse, on the floor-plan grid.
-    const CPointD target = project->ApplyFloorPlanScaleToPoint(project->UnscalePointToGrid(DeviceToModel(m_LastMousePoint)));
+    const CPointD target =
+        project->ApplyFloorPlanScaleToPoint(project->UnscalePointToGrid(DeviceToModel(m_LastMousePoint)));
     CRectD bounds;
     obj->GetBounds(bounds);
     bounds.NormalizeRect();
@@ -316,7 +317,8 @@ void CQuorvexView::OnUpdateInsertFloorPlanDetail(CCmdUI* cmdUI)
     }
     cmdUI->Enable(TRUE);
     const CComponent* pending = GetPendingComponent();
-    const auto* detail = pending && IsFloorPlanDetail(pending) ? static_cast<const CFloorPlanDetail*>(pending) : nullptr;
+    const auto* detail =
+        pending && IsFloorPlanDetail(pending) ? static_cast<const CFloorPlanDetail*>(pending) : nullptr;
     cmdUI->SetRadio(detail && detail->m_bTopView == (variant.m_Codes[0] == 1.0) &&
                     detail->m_Width == variant.m_Codes[1] && detail->m_AreaHeight == variant.m_Codes[2]);
 }
@@ -343,7 +345,8 @@ CControlsViewportDestination* CQuorvexView::GetPendingViewportDestination() cons
 {
     if (m_nEditMode != ModeViewportDestination)
         return nullptr;
-    return static_cast<CControlsViewportDestination*>(SolePendingOf(m_PendingArray, RUNTIME_CLASS(CControlsViewportDestination)));
+    return static_cast<CControlsViewportDestination*>(
+        SolePendingOf(m_PendingArray, RUNTIME_CLASS(CControlsViewportDestination)));
 }
 
 void CQuorvexView::ViewportSourceDown(const CPointD& point)

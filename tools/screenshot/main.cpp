@@ -27,8 +27,8 @@
 #include "pages/CPSSharedPages.h"
 #include "platform/qt/CQtDesktop.h"
 #include "platform/qt/CQtMainWindow.h"
-#include "platform/qt/CQtViewWidget.h"
 #include "platform/qt/CQtSheetWindow.h"
+#include "platform/qt/CQtViewWidget.h"
 #include "platform/ui/CDocManager.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CView.h"
@@ -209,8 +209,7 @@ int main(int argc, char** argv)
                 return 2;
             }
             script.push_back({click ? ScriptStep::Click : ScriptStep::Move, 0, QPoint(x, y)});
-        }
-        else if (std::strcmp(argv[i], "--sample") == 0)
+        } else if (std::strcmp(argv[i], "--sample") == 0)
             sample = true;
         else if (std::strcmp(argv[i], "--sheet") == 0 && i + 1 < argc)
             sheetPage = argv[++i];
