@@ -18,8 +18,12 @@
 class CAnnotation;
 class CComponent;
 class CConnector;
+class CControlsViewportDestination;
+class CControlsViewportSource;
 class CEquipment;
 class CDocument;
+class CFloorPlanObj;
+class CFloorPlanWall;
 class CMyDC;
 class CPDFMapping;
 class CProfileStore;
@@ -262,6 +266,66 @@ public:
     // without a connector class.
     static CConnector* MakeConnectorAt(CProject* project, BYTE medium, CComponent* from, int port,
                                        const CConnector* templ);
+    // ---- Floor plan, controls viewports and the middle-button pan (CQuorvexViewFloorPlan.cpp)
+    static constexpr int ModeMiddlePanning = 7;
+    static constexpr int ModeViewportSource = 34;
+    static constexpr int ModeViewportDestination = 35;
+    // The toolbar button the floor-plan detail commands remember their choice under.
+    static constexpr UINT FloorPlanDetailButton = 34626;
+    // "Draw walls" (32919) and "Draw virtual walls" (32920): modes 20 and 21 in a new undo
+    // step, when the project may be edited.
+    void OnCommandDrawWalls();
+    void OnCommandDrawVirtualWalls();
+    // Takes the new wall: with an editable project it is added to the project, made pending and
+    // its end put at the snapped last mouse point (mode 20, or 21 for a virtual wall); otherwise
+    // it is freed and the mode becomes 0.
+    void BeginWallDrawing(CFloorPlanWall* wall, bool virtualWall);
+    // A click in mode 20 or 21 at the drawing point: a wall under it is split there, the pending
+    // wall ends there in its own undo step, and the next wall of the chain starts there.
+    void WallClick(const CPointD& point);
+    // The pending wall's end follows the snapped mouse.
+    void WallMove(const CPointD& point);
+    // The one pending object of the mode's class; null otherwise (19, 20 or 21, 34, 35).
+    CFloorPlanObj* GetPendingFloorPlanObj() const;
+    CFloorPlanWall* GetPendingWall() const;
+    CControlsViewportSource* GetPendingViewportSource() const;
+    CControlsViewportDestination* GetPendingViewportDestination() const;
+    // Takes the new door, window or skylight and lets it follow the mouse (mode 19) in a new
+    // undo step; without an editable project it is freed and the mode becomes 0.
+    void BeginInsertFloorPlanObj(CFloorPlanObj* obj);
+    // A door or window goes into the wall it lies on; a skylight goes anywhere. Off a wall the
+    // user is told and the insertion is cancelled (the object is gone): false.
+    bool PlaceOnWall(CFloorPlanObj* obj);
+    // The click of mode 19: the pending object is placed and its properties asked for; a
+    // refused placement or a cancelled sheet leaves the project as it was.
+    void PlaceFloorPlanObj();
+    // Mode 19 mouse move between two drawing points: the object moves by the difference of the
+    // two points snapped to the floor-plan grid, so that it goes from grid point to grid point.
+    void MoveFloorPlanObj(const CPointD& from, const CPointD& to);
+    // Modes 34 and 35: the press starts the source frame at the point, the drag sizes it, the
+    // release makes its destination there, which follows the mouse until the next release.
+    void ViewportSourceDown(const CPointD& point);
+    void ViewportSourceUp(const CPointD& point);
+    void ViewportDestinationMove(const CPointD& point);
+    void ViewportDestinationUp();
+    // 32876 "Insert Controls Viewport": mode 34 in a new undo step.
+    void OnInsertControlsViewport();
+    // 32916-32918: a new window, skylight or door follows the mouse, to be dropped on a wall.
+    void OnInsertWindow();
+    void OnInsertSkylight();
+    void OnInsertDoor();
+    // The command's test accepts the floor-plan object command (the skylight only under the
+    // Manual J load method); false for any other id.
+    bool AcceptsFloorPlanCommand(UINT id) const;
+    void OnUpdateInsertFloorPlanObj(CCmdUI* cmdUI);
+    // Disabled when the command is refused; otherwise the radio mark while the floor-plan object
+    // being placed is of the class.
+    void UpdateInsertFloorPlanRadio(CCmdUI* cmdUI, const CRuntimeClass* cls);
+    // 53800-53829: a floor-plan detail frame of the item's view and size.
+    void OnInsertFloorPlanDetail(UINT id);
+    void OnUpdateInsertFloorPlanDetail(CCmdUI* cmdUI);
+    // Mode 20: the red dotted crosshair through the snapped mouse point, across the window.
+    void DrawWallCrosshair(CMyDC& dc);
 
 protected:
     // The placement rule of the pending component, run in preview or for real.

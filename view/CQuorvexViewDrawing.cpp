@@ -204,6 +204,7 @@ void CQuorvexView::DrawPrintView(CMyDC& dc)
         DrawGrips(dc);
         dc.RestoreDC(saved);
     }
+    DrawWallCrosshair(dc);
 }
 
 void CQuorvexView::DrawGrips(CMyDC& dc)
@@ -229,4 +230,5 @@ void CQuorvexView::DrawModeOverlay(CMyDC& dc)
         dc.LineTo(r.left, r.top);
         dc.RestoreDC(saved);
     }
+    DrawWallCrosshair(dc);
 }

@@ -5,6 +5,7 @@
 #include "model/CAnnotation.h"
 #include "model/CComponent.h"
 #include "model/CConnector.h"
+#include "model/CControlsViewportSource.h"
 #include "model/CFloorPlanObj.h"
 #include "model/CFloorPlanRoom.h"
 #include "model/CProjectDispObj.h"
@@ -341,6 +342,13 @@ void CQuorvexView::OnLButtonDown(UINT flags, CPoint point)
         ConnectClick(world);
     } else if (m_nEditMode == ModeAnnotation) {
         SetEditMode(ModeSelect);
+    } else if (m_nEditMode == ModeInsertFloorPlanObj) {
+        PlaceFloorPlanObj();
+    } else if (m_nEditMode == ModeWalls || m_nEditMode == ModeVirtualWalls) {
+        m_LastMousePoint = device; // the next wall starts where the click is
+        WallClick(world);
+    } else if (m_nEditMode == ModeViewportSource) {
+        ViewportSourceDown(world);
     } else if (m_nEditMode >= 23 && m_nEditMode <= 30) {
         project->RequestNewUndoStep();
         BeginPendingObject(MakeShapeForMode(m_nEditMode, project, m_bShapeFilled != 0, world));
@@ -462,6 +470,12 @@ void CQuorvexView::OnMouseMove(UINT flags, CPoint point)
             auto* annotation = static_cast<CAnnotation*>(m_PendingArray[0]);
             project->AddUndoItem(new CUndoAnnotationMove(annotation));
             annotation->Offset(delta);
+        } else if (m_nEditMode == ModeInsertFloorPlanObj) {
+            MoveFloorPlanObj(last, world);
+        } else if (m_nEditMode == ModeWalls || m_nEditMode == ModeVirtualWalls) {
+            WallMove(world);
+        } else if (m_nEditMode == ModeViewportDestination) {
+            ViewportDestinationMove(world);
         } else if (m_nEditMode >= 31 && m_nEditMode <= 33) {
             if (CProjectShape* shape = GetPendingShape()) {
                 auto* poly = static_cast<CProjectShapePoly*>(shape);
@@ -484,6 +498,8 @@ void CQuorvexView::OnMouseMove(UINT flags, CPoint point)
         DragGrips(flags, world);
     else if (m_nEditMode >= 23 && m_nEditMode <= 30)
         DragPendingShape(flags, world);
+    else if (CControlsViewportSource* source = GetPendingViewportSource())
+        source->MoveHandle(5, world); // the frame's bottom-right corner follows the mouse
     else if (m_nEditMode == ModeMoving && (delta.x != 0.0 || delta.y != 0.0))
         MoveSelection(delta);
     m_LastMousePoint = device;
@@ -625,6 +641,10 @@ void CQuorvexView::OnLButtonUp(UINT, CPoint point)
         if (project)
             project->RequestNewUndoStep();
     }
+    if (m_nEditMode == ModeViewportSource)
+        ViewportSourceUp(DeviceToModel(device));
+    else if (m_nEditMode == ModeViewportDestination)
+        ViewportDestinationUp();
     if (m_nEditMode == ModeRubberBand) {
         InvalidateTrackRect();
         CRect band(m_AnchorPoint, device);

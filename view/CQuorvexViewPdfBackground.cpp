@@ -218,7 +218,7 @@ void CQuorvexView::OnMButtonDown(UINT flags, CPoint point)
         m_nEditMode = ModePdfMovingMiddle;
         BeginPdfBackgroundDrag();
     } else {
-        m_nEditMode = 7;
+        m_nEditMode = ModeMiddlePanning;
     }
     UpdateCursor();
     m_LastMousePoint = ClientToLogical(point);
@@ -226,7 +226,7 @@ void CQuorvexView::OnMButtonDown(UINT flags, CPoint point)
 
 void CQuorvexView::OnMButtonUp(UINT, CPoint)
 {
-    if (m_nEditMode != ModePdfMovingMiddle && m_nEditMode != 7)
+    if (m_nEditMode != ModePdfMovingMiddle && m_nEditMode != ModeMiddlePanning)
         return; // no middle-button drag under way
     if (m_nEditMode == ModePdfMovingMiddle)
         EndPdfBackgroundDrag();

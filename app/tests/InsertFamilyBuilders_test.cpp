@@ -9,6 +9,7 @@
 #include "components/specialties/CFluidFilter.h"
 #include "components/specialties/RegisterSpecialties.h"
 #include "model/CComponent.h"
+#include "model/CFloorPlanDetail.h"
 #include "model/DocumentViews.h"
 #include "model/project/ComponentTypeCatalogue.h"
 #include "model/project/tests/ProjectTestKit.h"
@@ -222,7 +223,17 @@ TEST_F(InsertFamilyBuildersTest, EveryDecodedCommandInsertsOrIsRefused)
             Command(id);
             CComponent* pending = m_View.GetPendingComponent();
             const bool registered = InsertCommandTable::FindInsertFactory(family->m_ClassName) != nullptr;
-            if (registered) {
+            if (id >= 32916 && id <= 32918) {
+                // Windows, doors and skylights have commands of their own: the object follows the
+                // mouse (a skylight only under the Manual J load method).
+                const bool accepted = id != 32917 || m_Project.m_LoadCalculationMethod == 0;
+                EXPECT_EQ(m_View.GetPendingFloorPlanObj() != nullptr, accepted) << id;
+                EXPECT_TRUE(m_Messages.Entries().empty()) << id;
+            } else if (family->m_TypeId == ComponentType::FloorPlanDetail) {
+                // So do the floor-plan detail frames.
+                EXPECT_TRUE(pending && IsFloorPlanDetail(pending)) << id;
+                EXPECT_TRUE(m_Messages.Entries().empty()) << id;
+            } else if (registered) {
                 ASSERT_NE(pending, nullptr) << id;
                 EXPECT_EQ(pending->m_ClassTag, GetComponentTypeClassTag(family->m_TypeId)) << id;
                 EXPECT_TRUE(m_Messages.Entries().empty()) << id;

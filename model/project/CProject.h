@@ -573,6 +573,8 @@ public:
     CComponent* FindOverlappingComponentOfClass(const CProjectDispObj* obj, const CRuntimeClass* cls) const;
     // The last listed wall touching obj's display bounds without annotations.
     CFloorPlanWall* FindWallAt(const CProjectDispObj* obj) const;
+    // The last listed wall, other than skip, touching the 0.01 square from the point.
+    CFloorPlanWall* FindWallAtPoint(const CPointD& point, const CProjectDispObj* skip) const;
 
     // ---- Floor-plan walls and rooms (CProjectWalls.cpp). Every change is recorded on the undo
     // stack. Walls whose coordinates are not finite numbers (a damaged file) take no part.

@@ -12,6 +12,7 @@
 #include "model/CComponent.h"
 #include "model/CConnector.h"
 #include "model/CFloorPlanDetail.h"
+#include "model/CFloorPlanWall.h"
 #include "model/CPlenum.h"
 #include "model/CProjectShape.h"
 #include "model/CSpace.h"
@@ -229,6 +230,17 @@ CFloorPlanWall* CProject::FindWallAt(const CProjectDispObj* obj) const
         const CProjectDispObj* wall = ElementAt(walls, i);
         if (wall && wall->IntersectsRect(bounds))
             return m_FloorPlanWallArray.GetData()[i];
+    }
+    return nullptr;
+}
+
+CFloorPlanWall* CProject::FindWallAtPoint(const CPointD& point, const CProjectDispObj* skip) const
+{
+    const CRectD square = PointSquare(point);
+    for (INT_PTR i = m_FloorPlanWallArray.GetSize() - 1; i >= 0; --i) {
+        CFloorPlanWall* wall = m_FloorPlanWallArray[i];
+        if (wall && wall != skip && wall->IntersectsRect(square))
+            return wall;
     }
     return nullptr;
 }

@@ -4,9 +4,13 @@
 // of the opened project (without one, over a component with a note and a cost line), showing
 // the named page.
 //
-//   vantrel-screenshot [--size WxH] [--open project.vantrel] [--sample] [--command id]...
+//   vantrel-screenshot [--size WxH] [--open project.vantrel] [--sample]
+//                      [--command id | --move x,y | --click x,y]...
 //                      [--shape-properties] [--sheet notes|cost|documents|hidden] output.png
 //
+// The commands and mouse steps run in the order given. --move and --click send the mouse to the
+// drawing area of the active document window, at a point of its client area (pixels): a move,
+// or a move, a left press and a release, as a hand on the mouse would.
 // A command that opens a dialog writes a picture of the dialog beside the output
 // (output-dialog1.png, output-dialog2.png ...) and closes it, as Cancel would.
 // --sample draws a small schematic into the first open project (a new one when none is open):
@@ -26,13 +30,16 @@
 #include "platform/qt/CQtDesktop.h"
 #include "platform/qt/CQtMainWindow.h"
 #include "platform/qt/CQtSheetWindow.h"
+#include "platform/qt/CQtViewWidget.h"
 #include "platform/ui/CDocManager.h"
+#include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/FrameworkIds.h"
 #include "sheets/CPSCommonProjectDispObj.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QTimer>
 
@@ -146,6 +153,35 @@ void DrawSample(CProject& project)
     line(CPointD(1.0, 6.5), CPointD(8.0, 6.5), RGB(200, 0, 0));
 }
 
+// One step of the script: a command, or the mouse moved or clicked at a client point.
+struct ScriptStep {
+    enum Kind { Command, Move, Click } m_Kind;
+    unsigned m_Id = 0;
+    QPoint m_Point;
+};
+
+// The drawing area of the active document window: the visible view widget of the active view.
+CQtViewWidget* ActiveViewWidget(CQuorvexApp& app, CQtMainWindow& window)
+{
+    CView* active = app.m_pMainWnd ? app.m_pMainWnd->GetActiveView() : nullptr;
+    CQtViewWidget* any = nullptr;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        auto* widget = dynamic_cast<CQtViewWidget*>(w);
+        if (!widget || !widget->isVisible())
+            continue;
+        if (widget->GetView() == active)
+            return widget;
+        any = any ? any : widget;
+    }
+    return any;
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, const QPoint& at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -154,7 +190,7 @@ int main(int argc, char** argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const auto started = std::chrono::steady_clock::now();
     std::vector<std::string> open;
-    std::vector<unsigned> commands;
+    std::vector<ScriptStep> script;
     std::string output;
     std::string sheetPage;
     int width = 1280;
@@ -166,8 +202,17 @@ int main(int argc, char** argv)
         if (std::strcmp(argv[i], "--open") == 0 && i + 1 < argc)
             open.emplace_back(argv[++i]);
         else if (std::strcmp(argv[i], "--command") == 0 && i + 1 < argc)
-            commands.push_back(static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10)));
-        else if (std::strcmp(argv[i], "--sample") == 0)
+            script.push_back({ScriptStep::Command, static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10)), {}});
+        else if ((std::strcmp(argv[i], "--move") == 0 || std::strcmp(argv[i], "--click") == 0) && i + 1 < argc) {
+            const bool click = std::strcmp(argv[i], "--click") == 0;
+            int x = 0;
+            int y = 0;
+            if (std::sscanf(argv[++i], "%d,%d", &x, &y) != 2) {
+                std::fprintf(stderr, "vantrel-screenshot: %s takes x,y\n", argv[i - 1]);
+                return 2;
+            }
+            script.push_back({click ? ScriptStep::Click : ScriptStep::Move, 0, QPoint(x, y)});
+        } else if (std::strcmp(argv[i], "--sample") == 0)
             sample = true;
         else if (std::strcmp(argv[i], "--shape-properties") == 0)
             shapeProperties = true;
@@ -179,7 +224,8 @@ int main(int argc, char** argv)
             output = argv[i];
     }
     if (output.empty()) {
-        std::fprintf(stderr, "usage: vantrel-screenshot [--size WxH] [--open project] [--sample] [--command id]... "
+        std::fprintf(stderr, "usage: vantrel-screenshot [--size WxH] [--open project] [--sample] "
+                             "[--command id | --move x,y | --click x,y]... "
                              "[--shape-properties] [--sheet notes|cost|documents|hidden] out.png\n");
         return 2;
     }
@@ -230,8 +276,19 @@ int main(int argc, char** argv)
         }
         desktop.ProcessEvents();
     }
-    for (unsigned id : commands) {
-        window->RunCommand(id);
+    for (const ScriptStep& step : script) {
+        if (step.m_Kind == ScriptStep::Command) {
+            window->RunCommand(step.m_Id);
+        } else if (CQtViewWidget* view = ActiveViewWidget(app, *window)) {
+            SendMouse(view, QEvent::MouseMove, step.m_Point, Qt::NoButton, Qt::NoButton);
+            if (step.m_Kind == ScriptStep::Click) {
+                SendMouse(view, QEvent::MouseButtonPress, step.m_Point, Qt::LeftButton, Qt::LeftButton);
+                SendMouse(view, QEvent::MouseButtonRelease, step.m_Point, Qt::LeftButton, Qt::NoButton);
+            }
+        } else {
+            std::fprintf(stderr, "vantrel-screenshot: no document window for the mouse\n");
+            return 1;
+        }
         desktop.ProcessEvents();
     }
     if (CQuorvexDoc* doc = shapeProperties ? FirstOpenProject(app) : nullptr) {

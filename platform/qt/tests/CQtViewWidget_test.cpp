@@ -195,6 +195,39 @@ TEST_F(QtViewWidgetTest, WheelZoomsAboutThePointerAndBarsScroll)
     EXPECT_LE(std::abs(red.right() - ClientOf(CRectD(1.0, 1.0, 3.0, 2.0)).right()), 2);
 }
 
+TEST_F(QtViewWidgetTest, WallsDrawnWithTheMouseShowAndTheMiddleButtonPans)
+{
+    // Floor plan 1/4" : 1' without grid snapping: 2 px per floor-plan inch at zoom 1.
+    m_Project->m_FloorPlanScale = 1.0 / 48;
+    m_Project->m_bSnapGridFloorPlan = false;
+    auto mouse = [this](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), QPointF(m_Widget->mapToGlobal(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(m_Widget, &event);
+    };
+    m_Window->RunCommand(32919);
+    for (const QPoint& at : {QPoint(100, 100), QPoint(500, 100), QPoint(500, 300)}) {
+        mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+        Click(at);
+    }
+    m_Window->RunCommand(32815);
+    ASSERT_EQ(m_Project->m_FloorPlanWallArray.GetSize(), 2);
+    EXPECT_EQ(m_View->GetEditMode(), CQuorvexView::ModeWalls);
+    // The first wall's line is painted in the walls' colour, R 200, G 180, B 160.
+    const QImage image = Painted();
+    const QColor onWall = image.pixelColor(300, 100);
+    EXPECT_EQ(onWall, QColor(200, 180, 160));
+    EXPECT_NE(image.pixelColor(300, 160), QColor(200, 180, 160));
+
+    // A middle-button drag pans and gives the wall tool back.
+    const CPoint origin = m_View->m_ScrollOrigin;
+    mouse(QEvent::MouseButtonPress, QPoint(400, 400), Qt::MiddleButton, Qt::MiddleButton);
+    EXPECT_EQ(m_View->GetEditMode(), CQuorvexView::ModeMiddlePanning);
+    mouse(QEvent::MouseMove, QPoint(370, 390), Qt::NoButton, Qt::MiddleButton);
+    mouse(QEvent::MouseButtonRelease, QPoint(370, 390), Qt::MiddleButton, Qt::NoButton);
+    EXPECT_EQ(m_View->m_ScrollOrigin, origin + CPoint(30, 10));
+    EXPECT_EQ(m_View->GetEditMode(), CQuorvexView::ModeWalls);
+}
+
 TEST_F(QtViewWidgetTest, ClickSelectsTheObjectUnderThePointer)
 {
     CProjectShapeRect* shape = AddRedRect(CRectD(1.0, 1.0, 3.0, 2.0));
