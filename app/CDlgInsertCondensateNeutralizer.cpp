@@ -1,5 +1,6 @@
 #include "app/CDlgInsertCondensateNeutralizer.h"
 
+#include "app/CProgramStatics.h"
 #include "components/specialties/SpecialtyCatalogues.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CListBox.h"
@@ -16,8 +17,15 @@ const CDialogTemplate CDlgInsertCondensateNeutralizer::Template{
         {IDCANCEL, DlgControlKind::PushButton, "Cancel"},
     }};
 
-BYTE CDlgInsertCondensateNeutralizer::s_nType = 3;
-WORD CDlgInsertCondensateNeutralizer::s_nManufacturer = GetCondensateNeutralizerManufacturerOfType(3);
+BYTE& CDlgInsertCondensateNeutralizer::RememberedType()
+{
+    return CProgramStatics::Get().m_CondensateNeutralizerChoice.m_Type;
+}
+
+WORD& CDlgInsertCondensateNeutralizer::RememberedManufacturer()
+{
+    return CProgramStatics::Get().m_CondensateNeutralizerChoice.m_Manufacturer;
+}
 
 namespace {
 
@@ -34,6 +42,6 @@ const InsertCatalogue NeutralizerCatalogue{GetCondensateNeutralizerManufacturers
 } // namespace
 
 CDlgInsertCondensateNeutralizer::CDlgInsertCondensateNeutralizer(CProject* project)
-    : CDlgInsertCatalogueChoice(&Template, project, NeutralizerCatalogue, s_nType, s_nManufacturer)
+    : CDlgInsertCatalogueChoice(&Template, project, NeutralizerCatalogue, RememberedType(), RememberedManufacturer())
 {
 }

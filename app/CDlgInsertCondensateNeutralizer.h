@@ -10,8 +10,9 @@ public:
     static const CDialogTemplate Template;
 
     // The remembered choices; the run starts with type 3 and its maker.
-    static BYTE s_nType;
-    static WORD s_nManufacturer;
+    // The remembered choice is the program's (kept for the rest of the run, not saved).
+    static BYTE& RememberedType();
+    static WORD& RememberedManufacturer();
 
     explicit CDlgInsertCondensateNeutralizer(CProject* project);
 };

@@ -1,5 +1,6 @@
 #include "app/CDlgInsertGlycolFeedSystem.h"
 
+#include "app/CProgramStatics.h"
 #include "data/PlantManufacturers.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CListBox.h"
@@ -21,8 +22,15 @@ const CDialogTemplate CDlgInsertGlycolFeedSystem::Template{
         {IDCANCEL, DlgControlKind::PushButton, "Cancel"},
     }};
 
-BYTE CDlgInsertGlycolFeedSystem::s_nType = 2;
-WORD CDlgInsertGlycolFeedSystem::s_nManufacturer = GetGlycolFeedSystemManufacturerOfType(2);
+BYTE& CDlgInsertGlycolFeedSystem::RememberedType()
+{
+    return CProgramStatics::Get().m_GlycolFeedSystemChoice.m_Type;
+}
+
+WORD& CDlgInsertGlycolFeedSystem::RememberedManufacturer()
+{
+    return CProgramStatics::Get().m_GlycolFeedSystemChoice.m_Manufacturer;
+}
 double CDlgInsertGlycolFeedSystem::s_StaticHeight = 20.0;
 
 namespace {
@@ -41,7 +49,7 @@ const InsertCatalogue GlycolFeedSystemCatalogue{GetGlycolFeedSystemManufacturers
 } // namespace
 
 CDlgInsertGlycolFeedSystem::CDlgInsertGlycolFeedSystem(CProject* project)
-    : CDlgInsertCatalogueChoice(&Template, project, GlycolFeedSystemCatalogue, s_nType, s_nManufacturer)
+    : CDlgInsertCatalogueChoice(&Template, project, GlycolFeedSystemCatalogue, RememberedType(), RememberedManufacturer())
 {
 }
 

@@ -12,8 +12,9 @@ public:
     static constexpr int IDC_STATIC_HEIGHT = 7538;
 
     // The remembered choices; the run starts with type 2, its maker and 20 ft.
-    static BYTE s_nType;
-    static WORD s_nManufacturer;
+    // The remembered choice is the program's (kept for the rest of the run, not saved).
+    static BYTE& RememberedType();
+    static WORD& RememberedManufacturer();
     static double s_StaticHeight; // ft (head, quantity 1702)
 
     explicit CDlgInsertGlycolFeedSystem(CProject* project);

@@ -1,4 +1,5 @@
 #include "app/CDlgInsertCondensateNeutralizer.h"
+#include "app/CProgramStatics.h"
 
 #include "model/project/CProject.h"
 #include "platform/core/MessageBox.h"
@@ -36,9 +37,17 @@ class CDlgInsertCondensateNeutralizerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Dlg::s_nType = 3;
-        Dlg::s_nManufacturer = 36;
+        if (CProgramStatics::StartUp())
+            m_StartedStatics = true;
+        Dlg::RememberedType() = 3;
+        Dlg::RememberedManufacturer() = 36;
     }
+    void TearDown() override
+    {
+        if (m_StartedStatics)
+            CProgramStatics::TearDown();
+    }
+    bool m_StartedStatics = false;
 };
 
 const std::vector<CString> Maker36Types = {" Any Standard",   "Model C1 (Capsule)",  "Model C2 (Capsule)",
@@ -85,7 +94,7 @@ TEST_F(CDlgInsertCondensateNeutralizerTest, ChangingTheMakerMatchesTheTypeAndRef
         d.ChooseType(c.type);
         d.ChooseMaker(c.maker);
         EXPECT_EQ(d.SelectedType(), CString(c.expected));
-        EXPECT_EQ(Dlg::s_nType, c.expectedCode);
+        EXPECT_EQ(Dlg::RememberedType(), c.expectedCode);
         EXPECT_EQ(d.TypeTexts(), c.expectedCode <= 2 ? GenericTypes : Maker36Types);
     }
 
@@ -99,7 +108,7 @@ TEST_F(CDlgInsertCondensateNeutralizerTest, ChangingTheMakerMatchesTheTypeAndRef
         d.ChooseMaker("(None)");
         d.ChooseType(generic);
         d.ChooseMaker("Manufacturer 36");
-        EXPECT_EQ(Dlg::s_nManufacturer, 36);
+        EXPECT_EQ(Dlg::RememberedManufacturer(), 36);
         EXPECT_EQ(d.SelectedType(), CString(model));
     }
 }
@@ -113,8 +122,8 @@ TEST_F(CDlgInsertCondensateNeutralizerTest, ChoicesStayAfterCancelForTheNextOpen
         d.dialog.ClickButton(IDCANCEL);
         EXPECT_EQ(d.dialog.GetModalResult(), IDCANCEL);
     }
-    EXPECT_EQ(Dlg::s_nManufacturer, 0);
-    EXPECT_EQ(Dlg::s_nType, 1);
+    EXPECT_EQ(Dlg::RememberedManufacturer(), 0);
+    EXPECT_EQ(Dlg::RememberedType(), 1);
     NeutralizerDialog again;
     EXPECT_EQ(again.Makers().GetCurSel(), 1);
     EXPECT_EQ(again.TypeTexts(), GenericTypes);

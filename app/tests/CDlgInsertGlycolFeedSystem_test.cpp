@@ -1,4 +1,5 @@
 #include "app/CDlgInsertGlycolFeedSystem.h"
+#include "app/CProgramStatics.h"
 
 #include "data/PlantManufacturers.h"
 #include "model/project/CProject.h"
@@ -52,10 +53,18 @@ class CDlgInsertGlycolFeedSystemTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GlycolDlg::s_nType = 2;
-        GlycolDlg::s_nManufacturer = 36;
+        if (CProgramStatics::StartUp())
+            m_StartedStatics = true;
+        GlycolDlg::RememberedType() = 2;
+        GlycolDlg::RememberedManufacturer() = 36;
         GlycolDlg::s_StaticHeight = 20.0;
     }
+    void TearDown() override
+    {
+        if (m_StartedStatics)
+            CProgramStatics::TearDown();
+    }
+    bool m_StartedStatics = false;
 };
 
 const std::vector<BYTE> Maker36Codes = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
@@ -139,10 +148,10 @@ TEST_F(CDlgInsertGlycolFeedSystemTest, NoMakerTurnsAModelTypeGenericAndTheChoice
     {
         GlycolDialog d;
         d.ChooseTypeCode(9);
-        EXPECT_EQ(GlycolDlg::s_nType, 9);
+        EXPECT_EQ(GlycolDlg::RememberedType(), 9);
         d.ChooseMaker("(None)");
-        EXPECT_EQ(GlycolDlg::s_nManufacturer, 0);
-        EXPECT_EQ(GlycolDlg::s_nType, 1);
+        EXPECT_EQ(GlycolDlg::RememberedManufacturer(), 0);
+        EXPECT_EQ(GlycolDlg::RememberedType(), 1);
         EXPECT_EQ(d.TypeCodes(), GenericCodes);
         EXPECT_EQ(d.SelectedType(), 1);
         d.Height().Type("35");
@@ -162,7 +171,7 @@ TEST_F(CDlgInsertGlycolFeedSystemTest, NoMakerTurnsAModelTypeGenericAndTheChoice
 TEST_F(CDlgInsertGlycolFeedSystemTest, ATypeSharingItsNameWithAnotherIsShownByItsCode)
 {
     // Types 3, 5 and 7 are all "Standard" without the model prefix.
-    GlycolDlg::s_nType = 5;
+    GlycolDlg::RememberedType() = 5;
     GlycolDialog d;
     EXPECT_EQ(d.SelectedType(), 5);
     EXPECT_EQ(d.Types().GetText(d.Types().GetCurSel()), CString("Standard"));
