@@ -151,6 +151,29 @@ CQtPainterDC::CQtPainterDC(QPainter* painter, const CDeviceCaps& caps) : CHeadle
     }
     if (m_pPainter && m_pPainter->isActive())
         m_pPainter->setRenderHint(QPainter::Antialiasing, false);
+    NotePainterDevice();
+}
+
+bool CQtPainterDC::FillsRectangles() const
+{
+    // Only where the painter draws the outline one device pixel wide (no scaling), without
+    // smoothing, and puts down exactly the colours given.
+    if (!m_bPlainDevice || m_bPenNull || m_bBrushNull || !m_bQPenOnPainter)
+        return false;
+    return m_AppliedQPen.style() == Qt::SolidLine && m_AppliedQPen.widthF() == 1.0 &&
+           m_pPainter->brush().style() == Qt::SolidPattern;
+}
+
+void CQtPainterDC::NotePainterDevice()
+{
+    m_bPlainDevice = false;
+    if (m_pPainter == nullptr || !m_pPainter->isActive())
+        return;
+    const QTransform t = m_pPainter->deviceTransform();
+    m_bPlainDevice = t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
+                     t.dy() == std::floor(t.dy()) && !m_pPainter->testRenderHint(QPainter::Antialiasing) &&
+                     m_pPainter->compositionMode() == QPainter::CompositionMode_SourceOver &&
+                     m_pPainter->opacity() == 1.0;
 }
 
 CQtPainterDC::CQtPainterDC(const CDeviceCaps& caps) : CHeadlessDC(caps)
@@ -182,6 +205,7 @@ void CQtPainterDC::ResizeImage(const CSize& size)
     m_pPainter = m_pOwnPainter.get();
     m_bClipApplied = false;
     ForgetPenAndBrush();
+    NotePainterDevice();
 }
 
 void CQtPainterDC::ApplyClip(const CDCState& state)
@@ -564,6 +588,20 @@ void CQtPainterDC::OnCall(const CDCCallArgs& call, const CDCState& state)
             return;
         // The shape covers left .. right - 1 and top .. bottom - 1, outline included.
         const QRect q(r.left, r.top, r.Width() - 1, r.Height() - 1);
+        // A corner of no size is a plain rectangle to the painter as well.
+        const bool plain = call.m_Call == DCCall::Rectangle ||
+                           (call.m_Call == DCCall::RoundRect &&
+                            (call.m_pPoints[0].x == 0 || call.m_pPoints[0].y == 0));
+        if (plain && FillsRectangles()) {
+            // The painter inks a rectangle's outline on its border pixels and fills what they
+            // enclose, except that a single pixel stays blank: two fills draw the same.
+            if (r.Width() > 1 || r.Height() > 1)
+                m_pPainter->fillRect(QRect(r.left, r.top, r.Width(), r.Height()), m_AppliedQPen.color());
+            if (r.Width() > 2 && r.Height() > 2)
+                m_pPainter->fillRect(QRect(r.left + 1, r.top + 1, r.Width() - 2, r.Height() - 2),
+                                     m_pPainter->brush().color());
+            return;
+        }
         if (call.m_Call == DCCall::Rectangle) {
             m_pPainter->drawRect(q);
         } else if (call.m_Call == DCCall::Ellipse) {

@@ -99,12 +99,17 @@ private:
     bool PaintTextInCell(const CDCState& state, const CPoint& reference, const CString& text, const int* dx,
                          int dxCount, const CRect& cell);
     void ResizeImage(const CSize& size);
+    // Notes whether the painter maps straight onto device pixels (see m_bPlainDevice).
+    void NotePainterDevice();
+    // The applied pen and brush draw a rectangle as two fills would.
+    bool FillsRectangles() const;
 
     QPainter* m_pPainter = nullptr;
     std::unique_ptr<QPainter> m_pOwnPainter; // memory device contexts
     QImage m_Image;                          // memory device contexts: the selected bitmap's pixels
     bool m_bBaseClip = false;                // the painter had a clip of its own
     QRect m_BaseClip;                        // device pixels
+    bool m_bPlainDevice = false;             // the painter maps logical pixels one to one onto device pixels
     bool m_bClipApplied = false;
     bool m_bAppliedClipped = false;
     CRect m_AppliedClip;
