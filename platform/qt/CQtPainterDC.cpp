@@ -497,7 +497,9 @@ void CQtPainterDC::PaintText(const CDCState& state, const CPoint& reference, con
 bool CQtPainterDC::PaintTextInCell(const CDCState& state, const CPoint& reference, const CString& text, const int* dx,
                                    int dxCount, const CRect& cell)
 {
-    if (state.m_Font.lfEscapement != 0)
+    // Turned texts, and lines under or through a text, which the painter places by its clip as
+    // well, are clipped on the painter itself.
+    if (state.m_Font.lfEscapement != 0 || state.m_Font.lfUnderline != 0 || state.m_Font.lfStrikeOut != 0)
         return false;
     QImage::Format format = QImage::Format_Invalid;
     if (!CanPaintThroughScratch(*m_pPainter, &format))
@@ -531,8 +533,6 @@ bool CQtPainterDC::PaintTextInCell(const CDCState& state, const CPoint& referenc
         run.setRawFont(m_TextFont.m_pGlyphs->m_Raw);
         run.setGlyphIndexes(m_Glyphs);
         run.setPositions(m_GlyphPositions);
-        run.setUnderline(state.m_Font.lfUnderline != 0);
-        run.setStrikeOut(state.m_Font.lfStrikeOut != 0);
         ApplyTextPen(scratch, state.m_TextColor);
         scratch.drawGlyphRun(QPointF(0, 0), run);
     }
