@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <numbers>
 #include <unordered_map>
@@ -162,6 +163,32 @@ bool CQtPainterDC::FillsRectangles() const
         return false;
     return m_AppliedQPen.style() == Qt::SolidLine && m_AppliedQPen.widthF() == 1.0 &&
            m_pPainter->brush().style() == Qt::SolidPattern;
+}
+
+bool CQtPainterDC::IsClippedAway(const QRect& bounds, const CDCState& state) const
+{
+    QRect clip;
+    if (state.m_Clipped) {
+        clip = ToQRect(state.m_ClipRect);
+        if (m_bBaseClip)
+            clip = clip.intersected(m_BaseClip);
+        if (clip.isEmpty())
+            return true; // an empty clip shows nothing
+    } else if (m_bBaseClip) {
+        clip = m_BaseClip;
+    } else {
+        return false;
+    }
+    // The pen reaches past the points by half its width, at a sharp join by up to its miter
+    // limit (10) times its width; a pixel or two more for rounding.
+    double width = 1.0;
+    if (state.m_Pen.GetStyle() != PS_NULL)
+        width = state.m_Pen.IsGeometric() && state.m_Pen.elpWidth > 0
+                    ? std::max(state.m_Pen.elpWidth * std::fabs(state.ScaleX()), 1.0)
+                    : std::max<double>(state.m_Pen.elpWidth, 1.0);
+    const double reach = std::min(width * 10.0 + 2.0, 1e6);
+    const int r = static_cast<int>(std::ceil(reach));
+    return !bounds.adjusted(-r, -r, r, r).intersects(clip);
 }
 
 void CQtPainterDC::NotePainterDevice()
@@ -557,6 +584,9 @@ void CQtPainterDC::OnCall(const CDCCallArgs& call, const CDCState& state)
         ApplyPenAndBrush(state);
         const CPoint a = state.ToDevice(state.m_Position);
         const CPoint b = state.ToDevice(call.m_pPoints[0]);
+        if (IsClippedAway(QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y))),
+                          state))
+            return;
         m_pPainter->drawLine(a.x, a.y, b.x, b.y);
         return;
     }
@@ -568,10 +598,16 @@ void CQtPainterDC::OnCall(const CDCCallArgs& call, const CDCState& state)
         ApplyClip(state);
         ApplyPenAndBrush(state);
         m_Points.resize(static_cast<std::size_t>(call.m_PointCount));
+        QPoint low(INT_MAX, INT_MAX);
+        QPoint high(INT_MIN, INT_MIN);
         for (int i = 0; i < call.m_PointCount; ++i) {
             const CPoint d = state.ToDevice(call.m_pPoints[i]);
             m_Points[static_cast<std::size_t>(i)] = QPoint(d.x, d.y);
+            low = QPoint(std::min(low.x(), d.x), std::min(low.y(), d.y));
+            high = QPoint(std::max(high.x(), d.x), std::max(high.y(), d.y));
         }
+        if (IsClippedAway(QRect(low, high), state))
+            return;
         if (polygon)
             m_pPainter->drawPolygon(m_Points.data(), call.m_PointCount, Qt::OddEvenFill);
         else
@@ -584,7 +620,7 @@ void CQtPainterDC::OnCall(const CDCCallArgs& call, const CDCState& state)
         ApplyClip(state);
         ApplyPenAndBrush(state);
         const CRect r = DeviceRect(state, call.m_Rect);
-        if (r.IsRectEmpty())
+        if (r.IsRectEmpty() || IsClippedAway(QRect(r.left, r.top, r.Width(), r.Height()), state))
             return;
         // The shape covers left .. right - 1 and top .. bottom - 1, outline included.
         const QRect q(r.left, r.top, r.Width() - 1, r.Height() - 1);
@@ -664,8 +700,8 @@ void CQtPainterDC::OnCall(const CDCCallArgs& call, const CDCState& state)
         const UINT options = static_cast<UINT>(call.m_Value);
         if (call.m_HasRect && (options & ETO_OPAQUE) && (options & ETO_CLIPPED)) {
             const CRect cell = DeviceRect(state, call.m_Rect);
-            // An empty cell clips the whole text away and fills nothing.
-            if (cell.IsRectEmpty())
+            // An empty cell, or one outside the clip, clips the whole text away and fills nothing.
+            if (cell.IsRectEmpty() || IsClippedAway(QRect(cell.left, cell.top, cell.Width(), cell.Height()), state))
                 return;
             if (PaintTextInCell(state, call.m_pPoints[0], *call.m_pText, call.m_pDx, call.m_DxCount, cell))
                 return;

@@ -101,6 +101,8 @@ private:
     void ResizeImage(const CSize& size);
     // Notes whether the painter maps straight onto device pixels (see m_bPlainDevice).
     void NotePainterDevice();
+    // Nothing a shape with points within bounds (device pixels) inks can show through the clip.
+    bool IsClippedAway(const QRect& bounds, const CDCState& state) const;
     // The applied pen and brush draw a rectangle as two fills would.
     bool FillsRectangles() const;
 

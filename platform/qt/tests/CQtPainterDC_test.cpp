@@ -514,3 +514,35 @@ TEST(CQtPainterDC, TextsDrawAgainInANewApplication)
         EXPECT_FALSE(InkBounds(canvas.Picture()).isNull());
     }
 }
+
+TEST(CQtPainterDC, ShapesOutsideTheClipStillInkWhatTheirPensReachIntoIt)
+{
+    // Shapes wholly outside the clip are left out; one whose points are outside but whose wide
+    // pen reaches in still inks the clip's edge.
+    QtPaintScope app;
+    QImage image = WhiteImage(200, 200);
+    QPainter painter(&image);
+    painter.setClipRect(QRect(50, 50, 50, 50));
+    CQtPainterDC dc(&painter, CDeviceCaps::Screen(200, 200));
+    CPen wide(PS_SOLID, 9, RGB(0, 0, 255));
+    CBrush yellow(RGB(255, 255, 0));
+    dc.SelectObject(&wide);
+    dc.SelectObject(&yellow);
+    // Rows 43 .. 51 along y = 47: rows 50 and 51 fall in the clip.
+    dc.MoveTo(60, 47);
+    dc.LineTo(90, 47);
+    // A rectangle and a triangle left of the clip whose outlines reach over x = 50.
+    dc.Rectangle(20, 70, 47, 80);
+    const CPoint triangle[] = {CPoint(10, 85), CPoint(47, 88), CPoint(10, 91)};
+    dc.Polygon(triangle, 3);
+    // Far away: nothing.
+    dc.Ellipse(150, 150, 190, 190);
+    painter.end();
+    EXPECT_EQ(QColor(0, 0, 255), image.pixelColor(75, 50));
+    EXPECT_EQ(QColor(0, 0, 255), image.pixelColor(75, 51));
+    EXPECT_FALSE(IsInked(image, 75, 53));
+    EXPECT_EQ(QColor(0, 0, 255), image.pixelColor(50, 75));
+    EXPECT_EQ(QColor(0, 0, 255), image.pixelColor(50, 88));
+    EXPECT_TRUE(InkBounds(image, QRect(100, 100, 100, 100)).isNull());
+    EXPECT_EQ(QRect(50, 50, 50, 50), InkBounds(image) | QRect(50, 50, 50, 50));
+}
