@@ -165,30 +165,15 @@ bool CQtPainterDC::FillsRectangles() const
            m_pPainter->brush().style() == Qt::SolidPattern;
 }
 
-bool CQtPainterDC::IsClippedAway(const QRect& bounds, const CDCState& state) const
+bool CQtPainterDC::IsClippedAway(const QRect& bounds) const
 {
-    QRect clip;
-    if (state.m_Clipped) {
-        clip = ToQRect(state.m_ClipRect);
-        if (m_bBaseClip)
-            clip = clip.intersected(m_BaseClip);
-        if (clip.isEmpty())
-            return true; // an empty clip shows nothing
-    } else if (m_bBaseClip) {
-        clip = m_BaseClip;
-    } else {
+    if (!m_bCullClip)
         return false;
-    }
-    // The pen reaches past the points by half its width, at a sharp join by up to its miter
-    // limit (10) times its width; a pixel or two more for rounding.
-    double width = 1.0;
-    if (state.m_Pen.GetStyle() != PS_NULL)
-        width = state.m_Pen.IsGeometric() && state.m_Pen.elpWidth > 0
-                    ? std::max(state.m_Pen.elpWidth * std::fabs(state.ScaleX()), 1.0)
-                    : std::max<double>(state.m_Pen.elpWidth, 1.0);
-    const double reach = std::min(width * 10.0 + 2.0, 1e6);
-    const int r = static_cast<int>(std::ceil(reach));
-    return !bounds.adjusted(-r, -r, r, r).intersects(clip);
+    if (m_CullClip.isNull())
+        return true; // an empty clip shows nothing
+    const int r = m_PenReach;
+    return bounds.right() + r < m_CullClip.left() || bounds.left() - r > m_CullClip.right() ||
+           bounds.bottom() + r < m_CullClip.top() || bounds.top() - r > m_CullClip.bottom();
 }
 
 void CQtPainterDC::NotePainterDevice()
@@ -244,6 +229,8 @@ void CQtPainterDC::ApplyClip(const CDCState& state)
     m_bAppliedClipped = state.m_Clipped;
     m_AppliedClip = state.m_ClipRect;
     if (!state.m_Clipped) {
+        m_bCullClip = m_bBaseClip;
+        m_CullClip = m_BaseClip;
         if (m_bBaseClip)
             m_pPainter->setClipRect(m_BaseClip);
         else
@@ -253,6 +240,8 @@ void CQtPainterDC::ApplyClip(const CDCState& state)
     QRect clip = ToQRect(state.m_ClipRect);
     if (m_bBaseClip)
         clip = clip.intersected(m_BaseClip);
+    m_bCullClip = true;
+    m_CullClip = clip.isEmpty() ? QRect() : clip;
     // An empty clip rectangle must clip everything, not switch clipping off.
     m_pPainter->setClipRect(clip.isEmpty() ? QRect(-1, -1, 0, 0) : clip);
 }
@@ -299,6 +288,10 @@ void CQtPainterDC::ApplyPenAndBrush(const CDCState& state)
         m_bPenNull = state.m_Pen.GetStyle() == PS_NULL;
         m_AppliedQPen = m_bPenNull ? QPen(Qt::NoPen) : PenFor(state, scale);
         m_bQPenOnPainter = false;
+        // The pen reaches past a shape's points by half its width, at a sharp join by up to
+        // its miter limit (10) times its width; two pixels more for rounding.
+        const double width = m_bPenNull ? 1.0 : std::max(m_AppliedQPen.widthF(), 1.0);
+        m_PenReach = static_cast<int>(std::ceil(std::min(width * 10.0 + 2.0, 1e6)));
     }
     if (!m_bQPenOnPainter) {
         m_pPainter->setPen(m_AppliedQPen);
@@ -584,8 +577,8 @@ void CQtPainterDC::OnCall(const CDCCallArgs& call, const CDCState& state)
         ApplyPenAndBrush(state);
         const CPoint a = state.ToDevice(state.m_Position);
         const CPoint b = state.ToDevice(call.m_pPoints[0]);
-        if (IsClippedAway(QRect(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y))),
-                          state))
+        const QRect bounds(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
+        if (IsClippedAway(bounds))
             return;
         m_pPainter->drawLine(a.x, a.y, b.x, b.y);
         return;
@@ -606,7 +599,7 @@ void CQtPainterDC::OnCall(const CDCCallArgs& call, const CDCState& state)
             low = QPoint(std::min(low.x(), d.x), std::min(low.y(), d.y));
             high = QPoint(std::max(high.x(), d.x), std::max(high.y(), d.y));
         }
-        if (IsClippedAway(QRect(low, high), state))
+        if (IsClippedAway(QRect(low, high)))
             return;
         if (polygon)
             m_pPainter->drawPolygon(m_Points.data(), call.m_PointCount, Qt::OddEvenFill);
@@ -620,7 +613,7 @@ void CQtPainterDC::OnCall(const CDCCallArgs& call, const CDCState& state)
         ApplyClip(state);
         ApplyPenAndBrush(state);
         const CRect r = DeviceRect(state, call.m_Rect);
-        if (r.IsRectEmpty() || IsClippedAway(QRect(r.left, r.top, r.Width(), r.Height()), state))
+        if (r.IsRectEmpty() || IsClippedAway(QRect(r.left, r.top, r.Width(), r.Height())))
             return;
         // The shape covers left .. right - 1 and top .. bottom - 1, outline included.
         const QRect q(r.left, r.top, r.Width() - 1, r.Height() - 1);
@@ -701,7 +694,7 @@ void CQtPainterDC::OnCall(const CDCCallArgs& call, const CDCState& state)
         if (call.m_HasRect && (options & ETO_OPAQUE) && (options & ETO_CLIPPED)) {
             const CRect cell = DeviceRect(state, call.m_Rect);
             // An empty cell, or one outside the clip, clips the whole text away and fills nothing.
-            if (cell.IsRectEmpty() || IsClippedAway(QRect(cell.left, cell.top, cell.Width(), cell.Height()), state))
+            if (cell.IsRectEmpty() || IsClippedAway(QRect(cell.left, cell.top, cell.Width(), cell.Height())))
                 return;
             if (PaintTextInCell(state, call.m_pPoints[0], *call.m_pText, call.m_pDx, call.m_DxCount, cell))
                 return;

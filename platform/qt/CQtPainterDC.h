@@ -101,8 +101,9 @@ private:
     void ResizeImage(const CSize& size);
     // Notes whether the painter maps straight onto device pixels (see m_bPlainDevice).
     void NotePainterDevice();
-    // Nothing a shape with points within bounds (device pixels) inks can show through the clip.
-    bool IsClippedAway(const QRect& bounds, const CDCState& state) const;
+    // Nothing a shape with points within bounds (device pixels) inks with the applied pen can
+    // show through the applied clip.
+    bool IsClippedAway(const QRect& bounds) const;
     // The applied pen and brush draw a rectangle as two fills would.
     bool FillsRectangles() const;
 
@@ -113,6 +114,9 @@ private:
     QRect m_BaseClip;                        // device pixels
     bool m_bPlainDevice = false;             // the painter maps logical pixels one to one onto device pixels
     bool m_bClipApplied = false;
+    bool m_bCullClip = false;  // the painter clips to m_CullClip (a null rectangle: to nothing)
+    QRect m_CullClip;          // device pixels
+    int m_PenReach = 12;       // device pixels the applied pen inks beyond a shape's points
     bool m_bAppliedClipped = false;
     CRect m_AppliedClip;
     std::uint64_t m_PenChanges = ~std::uint64_t(0); // attribute count when the pen and brush were set
