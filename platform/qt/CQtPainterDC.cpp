@@ -344,6 +344,12 @@ void CQtPainterDC::ForgetPenAndBrush()
     m_bTextPenOnPainter = false;
 }
 
+void CQtPainterDC::ForgetPainterPen()
+{
+    m_bQPenOnPainter = false;
+    m_bTextPenOnPainter = false;
+}
+
 void CQtPainterDC::ApplyTextPen(QPainter& painter, COLORREF colour)
 {
     if (&painter == m_pScratchPainter.get()) {
@@ -709,6 +715,7 @@ void CQtPainterDC::OnCall(const CDCCallArgs& call, const CDCState& state)
                   state.m_BkMode == OPAQUE && !(options & ETO_OPAQUE));
         if (call.m_HasRect && (options & ETO_CLIPPED)) {
             m_pPainter->restore();
+            ForgetPainterPen();
         }
         return;
     }
@@ -728,6 +735,7 @@ void CQtPainterDC::OnCall(const CDCCallArgs& call, const CDCState& state)
             PaintText(lineState, position, line, nullptr, 0, state.m_BkMode == OPAQUE);
         if (clip) {
             m_pPainter->restore();
+            ForgetPainterPen();
         }
         return;
     }

@@ -12,7 +12,10 @@
 // A repaint makes tens of thousands of small calls, so the painter's state is touched only when
 // it changes: the pen and brush are set again only when the selection differs from what the
 // painter has, the text pen only when the text colour differs, fonts and glyph indexes are looked
-// up once and kept, and point lists go to the painter without a container of their own.
+// up once and kept, and point lists go to the painter without a container of their own. Shapes
+// that cannot reach into the clip are left out, rectangles with a one-pixel outline are two
+// fills, and texts filled and clipped to their cells are drawn on a scratch image of the cell
+// (see PaintTextInCell): each draws the same pixels as the plain way.
 #pragma once
 
 #include "platform/ui/CHeadlessDC.h"
@@ -82,6 +85,8 @@ private:
     // The painter's pen and brush for the selected ones, made once and kept among the last few.
     const QPen& PenFor(const CDCState& state, double scale);
     const QBrush& BrushFor(const LOGBRUSH& brush);
+    // The painter's pen was given back by restore(): whichever it is, it is set again when needed.
+    void ForgetPainterPen();
     // Sets the painter's pen to the text colour (glyphs are drawn with the pen).
     void ApplyTextPen(QPainter& painter, COLORREF colour);
     CTextFont& TextFontFor(const CDCState& state);

@@ -546,3 +546,41 @@ TEST(CQtPainterDC, ShapesOutsideTheClipStillInkWhatTheirPensReachIntoIt)
     EXPECT_TRUE(InkBounds(image, QRect(100, 100, 100, 100)).isNull());
     EXPECT_EQ(QRect(50, 50, 50, 50), InkBounds(image) | QRect(50, 50, 50, 50));
 }
+
+TEST(CQtPainterDC, TextsClippedOnThePainterKeepTheirColourAfterAShape)
+{
+    // Texts clipped to their rectangles on the painter itself, one after the other after a red
+    // line: every text is green, never red, though the painter gives back the line's pen after
+    // each clip.
+    QtPaintScope app;
+    QtPainterCanvas canvas(300, 120);
+    CDC& dc = canvas.dc();
+    CPen red(PS_SOLID, 0, RGB(255, 0, 0));
+    CFont font;
+    const LOGFONT description = ArialFont(20);
+    ASSERT_TRUE(font.CreateFontIndirect(&description));
+    dc.SelectObject(&red);
+    dc.SelectObject(&font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(RGB(0, 160, 0));
+    dc.MoveTo(10, 5);
+    dc.LineTo(290, 5);
+    for (int i = 0; i < 3; ++i) {
+        const CRect cell(10, 10 + 40 * i, 290, 35 + 40 * i);
+        dc.ExtTextOut(cell.left, cell.top, ETO_CLIPPED, &cell, CString("HHHH"), nullptr);
+    }
+    const QImage& picture = canvas.Picture();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        int green = 0;
+        int red = 0;
+        for (int y = 10 + 40 * i; y < 35 + 40 * i; ++y)
+            for (int x = 10; x < 290; ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                green += c == QColor(0, 160, 0) ? 1 : 0;
+                red += c.red() > 128 && c.green() < 100 ? 1 : 0;
+            }
+        EXPECT_GT(green, 20);
+        EXPECT_EQ(0, red);
+    }
+}
