@@ -32,7 +32,6 @@
 #include <cstdlib>
 #include <memory>
 #include <random>
-#include <string>
 
 namespace {
 
@@ -191,8 +190,6 @@ void RunPaint(benchmark::State& state, const View& view)
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["calls"] = CountCalls(view);
-    if (const char* dump = std::getenv("PP_DUMP"))
-        image.save(QString::fromStdString(std::string(dump) + "-" + std::to_string(view.zoom) + "-" + std::to_string(view.invalid.Width()) + ".png"));
 }
 
 void BM_PaintFit(benchmark::State& state)
@@ -236,8 +233,6 @@ void BM_RecordFit(benchmark::State& state)
 
 } // namespace
 
-__attribute__((noinline)) void ProfilePaintOnce(QImage& image, const View& view) { Paint(image, view); }
-
 BENCHMARK(BM_PaintFit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Paint400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintSmallRect)->Unit(benchmark::kMillisecond);
@@ -248,13 +243,6 @@ int main(int argc, char** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);
-    if (const char* prof = std::getenv("PP_PROFILE")) {
-        Scene();
-        QImage image(WindowWidth, WindowHeight, QImage::Format_RGB32);
-        const View view = prof[0] == 'f' ? FitView() : prof[0] == 'z' ? ZoomedView() : SmallRectView();
-        for (int i = 0; i < 3; ++i) ProfilePaintOnce(image, view);
-        return 0;
-    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
