@@ -97,6 +97,76 @@ COLORREF SpaceColour(const CSpace& space, VentilationReport report)
     }
 }
 
+// The pen and brush of a symbol's primitives. Neighbouring primitives mostly draw with the same
+// ones, so a pen or brush is made and selected only when it differs from the one selected for
+// the primitive before; two of each take turns, so the one made anew is never the one selected.
+// Each primitive draws with exactly the pen and brush it would get from a pair of its own, and
+// the device context gets its own back when the primitives are done.
+class CPrimitiveSelection {
+public:
+    explicit CPrimitiveSelection(CMyDC& dc) : m_DC(dc) {}
+    ~CPrimitiveSelection() { Restore(); }
+    CPrimitiveSelection(const CPrimitiveSelection&) = delete;
+    CPrimitiveSelection& operator=(const CPrimitiveSelection&) = delete;
+
+    void Select(int penWidth, COLORREF penColour, COLORREF brushColour)
+    {
+        if (m_Pen < 0 || penWidth != m_PenWidth || penColour != m_PenColour) {
+            const int next = m_Pen == 0 ? 1 : 0;
+            m_Pens[next].DeleteObject();
+            m_Pens[next].CreatePen(PS_SOLID, penWidth, penColour);
+            if (CPen* previous = m_DC.SelectObject(&m_Pens[next])) {
+                if (m_pOldPen == nullptr)
+                    m_pOldPen = previous;
+                m_Pen = next;
+                m_PenWidth = penWidth;
+                m_PenColour = penColour;
+            } else if (m_Pen >= 0) {
+                // A pen that cannot be made leaves the primitive the device context's own.
+                m_DC.SelectObject(m_pOldPen);
+                m_Pen = -1;
+            }
+        }
+        if (m_Brush < 0 || brushColour != m_BrushColour) {
+            const int next = m_Brush == 0 ? 1 : 0;
+            m_Brushes[next].DeleteObject();
+            m_Brushes[next].CreateSolidBrush(brushColour);
+            if (CBrush* previous = m_DC.SelectObject(&m_Brushes[next])) {
+                if (m_pOldBrush == nullptr)
+                    m_pOldBrush = previous;
+                m_Brush = next;
+                m_BrushColour = brushColour;
+            } else if (m_Brush >= 0) {
+                m_DC.SelectObject(m_pOldBrush);
+                m_Brush = -1;
+            }
+        }
+    }
+
+    // Selects the device context's own pen and brush again.
+    void Restore()
+    {
+        if (m_pOldBrush != nullptr && m_Brush >= 0)
+            m_DC.SelectObject(m_pOldBrush);
+        if (m_pOldPen != nullptr && m_Pen >= 0)
+            m_DC.SelectObject(m_pOldPen);
+        m_Brush = -1;
+        m_Pen = -1;
+    }
+
+private:
+    CMyDC& m_DC;
+    CPen m_Pens[2];
+    CBrush m_Brushes[2];
+    int m_Pen = -1;   // which of m_Pens is selected; -1: none of them
+    int m_Brush = -1; // which of m_Brushes is selected; -1: none of them
+    int m_PenWidth = 0;          // logical units
+    COLORREF m_PenColour = 0;
+    COLORREF m_BrushColour = 0;
+    CPen* m_pOldPen = nullptr;     // the device context's own, selected before the first of ours
+    CBrush* m_pOldBrush = nullptr;
+};
+
 } // namespace
 
 // ---- Palettes
@@ -239,6 +309,7 @@ void CComponent::Draw(CMyDC& dc)
     };
 
     const WORD masterId = GetMasterId(this);
+    CPrimitiveSelection selection(dc);
     for (const CDispObj* primitive : m_DispObjArray) {
         const COLORREF penColour = primitive->m_PenColourCode != 0
                                        ? GetColourForCode(primitive->m_PenColourCode, masterId)
@@ -248,16 +319,10 @@ void CComponent::Draw(CMyDC& dc)
                                          : primitive->m_BrushColour;
         if (penColour == NoDrawColour || brushColour == NoDrawColour)
             continue;
-        CPen pen(PS_SOLID, dc.ScaleX(primitive->m_LineWidth), mapColour(penColour, 1));
-        CBrush brush(mapColour(brushColour, 1));
-        CPen* oldPen = dc.SelectObject(&pen);
-        CBrush* oldBrush = dc.SelectObject(&brush);
+        selection.Select(dc.ScaleX(primitive->m_LineWidth), mapColour(penColour, 1), mapColour(brushColour, 1));
         primitive->Draw(dc, m_Position);
-        if (oldBrush)
-            dc.SelectObject(oldBrush);
-        if (oldPen)
-            dc.SelectObject(oldPen);
     }
+    selection.Restore();
 
     const CComponentArray& highlighted = GetUnconnectedHighlightList();
     const bool inHighlightList = std::find(highlighted.begin(), highlighted.end(), this) != highlighted.end();

@@ -12,6 +12,8 @@
 #include "model/tests/ComponentTestKit.h"
 #include "model/tests/RecordArchive.h"
 #include "model/tests/TestProject.h"
+#include "platform/ui/CBrush.h"
+#include "platform/ui/CPen.h"
 #include "platform/ui/CRecordingDC.h"
 #include "platform/ui/CSvgDC.h"
 
@@ -326,6 +328,66 @@ TEST_F(ComponentDrawingTest, ColoursPassThroughTheProjectsColourScheme)
     ASSERT_EQ(shapes.size(), 5u);
     EXPECT_EQ(shapes[0].m_State.m_Pen.elpColor, 0x123456u);
     EXPECT_EQ(shapes[3].m_State.m_Pen.elpColor, 0x0000FFu);
+}
+
+// A symbol of one row of rectangles, each with the pen colour, fill and line width the test gives.
+class CRowComponent : public CComponent {
+public:
+    static constexpr WORD RowId = BoxId + 1;
+    explicit CRowComponent(CProject* project) : CComponent(project) {}
+    WORD GetMasterId(const CComponent*) const override { return RowId; }
+};
+
+TEST_F(ComponentDrawingTest, EachPrimitiveDrawsWithItsOwnPenAndFillAndTheDeviceContextGetsItsOwnBack)
+{
+    struct Look {
+        COLORREF pen;
+        COLORREF brush;
+        double width;   // inches
+        COLORREF drawnPen;
+        DWORD drawnWidth; // pixels at 96 per inch
+    };
+    constexpr COLORREF OwnPen = 0x445566;
+    constexpr COLORREF OwnBrush = 0x778899;
+    const Look looks[] = {
+        {0x000001, 0xFFFFFF, 0.01, 0x000001, 1},  // 0.96 -> 1
+        {0x000001, 0xFFFFFF, 0.01, 0x000001, 1},  // the same again
+        {0x0000FF, 0xFFFFFF, 0.01, 0x0000FF, 1},  // another outline colour
+        {0x000001, 0x00FF00, 0.01, 0x000001, 1},  // the first outline, another fill
+        {0x000001, 0x00FF00, 0.03, 0x000001, 3},  // a wider outline: 2.88 -> 3
+        {0x0000FF, 0x0000AA, -0.02, OwnPen, 5},   // no pen of -2 pixels: the device context's own
+        {0x0000FF, 0x0000AA, -0.02, OwnPen, 5},   // and again
+        {0x000001, 0xFFFFFF, 0.01, 0x000001, 1},  // the first look again
+    };
+    auto* master = new CComponentMaster(CRowComponent::RowId);
+    master->m_Bounds = CRectD(0.0, 0.0, 8.0, 1.0);
+    for (int i = 0; i < 8; ++i)
+        master->m_DispObjArray.Add(Coloured(new CDispObjRect(CRectD(i, 0.0, i + 0.5, 0.5)), 0, looks[i].pen, 0,
+                                            looks[i].brush, looks[i].width));
+    m_DataFile.m_ComponentMasterArray.SetAt(CRowComponent::RowId, master);
+    CRowComponent component(&m_Project);
+    component.m_Position = CPointD(0.5, 0.5);
+
+    Drawing drawing;
+    CPen ownPen(PS_SOLID, 5, OwnPen);
+    CBrush ownBrush(OwnBrush);
+    drawing.dc.SelectObject(&ownPen);
+    drawing.dc.SelectObject(&ownBrush);
+    component.Draw(drawing.dc);
+    // After the symbol, the device context draws with its own pen and brush again.
+    drawing.dc.Rectangle(0, 0, 10, 10);
+
+    const std::vector<CDCRecord> shapes = Shapes(drawing.target);
+    ASSERT_EQ(shapes.size(), 9u);
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(shapes[i].m_State.m_Pen.elpColor, looks[i].drawnPen);
+        EXPECT_EQ(shapes[i].m_State.m_Pen.elpWidth, looks[i].drawnWidth);
+        EXPECT_EQ(shapes[i].m_State.m_Brush.lbColor, looks[i].brush);
+    }
+    EXPECT_EQ(shapes[8].m_State.m_Pen.elpColor, OwnPen);
+    EXPECT_EQ(shapes[8].m_State.m_Pen.elpWidth, 5u);
+    EXPECT_EQ(shapes[8].m_State.m_Brush.lbColor, OwnBrush);
 }
 
 TEST_F(ComponentDrawingTest, UnplacedComponentDrawsNothing)

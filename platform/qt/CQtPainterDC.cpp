@@ -5,15 +5,19 @@
 #include "platform/ui/CDIBitmap.h"
 #include "platform/ui/CFontFace.h"
 
+#include <QCoreApplication>
 #include <QGlyphRun>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
-#include <QPainterPath>
-#include <QPolygon>
 #include <QTransform>
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
 #include <numbers>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -73,7 +77,69 @@ QVector<qreal> DashPattern(const EXTLOGPEN& pen, double widthPixels, double scal
     return dashes;
 }
 
+// The raw fonts drawn with lately, by face source and pixel size x 64: loading a font file is
+// far dearer than a repaint's texts, and device contexts live for one repaint. Kept per thread
+// (a raw font belongs to its thread), emptied when it grows past a zoom's worth of sizes, and
+// let go while the application still stands (a font must not outlive the font database).
+constexpr std::size_t MaxKeptGlyphFonts = 64;
+
+// The scratch image of texts in their cells grows to the largest cell drawn, up to this many
+// pixels; larger cells are clipped on the painter itself.
+constexpr qsizetype MaxScratchPixels = 1 << 20;
+
+// The painters whose pixels a scratch image can stand in for: raster painting on an image of
+// a format whose text blending only reads the pixel it blends on, with no scaling, rotation,
+// fractional offset, opacity or composition that the copy would apply a second time.
+bool CanPaintThroughScratch(QPainter& painter, QImage::Format* format)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster)
+        return false;
+    QPaintDevice* device = engine->paintDevice();
+    if (device == nullptr || device->devType() != QInternal::Image)
+        return false;
+    const QImage::Format f = static_cast<const QImage*>(device)->format();
+    if (f != QImage::Format_RGB32 && f != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    const QTransform t = painter.deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+        return false;
+    if (painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1.0)
+        return false;
+    *format = f;
+    return true;
+}
+
 } // namespace
+
+struct CQtPainterDC::CGlyphFont {
+    QRawFont m_Raw;
+    // Glyph indexes of the characters looked up so far; NoGlyph marks one not looked up.
+    static constexpr quint32 NoGlyph = 0xFFFFFFFFu;
+    std::array<quint32, 256> m_Latin;
+    std::unordered_map<char32_t, quint32> m_Others;
+
+    CGlyphFont() { m_Latin.fill(NoGlyph); }
+
+    quint32 GlyphOf(char32_t cp)
+    {
+        if (cp < 256 && m_Latin[cp] != NoGlyph)
+            return m_Latin[cp];
+        if (cp >= 256) {
+            const auto found = m_Others.find(cp);
+            if (found != m_Others.end())
+                return found->second;
+        }
+        // A character the font lacks draws its missing-character glyph (0).
+        const QVector<quint32> one = m_Raw.glyphIndexesForString(QString::fromUcs4(&cp, 1));
+        const quint32 glyph = one.isEmpty() ? 0 : one.front();
+        if (cp < 256)
+            m_Latin[cp] = glyph;
+        else
+            m_Others.emplace(cp, glyph);
+        return glyph;
+    }
+};
 
 CQtPainterDC::CQtPainterDC(QPainter* painter, const CDeviceCaps& caps) : CHeadlessDC(caps), m_pPainter(painter)
 {
@@ -86,6 +152,40 @@ CQtPainterDC::CQtPainterDC(QPainter* painter, const CDeviceCaps& caps) : CHeadle
     }
     if (m_pPainter && m_pPainter->isActive())
         m_pPainter->setRenderHint(QPainter::Antialiasing, false);
+    NotePainterDevice();
+}
+
+bool CQtPainterDC::FillsRectangles() const
+{
+    // Only where the painter draws the outline one device pixel wide (no scaling), without
+    // smoothing, and puts down exactly the colours given.
+    if (!m_bPlainDevice || m_bPenNull || m_bBrushNull || !m_bQPenOnPainter)
+        return false;
+    return m_AppliedQPen.style() == Qt::SolidLine && m_AppliedQPen.widthF() == 1.0 &&
+           m_pPainter->brush().style() == Qt::SolidPattern;
+}
+
+bool CQtPainterDC::IsClippedAway(const QRect& bounds) const
+{
+    if (!m_bCullClip)
+        return false;
+    if (m_CullClip.isNull())
+        return true; // an empty clip shows nothing
+    const int r = m_PenReach;
+    return bounds.right() + r < m_CullClip.left() || bounds.left() - r > m_CullClip.right() ||
+           bounds.bottom() + r < m_CullClip.top() || bounds.top() - r > m_CullClip.bottom();
+}
+
+void CQtPainterDC::NotePainterDevice()
+{
+    m_bPlainDevice = false;
+    if (m_pPainter == nullptr || !m_pPainter->isActive())
+        return;
+    const QTransform t = m_pPainter->deviceTransform();
+    m_bPlainDevice = t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
+                     t.dy() == std::floor(t.dy()) && !m_pPainter->testRenderHint(QPainter::Antialiasing) &&
+                     m_pPainter->compositionMode() == QPainter::CompositionMode_SourceOver &&
+                     m_pPainter->opacity() == 1.0;
 }
 
 CQtPainterDC::CQtPainterDC(const CDeviceCaps& caps) : CHeadlessDC(caps)
@@ -95,6 +195,8 @@ CQtPainterDC::CQtPainterDC(const CDeviceCaps& caps) : CHeadlessDC(caps)
 
 CQtPainterDC::~CQtPainterDC()
 {
+    if (m_pScratchPainter)
+        m_pScratchPainter->end();
     if (m_pOwnPainter)
         m_pOwnPainter->end();
 }
@@ -115,6 +217,7 @@ void CQtPainterDC::ResizeImage(const CSize& size)
     m_pPainter = m_pOwnPainter.get();
     m_bClipApplied = false;
     ForgetPenAndBrush();
+    NotePainterDevice();
 }
 
 void CQtPainterDC::ApplyClip(const CDCState& state)
@@ -126,6 +229,8 @@ void CQtPainterDC::ApplyClip(const CDCState& state)
     m_bAppliedClipped = state.m_Clipped;
     m_AppliedClip = state.m_ClipRect;
     if (!state.m_Clipped) {
+        m_bCullClip = m_bBaseClip;
+        m_CullClip = m_BaseClip;
         if (m_bBaseClip)
             m_pPainter->setClipRect(m_BaseClip);
         else
@@ -135,6 +240,8 @@ void CQtPainterDC::ApplyClip(const CDCState& state)
     QRect clip = ToQRect(state.m_ClipRect);
     if (m_bBaseClip)
         clip = clip.intersected(m_BaseClip);
+    m_bCullClip = true;
+    m_CullClip = clip.isEmpty() ? QRect() : clip;
     // An empty clip rectangle must clip everything, not switch clipping off.
     m_pPainter->setClipRect(clip.isEmpty() ? QRect(-1, -1, 0, 0) : clip);
 }
@@ -167,26 +274,65 @@ QPen CQtPainterDC::MakePen(const CDCState& state) const
 void CQtPainterDC::ApplyPenAndBrush(const CDCState& state)
 {
     const std::uint64_t changes = GetAttributeChanges();
-    if (changes == m_PenChanges)
+    if (changes == m_PenChanges && m_bQPenOnPainter)
         return;
     m_PenChanges = changes;
     // Drawing code selects a new pen and brush for each shape, mostly the same ones again: the
-    // painter's are replaced only when they differ.
+    // painter's are replaced only when they differ, and a pen is made again only when its
+    // description or the scale changed (a text between two shapes only borrows the painter's pen).
     const double scale = state.ScaleX();
     if (!m_bPenApplied || !(state.m_Pen == m_AppliedPen) || scale != m_AppliedPenScale) {
         m_bPenApplied = true;
         m_AppliedPen = state.m_Pen;
         m_AppliedPenScale = scale;
         m_bPenNull = state.m_Pen.GetStyle() == PS_NULL;
-        m_pPainter->setPen(m_bPenNull ? QPen(Qt::NoPen) : MakePen(state));
+        m_AppliedQPen = m_bPenNull ? QPen(Qt::NoPen) : PenFor(state, scale);
+        m_bQPenOnPainter = false;
+        // The pen reaches past a shape's points by half its width, at a sharp join by up to
+        // its miter limit (10) times its width; two pixels more for rounding.
+        const double width = m_bPenNull ? 1.0 : std::max(m_AppliedQPen.widthF(), 1.0);
+        m_PenReach = static_cast<int>(std::ceil(std::min(width * 10.0 + 2.0, 1e6)));
+    }
+    if (!m_bQPenOnPainter) {
+        m_pPainter->setPen(m_AppliedQPen);
+        m_bQPenOnPainter = true;
+        m_bTextPenOnPainter = false;
     }
     if (!m_bBrushApplied || state.m_Brush.lbStyle != m_AppliedBrush.lbStyle ||
         state.m_Brush.lbColor != m_AppliedBrush.lbColor) {
         m_bBrushApplied = true;
         m_AppliedBrush = state.m_Brush;
         m_bBrushNull = state.m_Brush.lbStyle == BS_NULL;
-        m_pPainter->setBrush(m_bBrushNull ? QBrush(Qt::NoBrush) : QBrush(ToQColor(state.m_Brush.lbColor)));
+        m_pPainter->setBrush(BrushFor(state.m_Brush));
     }
+}
+
+const QPen& CQtPainterDC::PenFor(const CDCState& state, double scale)
+{
+    for (std::size_t i = 0; i < m_MadePenCount; ++i)
+        if (m_MadePens[i].m_Scale == scale && m_MadePens[i].m_Pen == state.m_Pen)
+            return m_MadePens[i].m_QPen;
+    CMadePen& made = m_MadePens[m_NextMadePen];
+    m_NextMadePen = (m_NextMadePen + 1) % MadeCount;
+    m_MadePenCount = std::max(m_MadePenCount, m_NextMadePen == 0 ? MadeCount : m_NextMadePen);
+    made.m_Pen = state.m_Pen;
+    made.m_Scale = scale;
+    made.m_QPen = MakePen(state);
+    return made.m_QPen;
+}
+
+const QBrush& CQtPainterDC::BrushFor(const LOGBRUSH& brush)
+{
+    // Only the style and the colour reach the painter.
+    for (std::size_t i = 0; i < m_MadeBrushCount; ++i)
+        if (m_MadeBrushes[i].m_Brush.lbStyle == brush.lbStyle && m_MadeBrushes[i].m_Brush.lbColor == brush.lbColor)
+            return m_MadeBrushes[i].m_QBrush;
+    CMadeBrush& made = m_MadeBrushes[m_NextMadeBrush];
+    m_NextMadeBrush = (m_NextMadeBrush + 1) % MadeCount;
+    m_MadeBrushCount = std::max(m_MadeBrushCount, m_NextMadeBrush == 0 ? MadeCount : m_NextMadeBrush);
+    made.m_Brush = brush;
+    made.m_QBrush = brush.lbStyle == BS_NULL ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush.lbColor));
+    return made.m_QBrush;
 }
 
 void CQtPainterDC::ForgetPenAndBrush()
@@ -194,18 +340,58 @@ void CQtPainterDC::ForgetPenAndBrush()
     m_PenChanges = ~std::uint64_t(0);
     m_bPenApplied = false;
     m_bBrushApplied = false;
+    m_bQPenOnPainter = false;
+    m_bTextPenOnPainter = false;
 }
 
-const QRawFont& CQtPainterDC::RawFontFor(const LOGFONT& font, double pixelSize)
+void CQtPainterDC::ForgetPainterPen()
 {
-    const std::shared_ptr<const CFontFace> face = CFontFace::Find(font);
-    const int key = static_cast<int>(std::lround(pixelSize * 64));
-    auto found = m_RawFonts.find({face->GetSource(), key});
-    if (found != m_RawFonts.end())
+    m_bQPenOnPainter = false;
+    m_bTextPenOnPainter = false;
+}
+
+void CQtPainterDC::ApplyTextPen(QPainter& painter, COLORREF colour)
+{
+    if (&painter == m_pScratchPainter.get()) {
+        if (!m_bScratchTextPen || m_ScratchTextColour != colour) {
+            painter.setPen(ToQColor(colour));
+            m_bScratchTextPen = true;
+            m_ScratchTextColour = colour;
+        }
+        return;
+    }
+    if (!m_bTextPenOnPainter || m_TextPenColour != colour) {
+        painter.setPen(ToQColor(colour));
+        m_bTextPenOnPainter = true;
+        m_TextPenColour = colour;
+    }
+    // The drawing pen is set again before the next shape.
+    m_bQPenOnPainter = false;
+}
+
+std::map<std::pair<std::string, int>, std::shared_ptr<CQtPainterDC::CGlyphFont>>& CQtPainterDC::KeptGlyphFonts()
+{
+    thread_local std::map<std::pair<std::string, int>, std::shared_ptr<CGlyphFont>> kept;
+    return kept;
+}
+
+void CQtPainterDC::ForgetGlyphFonts()
+{
+    KeptGlyphFonts().clear();
+}
+
+std::shared_ptr<CQtPainterDC::CGlyphFont> CQtPainterDC::GlyphFontFor(const LOGFONT& font, const CFontFace& face,
+                                                                     double pixelSize)
+{
+    auto& kept = KeptGlyphFonts();
+    const std::pair<std::string, int> key(face.GetSource(), static_cast<int>(std::lround(pixelSize * 64)));
+    const auto found = kept.find(key);
+    if (found != kept.end())
         return found->second;
-    QRawFont raw;
-    if (face->IsFromFile())
-        raw.loadFromFile(QString::fromStdString(face->GetSource()), pixelSize, QFont::PreferNoHinting);
+    auto made = std::make_shared<CGlyphFont>();
+    QRawFont& raw = made->m_Raw;
+    if (face.IsFromFile())
+        raw.loadFromFile(QString::fromStdString(face.GetSource()), pixelSize, QFont::PreferNoHinting);
     if (!raw.isValid()) {
         // The measuring table stands in for a missing file: draw with the system's font of
         // that family; the characters still stand where the table puts them.
@@ -219,38 +405,65 @@ const QRawFont& CQtPainterDC::RawFontFor(const LOGFONT& font, double pixelSize)
         q.setItalic(font.lfItalic != 0);
         raw = QRawFont::fromFont(q);
     }
-    return m_RawFonts.emplace(std::make_pair(face->GetSource(), key), raw).first->second;
+    if (kept.size() >= MaxKeptGlyphFonts)
+        kept.clear();
+    if (kept.empty()) {
+        // Once per application: its end empties the list.
+        qRemovePostRoutine(&CQtPainterDC::ForgetGlyphFonts);
+        qAddPostRoutine(&CQtPainterDC::ForgetGlyphFonts);
+    }
+    kept.emplace(key, made);
+    return made;
 }
 
-void CQtPainterDC::PaintText(const CDCState& state, const CPoint& reference, const CString& text, const int* dx,
-                             int dxCount, bool fillCell)
+CQtPainterDC::CTextFont& CQtPainterDC::TextFontFor(const CDCState& state)
 {
-    const LOGFONT& font = state.m_Font;
-    const std::shared_ptr<const CFontFace> face = CFontFace::Find(font);
     const double scaleX = std::fabs(state.ScaleX());
     const double scaleY = std::fabs(state.ScaleY());
-    const TEXTMETRIC tm = face->GetTextMetrics(font);
-    const double ascent = tm.tmAscent * scaleY;
-    const double height = tm.tmHeight * scaleY;
-    const int emLogical = face->EmHeight(font.lfHeight);
-    const double em = emLogical * scaleY;
-    const CPoint ref = state.ToDevice(reference);
+    CTextFont& cached = m_TextFont;
+    if (cached.m_bValid && cached.m_ScaleX == scaleX && cached.m_ScaleY == scaleY && cached.m_Font == state.m_Font)
+        return cached;
+    cached.m_bValid = true;
+    cached.m_Font = state.m_Font;
+    cached.m_ScaleX = scaleX;
+    cached.m_ScaleY = scaleY;
+    cached.m_pFace = CFontFace::Find(state.m_Font);
+    cached.m_Metrics = cached.m_pFace->GetTextMetrics(state.m_Font);
+    cached.m_EmLogical = cached.m_pFace->EmHeight(state.m_Font.lfHeight);
+    cached.m_Em = cached.m_EmLogical * scaleY;
+    cached.m_pGlyphs.reset();
+    return cached;
+}
+
+bool CQtPainterDC::LayOutText(const CDCState& state, const CString& text, const int* dx,
+                              int dxCount, const QPointF& offset, QRectF* cell)
+{
+    CTextFont& font = TextFontFor(state);
+    const CFontFace& face = *font.m_pFace;
+    const double ascent = font.m_Metrics.tmAscent * font.m_ScaleY;
+    const double height = font.m_Metrics.tmHeight * font.m_ScaleY;
+    const bool drawable = font.m_Em > 0;
+    if (drawable && !font.m_pGlyphs)
+        font.m_pGlyphs = GlyphFontFor(state.m_Font, face, font.m_Em);
+    CGlyphFont* glyphs = drawable && font.m_pGlyphs->m_Raw.isValid() ? font.m_pGlyphs.get() : nullptr;
 
     // Each character's position along the line, from the advances given or the face's own.
+    m_Glyphs.clear();
+    m_GlyphPositions.clear();
     const std::string_view utf8 = text.view();
-    std::vector<char32_t> codes;
-    std::vector<double> positions;
     double width = 0;
     for (std::size_t pos = 0; pos < utf8.size();) {
         const std::size_t start = pos;
         const char32_t cp = TextEncoding::NextCodePoint(utf8, pos);
-        codes.push_back(cp);
-        positions.push_back(width);
+        if (glyphs != nullptr) {
+            m_Glyphs.push_back(glyphs->GlyphOf(cp));
+            m_GlyphPositions.push_back(QPointF(width, 0));
+        }
         if (dx != nullptr) {
             for (std::size_t i = start; i < pos && static_cast<int>(i) < dxCount; ++i)
-                width += dx[i] * scaleX;
+                width += dx[i] * font.m_ScaleX;
         } else {
-            width += face->GetCharWidth(cp, emLogical) * scaleX;
+            width += face.GetCharWidth(cp, font.m_EmLogical) * font.m_ScaleX;
         }
     }
     const UINT align = state.m_TextAlign;
@@ -265,55 +478,92 @@ void CQtPainterDC::PaintText(const CDCState& state, const CPoint& reference, con
     else if ((align & TA_VERT_MASK) == TA_BOTTOM)
         baseline = -(height - ascent);
 
+    const double originX = offset.x() + left;
+    const double originY = offset.y() + baseline;
+    for (QPointF& p : m_GlyphPositions)
+        p = QPointF(originX + p.x(), originY);
+    if (cell != nullptr)
+        *cell = QRectF(offset.x() + left, offset.y() + baseline - ascent, width, height);
+    return !m_Glyphs.isEmpty();
+}
+
+void CQtPainterDC::PaintText(const CDCState& state, const CPoint& reference, const CString& text, const int* dx,
+                             int dxCount, bool fillCell)
+{
+    const LOGFONT& font = state.m_Font;
+    const CPoint ref = state.ToDevice(reference);
+
     // Turned texts are drawn in a turned frame at the reference point; others in place.
     const bool turned = font.lfEscapement != 0;
-    const QTransform previous = m_pPainter->worldTransform();
-    double originX = ref.x;
-    double originY = ref.y;
+    const QTransform previous = turned ? m_pPainter->worldTransform() : QTransform();
+    QPointF origin(ref.x, ref.y);
     if (turned) {
         m_pPainter->translate(ref.x, ref.y);
         m_pPainter->rotate(-font.lfEscapement / 10.0);
-        originX = 0;
-        originY = 0;
+        origin = QPointF(0, 0);
     }
+    QRectF cell;
+    const bool any = LayOutText(state, text, dx, dxCount, origin, &cell);
     if (fillCell)
-        m_pPainter->fillRect(QRectF(originX + left, originY + baseline - ascent, width, height),
-                             ToQColor(state.m_BkColor));
-    if (!codes.empty() && em > 0) {
-        const QRawFont& raw = RawFontFor(font, em);
-        if (raw.isValid()) {
-            QString qtext;
-            qtext.reserve(static_cast<qsizetype>(codes.size()));
-            for (char32_t cp : codes)
-                qtext += cp <= 0xFFFF ? QString(QChar(static_cast<char16_t>(cp))) : QString::fromUcs4(&cp, 1);
-            QVector<quint32> glyphs = raw.glyphIndexesForString(qtext);
-            if (glyphs.size() != static_cast<qsizetype>(codes.size())) {
-                glyphs.clear();
-                for (char32_t cp : codes) {
-                    const QVector<quint32> one = raw.glyphIndexesForString(QString::fromUcs4(&cp, 1));
-                    glyphs.push_back(one.isEmpty() ? 0 : one.front());
-                }
-            }
-            QVector<QPointF> points;
-            points.reserve(glyphs.size());
-            for (double p : positions)
-                points.push_back(QPointF(originX + left + p, originY + baseline));
-            QGlyphRun run;
-            run.setRawFont(raw);
-            run.setGlyphIndexes(glyphs);
-            run.setPositions(points);
-            run.setUnderline(font.lfUnderline != 0);
-            run.setStrikeOut(font.lfStrikeOut != 0);
-            // The text colour is the pen of the glyphs; the drawing pen is set again before
-            // the next shape.
-            m_pPainter->setPen(ToQColor(state.m_TextColor));
-            m_bPenApplied = false;
-            m_PenChanges = ~std::uint64_t(0);
-            m_pPainter->drawGlyphRun(QPointF(0, 0), run);
-        }
+        m_pPainter->fillRect(cell, ToQColor(state.m_BkColor));
+    if (any) {
+        QGlyphRun run;
+        run.setRawFont(m_TextFont.m_pGlyphs->m_Raw);
+        run.setGlyphIndexes(m_Glyphs);
+        run.setPositions(m_GlyphPositions);
+        run.setUnderline(font.lfUnderline != 0);
+        run.setStrikeOut(font.lfStrikeOut != 0);
+        ApplyTextPen(*m_pPainter, state.m_TextColor);
+        m_pPainter->drawGlyphRun(QPointF(0, 0), run);
     }
     if (turned)
         m_pPainter->setWorldTransform(previous);
+}
+
+bool CQtPainterDC::PaintTextInCell(const CDCState& state, const CPoint& reference, const CString& text, const int* dx,
+                                   int dxCount, const CRect& cell)
+{
+    // Turned texts, and lines under or through a text, which the painter places by its clip as
+    // well, are clipped on the painter itself.
+    if (state.m_Font.lfEscapement != 0 || state.m_Font.lfUnderline != 0 || state.m_Font.lfStrikeOut != 0)
+        return false;
+    QImage::Format format = QImage::Format_Invalid;
+    if (!CanPaintThroughScratch(*m_pPainter, &format))
+        return false;
+    const int w = cell.Width();
+    const int h = cell.Height();
+    if (static_cast<qsizetype>(w) * h > MaxScratchPixels)
+        return false;
+    // The scratch image only grows, so its painter stays and keeps its state between texts.
+    if (m_Scratch.isNull() || m_Scratch.format() != format || m_Scratch.width() < w || m_Scratch.height() < h) {
+        if (m_pScratchPainter)
+            m_pScratchPainter->end();
+        const int width = std::max({w, m_Scratch.isNull() ? 0 : m_Scratch.width(), 64});
+        const int height = std::max({h, m_Scratch.isNull() ? 0 : m_Scratch.height(), 16});
+        m_Scratch = QImage(width, height, format);
+        m_pScratchPainter = std::make_unique<QPainter>(&m_Scratch);
+        m_bScratchTextPen = false;
+    }
+    QPainter& scratch = *m_pScratchPainter;
+    if (scratch.renderHints() != m_pPainter->renderHints()) {
+        scratch.setRenderHints(scratch.renderHints(), false);
+        scratch.setRenderHints(m_pPainter->renderHints(), true);
+    }
+    // The cell is filled and the glyphs blended on it as on the painter, shifted by whole
+    // pixels (so each glyph keeps its fraction of a pixel); what falls outside the cell is
+    // never copied, as the clip would drop it.
+    scratch.fillRect(QRect(0, 0, w, h), ToQColor(state.m_BkColor));
+    const CPoint ref = state.ToDevice(reference);
+    if (LayOutText(state, text, dx, dxCount, QPointF(ref.x - cell.left, ref.y - cell.top), nullptr)) {
+        QGlyphRun run;
+        run.setRawFont(m_TextFont.m_pGlyphs->m_Raw);
+        run.setGlyphIndexes(m_Glyphs);
+        run.setPositions(m_GlyphPositions);
+        ApplyTextPen(scratch, state.m_TextColor);
+        scratch.drawGlyphRun(QPointF(0, 0), run);
+    }
+    m_pPainter->drawImage(QPoint(cell.left, cell.top), m_Scratch, QRect(0, 0, w, h));
+    return true;
 }
 
 void CQtPainterDC::OnCall(const CDCCallArgs& call, const CDCState& state)
@@ -333,6 +583,9 @@ void CQtPainterDC::OnCall(const CDCCallArgs& call, const CDCState& state)
         ApplyPenAndBrush(state);
         const CPoint a = state.ToDevice(state.m_Position);
         const CPoint b = state.ToDevice(call.m_pPoints[0]);
+        const QRect bounds(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
+        if (IsClippedAway(bounds))
+            return;
         m_pPainter->drawLine(a.x, a.y, b.x, b.y);
         return;
     }
@@ -343,15 +596,21 @@ void CQtPainterDC::OnCall(const CDCCallArgs& call, const CDCState& state)
             return;
         ApplyClip(state);
         ApplyPenAndBrush(state);
-        QPolygon points(call.m_PointCount);
+        m_Points.resize(static_cast<std::size_t>(call.m_PointCount));
+        QPoint low(INT_MAX, INT_MAX);
+        QPoint high(INT_MIN, INT_MIN);
         for (int i = 0; i < call.m_PointCount; ++i) {
             const CPoint d = state.ToDevice(call.m_pPoints[i]);
-            points.setPoint(i, d.x, d.y);
+            m_Points[static_cast<std::size_t>(i)] = QPoint(d.x, d.y);
+            low = QPoint(std::min(low.x(), d.x), std::min(low.y(), d.y));
+            high = QPoint(std::max(high.x(), d.x), std::max(high.y(), d.y));
         }
+        if (IsClippedAway(QRect(low, high)))
+            return;
         if (polygon)
-            m_pPainter->drawPolygon(points, Qt::OddEvenFill);
+            m_pPainter->drawPolygon(m_Points.data(), call.m_PointCount, Qt::OddEvenFill);
         else
-            m_pPainter->drawPolyline(points);
+            m_pPainter->drawPolyline(m_Points.data(), call.m_PointCount);
         return;
     }
     case DCCall::Rectangle:
@@ -360,10 +619,24 @@ void CQtPainterDC::OnCall(const CDCCallArgs& call, const CDCState& state)
         ApplyClip(state);
         ApplyPenAndBrush(state);
         const CRect r = DeviceRect(state, call.m_Rect);
-        if (r.IsRectEmpty())
+        if (r.IsRectEmpty() || IsClippedAway(QRect(r.left, r.top, r.Width(), r.Height())))
             return;
         // The shape covers left .. right - 1 and top .. bottom - 1, outline included.
         const QRect q(r.left, r.top, r.Width() - 1, r.Height() - 1);
+        // A corner of no size is a plain rectangle to the painter as well.
+        const bool plain = call.m_Call == DCCall::Rectangle ||
+                           (call.m_Call == DCCall::RoundRect &&
+                            (call.m_pPoints[0].x == 0 || call.m_pPoints[0].y == 0));
+        if (plain && FillsRectangles()) {
+            // The painter inks a rectangle's outline on its border pixels and fills what they
+            // enclose, except that a single pixel stays blank: two fills draw the same.
+            if (r.Width() > 1 || r.Height() > 1)
+                m_pPainter->fillRect(QRect(r.left, r.top, r.Width(), r.Height()), m_AppliedQPen.color());
+            if (r.Width() > 2 && r.Height() > 2)
+                m_pPainter->fillRect(QRect(r.left + 1, r.top + 1, r.Width() - 2, r.Height() - 2),
+                                     m_pPainter->brush().color());
+            return;
+        }
         if (call.m_Call == DCCall::Rectangle) {
             m_pPainter->drawRect(q);
         } else if (call.m_Call == DCCall::Ellipse) {
@@ -424,6 +697,14 @@ void CQtPainterDC::OnCall(const CDCCallArgs& call, const CDCState& state)
     case DCCall::ExtTextOut: {
         ApplyClip(state);
         const UINT options = static_cast<UINT>(call.m_Value);
+        if (call.m_HasRect && (options & ETO_OPAQUE) && (options & ETO_CLIPPED)) {
+            const CRect cell = DeviceRect(state, call.m_Rect);
+            // An empty cell, or one outside the clip, clips the whole text away and fills nothing.
+            if (cell.IsRectEmpty() || IsClippedAway(QRect(cell.left, cell.top, cell.Width(), cell.Height())))
+                return;
+            if (PaintTextInCell(state, call.m_pPoints[0], *call.m_pText, call.m_pDx, call.m_DxCount, cell))
+                return;
+        }
         if (call.m_HasRect && (options & ETO_OPAQUE))
             m_pPainter->fillRect(ToQRect(DeviceRect(state, call.m_Rect)), ToQColor(state.m_BkColor));
         if (call.m_HasRect && (options & ETO_CLIPPED)) {
@@ -434,6 +715,7 @@ void CQtPainterDC::OnCall(const CDCCallArgs& call, const CDCState& state)
                   state.m_BkMode == OPAQUE && !(options & ETO_OPAQUE));
         if (call.m_HasRect && (options & ETO_CLIPPED)) {
             m_pPainter->restore();
+            ForgetPainterPen();
         }
         return;
     }
@@ -453,6 +735,7 @@ void CQtPainterDC::OnCall(const CDCCallArgs& call, const CDCState& state)
             PaintText(lineState, position, line, nullptr, 0, state.m_BkMode == OPAQUE);
         if (clip) {
             m_pPainter->restore();
+            ForgetPainterPen();
         }
         return;
     }

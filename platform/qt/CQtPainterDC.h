@@ -8,21 +8,35 @@
 //
 // Off-screen drawing: CreateCompatibleDC answers a memory device context that paints into an
 // image the size of the bitmap selected into it, and BitBlt copies that image back.
+//
+// A repaint makes tens of thousands of small calls, so the painter's state is touched only when
+// it changes: the pen and brush are set again only when the selection differs from what the
+// painter has, the text pen only when the text colour differs, fonts and glyph indexes are looked
+// up once and kept, and point lists go to the painter without a container of their own. Shapes
+// that cannot reach into the clip are left out, rectangles with a one-pixel outline are two
+// fills, and texts filled and clipped to their cells are drawn on a scratch image of the cell
+// (see PaintTextInCell): each draws the same pixels as the plain way.
 #pragma once
 
 #include "platform/ui/CHeadlessDC.h"
 
+#include <QBrush>
 #include <QFont>
 #include <QImage>
 #include <QPen>
+#include <QPoint>
+#include <QPointF>
 #include <QRawFont>
 #include <QRect>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
+class CFontFace;
 class QPainter;
 
 class CQtPainterDC : public CHeadlessDC {
@@ -44,22 +58,70 @@ private:
     // A memory device context: paints into its own image.
     explicit CQtPainterDC(const CDeviceCaps& caps);
 
+    // A raw font at one pixel size with the glyph indexes of the characters it has drawn.
+    struct CGlyphFont;
+    // The raw fonts kept for this thread, by face source and pixel size x 64.
+    static std::map<std::pair<std::string, int>, std::shared_ptr<CGlyphFont>>& KeptGlyphFonts();
+    // Lets go of them.
+    static void ForgetGlyphFonts();
+    // What the text drawing needs of the selected font at the mapping in force.
+    struct CTextFont {
+        bool m_bValid = false;
+        LOGFONT m_Font;
+        double m_ScaleX = 0.0; // device pixels per logical unit
+        double m_ScaleY = 0.0;
+        std::shared_ptr<const CFontFace> m_pFace;
+        TEXTMETRIC m_Metrics;
+        int m_EmLogical = 0;   // logical units
+        double m_Em = 0.0;     // device pixels
+        std::shared_ptr<CGlyphFont> m_pGlyphs; // null until a text is drawn
+    };
+
     void ApplyClip(const CDCState& state);
     void ApplyPenAndBrush(const CDCState& state);
     // The painter's pen or brush was changed behind ApplyPenAndBrush.
     void ForgetPenAndBrush();
     QPen MakePen(const CDCState& state) const;
+    // The painter's pen and brush for the selected ones, made once and kept among the last few.
+    const QPen& PenFor(const CDCState& state, double scale);
+    const QBrush& BrushFor(const LOGBRUSH& brush);
+    // The painter's pen was given back by restore(): whichever it is, it is set again when needed.
+    void ForgetPainterPen();
+    // Sets the painter's pen to the text colour (glyphs are drawn with the pen).
+    void ApplyTextPen(QPainter& painter, COLORREF colour);
+    CTextFont& TextFontFor(const CDCState& state);
+    std::shared_ptr<CGlyphFont> GlyphFontFor(const LOGFONT& font, const CFontFace& face, double pixelSize);
+    // Lays a text out into m_Glyphs and m_GlyphPositions (device pixels, shifted by offset);
+    // answers false when there is nothing to draw. cell: the text cell (device pixels).
+    bool LayOutText(const CDCState& state, const CString& text, const int* dx, int dxCount,
+                    const QPointF& offset, QRectF* cell);
     void PaintText(const CDCState& state, const CPoint& reference, const CString& text, const int* dx, int dxCount,
                    bool fillCell);
-    const QRawFont& RawFontFor(const LOGFONT& font, double pixelSize);
+    // A text filled and clipped to its cell (ETO_OPAQUE | ETO_CLIPPED): drawn on a scratch image
+    // of the cell, then copied in one piece, which draws the same pixels as clipping the painter
+    // to the cell but spares the painter a new clip for every text. False when the painter's
+    // device does not allow it; nothing is drawn then.
+    bool PaintTextInCell(const CDCState& state, const CPoint& reference, const CString& text, const int* dx,
+                         int dxCount, const CRect& cell);
     void ResizeImage(const CSize& size);
+    // Notes whether the painter maps straight onto device pixels (see m_bPlainDevice).
+    void NotePainterDevice();
+    // Nothing a shape with points within bounds (device pixels) inks with the applied pen can
+    // show through the applied clip.
+    bool IsClippedAway(const QRect& bounds) const;
+    // The applied pen and brush draw a rectangle as two fills would.
+    bool FillsRectangles() const;
 
     QPainter* m_pPainter = nullptr;
     std::unique_ptr<QPainter> m_pOwnPainter; // memory device contexts
     QImage m_Image;                          // memory device contexts: the selected bitmap's pixels
     bool m_bBaseClip = false;                // the painter had a clip of its own
     QRect m_BaseClip;                        // device pixels
+    bool m_bPlainDevice = false;             // the painter maps logical pixels one to one onto device pixels
     bool m_bClipApplied = false;
+    bool m_bCullClip = false;  // the painter clips to m_CullClip (a null rectangle: to nothing)
+    QRect m_CullClip;          // device pixels
+    int m_PenReach = 12;       // device pixels the applied pen inks beyond a shape's points
     bool m_bAppliedClipped = false;
     CRect m_AppliedClip;
     std::uint64_t m_PenChanges = ~std::uint64_t(0); // attribute count when the pen and brush were set
@@ -70,5 +132,34 @@ private:
     LOGBRUSH m_AppliedBrush; // the brush the painter has
     bool m_bPenNull = false;
     bool m_bBrushNull = false;
-    std::map<std::pair<std::string, int>, QRawFont> m_RawFonts; // (face source, pixel size x 64)
+    QPen m_AppliedQPen;             // made from m_AppliedPen
+    // Pens and brushes made lately: drawing code goes back and forth between a few.
+    struct CMadePen {
+        EXTLOGPEN m_Pen;
+        double m_Scale = 0.0;
+        QPen m_QPen;
+    };
+    struct CMadeBrush {
+        LOGBRUSH m_Brush;
+        QBrush m_QBrush;
+    };
+    static constexpr std::size_t MadeCount = 8;
+    std::array<CMadePen, MadeCount> m_MadePens;
+    std::size_t m_MadePenCount = 0;   // entries in use
+    std::size_t m_NextMadePen = 0;    // the entry replaced next
+    std::array<CMadeBrush, MadeCount> m_MadeBrushes;
+    std::size_t m_MadeBrushCount = 0;
+    std::size_t m_NextMadeBrush = 0;
+    bool m_bQPenOnPainter = false;  // the painter's pen is m_AppliedQPen (not the text pen)
+    bool m_bTextPenOnPainter = false;
+    COLORREF m_TextPenColour = 0;   // the painter's pen when m_bTextPenOnPainter
+    CTextFont m_TextFont;
+    QVector<quint32> m_Glyphs;          // the text being drawn
+    QVector<QPointF> m_GlyphPositions; // device pixels
+    std::vector<QPoint> m_Points;      // device pixels of the polyline or polygon being drawn
+    // Scratch image of the texts drawn in their cells, with its own painter.
+    QImage m_Scratch;
+    std::unique_ptr<QPainter> m_pScratchPainter;
+    bool m_bScratchTextPen = false;
+    COLORREF m_ScratchTextColour = 0;
 };

@@ -284,3 +284,303 @@ TEST(CQtPainterDC, ThePaintersClipIsTheFirstClipRectangle)
     EXPECT_FALSE(IsInked(image, 76, 60));
     EXPECT_EQ(QColor(0, 128, 0), image.pixelColor(99, 99));
 }
+
+namespace {
+
+// Colours of the pixels of a row from x0 to x1 that are not white.
+int InkedInRow(const QImage& image, int y, int x0, int x1, QColor colour)
+{
+    int count = 0;
+    for (int x = x0; x <= x1; ++x)
+        if (image.pixelColor(x, y) == colour)
+            ++count;
+    return count;
+}
+
+} // namespace
+
+TEST(CQtPainterDC, EachShapeGetsThePenAndBrushSelectedForIt)
+{
+    // The painter keeps the pens and brushes it was given: going back to one must give its
+    // colour, width and dashes again, and a text in between must not leave its colour behind.
+    QtPaintScope app;
+    QtPainterCanvas canvas(200, 200);
+    CDC& dc = canvas.dc();
+    CPen red(PS_SOLID, 0, RGB(255, 0, 0));
+    CPen wideBlue(PS_SOLID, 5, RGB(0, 0, 255));
+    CPen dashed(PS_DASH, 0, RGB(0, 0, 0));
+    CPen black(PS_SOLID, 0, RGB(0, 0, 0));
+    CBrush yellow(RGB(255, 255, 0));
+    CBrush cyan(RGB(0, 255, 255));
+    CFont font;
+    const LOGFONT description = ArialFont(12);
+    ASSERT_TRUE(font.CreateFontIndirect(&description));
+    dc.SelectObject(&font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(RGB(0, 160, 0));
+
+    const auto line = [&](CPen& pen, int y) {
+        dc.SelectObject(&pen);
+        dc.MoveTo(10, y);
+        dc.LineTo(190, y);
+    };
+    line(red, 20);
+    line(wideBlue, 40);
+    line(red, 60);
+    line(dashed, 80);
+    line(black, 100);
+    dc.TextOut(10, 110, CString("MMMM"));
+    line(red, 140); // after the text, with the pen the text borrowed the painter's pen from
+    dc.SelectObject(&black);
+    dc.SelectObject(&yellow);
+    dc.Rectangle(10, 150, 40, 180);
+    dc.SelectObject(&cyan);
+    dc.Rectangle(50, 150, 80, 180);
+    dc.SelectObject(&yellow);
+    dc.Rectangle(90, 150, 120, 180);
+    const QImage& picture = canvas.Picture();
+
+    const QColor redColour(255, 0, 0);
+    const QColor blueColour(0, 0, 255);
+    // One-pixel red lines: the row is red from 10 to 189, the rows beside it white.
+    for (int y : {20, 60, 140}) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(180, InkedInRow(picture, y, 0, 199, redColour));
+        EXPECT_EQ(0, InkRuns(picture, y - 1, 0, 199));
+        EXPECT_EQ(0, InkRuns(picture, y + 1, 0, 199));
+    }
+    // The wide blue line covers rows 38 .. 42 (5 pixels about y = 40).
+    for (int y = 38; y <= 42; ++y)
+        EXPECT_GT(InkedInRow(picture, y, 0, 199, blueColour), 170) << y;
+    EXPECT_FALSE(IsInked(picture, 100, 36));
+    EXPECT_FALSE(IsInked(picture, 100, 44));
+    // Dashes on row 80, one unbroken run on row 100.
+    EXPECT_GT(InkRuns(picture, 80, 0, 199), 5);
+    EXPECT_EQ(1, InkRuns(picture, 100, 0, 199));
+    // The text is green.
+    const QRect text = InkBounds(picture, QRect(0, 105, 200, 25));
+    ASSERT_FALSE(text.isNull());
+    bool green = false;
+    for (int y = text.top(); y <= text.bottom(); ++y)
+        for (int x = text.left(); x <= text.right(); ++x)
+            green = green || picture.pixelColor(x, y) == QColor(0, 160, 0);
+    EXPECT_TRUE(green);
+    // Black outlines, filled yellow, cyan, yellow.
+    EXPECT_EQ(QColor(0, 0, 0), picture.pixelColor(10, 150));
+    EXPECT_EQ(QColor(255, 255, 0), picture.pixelColor(25, 165));
+    EXPECT_EQ(QColor(0, 255, 255), picture.pixelColor(65, 165));
+    EXPECT_EQ(QColor(255, 255, 0), picture.pixelColor(105, 165));
+    EXPECT_EQ(QColor(0, 0, 0), picture.pixelColor(119, 179));
+}
+
+TEST(CQtPainterDC, RectanglesInkWhatThePainterInksForThem)
+{
+    // Each rectangle on the device context and on the painter itself with the same clip,
+    // outline and fill: the pictures are the same pixel for pixel.
+    struct Case {
+        const char* name;
+        CRect rect;
+        int penStyle;
+        int penWidth;
+        bool hollow;
+        bool rounded; // a rounded rectangle with corners of no size
+    };
+    const Case cases[] = {
+        {"one pixel", CRect(20, 20, 21, 21), PS_SOLID, 0, false, false},
+        {"one pixel wide", CRect(20, 20, 21, 30), PS_SOLID, 0, false, false},
+        {"one pixel high", CRect(20, 20, 32, 21), PS_SOLID, 0, false, false},
+        {"two by two", CRect(20, 20, 22, 22), PS_SOLID, 0, false, false},
+        {"three by three", CRect(20, 20, 23, 23), PS_SOLID, 0, false, false},
+        {"ordinary", CRect(20, 25, 47, 41), PS_SOLID, 1, false, false},
+        {"reversed corners", CRect(47, 41, 20, 25), PS_SOLID, 0, false, false},
+        {"across the clip", CRect(5, 5, 60, 60), PS_SOLID, 0, false, false},
+        {"rounded without corners", CRect(20, 25, 47, 41), PS_SOLID, 0, false, true},
+        {"hollow", CRect(20, 25, 47, 41), PS_SOLID, 0, true, false},
+        {"wide outline", CRect(20, 25, 47, 41), PS_SOLID, 4, false, false},
+        {"dashed outline", CRect(20, 25, 47, 41), PS_DOT, 0, false, false},
+    };
+    QtPaintScope app;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QtPainterCanvas canvas(80, 80);
+        CPen pen(c.penStyle, c.penWidth, RGB(200, 0, 0));
+        CBrush brush(RGB(0, 90, 200));
+        canvas.dc().IntersectClipRect(10, 10, 50, 50);
+        canvas.dc().SelectObject(&pen);
+        if (c.hollow)
+            canvas.dc().SelectStockObject(NULL_BRUSH);
+        else
+            canvas.dc().SelectObject(&brush);
+        if (c.rounded)
+            canvas.dc().RoundRect(c.rect, CPoint(0, 0));
+        else
+            canvas.dc().Rectangle(c.rect);
+        const QImage& picture = canvas.Picture();
+
+        QImage expected = WhiteImage(80, 80);
+        {
+            QPainter painter(&expected);
+            painter.setClipRect(QRect(10, 10, 40, 40));
+            QPen q(QColor(200, 0, 0));
+            q.setWidthF(std::max(c.penWidth, 1));
+            if (c.penWidth > 0) {
+                q.setCapStyle(Qt::RoundCap);
+                q.setJoinStyle(Qt::RoundJoin);
+            } else {
+                q.setCapStyle(Qt::FlatCap);
+                q.setJoinStyle(Qt::MiterJoin);
+            }
+            if (c.penStyle == PS_DOT)
+                q.setDashPattern({3, 3});
+            painter.setPen(q);
+            painter.setBrush(c.hollow ? QBrush(Qt::NoBrush) : QBrush(QColor(0, 90, 200)));
+            CRect r = c.rect;
+            r.NormalizeRect();
+            painter.drawRect(QRect(r.left, r.top, r.Width() - 1, r.Height() - 1));
+        }
+        EXPECT_TRUE(picture == expected);
+    }
+}
+
+TEST(CQtPainterDC, TextInItsFilledCellInksWhatClippingToTheCellInks)
+{
+    // A text filled and clipped to its cell in one call, against the same text drawn after
+    // filling the cell and clipping the device context to it: the same pixels, for fonts of a
+    // pixel or two as at a fitted zoom and for ordinary ones, for cells that cut the text and
+    // cells that the device context's own clip cuts.
+    struct Case {
+        const char* name;
+        int pixels; // em height
+        CRect cell;
+        bool underline;
+        int advance; // pixels per character
+    };
+    const Case cases[] = {
+        {"one pixel", 1, CRect(20, 20, 23, 21), false, 1},
+        {"two pixels", 2, CRect(20, 20, 27, 22), false, 1},
+        {"ordinary", 14, CRect(20, 20, 90, 36), false, 8},
+        {"cut by the cell", 14, CRect(20, 24, 50, 30), false, 8},
+        {"cut by the clip", 14, CRect(100, 20, 170, 36), false, 8},
+        {"underlined", 14, CRect(20, 40, 90, 56), true, 9},
+    };
+    QtPaintScope app;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LOGFONT description = ArialFont(c.pixels);
+        description.lfUnderline = c.underline ? 1 : 0;
+        CFont font;
+        ASSERT_TRUE(font.CreateFontIndirect(&description));
+        const CString text("P-2451 Wg");
+        const std::vector<int> advances(static_cast<std::size_t>(text.GetLength()), c.advance);
+        const auto prepare = [&](CDC& dc) {
+            dc.IntersectClipRect(0, 0, 150, 100);
+            dc.SelectObject(&font);
+            dc.SetTextColor(RGB(20, 20, 120));
+            dc.SetBkColor(RGB(230, 230, 255));
+        };
+
+        QtPainterCanvas inCell(200, 100);
+        prepare(inCell.dc());
+        inCell.dc().ExtTextOut(c.cell.left, c.cell.top, ETO_OPAQUE | ETO_CLIPPED, &c.cell, text, advances.data());
+
+        QtPainterCanvas clipped(200, 100);
+        prepare(clipped.dc());
+        clipped.dc().FillSolidRect(c.cell, RGB(230, 230, 255));
+        clipped.dc().SaveDC();
+        clipped.dc().IntersectClipRect(c.cell);
+        clipped.dc().SetBkMode(TRANSPARENT);
+        clipped.dc().ExtTextOut(c.cell.left, c.cell.top, 0, nullptr, text, advances.data());
+        clipped.dc().RestoreDC(-1);
+
+        const QImage& picture = inCell.Picture();
+        EXPECT_FALSE(picture == WhiteImage(200, 100));
+        EXPECT_TRUE(picture == clipped.Picture());
+    }
+}
+
+TEST(CQtPainterDC, TextsDrawAgainInANewApplication)
+{
+    // Fonts kept from one application's painting are not used by the next one.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        QtPaintScope app;
+        QtPainterCanvas canvas(200, 60);
+        CFont font;
+        const LOGFONT description = ArialFont(16);
+        ASSERT_TRUE(font.CreateFontIndirect(&description));
+        canvas.dc().SelectObject(&font);
+        canvas.dc().SetBkMode(TRANSPARENT);
+        canvas.dc().TextOut(10, 10, CString("Kept"));
+        EXPECT_FALSE(InkBounds(canvas.Picture()).isNull());
+    }
+}
+
+TEST(CQtPainterDC, ShapesOutsideTheClipStillInkWhatTheirPensReachIntoIt)
+{
+    // Shapes wholly outside the clip are left out; one whose points are outside but whose wide
+    // pen reaches in still inks the clip's edge.
+    QtPaintScope app;
+    QImage image = WhiteImage(200, 200);
+    QPainter painter(&image);
+    painter.setClipRect(QRect(50, 50, 50, 50));
+    CQtPainterDC dc(&painter, CDeviceCaps::Screen(200, 200));
+    CPen wide(PS_SOLID, 9, RGB(0, 0, 255));
+    CBrush yellow(RGB(255, 255, 0));
+    dc.SelectObject(&wide);
+    dc.SelectObject(&yellow);
+    // Rows 43 .. 51 along y = 47: rows 50 and 51 fall in the clip.
+    dc.MoveTo(60, 47);
+    dc.LineTo(90, 47);
+    // A rectangle and a triangle left of the clip whose outlines reach over x = 50.
+    dc.Rectangle(20, 70, 47, 80);
+    const CPoint triangle[] = {CPoint(10, 85), CPoint(47, 88), CPoint(10, 91)};
+    dc.Polygon(triangle, 3);
+    // Far away: nothing.
+    dc.Ellipse(150, 150, 190, 190);
+    painter.end();
+    EXPECT_EQ(QColor(0, 0, 255), image.pixelColor(75, 50));
+    EXPECT_EQ(QColor(0, 0, 255), image.pixelColor(75, 51));
+    EXPECT_FALSE(IsInked(image, 75, 53));
+    EXPECT_EQ(QColor(0, 0, 255), image.pixelColor(50, 75));
+    EXPECT_EQ(QColor(0, 0, 255), image.pixelColor(50, 88));
+    EXPECT_TRUE(InkBounds(image, QRect(100, 100, 100, 100)).isNull());
+    EXPECT_EQ(QRect(50, 50, 50, 50), InkBounds(image) | QRect(50, 50, 50, 50));
+}
+
+TEST(CQtPainterDC, TextsClippedOnThePainterKeepTheirColourAfterAShape)
+{
+    // Texts clipped to their rectangles on the painter itself, one after the other after a red
+    // line: every text is green, never red, though the painter gives back the line's pen after
+    // each clip.
+    QtPaintScope app;
+    QtPainterCanvas canvas(300, 120);
+    CDC& dc = canvas.dc();
+    CPen red(PS_SOLID, 0, RGB(255, 0, 0));
+    CFont font;
+    const LOGFONT description = ArialFont(20);
+    ASSERT_TRUE(font.CreateFontIndirect(&description));
+    dc.SelectObject(&red);
+    dc.SelectObject(&font);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(RGB(0, 160, 0));
+    dc.MoveTo(10, 5);
+    dc.LineTo(290, 5);
+    for (int i = 0; i < 3; ++i) {
+        const CRect cell(10, 10 + 40 * i, 290, 35 + 40 * i);
+        dc.ExtTextOut(cell.left, cell.top, ETO_CLIPPED, &cell, CString("HHHH"), nullptr);
+    }
+    const QImage& picture = canvas.Picture();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        int green = 0;
+        int red = 0;
+        for (int y = 10 + 40 * i; y < 35 + 40 * i; ++y)
+            for (int x = 10; x < 290; ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                green += c == QColor(0, 160, 0) ? 1 : 0;
+                red += c.red() > 128 && c.green() < 100 ? 1 : 0;
+            }
+        EXPECT_GT(green, 20);
+        EXPECT_EQ(0, red);
+    }
+}
