@@ -137,8 +137,15 @@ enum Steps { SelectionSteps, OneObjectPerStep };
 
 constexpr int DeleteSteps = 20;
 
+struct PhaseMs {
+    double insert = 0, remove = 0, undoRedo = 0;
+};
+PhaseMs g_Phases;
+
 void Edit(Drawing& d, RemovalOrder order, Steps steps)
 {
+    using Clock = std::chrono::steady_clock;
+    const auto t0 = Clock::now();
     CProject& project = *d.project;
     const int n = static_cast<int>(d.components.size());
     for (CComponent* component : d.components) {
@@ -149,6 +156,7 @@ void Edit(Drawing& d, RemovalOrder order, Steps steps)
         project.RequestNewUndoStep();
         project.InsertConnector(connector);
     }
+    const auto t1 = Clock::now();
     const std::vector<int> removals = Removals(n, order);
     if (steps == OneObjectPerStep) {
         for (int i : removals) {
@@ -165,10 +173,15 @@ void Edit(Drawing& d, RemovalOrder order, Steps steps)
                 project.RemoveObject(d.components[static_cast<std::size_t>(removals[r])]);
         }
     }
+    const auto t2 = Clock::now();
     for (int step = 0; step < 20; ++step)
         project.Undo();
     for (int step = 0; step < 20; ++step)
         project.Redo();
+    const auto t3 = Clock::now();
+    g_Phases.insert += std::chrono::duration<double, std::milli>(t1 - t0).count();
+    g_Phases.remove += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    g_Phases.undoRedo += std::chrono::duration<double, std::milli>(t3 - t2).count();
 }
 
 // From the end: components n/2 .. n-1 go and connectors 0 .. n/2-2 stay. Every other: each
@@ -183,6 +196,7 @@ bool Expected(const Drawing& d, RemovalOrder order)
 void Operations(benchmark::State& state, RemovalOrder order, Steps steps = SelectionSteps)
 {
     const int n = static_cast<int>(state.range(0));
+    g_Phases = PhaseMs();
     for (auto _ : state) {
         state.PauseTiming();
         Drawing d = Make(n);
@@ -193,6 +207,12 @@ void Operations(benchmark::State& state, RemovalOrder order, Steps steps = Selec
             state.SkipWithError("unexpected list lengths");
         d.project.reset();
         state.ResumeTiming();
+    }
+    const double runs = static_cast<double>(state.iterations());
+    if (runs > 0) {
+        state.counters["insert_ms"] = g_Phases.insert / runs;
+        state.counters["remove_ms"] = g_Phases.remove / runs;
+        state.counters["undo_redo_ms"] = g_Phases.undoRedo / runs;
     }
     state.SetComplexityN(n);
 }

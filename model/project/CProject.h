@@ -440,6 +440,9 @@ public:
     void CancelUndoStep();
     // The position of obj in the list of the ProjectList code; -1 when that list does not hold it.
     int FindListPosition(const CObject* obj, int list) const;
+    // A replay's hint that obj goes into or out of the list at about the position a few items
+    // from now (CProjectObjectIndex::Prefetch): changes nothing.
+    void PrefetchListChange(int list, const CObject* obj, int position, bool near) const;
     // An undo item has put obj's data back: marks the project modified as SetModified does, and
     // has the look-ups see obj's relations anew at once. Unlike SetModified it does not make
     // every listed object be looked at again, which would cost a step of many items the size
@@ -723,9 +726,11 @@ private:
     // Objects whose removal waits for the outermost RemoveObject: chains read from a file can be
     // far deeper than the stack may nest (see MaxRemoveNesting).
     std::vector<CProjectDispObj*> m_DeferredRemovals;
-    // Objects whose RemoveObject is running: a nested removal that reaches one of them again
-    // leaves it to that call, which goes on to take whatever still refers to it.
-    std::unordered_set<const CProjectDispObj*> m_RemovalsInProgress;
+    // Objects whose RemoveObject is running, outermost first: a nested removal that reaches one
+    // of them again leaves it to that call, which goes on to take whatever still refers to it.
+    // Never longer than the nesting allows (MaxRemoveNesting), so a scan finds one at once and a
+    // removal costs no allocation.
+    std::vector<const CProjectDispObj*> m_RemovalsInProgress;
     CProjectObjectIndex* m_pIndex = nullptr; // owned; built with the project
 
 public:

@@ -575,13 +575,14 @@ bool CProject::RemoveObject(CProjectDispObj* obj)
         m_DeferredRemovals.push_back(obj);
         return false;
     }
-    if (!m_RemovalsInProgress.insert(obj).second)
+    if (std::find(m_RemovalsInProgress.begin(), m_RemovalsInProgress.end(), obj) != m_RemovalsInProgress.end())
         return false;
+    m_RemovalsInProgress.push_back(obj);
+    // Nested removals end before this one: the object is the last entry when it leaves.
     struct InProgress {
-        std::unordered_set<const CProjectDispObj*>& m_Set;
-        const CProjectDispObj* m_pObj;
-        ~InProgress() { m_Set.erase(m_pObj); }
-    } inProgress{m_RemovalsInProgress, obj};
+        std::vector<const CProjectDispObj*>& m_Stack;
+        ~InProgress() { m_Stack.pop_back(); }
+    } inProgress{m_RemovalsInProgress};
     RemoveDepthGuard depth(s_RemoveDepth);
     const bool outermost = s_RemoveDepth == 1;
     // The waiting objects belong to this removal only, also when a step throws.

@@ -58,6 +58,12 @@ std::size_t CProjectObjectIndex::NodeMap::Home(const CObject* key) const
     return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> m_Shift);
 }
 
+void CProjectObjectIndex::NodeMap::Prefetch(const CObject* key) const
+{
+    if (key && !m_Slots.empty())
+        __builtin_prefetch(m_Slots.data() + Home(key));
+}
+
 CProjectObjectIndex::Node* CProjectObjectIndex::NodeMap::Find(const CObject* key) const
 {
     if (!key || m_Slots.empty())
@@ -169,6 +175,7 @@ void CProjectObjectIndex::AddToLength(int list, int index, int delta)
 
 void CProjectObjectIndex::RenumberBlocks(int list)
 {
+    ForgetPlace();
     std::vector<Block*>& blocks = m_Blocks[list];
     std::vector<int>& tree = m_Fenwick[list];
     tree.assign(blocks.size() + 1, 0);
@@ -221,6 +228,10 @@ CProjectObjectIndex::Block* CProjectObjectIndex::Locate(int list, int position, 
         offset = static_cast<int>(blocks.back()->nodes.size());
         return blocks.back();
     }
+    if (m_LastPlace.list == list && m_LastPlace.position == position) {
+        offset = m_LastPlace.offset;
+        return m_LastPlace.block;
+    }
     // The last block whose blocks before it hold at most position nodes, found down the tree.
     const std::vector<int>& tree = m_Fenwick[list];
     const int count = static_cast<int>(tree.size()) - 1;
@@ -236,13 +247,15 @@ CProjectObjectIndex::Block* CProjectObjectIndex::Locate(int list, int position, 
         }
     }
     offset = rest;
-    return blocks[static_cast<std::size_t>(index)];
+    m_LastPlace = {list, position, blocks[static_cast<std::size_t>(index)], rest};
+    return m_LastPlace.block;
 }
 
 void CProjectObjectIndex::Link(int list, Node* node, int position)
 {
     int offset = 0;
     Block* block = Locate(list, position, offset);
+    ForgetPlace();
     if (!block) {
         auto first = std::make_unique<Block>();
         first->nodes.push_back(node);
@@ -278,6 +291,7 @@ CProjectObjectIndex::Node* CProjectObjectIndex::Unlink(int list, int position)
         return nullptr;
     int offset = 0;
     Block* block = Locate(list, position, offset);
+    ForgetPlace();
     Node* node = block->nodes[static_cast<std::size_t>(offset)];
     block->nodes.erase(block->nodes.begin() + offset);
     node->block = nullptr;
@@ -498,6 +512,7 @@ CProjectObjectIndex::Node* CProjectObjectIndex::NewNode(int list, CObject* obj)
 
 void CProjectObjectIndex::ClearList(int list)
 {
+    ForgetPlace();
     for (Block* block : m_Blocks[list]) {
         for (Node* node : block->nodes)
             Forget(node);
@@ -690,13 +705,95 @@ void CProjectObjectIndex::EndBatch()
         Flush();
 }
 
+// ---- Hints
+
+void CProjectObjectIndex::Prefetch(int list, const CObject* obj, int position, bool near) const
+{
+    if (list < 0 || list >= ProjectList::Count || !obj)
+        return;
+    const std::vector<Block*>& blocks = m_Blocks[list];
+    const Block* block = nullptr;
+    int offset = 0;
+    if (!blocks.empty() && position >= 0) {
+        // The place as the list stands now (found down the tree, which is small); the found
+        // place stays the one a replay asks for next, so the one Locate keeps is left alone.
+        const LastPlace kept = m_LastPlace;
+        block = Locate(list, std::min(position, m_Lengths[list]), offset);
+        m_LastPlace = kept;
+    }
+    const Node* node = near ? m_Nodes.Find(obj) : nullptr;
+    if (!near) {
+        __builtin_prefetch(obj);
+        __builtin_prefetch(reinterpret_cast<const char*>(obj) + 64);
+        // The fields that registering the object reads.
+        if (list == ProjectList::Connector) {
+            const auto* connector = static_cast<const CConnector*>(obj);
+            __builtin_prefetch(&connector->m_pStartComponent);
+            __builtin_prefetch(&connector->m_pEndComponent);
+            __builtin_prefetch(&connector->m_pLinkedConnector);
+        } else if (list == ProjectList::Component) {
+            __builtin_prefetch(&static_cast<const CComponent*>(obj)->m_pHost);
+        }
+        m_Nodes.Prefetch(obj);
+        if (block)
+            __builtin_prefetch(block);
+        return;
+    }
+    if (block && !block->nodes.empty()) {
+        const std::size_t at = std::min(static_cast<std::size_t>(offset), block->nodes.size() - 1);
+        __builtin_prefetch(block->nodes.data() + at);
+    }
+    if (node) {
+        // Taken out: the node, and the block that holds it.
+        __builtin_prefetch(node);
+        __builtin_prefetch(reinterpret_cast<const char*>(node) + 64);
+        return;
+    }
+    // Put in: the map slots of what the object refers to, where its node is registered.
+    Node probe;
+    probe.list = list;
+    probe.obj = const_cast<CObject*>(obj);
+    const CObject* targets[3] = {nullptr, nullptr, nullptr};
+    ReadRelations(&probe, targets);
+    for (int slot = 0; slot < 3; ++slot) {
+        const int relation = targets[slot] ? SlotRelation(&probe, slot) : -1;
+        if (relation >= 0)
+            m_Heads[relation].Prefetch(targets[slot]);
+    }
+}
+
 // ---- Answers
 
-void CProjectObjectIndex::Refresh()
+int CProjectObjectIndex::ReferrerList(int relation)
 {
-    for (int list = 0; list < ProjectList::Count; ++list) {
-        if (!m_Behind[list] && Size(list) != m_Arrays[list]->GetSize())
-            RebuildList(list);
+    switch (relation) {
+    case ProjectRelation::ConnectorEnd:
+    case ProjectRelation::LinkedCopy:
+        return ProjectList::Connector;
+    case ProjectRelation::Accessory:
+        return ProjectList::Component;
+    case ProjectRelation::Annotated:
+        return ProjectList::Annotation;
+    case ProjectRelation::Container:
+    case ProjectRelation::Contained:
+        return ProjectList::PhysicalConnection;
+    case ProjectRelation::TransferAirEnd:
+        return ProjectList::TransferAir;
+    case ProjectRelation::ViewportSource:
+        return ProjectList::ControlsViewport;
+    default:
+        return -1;
+    }
+}
+
+void CProjectObjectIndex::Refresh(int list)
+{
+    // Only the list asked about: its nodes answer alone, whatever stands in the others.
+    const int first = list < 0 ? 0 : list;
+    const int end = list < 0 ? ProjectList::Count : list + 1;
+    for (int l = first; l < end; ++l) {
+        if (!m_Behind[l] && Size(l) != m_Arrays[l]->GetSize())
+            RebuildList(l);
     }
     if (m_bStale) {
         m_bStale = false;
@@ -741,7 +838,7 @@ std::vector<std::pair<CObject*, int>> CProjectObjectIndex::ReferrersWithPosition
     std::vector<std::pair<CObject*, int>> found;
     if (!target)
         return found;
-    Refresh();
+    Refresh(ReferrerList(relation));
     for (const Node* node = m_Heads[relation].Find(target); node; node = node->next[SlotOf(node, relation, target)])
         found.emplace_back(node->obj, PositionOf(node));
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
@@ -760,13 +857,13 @@ bool CProjectObjectIndex::HasReferrer(int relation, const CObject* target)
 {
     if (!target)
         return false;
-    Refresh();
+    Refresh(ReferrerList(relation));
     return m_Heads[relation].Find(target) != nullptr;
 }
 
 std::vector<CObject*> CProjectObjectIndex::ProjectAnnotations()
 {
-    Refresh();
+    Refresh(ProjectList::Annotation);
     std::vector<std::pair<int, CObject*>> found;
     for (const Node* node : m_ProjectAnnotations)
         found.emplace_back(PositionOf(node), node->obj);

@@ -124,11 +124,23 @@ public:
     // date first).
     void RebuildAll();
 
+    // A hint from a caller that knows which change comes next (an undo step replaying its
+    // items): starts loading what putting obj in at the position of the list, or taking it out
+    // there, will read, and waits for none of it. In a large project those are reads from
+    // memory, one after the other for each change; begun a few changes ahead they overlap. The
+    // far hint loads the object, its slot in the map and the block at the position; the near
+    // one, given after the far one, what those point to. Changes nothing; the position need not
+    // be exact.
+    void Prefetch(int list, const CObject* obj, int position, bool near) const;
+
 private:
     struct Node;
 
-    // Brings the index up to date with the arrays and the objects' fields.
-    void Refresh();
+    // Brings the index up to date with the arrays and the objects' fields: the list's nodes
+    // (every list for -1) and every snapshot.
+    void Refresh(int list = -1);
+    // The list that holds the referrers through the relation.
+    static int ReferrerList(int relation);
     void RebuildList(int list);
     // Compares the node's snapshot with the object and moves its registrations when they differ.
     void Resync(Node* node);
@@ -177,6 +189,17 @@ private:
     void AddToLength(int list, int index, int delta);
     // The Fenwick tree of the list built again from its blocks, which are numbered anew.
     void RenumberBlocks(int list);
+    // The place that Locate found last: a replayed item reads the element at its position and
+    // then takes it out there, and each of those asks for the same place. Any change of the
+    // blocks forgets it.
+    struct LastPlace {
+        int list = -1;
+        int position = 0;
+        Block* block = nullptr;
+        int offset = 0;
+    };
+    mutable LastPlace m_LastPlace;
+    void ForgetPlace() { m_LastPlace.list = -1; }
 
     CObArray* m_Arrays[ProjectList::Count];
     std::vector<Block*> m_Blocks[ProjectList::Count]; // owned; in list order
@@ -187,6 +210,8 @@ private:
     class NodeMap {
     public:
         Node* Find(const CObject* key) const;
+        // Starts loading the key's home slot.
+        void Prefetch(const CObject* key) const;
         // False (and nothing changed) when the key has a node already.
         bool Insert(const CObject* key, Node* node);
         // The key maps to node from now on.

@@ -166,6 +166,8 @@ int CUndoItem::IsSameAs(const CUndoItem*) const
     return NotSame;
 }
 
+void CUndoItem::Prefetch(const CProject*, bool) const {}
+
 // ---- List items
 
 CUndoListItem::CUndoListItem(int list, CObject* object, int index, bool insert)
@@ -203,6 +205,13 @@ int CUndoListItem::IsSameAs(const CUndoItem* other) const
     if (item->m_pObject == m_pObject && item->m_List == m_List && item->m_bInsert != m_bInsert)
         return Opposite;
     return NotSame;
+}
+
+void CUndoListItem::Prefetch(const CProject* project, bool near) const
+{
+    // The linked-data records are in the linked files, not in a project list.
+    if (m_List >= 0)
+        project->PrefetchListChange(m_List, m_pObject, m_Index, near);
 }
 
 void CUndoListItem::TakeOut(CProject* project)
@@ -683,8 +692,14 @@ void CUndoLevel::Undo()
         // The items put objects back and take them out in one list batch: each list's array is
         // written once, with every object at the position its item recorded.
         CProject::CListBatch batch(*m_pProject);
-        for (INT_PTR i = m_ItemArray.GetSize() - 1; i >= 0; --i)
+        const INT_PTR count = m_ItemArray.GetSize();
+        for (INT_PTR i = count - 1; i >= 0; --i) {
+            if (i >= PrefetchFar)
+                m_ItemArray.GetAt(i - PrefetchFar)->Prefetch(m_pProject, false);
+            if (i >= PrefetchNear)
+                m_ItemArray.GetAt(i - PrefetchNear)->Prefetch(m_pProject, true);
             m_ItemArray.GetAt(i)->Undo(m_pProject);
+        }
     }
     m_pProject->Calculate(false);
 }
@@ -694,8 +709,14 @@ void CUndoLevel::Redo()
     UndoSuspension suspension(m_pProject);
     {
         CProject::CListBatch batch(*m_pProject);
-        for (INT_PTR i = 0; i < m_ItemArray.GetSize(); ++i)
+        for (INT_PTR i = 0; i < m_ItemArray.GetSize(); ++i) {
+            const INT_PTR count = m_ItemArray.GetSize();
+            if (i + PrefetchFar < count)
+                m_ItemArray.GetAt(i + PrefetchFar)->Prefetch(m_pProject, false);
+            if (i + PrefetchNear < count)
+                m_ItemArray.GetAt(i + PrefetchNear)->Prefetch(m_pProject, true);
             m_ItemArray.GetAt(i)->Redo(m_pProject);
+        }
     }
     m_pProject->Calculate(false);
 }

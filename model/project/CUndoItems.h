@@ -66,6 +66,10 @@ public:
     // How other, recorded later in the same step, relates to this item (NotSame, Redundant,
     // Opposite). Base: NotSame.
     virtual int IsSameAs(const CUndoItem* other) const;
+    // A level about to replay this item a few items from now tells it so (near: the second and
+    // last hint, closer to the replay), so that it can have the project start loading what the
+    // replay will read. Changes nothing. Base: nothing.
+    virtual void Prefetch(const CProject* project, bool near) const;
 
 protected:
     CUndoItem() = default;
@@ -91,6 +95,8 @@ public:
     // dropping one would leave an item owning an object that its list holds. Final: the levels
     // rely on list items never being redundant.
     int IsSameAs(const CUndoItem* other) const final;
+    // The object and its place in a project list.
+    void Prefetch(const CProject* project, bool near) const override;
 
     CObject* GetObject() const { return m_pObject; }
     // The position the object has or had in its list.
@@ -348,6 +354,11 @@ private:
             return std::hash<const void*>()(key.first) * 31u ^ std::hash<const void*>()(key.second);
         }
     };
+
+    // How many items ahead of the replay the two hints of CUndoItem::Prefetch are given: far
+    // enough for the loads to arrive, near enough that the lists have changed little since.
+    static constexpr INT_PTR PrefetchFar = 16;
+    static constexpr INT_PTR PrefetchNear = 8;
 
     CProject* m_pProject; // not owned
     CUndoItemArray m_ItemArray;

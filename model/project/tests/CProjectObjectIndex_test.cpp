@@ -714,3 +714,125 @@ TEST(ProjectObjectIndex, PlacesStayExactWhileObjectsAroundThemComeAndGo)
     for (CComponent* gone : out)
         delete gone;
 }
+
+// Steps of random deletions (each cascade taking the connectors at a component with it) and of
+// inserts before random places, some as one batch and some not, on lists many blocks long: after
+// every step the lists hold what a plain vector model of the same edits holds, and undoing the
+// steps one by one, then redoing them, gives back each recorded state exactly, place for place.
+// The steps are large enough that their undo and redo replay far more items than they look ahead.
+TEST(ProjectObjectIndex, UndoAndRedoOfRandomDeletionsAndInsertsRestoreEveryPlace)
+{
+    CProject project(ProjectTestKit::TestDocument());
+    ++project.m_NetworkRebuildSuspend;
+    std::mt19937 random(2024);
+    auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+
+    // The model: the two lists as plain vectors, edited as the cascade and the inserts define.
+    std::vector<CObject*> components;
+    std::vector<CObject*> connectors;
+    auto newConnector = [&project](CComponent* a, CComponent* b) {
+        auto* connector = new CConnector(&project);
+        connector->SetEnds(a, 0, b, 1);
+        return connector;
+    };
+    constexpr int Count = 700;
+    {
+        CProject::CListBatch batch(project);
+        std::vector<CComponent*> made;
+        for (int i = 0; i < Count; ++i) {
+            made.push_back(new CComponent(&project));
+            project.InsertComponent(made.back(), nullptr);
+            components.push_back(made.back());
+        }
+        for (int i = 0; i < Count; ++i) {
+            CConnector* connector = newConnector(made[static_cast<std::size_t>(i)], made[static_cast<std::size_t>((i + 1) % Count)]);
+            project.InsertConnector(connector);
+            connectors.push_back(connector);
+        }
+    }
+    project.ResetUndo();
+
+    auto listed = [&project](int list) {
+        std::vector<CObject*> objects;
+        for (int i = 0; i < project.GetListLength(list); ++i)
+            objects.push_back(project.GetListedAt(list, i));
+        return objects;
+    };
+    auto arrays = [&project]() {
+        return std::make_pair(ProjectTestKit::Elements(project.m_ComponentArray),
+                              ProjectTestKit::Elements(project.m_ConnectorArray));
+    };
+    auto removeFromModel = [&](CObject* component) {
+        std::erase(components, component);
+        std::erase_if(connectors, [component](CObject* c) {
+            const auto* connector = static_cast<const CConnector*>(c);
+            return connector->m_pStartComponent == component || connector->m_pEndComponent == component;
+        });
+    };
+    auto edit = [&](int changes) {
+        for (int change = 0; change < changes; ++change) {
+            if (pick(4) != 0 && !components.empty()) {
+                CObject* gone = components[static_cast<std::size_t>(pick(static_cast<int>(components.size())))];
+                removeFromModel(gone);
+                ASSERT_TRUE(project.RemoveObject(static_cast<CComponent*>(gone)));
+            } else {
+                // A new component before a listed one picked at random, joined to it.
+                auto* added = new CComponent(&project);
+                const auto at = static_cast<std::size_t>(pick(static_cast<int>(components.size())));
+                auto* before = static_cast<CComponent*>(components[at]);
+                project.InsertComponent(added, before);
+                components.insert(components.begin() + static_cast<std::ptrdiff_t>(at), added);
+                CConnector* joining = newConnector(added, before);
+                project.InsertConnector(joining);
+                connectors.push_back(joining);
+            }
+            ASSERT_EQ(components, listed(ProjectList::Component)) << "change " << change;
+            ASSERT_EQ(connectors, listed(ProjectList::Connector)) << "change " << change;
+        }
+    };
+
+    // The state before each step, then after the last.
+    std::vector<std::pair<std::vector<CObject*>, std::vector<CObject*>>> states{arrays()};
+    constexpr int Steps = 8;
+    for (int step = 0; step < Steps; ++step) {
+        SCOPED_TRACE(step);
+        project.RequestNewUndoStep();
+        if (step % 2 == 0) {
+            CProject::CListBatch batch(project);
+            ASSERT_NO_FATAL_FAILURE(edit(60));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(edit(40));
+        }
+        states.push_back(arrays());
+        ASSERT_EQ(states.back().first, components);
+        ASSERT_EQ(states.back().second, connectors);
+    }
+
+    for (int round = 0; round < 2; ++round) {
+        for (int step = Steps; step > 0; --step) {
+            project.Undo();
+            ASSERT_EQ(states[static_cast<std::size_t>(step - 1)], arrays()) << "undo to " << step - 1;
+        }
+        for (int step = 1; step <= Steps; ++step) {
+            project.Redo();
+            ASSERT_EQ(states[static_cast<std::size_t>(step)], arrays()) << "redo to " << step;
+        }
+    }
+    // Every object is found at its place after the replays.
+    for (int i = 0; i < project.m_ComponentArray.GetSize(); ++i)
+        ASSERT_EQ(i, project.GetObjectIndex(project.m_ComponentArray.GetAt(i)));
+    const int components0 = static_cast<int>(project.m_ComponentArray.GetSize());
+    for (int i = 0; i < project.m_ConnectorArray.GetSize(); ++i)
+        ASSERT_EQ(components0 + i, project.GetObjectIndex(project.m_ConnectorArray.GetAt(i)));
+
+    // Half undone, then a new step: the redo tail goes and the undo still restores.
+    for (int step = 0; step < Steps / 2; ++step)
+        project.Undo();
+    components = states[Steps / 2].first;
+    connectors = states[Steps / 2].second;
+    project.RequestNewUndoStep();
+    ASSERT_NO_FATAL_FAILURE(edit(30));
+    EXPECT_FALSE(project.CanRedo());
+    project.Undo();
+    EXPECT_EQ(states[Steps / 2], arrays());
+}
