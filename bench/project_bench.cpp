@@ -36,9 +36,26 @@
 #include <memory>
 #include <numeric>
 #include <random>
+#include <time.h>
 #include <vector>
 
 namespace {
+
+// The counters below time phases in CPU time of this thread, as the benchmark's own figure is:
+// on a machine shared with other work the wall clock also counts the time the thread waited.
+struct ThreadCpuClock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<ThreadCpuClock>;
+    static constexpr bool is_steady = true;
+    static time_point now() noexcept
+    {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return time_point(duration(static_cast<rep>(ts.tv_sec) * 1000000000 + ts.tv_nsec));
+    }
+};
 
 CQuorvexDoc* BenchDocument()
 {
@@ -144,7 +161,7 @@ PhaseMs g_Phases;
 
 void Edit(Drawing& d, RemovalOrder order, Steps steps)
 {
-    using Clock = std::chrono::steady_clock;
+    using Clock = ThreadCpuClock;
     const auto t0 = Clock::now();
     CProject& project = *d.project;
     const int n = static_cast<int>(d.components.size());
@@ -326,7 +343,7 @@ void BM_ModifyEveryComponentStep(benchmark::State& state)
 // step undone and redone. The counters give the delete and the undo and redo apart (ms).
 void BM_DeleteSelectionStep(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
+    using Clock = ThreadCpuClock;
     const int n = static_cast<int>(state.range(0));
     const std::vector<int> selection = RandomHalf(n);
     const INT_PTR connectorsLeft = ConnectorsLeft(n, selection);

@@ -596,6 +596,9 @@ bool CProject::RemoveObject(CProjectDispObj* obj)
     } deferredReset{outermost ? &m_DeferredRemovals : nullptr};
     // The whole cascade changes the lists in one batch: each list's array is written once.
     OutermostBatch batch(*this, outermost);
+    // The steps below look obj up in turn: in a large project each look-up would wait for
+    // memory alone.
+    m_pIndex->PrefetchLookUps(obj);
     bool removed = false;
     CComponent* container = nullptr;
 
@@ -889,6 +892,12 @@ bool CProject::RemoveFromConnectors(CProjectDispObj* obj)
         }
         const auto candidates = Join(m_pIndex->ReferrersWithPositions(ProjectRelation::LinkedCopy, obj),
                                      m_pIndex->ReferrersWithPositions(ProjectRelation::ConnectorEnd, obj));
+        // Each one is read by the test below and most go in turn: loaded together.
+        for (const auto& candidate : candidates) {
+            const auto* connector = static_cast<const CConnector*>(candidate.first);
+            __builtin_prefetch(&connector->m_pStartComponent);
+            __builtin_prefetch(&connector->m_pLinkedConnector);
+        }
         best = NextFromEnd(candidates, scan, best, next, refersTo);
         if (best < 0)
             break;

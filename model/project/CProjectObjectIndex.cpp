@@ -60,7 +60,7 @@ std::size_t CProjectObjectIndex::NodeMap::Home(const CObject* key) const
 
 void CProjectObjectIndex::NodeMap::Prefetch(const CObject* key) const
 {
-    if (key && !m_Slots.empty())
+    if (key && m_Count != 0)
         __builtin_prefetch(m_Slots.data() + Home(key));
 }
 
@@ -235,9 +235,7 @@ CProjectObjectIndex::Block* CProjectObjectIndex::Locate(int list, int position, 
     // The last block whose blocks before it hold at most position nodes, found down the tree.
     const std::vector<int>& tree = m_Fenwick[list];
     const int count = static_cast<int>(tree.size()) - 1;
-    int step = 1;
-    while (step * 2 <= count)
-        step *= 2;
+    int step = count > 0 ? static_cast<int>(std::bit_floor(static_cast<unsigned>(count))) : 0;
     int index = 0;
     int rest = position;
     for (; step > 0; step /= 2) {
@@ -760,6 +758,13 @@ void CProjectObjectIndex::Prefetch(int list, const CObject* obj, int position, b
         if (relation >= 0)
             m_Heads[relation].Prefetch(targets[slot]);
     }
+}
+
+void CProjectObjectIndex::PrefetchLookUps(const CObject* obj) const
+{
+    m_Nodes.Prefetch(obj);
+    for (const NodeMap& heads : m_Heads)
+        heads.Prefetch(obj);
 }
 
 // ---- Answers

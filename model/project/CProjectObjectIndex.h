@@ -132,6 +132,9 @@ public:
     // one, given after the far one, what those point to. Changes nothing; the position need not
     // be exact.
     void Prefetch(int list, const CObject* obj, int position, bool near) const;
+    // The same for the look-ups of obj that a removal makes one after the other (its place,
+    // every relation's referrers of it): started together, their reads overlap.
+    void PrefetchLookUps(const CObject* obj) const;
 
 private:
     struct Node;
@@ -210,7 +213,7 @@ private:
     class NodeMap {
     public:
         Node* Find(const CObject* key) const;
-        // Starts loading the key's home slot.
+        // Starts loading the key's home slot (nothing while the map is empty).
         void Prefetch(const CObject* key) const;
         // False (and nothing changed) when the key has a node already.
         bool Insert(const CObject* key, Node* node);
