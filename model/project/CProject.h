@@ -440,6 +440,13 @@ public:
     void CancelUndoStep();
     // The position of obj in the list of the ProjectList code; -1 when that list does not hold it.
     int FindListPosition(const CObject* obj, int list) const;
+    // Many objects of one drawn list other than the controls viewports put in or taken out at
+    // once, in a list batch, each one marked and redrawn as when it goes alone
+    // (CProjectObjectIndex::InsertAll and RemoveAll: positions ascending). False, and nothing
+    // changed, when the list does not wait for the end of a batch now or the objects are not
+    // as given.
+    bool InsertDrawnAll(int list, const std::vector<std::pair<int, CObject*>>& placed);
+    bool RemoveDrawnAll(int list, const std::vector<std::pair<int, CObject*>>& places);
     // A replay's hint that obj goes into or out of the list at about the position a few items
     // from now (CProjectObjectIndex::Prefetch): changes nothing.
     void PrefetchListChange(int list, const CObject* obj, int position, bool near) const;

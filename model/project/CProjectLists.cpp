@@ -257,6 +257,31 @@ void CProject::RemoveDrawn(int list, int index)
     MarkModified();
 }
 
+bool CProject::InsertDrawnAll(int list, const std::vector<std::pair<int, CObject*>>& placed)
+{
+    if (!m_pIndex->InsertAll(list, placed))
+        return false;
+    for (const auto& entry : placed) {
+        MarkModified();
+        static_cast<CProjectDispObj*>(entry.second)->Invalidate();
+    }
+    return true;
+}
+
+bool CProject::RemoveDrawnAll(int list, const std::vector<std::pair<int, CObject*>>& places)
+{
+    if (!m_pIndex->CanRemoveAll(list, places))
+        return false;
+    // Redrawn while listed, as RemoveDrawn does.
+    for (const auto& entry : places)
+        static_cast<CProjectDispObj*>(entry.second)->Invalidate();
+    if (!m_pIndex->RemoveAll(list, places))
+        return false;
+    for (std::size_t i = 0; i < places.size(); ++i)
+        MarkModified();
+    return true;
+}
+
 void CProject::InsertTransferAirAt(CTransferAir* transferAir, int index)
 {
     InsertDrawn(ProjectList::TransferAir, transferAir, index);

@@ -643,6 +643,177 @@ CObject* CProjectObjectIndex::Remove(int list, int position)
     return element;
 }
 
+std::vector<CProjectObjectIndex::Node*> CProjectObjectIndex::NodesOf(int list) const
+{
+    std::vector<Node*> nodes;
+    nodes.reserve(static_cast<std::size_t>(Size(list)));
+    for (const Block* block : m_Blocks[list])
+        nodes.insert(nodes.end(), block->nodes.begin(), block->nodes.end());
+    return nodes;
+}
+
+void CProjectObjectIndex::Reblock(int list, const std::vector<Node*>& nodes, int first)
+{
+    std::vector<Block*>& blocks = m_Blocks[list];
+    for (Block* block : blocks)
+        delete block;
+    blocks.clear();
+    // Filled to half their limit, as when the list is indexed from its array.
+    for (Node* node : nodes) {
+        if (blocks.empty() || blocks.back()->nodes.size() >= MaxBlock / 2) {
+            auto block = std::make_unique<Block>();
+            block->nodes.reserve(MaxBlock / 2);
+            blocks.push_back(block.get());
+            block.release();
+        }
+        node->block = blocks.back();
+        node->offset = static_cast<int>(blocks.back()->nodes.size());
+        blocks.back()->nodes.push_back(node);
+    }
+    RenumberBlocks(list);
+    m_FirstChange[list] = std::min(m_FirstChange[list], first);
+    m_ManyChanges[list] = true;
+}
+
+bool CProjectObjectIndex::InsertAll(int list, const std::vector<std::pair<int, CObject*>>& placed)
+{
+    if (list < 0 || list >= ProjectList::Count || !Defers(list))
+        return false;
+    StartDeferring(list);
+    const int length = Size(list);
+    const int total = length + static_cast<int>(placed.size());
+    // The map slots are read in the order of the places, which is no order in memory: each is
+    // loaded a few objects ahead.
+    constexpr std::size_t Ahead = 8;
+    int previous = -1;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (i + Ahead < placed.size())
+            m_Nodes.Prefetch(placed[i + Ahead].second);
+        const auto& [position, obj] = placed[i];
+        if (!obj || position <= previous || position >= total || m_Nodes.Find(obj))
+            return false;
+        previous = position;
+    }
+    if (placed.empty())
+        return true;
+    // Two entries of one object would index it twice.
+    std::vector<const CObject*> objects;
+    objects.reserve(placed.size());
+    for (const auto& entry : placed)
+        objects.push_back(entry.second);
+    std::sort(objects.begin(), objects.end());
+    if (std::adjacent_find(objects.begin(), objects.end()) != objects.end())
+        return false;
+
+    CObArray& array = *m_Arrays[list];
+    const std::vector<Node*> old = NodesOf(list);
+    std::vector<Node*> nodes;
+    nodes.reserve(static_cast<std::size_t>(total));
+    auto next = placed.begin();
+    auto kept = old.begin();
+    for (int position = 0; position < total; ++position) {
+        if (next != placed.end() && next->first == position) {
+            if (placed.end() - next > static_cast<std::ptrdiff_t>(Ahead))
+                Prefetch(list, next[Ahead].second, -1, false);
+            if (placed.end() - next > static_cast<std::ptrdiff_t>(Ahead / 2))
+                Prefetch(list, next[Ahead / 2].second, -1, true);
+            // The array grows now, so that writing it out later never allocates.
+            array.Add(next->second);
+            nodes.push_back(NewNode(list, next->second));
+            ++next;
+        } else {
+            nodes.push_back(*kept++);
+        }
+    }
+    Reblock(list, nodes, placed.front().first);
+    m_Changes[list].clear();
+    return true;
+}
+
+bool CProjectObjectIndex::CanRemoveAll(int list, const std::vector<std::pair<int, CObject*>>& places) const
+{
+    if (list < 0 || list >= ProjectList::Count || !Defers(list))
+        return false;
+    // A list changed around the primitives is indexed again when it starts to defer: its
+    // array is what it holds now.
+    const bool indexed = m_Behind[list] || Size(list) == m_Arrays[list]->GetSize();
+    const int length = indexed ? Size(list) : static_cast<int>(m_Arrays[list]->GetSize());
+    int previous = -1;
+    for (const auto& entry : places) {
+        if (entry.first <= previous || entry.first >= length)
+            return false;
+        previous = entry.first;
+    }
+    if (!indexed) {
+        for (const auto& [position, obj] : places) {
+            if (m_Arrays[list]->GetAt(position) != obj)
+                return false;
+        }
+        return true;
+    }
+    // One walk of the blocks, from the block of the first position.
+    auto next = places.begin();
+    int before = 0;
+    for (const Block* block : m_Blocks[list]) {
+        const int size = static_cast<int>(block->nodes.size());
+        while (next != places.end() && next->first < before + size) {
+            if (block->nodes[static_cast<std::size_t>(next->first - before)]->element != next->second)
+                return false;
+            ++next;
+        }
+        if (next == places.end())
+            break;
+        before += size;
+    }
+    return next == places.end();
+}
+
+bool CProjectObjectIndex::RemoveAll(int list, const std::vector<std::pair<int, CObject*>>& places)
+{
+    if (!CanRemoveAll(list, places))
+        return false;
+    if (places.empty())
+        return true;
+    StartDeferring(list);
+    const int length = Size(list);
+    const std::vector<Node*> old = NodesOf(list);
+    std::vector<Node*> nodes;
+    nodes.reserve(old.size() - places.size());
+    auto next = places.begin();
+    constexpr std::ptrdiff_t Ahead = 8;
+    for (int position = 0; position < length; ++position) {
+        Node* node = old[static_cast<std::size_t>(position)];
+        if (next != places.end() && next->first == position) {
+            // What forgetting a node reads (its map slot, the nodes beside it among the
+            // referrers of what it refers to) is loaded a few nodes ahead.
+            if (places.end() - next > 2 * Ahead)
+                __builtin_prefetch(old[static_cast<std::size_t>(next[2 * Ahead].first)]);
+            if (places.end() - next > Ahead) {
+                const Node* ahead = old[static_cast<std::size_t>(next[Ahead].first)];
+                m_Nodes.Prefetch(ahead->obj);
+                for (int slot = 0; slot < 3; ++slot) {
+                    if (ahead->next[slot])
+                        __builtin_prefetch(ahead->next[slot]);
+                    if (ahead->prev[slot])
+                        __builtin_prefetch(ahead->prev[slot]);
+                    if (ahead->rel[slot] && !ahead->prev[slot]) {
+                        const int relation = SlotRelation(ahead, slot);
+                        if (relation >= 0)
+                            m_Heads[relation].Prefetch(ahead->rel[slot]);
+                    }
+                }
+            }
+            Forget(node);
+            ++next;
+        } else {
+            nodes.push_back(node);
+        }
+    }
+    Reblock(list, nodes, places.front().first);
+    m_Changes[list].clear();
+    return true;
+}
+
 void CProjectObjectIndex::FlushList(int list) noexcept
 {
     if (!m_Behind[list])

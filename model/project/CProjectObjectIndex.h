@@ -95,6 +95,20 @@ public:
     // list), as the list stands now.
     int Length(int list) const;
     CObject* At(int list, int position) const;
+    // Many changes of one list at once, inside a batch, for a deferred list only; each costs one
+    // pass over the list, however many objects it moves. False, and nothing changed, when the
+    // list is not deferred now or the objects are not as the call says.
+    //
+    // The objects enter the list at the positions given (ascending, each the object's place in
+    // the list that results); the objects listed now keep their order in the other places. None
+    // of the objects may be listed.
+    bool InsertAll(int list, const std::vector<std::pair<int, CObject*>>& placed);
+    // The objects at the positions given (ascending, places in the list as it stands now) leave
+    // it; each position must hold the object given with it.
+    bool RemoveAll(int list, const std::vector<std::pair<int, CObject*>>& places);
+    // Whether RemoveAll would take them: the list defers its changes now, and the positions
+    // (ascending) hold the objects given.
+    bool CanRemoveAll(int list, const std::vector<std::pair<int, CObject*>>& places) const;
     void BeginBatch() { ++m_BatchDepth; }
     // Closing the outermost batch brings every array up to date. Never throws.
     void EndBatch();
@@ -174,6 +188,11 @@ private:
     void StartDeferring(int list);
     // Brings the array of the list up to date with its blocks. Never throws.
     void FlushList(int list) noexcept;
+    // The list's nodes in order.
+    std::vector<Node*> NodesOf(int list) const;
+    // The list's blocks made anew to hold the nodes in order; the array, behind them, is written
+    // out of them from first on when the batch ends.
+    void Reblock(int list, const std::vector<Node*>& nodes, int first);
 
     // ---- The blocks of one list.
     struct Block {

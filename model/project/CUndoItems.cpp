@@ -18,6 +18,8 @@
 #include "model/CTransferAir.h"
 #include "platform/core/Exceptions.h"
 
+#include <algorithm>
+#include <bit>
 #include <memory>
 #include <vector>
 
@@ -580,7 +582,150 @@ private:
 
 } // namespace
 
+namespace {
+
+// Places 0 .. n-1, free or taken; the k-th free one (from 0) found and taken in time log n (a
+// Fenwick tree over the free marks, descended from its top bit).
+class FreePlaces {
+public:
+    explicit FreePlaces(int n)
+        : m_Tree(static_cast<std::size_t>(n) + 1), m_Free(n), m_Top(n > 0 ? static_cast<int>(std::bit_floor(static_cast<unsigned>(n))) : 0)
+    {
+        for (int i = 1; i <= n; ++i)
+            m_Tree[static_cast<std::size_t>(i)] = i & -i;
+    }
+    int Free() const { return m_Free; }
+    // The caller has checked that k < Free().
+    int Take(int k)
+    {
+        const int n = static_cast<int>(m_Tree.size()) - 1;
+        int at = 0;
+        int rest = k + 1;
+        for (int step = m_Top; step > 0; step /= 2) {
+            if (at + step <= n && m_Tree[static_cast<std::size_t>(at + step)] < rest) {
+                at += step;
+                rest -= m_Tree[static_cast<std::size_t>(at)];
+            }
+        }
+        for (int i = at + 1; i <= n; i += i & -i)
+            --m_Tree[static_cast<std::size_t>(i)];
+        --m_Free;
+        return at;
+    }
+
+private:
+    std::vector<int> m_Tree;
+    int m_Free;
+    int m_Top;
+};
+
+// The lists whose removal items a level may replay at once: the drawn lists that wait for the
+// end of a batch, whose insert and remove operations do nothing but mark the project changed and
+// redraw the object.
+bool IsBulkList(int list)
+{
+    switch (list) {
+    case ProjectList::Component:
+    case ProjectList::Connector:
+    case ProjectList::TransferAir:
+    case ProjectList::FloorPlanWall:
+    case ProjectList::FloorPlanRoom:
+    case ProjectList::FloorPlanObj:
+    case ProjectList::Annotation:
+    case ProjectList::ProjectShape:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 CUndoLevel::CUndoLevel(CProject* project) : m_pProject(project) {}
+
+bool CUndoLevel::ReplayRemovalsInBulk(bool undo)
+{
+    const INT_PTR count = m_ItemArray.GetSize();
+    if (count < static_cast<INT_PTR>(BulkMinimum))
+        return false;
+    // The items of each list in recorded order.
+    std::vector<CUndoListItem*> items[ProjectList::Count];
+    for (INT_PTR i = 0; i < count; ++i) {
+        CUndoItem* item = m_ItemArray.GetAt(i);
+        if (!item->IsKindOf(RUNTIME_CLASS(CUndoListItem)) || item->IsKindOf(RUNTIME_CLASS(CUndoLinkedDataItem)))
+            return false;
+        auto* listItem = static_cast<CUndoListItem*>(item);
+        // Undo puts back what the items own; redo takes out what the project holds.
+        if (listItem->IsInsert() || !IsBulkList(listItem->GetList()) || listItem->OwnsObject() != undo)
+            return false;
+        items[listItem->GetList()].push_back(listItem);
+    }
+    bool many = false;
+    for (int list = 0; list < ProjectList::Count; ++list) {
+        const std::size_t k = items[list].size();
+        if (k >= BulkMinimum && k * BulkShare >= static_cast<std::size_t>(m_pProject->GetListLength(list)))
+            many = true;
+    }
+    if (!many)
+        return false;
+
+    for (int list = 0; list < ProjectList::Count; ++list) {
+        const std::vector<CUndoListItem*>& ofList = items[list];
+        if (ofList.empty())
+            continue;
+        const int k = static_cast<int>(ofList.size());
+        const int length = m_pProject->GetListLength(list);
+        bool done = false;
+        if (static_cast<std::size_t>(k) >= BulkMinimum &&
+            static_cast<std::size_t>(k) * BulkShare >= static_cast<std::size_t>(length)) {
+            std::vector<std::pair<int, CObject*>> places;
+            places.reserve(ofList.size());
+            if (undo) {
+                // Item by item, the last removal goes back first, each at its position (the
+                // list's end when the list is shorter then), and the first goes back last: its
+                // position is its place in the result. Taken from the first removal on, each
+                // position counts the places that the removals before it have not taken.
+                FreePlaces free(length + k);
+                for (int j = 0; j < k; ++j) {
+                    const int room = length + k - 1 - j; // the list's length when it went back
+                    const int at = std::clamp(ofList[static_cast<std::size_t>(j)]->GetIndex(), 0, room);
+                    places.emplace_back(free.Take(at), ofList[static_cast<std::size_t>(j)]->GetObject());
+                }
+                std::sort(places.begin(), places.end());
+                done = m_pProject->InsertDrawnAll(list, places);
+            } else {
+                // Each removal, in order, takes the object at its position among those still
+                // listed.
+                FreePlaces free(length);
+                bool valid = true;
+                for (int j = 0; j < k && valid; ++j) {
+                    const int at = ofList[static_cast<std::size_t>(j)]->GetIndex();
+                    valid = at >= 0 && at < free.Free();
+                    if (valid)
+                        places.emplace_back(free.Take(at), ofList[static_cast<std::size_t>(j)]->GetObject());
+                }
+                if (valid) {
+                    std::sort(places.begin(), places.end());
+                    done = m_pProject->RemoveDrawnAll(list, places);
+                }
+            }
+        }
+        if (done) {
+            for (CUndoListItem* item : ofList)
+                item->SetOwnsObject(!undo);
+            continue;
+        }
+        // The list's items one by one, in the order of the replay.
+        if (undo) {
+            for (auto it = ofList.rbegin(); it != ofList.rend(); ++it)
+                (*it)->Undo(m_pProject);
+        } else {
+            for (CUndoListItem* item : ofList)
+                item->Redo(m_pProject);
+        }
+    }
+    return true;
+}
 
 CUndoLevel::~CUndoLevel()
 {
@@ -692,7 +837,7 @@ void CUndoLevel::Undo()
         // The items put objects back and take them out in one list batch: each list's array is
         // written once, with every object at the position its item recorded.
         CProject::CListBatch batch(*m_pProject);
-        const INT_PTR count = m_ItemArray.GetSize();
+        const INT_PTR count = ReplayRemovalsInBulk(true) ? 0 : m_ItemArray.GetSize();
         for (INT_PTR i = count - 1; i >= 0; --i) {
             if (i >= PrefetchFar)
                 m_ItemArray.GetAt(i - PrefetchFar)->Prefetch(m_pProject, false);
@@ -709,8 +854,8 @@ void CUndoLevel::Redo()
     UndoSuspension suspension(m_pProject);
     {
         CProject::CListBatch batch(*m_pProject);
-        for (INT_PTR i = 0; i < m_ItemArray.GetSize(); ++i) {
-            const INT_PTR count = m_ItemArray.GetSize();
+        const INT_PTR count = ReplayRemovalsInBulk(false) ? 0 : m_ItemArray.GetSize();
+        for (INT_PTR i = 0; i < count; ++i) {
             if (i + PrefetchFar < count)
                 m_ItemArray.GetAt(i + PrefetchFar)->Prefetch(m_pProject, false);
             if (i + PrefetchNear < count)

@@ -101,6 +101,9 @@ public:
     CObject* GetObject() const { return m_pObject; }
     // The position the object has or had in its list.
     int GetIndex() const { return m_Index; }
+    // A level that has replayed the item with others of its list at once records the item's
+    // new state: Undo and Redo pass to the project's object or take it over.
+    void SetOwnsObject(bool owns) { m_bOwnsObject = owns; }
     bool OwnsObject() const { return m_bOwnsObject; }
     bool IsInsert() const { return m_bInsert; }
     // The project list (ProjectList code) the item works on.
@@ -341,6 +344,13 @@ public:
     void Redo();
 
 private:
+    // The removal items of a step that removed many objects of the drawn lists (a deleted
+    // selection and its cascades) put back, or taken out again, one pass over each list for
+    // all of them instead of one change per item: the places come out as the replay item by
+    // item gives them. Only for a level of removal items of the lists that wait for the end of
+    // a batch, with many items in each list; false, and nothing done, otherwise. A list whose
+    // objects are not as the items say is replayed item by item.
+    bool ReplayRemovalsInBulk(bool undo);
     // Whether an item of the level answers Redundant for item. List items never do and are
     // never so answered; an item of one object is so answered exactly by the items of its class
     // or a base class for the same object, which m_Keys holds; every other item is asked.
@@ -359,6 +369,10 @@ private:
     // enough for the loads to arrive, near enough that the lists have changed little since.
     static constexpr INT_PTR PrefetchFar = 16;
     static constexpr INT_PTR PrefetchNear = 8;
+    // A list takes its items in one pass when it has at least this many and they are at least
+    // a sixteenth of the list: below that, one change per item costs less than the pass.
+    static constexpr std::size_t BulkMinimum = 32;
+    static constexpr std::size_t BulkShare = 16;
 
     CProject* m_pProject; // not owned
     CUndoItemArray m_ItemArray;

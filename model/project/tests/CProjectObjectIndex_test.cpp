@@ -769,9 +769,10 @@ TEST(ProjectObjectIndex, UndoAndRedoOfRandomDeletionsAndInsertsRestoreEveryPlace
             return connector->m_pStartComponent == component || connector->m_pEndComponent == component;
         });
     };
-    auto edit = [&](int changes) {
+    // Deletions only when inserts is false.
+    auto edit = [&](int changes, bool inserts) {
         for (int change = 0; change < changes; ++change) {
-            if (pick(4) != 0 && !components.empty()) {
+            if ((!inserts || pick(4) != 0) && !components.empty()) {
                 CObject* gone = components[static_cast<std::size_t>(pick(static_cast<int>(components.size())))];
                 removeFromModel(gone);
                 ASSERT_TRUE(project.RemoveObject(static_cast<CComponent*>(gone)));
@@ -797,11 +798,18 @@ TEST(ProjectObjectIndex, UndoAndRedoOfRandomDeletionsAndInsertsRestoreEveryPlace
     for (int step = 0; step < Steps; ++step) {
         SCOPED_TRACE(step);
         project.RequestNewUndoStep();
-        if (step % 2 == 0) {
+        // Deleted selections, large (their removals replayed a list at a time) and small, and
+        // steps of deletions and inserts (replayed item by item).
+        if (step % 4 == 0) {
             CProject::CListBatch batch(project);
-            ASSERT_NO_FATAL_FAILURE(edit(60));
+            ASSERT_NO_FATAL_FAILURE(edit(step == 0 ? 250 : 60, false));
+        } else if (step % 4 == 1) {
+            ASSERT_NO_FATAL_FAILURE(edit(10, false));
+        } else if (step % 4 == 2) {
+            CProject::CListBatch batch(project);
+            ASSERT_NO_FATAL_FAILURE(edit(80, true));
         } else {
-            ASSERT_NO_FATAL_FAILURE(edit(40));
+            ASSERT_NO_FATAL_FAILURE(edit(30, true));
         }
         states.push_back(arrays());
         ASSERT_EQ(states.back().first, components);
@@ -831,7 +839,7 @@ TEST(ProjectObjectIndex, UndoAndRedoOfRandomDeletionsAndInsertsRestoreEveryPlace
     components = states[Steps / 2].first;
     connectors = states[Steps / 2].second;
     project.RequestNewUndoStep();
-    ASSERT_NO_FATAL_FAILURE(edit(30));
+    ASSERT_NO_FATAL_FAILURE(edit(30, true));
     EXPECT_FALSE(project.CanRedo());
     project.Undo();
     EXPECT_EQ(states[Steps / 2], arrays());
