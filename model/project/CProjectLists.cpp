@@ -624,6 +624,7 @@ bool CProject::RemoveObject(CProjectDispObj* obj)
     // The steps below look obj up in turn: in a large project each look-up would wait for
     // memory alone.
     m_pIndex->PrefetchLookUps(obj);
+    __builtin_prefetch(obj);
     bool removed = false;
     CComponent* container = nullptr;
 
@@ -920,6 +921,7 @@ bool CProject::RemoveFromConnectors(CProjectDispObj* obj)
         // Each one is read by the test below and most go in turn: loaded together.
         for (const auto& candidate : candidates) {
             const auto* connector = static_cast<const CConnector*>(candidate.first);
+            __builtin_prefetch(connector);
             __builtin_prefetch(&connector->m_pStartComponent);
             __builtin_prefetch(&connector->m_pLinkedConnector);
         }

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -584,39 +585,61 @@ private:
 
 namespace {
 
-// Places 0 .. n-1, free or taken; the k-th free one (from 0) found and taken in time log n (a
-// Fenwick tree over the free marks, descended from its top bit).
+// Places 0 .. n-1, free or taken; the k-th free one (from 0) found and taken in time log n. A
+// bit per place, and a Fenwick tree over the free counts of the 64-place words, so that a large
+// list's places fit in the nearest caches.
 class FreePlaces {
 public:
     explicit FreePlaces(int n)
-        : m_Tree(static_cast<std::size_t>(n) + 1), m_Free(n), m_Top(n > 0 ? static_cast<int>(std::bit_floor(static_cast<unsigned>(n))) : 0)
+        : m_Words((static_cast<std::size_t>(n) + 63) / 64, ~std::uint64_t{0}), m_Tree(m_Words.size() + 1), m_Free(n)
     {
-        for (int i = 1; i <= n; ++i)
-            m_Tree[static_cast<std::size_t>(i)] = i & -i;
+        if (n % 64 != 0)
+            m_Words.back() = (std::uint64_t{1} << (n % 64)) - 1;
+        const std::size_t count = m_Words.size();
+        m_Top = count > 0 ? std::bit_floor(count) : 0;
+        for (std::size_t i = 1; i <= count; ++i) {
+            m_Tree[i] += std::popcount(m_Words[i - 1]);
+            const std::size_t parent = i + (i & (~i + 1));
+            if (parent <= count)
+                m_Tree[parent] += m_Tree[i];
+        }
     }
     int Free() const { return m_Free; }
     // The caller has checked that k < Free().
     int Take(int k)
     {
-        const int n = static_cast<int>(m_Tree.size()) - 1;
-        int at = 0;
-        int rest = k + 1;
-        for (int step = m_Top; step > 0; step /= 2) {
-            if (at + step <= n && m_Tree[static_cast<std::size_t>(at + step)] < rest) {
-                at += step;
-                rest -= m_Tree[static_cast<std::size_t>(at)];
+        const std::size_t count = m_Words.size();
+        std::size_t word = 0;
+        int rest = k;
+        for (std::size_t step = m_Top; step > 0; step /= 2) {
+            if (word + step <= count && m_Tree[word + step] <= rest) {
+                word += step;
+                rest -= m_Tree[word];
             }
         }
-        for (int i = at + 1; i <= n; i += i & -i)
-            --m_Tree[static_cast<std::size_t>(i)];
+        // The rest-th free place of the word.
+        std::uint64_t bits = m_Words[word];
+        int bit = 0;
+        for (int c = std::popcount(bits & 0xFFu); rest >= c; c = std::popcount(bits & 0xFFu)) {
+            rest -= c;
+            bits >>= 8;
+            bit += 8;
+        }
+        for (; rest > 0; --rest)
+            bits &= bits - 1;
+        bit += std::countr_zero(bits);
+        m_Words[word] &= ~(std::uint64_t{1} << bit);
+        for (std::size_t i = word + 1; i <= count; i += i & (~i + 1))
+            --m_Tree[i];
         --m_Free;
-        return at;
+        return static_cast<int>(word * 64) + bit;
     }
 
 private:
+    std::vector<std::uint64_t> m_Words;
     std::vector<int> m_Tree;
+    std::size_t m_Top = 0;
     int m_Free;
-    int m_Top;
 };
 
 // The lists whose removal items a level may replay at once: the drawn lists that wait for the
