@@ -21,6 +21,9 @@
 // project (which deletes them) is destroyed after the timed part. The "WholeRun" runs time it
 // all, making and deleting the objects included, which is mostly the memory allocator's work.
 //
+// The "RemoveHalf" runs time the deletions alone, on a project built before the timed part: the
+// removal orders above, the same 20 selection steps.
+//
 // "DeleteSelectionStep" deletes a random half of the components of a built project (40,000 at
 // n = 80,000) as one undo step in one list batch, the connectors at them going with them, then
 // undoes and redoes the step; the bar is the whole under 200 ms at n = 80,000.
@@ -391,6 +394,44 @@ void BM_DeleteSelectionStep(benchmark::State& state)
     state.SetComplexityN(n);
 }
 
+// Removing alone: a built project of n of each kind (recorded by no undo step); half of its
+// components deleted in the removal order, in 20 selection steps as Edit deletes them, each
+// cascade taking the connectors at its component. Only the deletions are timed.
+void RemoveHalf(benchmark::State& state, RemovalOrder order)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::vector<int> removals = Removals(n, order);
+    const std::size_t size = removals.size();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Drawing d = MakeBuilt(n);
+        CProject& project = *d.project;
+        state.ResumeTiming();
+        for (std::size_t s = 0; s < DeleteSteps; ++s) {
+            project.RequestNewUndoStep();
+            CProject::CListBatch batch(project);
+            for (std::size_t r = s * size / DeleteSteps; r < (s + 1) * size / DeleteSteps; ++r)
+                project.RemoveObject(d.components[static_cast<std::size_t>(removals[r])]);
+        }
+        state.PauseTiming();
+        if (!Expected(d, order))
+            state.SkipWithError("unexpected list lengths");
+        d.project.reset();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(n);
+}
+
+void BM_RemoveHalfRandom(benchmark::State& state)
+{
+    RemoveHalf(state, RandomOrder);
+}
+
+void BM_RemoveHalfEveryOther(benchmark::State& state)
+{
+    RemoveHalf(state, EveryOtherFromTheStart);
+}
+
 // One component of a built project, picked at random, removed as its own undo step (its two
 // connectors going with it), the step undone and redone; 1,000 such steps per run, each on the
 // project as the previous one left it. The time per step grows with n: every removal and every
@@ -449,6 +490,8 @@ BENCHMARK(BM_WholeRunRandom)->Arg(20000)->Arg(40000)->Unit(benchmark::kMilliseco
 // A fixed number of runs: the timed part is short next to the edit made before it.
 BENCHMARK(BM_UndoRedoLast20)->Arg(20000)->Arg(40000)->Iterations(10)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_ModifyEveryComponentStep)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_RemoveHalfRandom)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_RemoveHalfEveryOther)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_DeleteSelectionStep)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_RemoveOneObjectStep)
     ->Arg(10000)
