@@ -449,7 +449,7 @@ public:
     bool RemoveDrawnAll(int list, const std::vector<std::pair<int, CObject*>>& places);
     // A replay's hint that obj goes into or out of the list at about the position a few items
     // from now (CProjectObjectIndex::Prefetch): changes nothing.
-    void PrefetchListChange(int list, const CObject* obj, int position, bool near) const;
+    void PrefetchListChange(int list, const CObject* obj, int position, bool near, bool alive) const;
     // An undo item has put obj's data back: marks the project modified as SetModified does, and
     // has the look-ups see obj's relations anew at once. Unlike SetModified it does not make
     // every listed object be looked at again, which would cost a step of many items the size

@@ -714,9 +714,9 @@ bool CProjectObjectIndex::InsertAll(int list, const std::vector<std::pair<int, C
     for (int position = 0; position < total; ++position) {
         if (next != placed.end() && next->first == position) {
             if (placed.end() - next > static_cast<std::ptrdiff_t>(Ahead))
-                Prefetch(list, next[Ahead].second, -1, false);
+                Prefetch(list, next[Ahead].second, -1, false, true);
             if (placed.end() - next > static_cast<std::ptrdiff_t>(Ahead / 2))
-                Prefetch(list, next[Ahead / 2].second, -1, true);
+                Prefetch(list, next[Ahead / 2].second, -1, true, true);
             // The array grows now, so that writing it out later never allocates.
             array.Add(next->second);
             nodes.push_back(NewNode(list, next->second));
@@ -876,7 +876,7 @@ void CProjectObjectIndex::EndBatch()
 
 // ---- Hints
 
-void CProjectObjectIndex::Prefetch(int list, const CObject* obj, int position, bool near) const
+void CProjectObjectIndex::Prefetch(int list, const CObject* obj, int position, bool near, bool alive) const
 {
     if (list < 0 || list >= ProjectList::Count || !obj)
         return;
@@ -918,6 +918,8 @@ void CProjectObjectIndex::Prefetch(int list, const CObject* obj, int position, b
         __builtin_prefetch(reinterpret_cast<const char*>(node) + 64);
         return;
     }
+    if (!alive)
+        return;
     // Put in: the map slots of what the object refers to, where its node is registered.
     Node probe;
     probe.list = list;

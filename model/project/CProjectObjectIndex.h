@@ -144,8 +144,9 @@ public:
     // memory, one after the other for each change; begun a few changes ahead they overlap. The
     // far hint loads the object, its slot in the map and the block at the position; the near
     // one, given after the far one, what those point to. Changes nothing; the position need not
-    // be exact.
-    void Prefetch(int list, const CObject* obj, int position, bool near) const;
+    // be exact. The object's fields are read only when alive says the object is alive (a
+    // pointer of an undo item that no longer owns its object may be left dangling).
+    void Prefetch(int list, const CObject* obj, int position, bool near, bool alive) const;
     // The same for the look-ups of obj that a removal makes one after the other (its place,
     // every relation's referrers of it): started together, their reads overlap.
     void PrefetchLookUps(const CObject* obj) const;

@@ -214,7 +214,7 @@ void CUndoListItem::Prefetch(const CProject* project, bool near) const
 {
     // The linked-data records are in the linked files, not in a project list.
     if (m_List >= 0)
-        project->PrefetchListChange(m_List, m_pObject, m_Index, near);
+        project->PrefetchListChange(m_List, m_pObject, m_Index, near, m_bOwnsObject);
 }
 
 void CUndoListItem::TakeOut(CProject* project)

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -843,4 +845,132 @@ TEST(ProjectObjectIndex, UndoAndRedoOfRandomDeletionsAndInsertsRestoreEveryPlace
     EXPECT_FALSE(project.CanRedo());
     project.Undo();
     EXPECT_EQ(states[Steps / 2], arrays());
+}
+
+namespace {
+
+// The replay of a level's list items one by one, on plain vectors: what undo and redo must give
+// whatever way they take.
+using ListModel = std::vector<CObject*>;
+
+void ModelUndo(const CUndoLevel& level, ListModel (&lists)[ProjectList::Count])
+{
+    for (int i = level.GetSize() - 1; i >= 0; --i) {
+        const auto* item = static_cast<const CUndoListItem*>(level.GetItem(i));
+        ListModel& list = lists[item->GetList()];
+        if (std::find(list.begin(), list.end(), item->GetObject()) != list.end())
+            continue;
+        const int at = std::clamp(item->GetIndex(), 0, static_cast<int>(list.size()));
+        list.insert(list.begin() + at, item->GetObject());
+    }
+}
+
+void ModelRedo(const CUndoLevel& level, ListModel (&lists)[ProjectList::Count])
+{
+    for (int i = 0; i < level.GetSize(); ++i) {
+        const auto* item = static_cast<const CUndoListItem*>(level.GetItem(i));
+        ListModel& list = lists[item->GetList()];
+        const int at = item->GetIndex();
+        if (at >= 0 && at < static_cast<int>(list.size()) && list[static_cast<std::size_t>(at)] == item->GetObject())
+            list.erase(list.begin() + at);
+        else
+            std::erase(list, item->GetObject());
+    }
+}
+
+} // namespace
+
+// A deleted selection large enough to be undone and redone a list at a time, replayed after the
+// lists were changed without an undo item (an object taken out, one put back elsewhere): the
+// lists hold what the replay of the items one by one gives on plain vectors.
+TEST(ProjectObjectIndex, ALargeDeletedSelectionReplaysAsItsItemsOneByOne)
+{
+    CProject project(ProjectTestKit::TestDocument());
+    ++project.m_NetworkRebuildSuspend;
+    constexpr int Count = 600;
+    std::vector<CComponent*> components;
+    {
+        CProject::CListBatch batch(project);
+        for (int i = 0; i < Count; ++i) {
+            components.push_back(new CComponent(&project));
+            project.InsertComponent(components.back(), nullptr);
+        }
+        for (int i = 0; i < Count; ++i) {
+            auto* connector = new CConnector(&project);
+            connector->SetEnds(components[static_cast<std::size_t>(i)], 0,
+                               components[static_cast<std::size_t>((i + 1) % Count)], 1);
+            project.InsertConnector(connector);
+        }
+    }
+    project.ResetUndo();
+    std::vector<int> order(Count);
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), std::mt19937(7));
+    const std::vector<int> selection(order.begin(), order.begin() + Count / 2);
+    project.RequestNewUndoStep();
+    {
+        CProject::CListBatch batch(project);
+        for (int i : selection)
+            ASSERT_TRUE(project.RemoveObject(components[static_cast<std::size_t>(i)]));
+    }
+    const CUndoLevel& level = *project.m_UndoLevelArray.GetAt(0);
+    ASSERT_GT(level.GetSize(), Count / 2);
+
+    auto lists = [&project]() {
+        ListModel now[ProjectList::Count];
+        now[ProjectList::Component] = ProjectTestKit::Elements(project.m_ComponentArray);
+        now[ProjectList::Connector] = ProjectTestKit::Elements(project.m_ConnectorArray);
+        return std::to_array(now);
+    };
+    auto replayed = [&](bool undo) {
+        ListModel model[ProjectList::Count];
+        const auto now = lists();
+        std::copy(now.begin(), now.end(), model);
+        if (undo) {
+            ModelUndo(level, model);
+            project.Undo();
+        } else {
+            ModelRedo(level, model);
+            project.Redo();
+        }
+        const auto after = lists();
+        EXPECT_EQ(model[ProjectList::Component], after[ProjectList::Component]);
+        EXPECT_EQ(model[ProjectList::Connector], after[ProjectList::Connector]);
+    };
+    auto removeWithoutItem = [&project](CObject* obj) {
+        const int at = project.FindListPosition(obj, ProjectList::Component);
+        ASSERT_GE(at, 0);
+        ++project.m_UndoSuspend;
+        project.RemoveComponentAt(at);
+        --project.m_UndoSuspend;
+    };
+
+    // As recorded.
+    ASSERT_NO_FATAL_FAILURE(replayed(true));
+    ASSERT_NO_FATAL_FAILURE(replayed(false));
+    ASSERT_NO_FATAL_FAILURE(replayed(true));
+    // A component that stays taken out without an item: every place after it moves.
+    CComponent* kept = components[static_cast<std::size_t>(order[Count - 1])];
+    ASSERT_NO_FATAL_FAILURE(removeWithoutItem(kept));
+    ASSERT_NO_FATAL_FAILURE(replayed(false));
+    ASSERT_NO_FATAL_FAILURE(replayed(true));
+    // A selected component taken out without an item while the step is undone, then put back at
+    // the front of the list: its item finds it elsewhere, and the undo finds it listed.
+    CComponent* moved = components[static_cast<std::size_t>(selection[3])];
+    ASSERT_NO_FATAL_FAILURE(removeWithoutItem(moved));
+    ++project.m_UndoSuspend;
+    project.InsertComponentAt(moved, 0);
+    --project.m_UndoSuspend;
+    ASSERT_NO_FATAL_FAILURE(replayed(false));
+    ++project.m_UndoSuspend;
+    project.InsertComponentAt(moved, 0);
+    --project.m_UndoSuspend;
+    ASSERT_NO_FATAL_FAILURE(replayed(true));
+    // Everything found where it stands.
+    for (int i = 0; i < project.m_ComponentArray.GetSize(); ++i)
+        ASSERT_EQ(i, project.GetObjectIndex(project.m_ComponentArray.GetAt(i)));
+    // The project deletes it with the rest.
+    ++project.m_UndoSuspend;
+    project.InsertComponentAt(kept, 0);
+    --project.m_UndoSuspend;
 }
