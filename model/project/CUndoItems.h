@@ -348,8 +348,8 @@ private:
     // selection and its cascades) put back, or taken out again, one pass over each list for
     // all of them instead of one change per item: the places come out as the replay item by
     // item gives them. Only for a level of removal items of the lists that wait for the end of
-    // a batch, with many items in each list; false, and nothing done, otherwise. A list whose
-    // objects are not as the items say is replayed item by item.
+    // a batch, many of them in one list at least; false, and nothing done, otherwise. A list
+    // with few items, or whose objects are not as the items say, is replayed item by item.
     bool ReplayRemovalsInBulk(bool undo);
     // Whether an item of the level answers Redundant for item. List items never do and are
     // never so answered; an item of one object is so answered exactly by the items of its class
