@@ -796,7 +796,7 @@ bool CProjectObjectIndex::RemoveAll(int list, const std::vector<std::pair<int, C
                         __builtin_prefetch(ahead->next[slot]);
                     if (ahead->prev[slot])
                         __builtin_prefetch(ahead->prev[slot]);
-                    if (ahead->rel[slot] && !ahead->prev[slot]) {
+                    if (ahead->rel[slot]) {
                         const int relation = SlotRelation(ahead, slot);
                         if (relation >= 0)
                             m_Heads[relation].Prefetch(ahead->rel[slot]);
