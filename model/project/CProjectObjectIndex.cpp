@@ -895,12 +895,12 @@ void CProjectObjectIndex::Prefetch(int list, const CObject* obj, int position, b
         __builtin_prefetch(obj);
         __builtin_prefetch(reinterpret_cast<const char*>(obj) + 64);
         // The fields that registering the object reads.
-        if (list == ProjectList::Connector) {
+        if (alive && list == ProjectList::Connector) {
             const auto* connector = static_cast<const CConnector*>(obj);
             __builtin_prefetch(&connector->m_pStartComponent);
             __builtin_prefetch(&connector->m_pEndComponent);
             __builtin_prefetch(&connector->m_pLinkedConnector);
-        } else if (list == ProjectList::Component) {
+        } else if (alive && list == ProjectList::Component) {
             __builtin_prefetch(&static_cast<const CComponent*>(obj)->m_pHost);
         }
         m_Nodes.Prefetch(obj);
