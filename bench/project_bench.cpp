@@ -14,8 +14,7 @@
 // The "SingleRemovalSteps" runs remove the same halves one object per undo step. Each step must
 // leave the lists' arrays exact (anything may read them between two steps), so each shifts the
 // rest of its lists: the whole grows with the square of n. They stand for a user who deletes one
-// object at a time, whose every step costs what "RemoveOneObjectStep" gives per call (tens of
-// microseconds at n = 80,000); they are kept to show that cost, not to meet the bar.
+// object at a time; they are kept to show that cost, not to meet the bar.
 //
 // The "Operations" runs time the project's work alone: the objects are made before and the
 // project (which deletes them) is destroyed after the timed part. The "WholeRun" runs time it
@@ -434,8 +433,9 @@ void BM_RemoveHalfEveryOther(benchmark::State& state)
 
 // One component of a built project, picked at random, removed as its own undo step (its two
 // connectors going with it), the step undone and redone; 1,000 such steps per run, each on the
-// project as the previous one left it. The time per step grows with n: every removal and every
-// put-back shifts the rest of its lists.
+// project as the previous one left it. The time per step grows with n: the undo and the redo
+// each recalculate the whole project (milliseconds at n = 10,000), and every removal and every
+// put-back shifts the rest of its lists' arrays.
 void BM_RemoveOneObjectStep(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
