@@ -14,12 +14,14 @@
 // The "SingleRemovalSteps" runs remove the same halves one object per undo step. Each step must
 // leave the lists' arrays exact (anything may read them between two steps), so each shifts the
 // rest of its lists: the whole grows with the square of n. They stand for a user who deletes one
-// object at a time, whose every step costs what "RemoveOneObjectStep" gives per call (tens of
-// microseconds at n = 80,000); they are kept to show that cost, not to meet the bar.
+// object at a time; they are kept to show that cost, not to meet the bar.
 //
 // The "Operations" runs time the project's work alone: the objects are made before and the
 // project (which deletes them) is destroyed after the timed part. The "WholeRun" runs time it
 // all, making and deleting the objects included, which is mostly the memory allocator's work.
+//
+// The "RemoveHalf" runs time the deletions alone, on a project built before the timed part: the
+// removal orders above, the same 20 selection steps.
 //
 // "DeleteSelectionStep" deletes a random half of the components of a built project (40,000 at
 // n = 80,000) as one undo step in one list batch, the connectors at them going with them, then
@@ -36,9 +38,26 @@
 #include <memory>
 #include <numeric>
 #include <random>
+#include <time.h>
 #include <vector>
 
 namespace {
+
+// The counters below time phases in CPU time of this thread, as the benchmark's own figure is:
+// on a machine shared with other work the wall clock also counts the time the thread waited.
+struct ThreadCpuClock {
+    using duration = std::chrono::nanoseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<ThreadCpuClock>;
+    static constexpr bool is_steady = true;
+    static time_point now() noexcept
+    {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return time_point(duration(static_cast<rep>(ts.tv_sec) * 1000000000 + ts.tv_nsec));
+    }
+};
 
 CQuorvexDoc* BenchDocument()
 {
@@ -137,8 +156,15 @@ enum Steps { SelectionSteps, OneObjectPerStep };
 
 constexpr int DeleteSteps = 20;
 
+struct PhaseMs {
+    double insert = 0, remove = 0, undoRedo = 0;
+};
+PhaseMs g_Phases;
+
 void Edit(Drawing& d, RemovalOrder order, Steps steps)
 {
+    using Clock = ThreadCpuClock;
+    const auto t0 = Clock::now();
     CProject& project = *d.project;
     const int n = static_cast<int>(d.components.size());
     for (CComponent* component : d.components) {
@@ -149,6 +175,7 @@ void Edit(Drawing& d, RemovalOrder order, Steps steps)
         project.RequestNewUndoStep();
         project.InsertConnector(connector);
     }
+    const auto t1 = Clock::now();
     const std::vector<int> removals = Removals(n, order);
     if (steps == OneObjectPerStep) {
         for (int i : removals) {
@@ -165,10 +192,15 @@ void Edit(Drawing& d, RemovalOrder order, Steps steps)
                 project.RemoveObject(d.components[static_cast<std::size_t>(removals[r])]);
         }
     }
+    const auto t2 = Clock::now();
     for (int step = 0; step < 20; ++step)
         project.Undo();
     for (int step = 0; step < 20; ++step)
         project.Redo();
+    const auto t3 = Clock::now();
+    g_Phases.insert += std::chrono::duration<double, std::milli>(t1 - t0).count();
+    g_Phases.remove += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    g_Phases.undoRedo += std::chrono::duration<double, std::milli>(t3 - t2).count();
 }
 
 // From the end: components n/2 .. n-1 go and connectors 0 .. n/2-2 stay. Every other: each
@@ -183,6 +215,7 @@ bool Expected(const Drawing& d, RemovalOrder order)
 void Operations(benchmark::State& state, RemovalOrder order, Steps steps = SelectionSteps)
 {
     const int n = static_cast<int>(state.range(0));
+    g_Phases = PhaseMs();
     for (auto _ : state) {
         state.PauseTiming();
         Drawing d = Make(n);
@@ -193,6 +226,12 @@ void Operations(benchmark::State& state, RemovalOrder order, Steps steps = Selec
             state.SkipWithError("unexpected list lengths");
         d.project.reset();
         state.ResumeTiming();
+    }
+    const double runs = static_cast<double>(state.iterations());
+    if (runs > 0) {
+        state.counters["insert_ms"] = g_Phases.insert / runs;
+        state.counters["remove_ms"] = g_Phases.remove / runs;
+        state.counters["undo_redo_ms"] = g_Phases.undoRedo / runs;
     }
     state.SetComplexityN(n);
 }
@@ -306,7 +345,7 @@ void BM_ModifyEveryComponentStep(benchmark::State& state)
 // step undone and redone. The counters give the delete and the undo and redo apart (ms).
 void BM_DeleteSelectionStep(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
+    using Clock = ThreadCpuClock;
     const int n = static_cast<int>(state.range(0));
     const std::vector<int> selection = RandomHalf(n);
     const INT_PTR connectorsLeft = ConnectorsLeft(n, selection);
@@ -354,10 +393,49 @@ void BM_DeleteSelectionStep(benchmark::State& state)
     state.SetComplexityN(n);
 }
 
+// Removing alone: a built project of n of each kind (recorded by no undo step); half of its
+// components deleted in the removal order, in 20 selection steps as Edit deletes them, each
+// cascade taking the connectors at its component. Only the deletions are timed.
+void RemoveHalf(benchmark::State& state, RemovalOrder order)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::vector<int> removals = Removals(n, order);
+    const std::size_t size = removals.size();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Drawing d = MakeBuilt(n);
+        CProject& project = *d.project;
+        state.ResumeTiming();
+        for (std::size_t s = 0; s < DeleteSteps; ++s) {
+            project.RequestNewUndoStep();
+            CProject::CListBatch batch(project);
+            for (std::size_t r = s * size / DeleteSteps; r < (s + 1) * size / DeleteSteps; ++r)
+                project.RemoveObject(d.components[static_cast<std::size_t>(removals[r])]);
+        }
+        state.PauseTiming();
+        if (!Expected(d, order))
+            state.SkipWithError("unexpected list lengths");
+        d.project.reset();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(n);
+}
+
+void BM_RemoveHalfRandom(benchmark::State& state)
+{
+    RemoveHalf(state, RandomOrder);
+}
+
+void BM_RemoveHalfEveryOther(benchmark::State& state)
+{
+    RemoveHalf(state, EveryOtherFromTheStart);
+}
+
 // One component of a built project, picked at random, removed as its own undo step (its two
 // connectors going with it), the step undone and redone; 1,000 such steps per run, each on the
-// project as the previous one left it. The time per step grows with n: every removal and every
-// put-back shifts the rest of its lists.
+// project as the previous one left it. The time per step grows with n: the undo and the redo
+// each recalculate the whole project (milliseconds at n = 10,000), and every removal and every
+// put-back shifts the rest of its lists' arrays.
 void BM_RemoveOneObjectStep(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
@@ -412,6 +490,8 @@ BENCHMARK(BM_WholeRunRandom)->Arg(20000)->Arg(40000)->Unit(benchmark::kMilliseco
 // A fixed number of runs: the timed part is short next to the edit made before it.
 BENCHMARK(BM_UndoRedoLast20)->Arg(20000)->Arg(40000)->Iterations(10)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_ModifyEveryComponentStep)->Arg(20000)->Arg(40000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_RemoveHalfRandom)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_RemoveHalfEveryOther)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_DeleteSelectionStep)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_RemoveOneObjectStep)
     ->Arg(10000)

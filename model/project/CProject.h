@@ -440,6 +440,16 @@ public:
     void CancelUndoStep();
     // The position of obj in the list of the ProjectList code; -1 when that list does not hold it.
     int FindListPosition(const CObject* obj, int list) const;
+    // Many objects of one drawn list other than the controls viewports put in or taken out at
+    // once, in a list batch, each one marked and redrawn as when it goes alone
+    // (CProjectObjectIndex::InsertAll and RemoveAll: positions ascending). False, and nothing
+    // changed, when the list does not wait for the end of a batch now or the objects are not
+    // as given.
+    bool InsertDrawnAll(int list, const std::vector<std::pair<int, CObject*>>& placed);
+    bool RemoveDrawnAll(int list, const std::vector<std::pair<int, CObject*>>& places);
+    // A replay's hint that obj goes into or out of the list at about the position a few items
+    // from now (CProjectObjectIndex::Prefetch): changes nothing.
+    void PrefetchListChange(int list, const CObject* obj, int position, bool near, bool alive) const;
     // An undo item has put obj's data back: marks the project modified as SetModified does, and
     // has the look-ups see obj's relations anew at once. Unlike SetModified it does not make
     // every listed object be looked at again, which would cost a step of many items the size
@@ -725,9 +735,11 @@ private:
     // Objects whose removal waits for the outermost RemoveObject: chains read from a file can be
     // far deeper than the stack may nest (see MaxRemoveNesting).
     std::vector<CProjectDispObj*> m_DeferredRemovals;
-    // Objects whose RemoveObject is running: a nested removal that reaches one of them again
-    // leaves it to that call, which goes on to take whatever still refers to it.
-    std::unordered_set<const CProjectDispObj*> m_RemovalsInProgress;
+    // Objects whose RemoveObject is running, outermost first: a nested removal that reaches one
+    // of them again leaves it to that call, which goes on to take whatever still refers to it.
+    // Never longer than the nesting allows (MaxRemoveNesting), so a scan finds one at once and a
+    // removal costs no allocation.
+    std::vector<const CProjectDispObj*> m_RemovalsInProgress;
     CProjectObjectIndex* m_pIndex = nullptr; // owned; built with the project
 
 public:

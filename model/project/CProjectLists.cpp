@@ -257,6 +257,31 @@ void CProject::RemoveDrawn(int list, int index)
     MarkModified();
 }
 
+bool CProject::InsertDrawnAll(int list, const std::vector<std::pair<int, CObject*>>& placed)
+{
+    if (!m_pIndex->InsertAll(list, placed))
+        return false;
+    for (const auto& entry : placed) {
+        MarkModified();
+        static_cast<CProjectDispObj*>(entry.second)->Invalidate();
+    }
+    return true;
+}
+
+bool CProject::RemoveDrawnAll(int list, const std::vector<std::pair<int, CObject*>>& places)
+{
+    if (!m_pIndex->CanRemoveAll(list, places))
+        return false;
+    // Redrawn while listed, as RemoveDrawn does.
+    for (const auto& entry : places)
+        static_cast<CProjectDispObj*>(entry.second)->Invalidate();
+    if (!m_pIndex->RemoveAll(list, places))
+        return false;
+    for (std::size_t i = 0; i < places.size(); ++i)
+        MarkModified();
+    return true;
+}
+
 void CProject::InsertTransferAirAt(CTransferAir* transferAir, int index)
 {
     InsertDrawn(ProjectList::TransferAir, transferAir, index);
@@ -575,13 +600,14 @@ bool CProject::RemoveObject(CProjectDispObj* obj)
         m_DeferredRemovals.push_back(obj);
         return false;
     }
-    if (!m_RemovalsInProgress.insert(obj).second)
+    if (std::find(m_RemovalsInProgress.begin(), m_RemovalsInProgress.end(), obj) != m_RemovalsInProgress.end())
         return false;
+    m_RemovalsInProgress.push_back(obj);
+    // Nested removals end before this one: the object is the last entry when it leaves.
     struct InProgress {
-        std::unordered_set<const CProjectDispObj*>& m_Set;
-        const CProjectDispObj* m_pObj;
-        ~InProgress() { m_Set.erase(m_pObj); }
-    } inProgress{m_RemovalsInProgress, obj};
+        std::vector<const CProjectDispObj*>& m_Stack;
+        ~InProgress() { m_Stack.pop_back(); }
+    } inProgress{m_RemovalsInProgress};
     RemoveDepthGuard depth(s_RemoveDepth);
     const bool outermost = s_RemoveDepth == 1;
     // The waiting objects belong to this removal only, also when a step throws.
@@ -595,6 +621,10 @@ bool CProject::RemoveObject(CProjectDispObj* obj)
     } deferredReset{outermost ? &m_DeferredRemovals : nullptr};
     // The whole cascade changes the lists in one batch: each list's array is written once.
     OutermostBatch batch(*this, outermost);
+    // The steps below look obj up in turn: in a large project each look-up would wait for
+    // memory alone.
+    m_pIndex->PrefetchLookUps(obj);
+    __builtin_prefetch(obj);
     bool removed = false;
     CComponent* container = nullptr;
 
@@ -888,6 +918,13 @@ bool CProject::RemoveFromConnectors(CProjectDispObj* obj)
         }
         const auto candidates = Join(m_pIndex->ReferrersWithPositions(ProjectRelation::LinkedCopy, obj),
                                      m_pIndex->ReferrersWithPositions(ProjectRelation::ConnectorEnd, obj));
+        // Each one is read by the test below and most go in turn: loaded together.
+        for (const auto& candidate : candidates) {
+            const auto* connector = static_cast<const CConnector*>(candidate.first);
+            __builtin_prefetch(connector);
+            __builtin_prefetch(&connector->m_pStartComponent);
+            __builtin_prefetch(&connector->m_pLinkedConnector);
+        }
         best = NextFromEnd(candidates, scan, best, next, refersTo);
         if (best < 0)
             break;

@@ -58,6 +58,12 @@ std::size_t CProjectObjectIndex::NodeMap::Home(const CObject* key) const
     return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ull) >> m_Shift);
 }
 
+void CProjectObjectIndex::NodeMap::Prefetch(const CObject* key) const
+{
+    if (key && m_Count != 0)
+        __builtin_prefetch(m_Slots.data() + Home(key));
+}
+
 CProjectObjectIndex::Node* CProjectObjectIndex::NodeMap::Find(const CObject* key) const
 {
     if (!key || m_Slots.empty())
@@ -169,6 +175,7 @@ void CProjectObjectIndex::AddToLength(int list, int index, int delta)
 
 void CProjectObjectIndex::RenumberBlocks(int list)
 {
+    ForgetPlace();
     std::vector<Block*>& blocks = m_Blocks[list];
     std::vector<int>& tree = m_Fenwick[list];
     tree.assign(blocks.size() + 1, 0);
@@ -221,12 +228,14 @@ CProjectObjectIndex::Block* CProjectObjectIndex::Locate(int list, int position, 
         offset = static_cast<int>(blocks.back()->nodes.size());
         return blocks.back();
     }
+    if (m_LastPlace.list == list && m_LastPlace.position == position) {
+        offset = m_LastPlace.offset;
+        return m_LastPlace.block;
+    }
     // The last block whose blocks before it hold at most position nodes, found down the tree.
     const std::vector<int>& tree = m_Fenwick[list];
     const int count = static_cast<int>(tree.size()) - 1;
-    int step = 1;
-    while (step * 2 <= count)
-        step *= 2;
+    int step = count > 0 ? static_cast<int>(std::bit_floor(static_cast<unsigned>(count))) : 0;
     int index = 0;
     int rest = position;
     for (; step > 0; step /= 2) {
@@ -236,13 +245,15 @@ CProjectObjectIndex::Block* CProjectObjectIndex::Locate(int list, int position, 
         }
     }
     offset = rest;
-    return blocks[static_cast<std::size_t>(index)];
+    m_LastPlace = {list, position, blocks[static_cast<std::size_t>(index)], rest};
+    return m_LastPlace.block;
 }
 
 void CProjectObjectIndex::Link(int list, Node* node, int position)
 {
     int offset = 0;
     Block* block = Locate(list, position, offset);
+    ForgetPlace();
     if (!block) {
         auto first = std::make_unique<Block>();
         first->nodes.push_back(node);
@@ -278,6 +289,7 @@ CProjectObjectIndex::Node* CProjectObjectIndex::Unlink(int list, int position)
         return nullptr;
     int offset = 0;
     Block* block = Locate(list, position, offset);
+    ForgetPlace();
     Node* node = block->nodes[static_cast<std::size_t>(offset)];
     block->nodes.erase(block->nodes.begin() + offset);
     node->block = nullptr;
@@ -498,6 +510,7 @@ CProjectObjectIndex::Node* CProjectObjectIndex::NewNode(int list, CObject* obj)
 
 void CProjectObjectIndex::ClearList(int list)
 {
+    ForgetPlace();
     for (Block* block : m_Blocks[list]) {
         for (Node* node : block->nodes)
             Forget(node);
@@ -630,6 +643,177 @@ CObject* CProjectObjectIndex::Remove(int list, int position)
     return element;
 }
 
+std::vector<CProjectObjectIndex::Node*> CProjectObjectIndex::NodesOf(int list) const
+{
+    std::vector<Node*> nodes;
+    nodes.reserve(static_cast<std::size_t>(Size(list)));
+    for (const Block* block : m_Blocks[list])
+        nodes.insert(nodes.end(), block->nodes.begin(), block->nodes.end());
+    return nodes;
+}
+
+void CProjectObjectIndex::Reblock(int list, const std::vector<Node*>& nodes, int first)
+{
+    std::vector<Block*>& blocks = m_Blocks[list];
+    for (Block* block : blocks)
+        delete block;
+    blocks.clear();
+    // Filled to half their limit, as when the list is indexed from its array.
+    for (Node* node : nodes) {
+        if (blocks.empty() || blocks.back()->nodes.size() >= MaxBlock / 2) {
+            auto block = std::make_unique<Block>();
+            block->nodes.reserve(MaxBlock / 2);
+            blocks.push_back(block.get());
+            block.release();
+        }
+        node->block = blocks.back();
+        node->offset = static_cast<int>(blocks.back()->nodes.size());
+        blocks.back()->nodes.push_back(node);
+    }
+    RenumberBlocks(list);
+    m_FirstChange[list] = std::min(m_FirstChange[list], first);
+    m_ManyChanges[list] = true;
+}
+
+bool CProjectObjectIndex::InsertAll(int list, const std::vector<std::pair<int, CObject*>>& placed)
+{
+    if (list < 0 || list >= ProjectList::Count || !Defers(list))
+        return false;
+    StartDeferring(list);
+    const int length = Size(list);
+    const int total = length + static_cast<int>(placed.size());
+    // The map slots are read in the order of the places, which is no order in memory: each is
+    // loaded a few objects ahead.
+    constexpr std::size_t Ahead = 8;
+    int previous = -1;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (i + Ahead < placed.size())
+            m_Nodes.Prefetch(placed[i + Ahead].second);
+        const auto& [position, obj] = placed[i];
+        if (!obj || position <= previous || position >= total || m_Nodes.Find(obj))
+            return false;
+        previous = position;
+    }
+    if (placed.empty())
+        return true;
+    // Two entries of one object would index it twice.
+    std::vector<const CObject*> objects;
+    objects.reserve(placed.size());
+    for (const auto& entry : placed)
+        objects.push_back(entry.second);
+    std::sort(objects.begin(), objects.end());
+    if (std::adjacent_find(objects.begin(), objects.end()) != objects.end())
+        return false;
+
+    CObArray& array = *m_Arrays[list];
+    const std::vector<Node*> old = NodesOf(list);
+    std::vector<Node*> nodes;
+    nodes.reserve(static_cast<std::size_t>(total));
+    auto next = placed.begin();
+    auto kept = old.begin();
+    for (int position = 0; position < total; ++position) {
+        if (next != placed.end() && next->first == position) {
+            if (placed.end() - next > static_cast<std::ptrdiff_t>(Ahead))
+                Prefetch(list, next[Ahead].second, -1, false, true);
+            if (placed.end() - next > static_cast<std::ptrdiff_t>(Ahead / 2))
+                Prefetch(list, next[Ahead / 2].second, -1, true, true);
+            // The array grows now, so that writing it out later never allocates.
+            array.Add(next->second);
+            nodes.push_back(NewNode(list, next->second));
+            ++next;
+        } else {
+            nodes.push_back(*kept++);
+        }
+    }
+    Reblock(list, nodes, placed.front().first);
+    m_Changes[list].clear();
+    return true;
+}
+
+bool CProjectObjectIndex::CanRemoveAll(int list, const std::vector<std::pair<int, CObject*>>& places) const
+{
+    if (list < 0 || list >= ProjectList::Count || !Defers(list))
+        return false;
+    // A list changed around the primitives is indexed again when it starts to defer: its
+    // array is what it holds now.
+    const bool indexed = m_Behind[list] || Size(list) == m_Arrays[list]->GetSize();
+    const int length = indexed ? Size(list) : static_cast<int>(m_Arrays[list]->GetSize());
+    int previous = -1;
+    for (const auto& entry : places) {
+        if (entry.first <= previous || entry.first >= length)
+            return false;
+        previous = entry.first;
+    }
+    if (!indexed) {
+        for (const auto& [position, obj] : places) {
+            if (m_Arrays[list]->GetAt(position) != obj)
+                return false;
+        }
+        return true;
+    }
+    // One walk of the blocks, from the block of the first position.
+    auto next = places.begin();
+    int before = 0;
+    for (const Block* block : m_Blocks[list]) {
+        const int size = static_cast<int>(block->nodes.size());
+        while (next != places.end() && next->first < before + size) {
+            if (block->nodes[static_cast<std::size_t>(next->first - before)]->element != next->second)
+                return false;
+            ++next;
+        }
+        if (next == places.end())
+            break;
+        before += size;
+    }
+    return next == places.end();
+}
+
+bool CProjectObjectIndex::RemoveAll(int list, const std::vector<std::pair<int, CObject*>>& places)
+{
+    if (!CanRemoveAll(list, places))
+        return false;
+    if (places.empty())
+        return true;
+    StartDeferring(list);
+    const int length = Size(list);
+    const std::vector<Node*> old = NodesOf(list);
+    std::vector<Node*> nodes;
+    nodes.reserve(old.size() - places.size());
+    auto next = places.begin();
+    constexpr std::ptrdiff_t Ahead = 8;
+    for (int position = 0; position < length; ++position) {
+        Node* node = old[static_cast<std::size_t>(position)];
+        if (next != places.end() && next->first == position) {
+            // What forgetting a node reads (its map slot, the nodes beside it among the
+            // referrers of what it refers to) is loaded a few nodes ahead.
+            if (places.end() - next > 2 * Ahead)
+                __builtin_prefetch(old[static_cast<std::size_t>(next[2 * Ahead].first)]);
+            if (places.end() - next > Ahead) {
+                const Node* ahead = old[static_cast<std::size_t>(next[Ahead].first)];
+                m_Nodes.Prefetch(ahead->obj);
+                for (int slot = 0; slot < 3; ++slot) {
+                    if (ahead->next[slot])
+                        __builtin_prefetch(ahead->next[slot]);
+                    if (ahead->prev[slot])
+                        __builtin_prefetch(ahead->prev[slot]);
+                    if (ahead->rel[slot]) {
+                        const int relation = SlotRelation(ahead, slot);
+                        if (relation >= 0)
+                            m_Heads[relation].Prefetch(ahead->rel[slot]);
+                    }
+                }
+            }
+            Forget(node);
+            ++next;
+        } else {
+            nodes.push_back(node);
+        }
+    }
+    Reblock(list, nodes, places.front().first);
+    m_Changes[list].clear();
+    return true;
+}
+
 void CProjectObjectIndex::FlushList(int list) noexcept
 {
     if (!m_Behind[list])
@@ -690,13 +874,104 @@ void CProjectObjectIndex::EndBatch()
         Flush();
 }
 
+// ---- Hints
+
+void CProjectObjectIndex::Prefetch(int list, const CObject* obj, int position, bool near, bool alive) const
+{
+    if (list < 0 || list >= ProjectList::Count || !obj)
+        return;
+    const std::vector<Block*>& blocks = m_Blocks[list];
+    const Block* block = nullptr;
+    int offset = 0;
+    if (!blocks.empty() && position >= 0) {
+        // The place as the list stands now (found down the tree, which is small); the found
+        // place stays the one a replay asks for next, so the one Locate keeps is left alone.
+        const LastPlace kept = m_LastPlace;
+        block = Locate(list, std::min(position, m_Lengths[list]), offset);
+        m_LastPlace = kept;
+    }
+    const Node* node = near ? m_Nodes.Find(obj) : nullptr;
+    if (!near) {
+        __builtin_prefetch(obj);
+        __builtin_prefetch(reinterpret_cast<const char*>(obj) + 64);
+        // The fields that registering the object reads.
+        if (alive && list == ProjectList::Connector) {
+            const auto* connector = static_cast<const CConnector*>(obj);
+            __builtin_prefetch(&connector->m_pStartComponent);
+            __builtin_prefetch(&connector->m_pEndComponent);
+            __builtin_prefetch(&connector->m_pLinkedConnector);
+        } else if (alive && list == ProjectList::Component) {
+            __builtin_prefetch(&static_cast<const CComponent*>(obj)->m_pHost);
+        }
+        m_Nodes.Prefetch(obj);
+        if (block)
+            __builtin_prefetch(block);
+        return;
+    }
+    if (block && !block->nodes.empty()) {
+        const std::size_t at = std::min(static_cast<std::size_t>(offset), block->nodes.size() - 1);
+        __builtin_prefetch(block->nodes.data() + at);
+    }
+    if (node) {
+        // Taken out: the node, and the block that holds it.
+        __builtin_prefetch(node);
+        __builtin_prefetch(reinterpret_cast<const char*>(node) + 64);
+        return;
+    }
+    if (!alive)
+        return;
+    // Put in: the map slots of what the object refers to, where its node is registered.
+    Node probe;
+    probe.list = list;
+    probe.obj = const_cast<CObject*>(obj);
+    const CObject* targets[3] = {nullptr, nullptr, nullptr};
+    ReadRelations(&probe, targets);
+    for (int slot = 0; slot < 3; ++slot) {
+        const int relation = targets[slot] ? SlotRelation(&probe, slot) : -1;
+        if (relation >= 0)
+            m_Heads[relation].Prefetch(targets[slot]);
+    }
+}
+
+void CProjectObjectIndex::PrefetchLookUps(const CObject* obj) const
+{
+    m_Nodes.Prefetch(obj);
+    for (const NodeMap& heads : m_Heads)
+        heads.Prefetch(obj);
+}
+
 // ---- Answers
 
-void CProjectObjectIndex::Refresh()
+int CProjectObjectIndex::ReferrerList(int relation)
 {
-    for (int list = 0; list < ProjectList::Count; ++list) {
-        if (!m_Behind[list] && Size(list) != m_Arrays[list]->GetSize())
-            RebuildList(list);
+    switch (relation) {
+    case ProjectRelation::ConnectorEnd:
+    case ProjectRelation::LinkedCopy:
+        return ProjectList::Connector;
+    case ProjectRelation::Accessory:
+        return ProjectList::Component;
+    case ProjectRelation::Annotated:
+        return ProjectList::Annotation;
+    case ProjectRelation::Container:
+    case ProjectRelation::Contained:
+        return ProjectList::PhysicalConnection;
+    case ProjectRelation::TransferAirEnd:
+        return ProjectList::TransferAir;
+    case ProjectRelation::ViewportSource:
+        return ProjectList::ControlsViewport;
+    default:
+        return -1;
+    }
+}
+
+void CProjectObjectIndex::Refresh(int list)
+{
+    // Only the list asked about: its nodes answer alone, whatever stands in the others.
+    const int first = list < 0 ? 0 : list;
+    const int end = list < 0 ? ProjectList::Count : list + 1;
+    for (int l = first; l < end; ++l) {
+        if (!m_Behind[l] && Size(l) != m_Arrays[l]->GetSize())
+            RebuildList(l);
     }
     if (m_bStale) {
         m_bStale = false;
@@ -741,7 +1016,7 @@ std::vector<std::pair<CObject*, int>> CProjectObjectIndex::ReferrersWithPosition
     std::vector<std::pair<CObject*, int>> found;
     if (!target)
         return found;
-    Refresh();
+    Refresh(ReferrerList(relation));
     for (const Node* node = m_Heads[relation].Find(target); node; node = node->next[SlotOf(node, relation, target)])
         found.emplace_back(node->obj, PositionOf(node));
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
@@ -760,13 +1035,13 @@ bool CProjectObjectIndex::HasReferrer(int relation, const CObject* target)
 {
     if (!target)
         return false;
-    Refresh();
+    Refresh(ReferrerList(relation));
     return m_Heads[relation].Find(target) != nullptr;
 }
 
 std::vector<CObject*> CProjectObjectIndex::ProjectAnnotations()
 {
-    Refresh();
+    Refresh(ProjectList::Annotation);
     std::vector<std::pair<int, CObject*>> found;
     for (const Node* node : m_ProjectAnnotations)
         found.emplace_back(PositionOf(node), node->obj);

@@ -95,6 +95,20 @@ public:
     // list), as the list stands now.
     int Length(int list) const;
     CObject* At(int list, int position) const;
+    // Many changes of one list at once, inside a batch, for a deferred list only; each costs one
+    // pass over the list, however many objects it moves. False, and nothing changed, when the
+    // list is not deferred now or the objects are not as the call says.
+    //
+    // The objects enter the list at the positions given (ascending, each the object's place in
+    // the list that results); the objects listed now keep their order in the other places. None
+    // of the objects may be listed.
+    bool InsertAll(int list, const std::vector<std::pair<int, CObject*>>& placed);
+    // The objects at the positions given (ascending, places in the list as it stands now) leave
+    // it; each position must hold the object given with it.
+    bool RemoveAll(int list, const std::vector<std::pair<int, CObject*>>& places);
+    // Whether RemoveAll would take them: the list defers its changes now, and the positions
+    // (ascending) hold the objects given.
+    bool CanRemoveAll(int list, const std::vector<std::pair<int, CObject*>>& places) const;
     void BeginBatch() { ++m_BatchDepth; }
     // Closing the outermost batch brings every array up to date. Never throws.
     void EndBatch();
@@ -124,11 +138,27 @@ public:
     // date first).
     void RebuildAll();
 
+    // A hint from a caller that knows which change comes next (an undo step replaying its
+    // items): starts loading what putting obj in at the position of the list, or taking it out
+    // there, will read, and waits for none of it. In a large project those are reads from
+    // memory, one after the other for each change; begun a few changes ahead they overlap. The
+    // far hint loads the object, its slot in the map and the block at the position; the near
+    // one, given after the far one, what those point to. Changes nothing; the position need not
+    // be exact. The object's fields are read only when alive says the object is alive (a
+    // pointer of an undo item that no longer owns its object may be left dangling).
+    void Prefetch(int list, const CObject* obj, int position, bool near, bool alive) const;
+    // The same for the look-ups of obj that a removal makes one after the other (its place,
+    // every relation's referrers of it): started together, their reads overlap.
+    void PrefetchLookUps(const CObject* obj) const;
+
 private:
     struct Node;
 
-    // Brings the index up to date with the arrays and the objects' fields.
-    void Refresh();
+    // Brings the index up to date with the arrays and the objects' fields: the list's nodes
+    // (every list for -1) and every snapshot.
+    void Refresh(int list = -1);
+    // The list that holds the referrers through the relation.
+    static int ReferrerList(int relation);
     void RebuildList(int list);
     // Compares the node's snapshot with the object and moves its registrations when they differ.
     void Resync(Node* node);
@@ -159,6 +189,11 @@ private:
     void StartDeferring(int list);
     // Brings the array of the list up to date with its blocks. Never throws.
     void FlushList(int list) noexcept;
+    // The list's nodes in order.
+    std::vector<Node*> NodesOf(int list) const;
+    // The list's blocks made anew to hold the nodes in order; the array, behind them, is written
+    // out of them from first on when the batch ends.
+    void Reblock(int list, const std::vector<Node*>& nodes, int first);
 
     // ---- The blocks of one list.
     struct Block {
@@ -177,6 +212,17 @@ private:
     void AddToLength(int list, int index, int delta);
     // The Fenwick tree of the list built again from its blocks, which are numbered anew.
     void RenumberBlocks(int list);
+    // The place that Locate found last: a replayed item reads the element at its position and
+    // then takes it out there, and each of those asks for the same place. Any change of the
+    // blocks forgets it.
+    struct LastPlace {
+        int list = -1;
+        int position = 0;
+        Block* block = nullptr;
+        int offset = 0;
+    };
+    mutable LastPlace m_LastPlace;
+    void ForgetPlace() { m_LastPlace.list = -1; }
 
     CObArray* m_Arrays[ProjectList::Count];
     std::vector<Block*> m_Blocks[ProjectList::Count]; // owned; in list order
@@ -187,6 +233,8 @@ private:
     class NodeMap {
     public:
         Node* Find(const CObject* key) const;
+        // Starts loading the key's home slot (nothing while the map is empty).
+        void Prefetch(const CObject* key) const;
         // False (and nothing changed) when the key has a node already.
         bool Insert(const CObject* key, Node* node);
         // The key maps to node from now on.

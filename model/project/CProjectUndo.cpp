@@ -145,6 +145,11 @@ int CProject::FindListPosition(const CObject* obj, int list) const
     return position >= 0 && found == list ? position : -1;
 }
 
+void CProject::PrefetchListChange(int list, const CObject* obj, int position, bool near, bool alive) const
+{
+    m_pIndex->Prefetch(list, obj, position, near, alive);
+}
+
 void CProject::NoteUndoReplay(const CObject* obj)
 {
     MarkModified();

@@ -18,6 +18,9 @@
 #include "model/CTransferAir.h"
 #include "platform/core/Exceptions.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -166,6 +169,8 @@ int CUndoItem::IsSameAs(const CUndoItem*) const
     return NotSame;
 }
 
+void CUndoItem::Prefetch(const CProject*, bool) const {}
+
 // ---- List items
 
 CUndoListItem::CUndoListItem(int list, CObject* object, int index, bool insert)
@@ -203,6 +208,13 @@ int CUndoListItem::IsSameAs(const CUndoItem* other) const
     if (item->m_pObject == m_pObject && item->m_List == m_List && item->m_bInsert != m_bInsert)
         return Opposite;
     return NotSame;
+}
+
+void CUndoListItem::Prefetch(const CProject* project, bool near) const
+{
+    // The linked-data records are in the linked files, not in a project list.
+    if (m_List >= 0)
+        project->PrefetchListChange(m_List, m_pObject, m_Index, near, m_bOwnsObject);
 }
 
 void CUndoListItem::TakeOut(CProject* project)
@@ -571,7 +583,172 @@ private:
 
 } // namespace
 
+namespace {
+
+// Places 0 .. n-1, free or taken; the k-th free one (from 0) found and taken in time log n. A
+// bit per place, and a Fenwick tree over the free counts of the 64-place words, so that a large
+// list's places fit in the nearest caches.
+class FreePlaces {
+public:
+    explicit FreePlaces(int n)
+        : m_Words((static_cast<std::size_t>(n) + 63) / 64, ~std::uint64_t{0}), m_Tree(m_Words.size() + 1), m_Free(n)
+    {
+        if (n % 64 != 0)
+            m_Words.back() = (std::uint64_t{1} << (n % 64)) - 1;
+        const std::size_t count = m_Words.size();
+        m_Top = count > 0 ? std::bit_floor(count) : 0;
+        for (std::size_t i = 1; i <= count; ++i) {
+            m_Tree[i] += std::popcount(m_Words[i - 1]);
+            const std::size_t parent = i + (i & (~i + 1));
+            if (parent <= count)
+                m_Tree[parent] += m_Tree[i];
+        }
+    }
+    int Free() const { return m_Free; }
+    // The caller has checked that k < Free().
+    int Take(int k)
+    {
+        const std::size_t count = m_Words.size();
+        std::size_t word = 0;
+        int rest = k;
+        for (std::size_t step = m_Top; step > 0; step /= 2) {
+            if (word + step <= count && m_Tree[word + step] <= rest) {
+                word += step;
+                rest -= m_Tree[word];
+            }
+        }
+        // The rest-th free place of the word.
+        std::uint64_t bits = m_Words[word];
+        int bit = 0;
+        for (int c = std::popcount(bits & 0xFFu); rest >= c; c = std::popcount(bits & 0xFFu)) {
+            rest -= c;
+            bits >>= 8;
+            bit += 8;
+        }
+        for (; rest > 0; --rest)
+            bits &= bits - 1;
+        bit += std::countr_zero(bits);
+        m_Words[word] &= ~(std::uint64_t{1} << bit);
+        for (std::size_t i = word + 1; i <= count; i += i & (~i + 1))
+            --m_Tree[i];
+        --m_Free;
+        return static_cast<int>(word * 64) + bit;
+    }
+
+private:
+    std::vector<std::uint64_t> m_Words;
+    std::vector<int> m_Tree;
+    std::size_t m_Top = 0;
+    int m_Free;
+};
+
+// The lists whose removal items a level may replay at once: the drawn lists that wait for the
+// end of a batch, whose insert and remove operations do nothing but mark the project changed and
+// redraw the object.
+bool IsBulkList(int list)
+{
+    switch (list) {
+    case ProjectList::Component:
+    case ProjectList::Connector:
+    case ProjectList::TransferAir:
+    case ProjectList::FloorPlanWall:
+    case ProjectList::FloorPlanRoom:
+    case ProjectList::FloorPlanObj:
+    case ProjectList::Annotation:
+    case ProjectList::ProjectShape:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 CUndoLevel::CUndoLevel(CProject* project) : m_pProject(project) {}
+
+bool CUndoLevel::ReplayRemovalsInBulk(bool undo)
+{
+    const INT_PTR count = m_ItemArray.GetSize();
+    if (count < static_cast<INT_PTR>(BulkMinimum))
+        return false;
+    // The items of each list in recorded order.
+    std::vector<CUndoListItem*> items[ProjectList::Count];
+    for (INT_PTR i = 0; i < count; ++i) {
+        CUndoItem* item = m_ItemArray.GetAt(i);
+        if (!item->IsKindOf(RUNTIME_CLASS(CUndoListItem)) || item->IsKindOf(RUNTIME_CLASS(CUndoLinkedDataItem)))
+            return false;
+        auto* listItem = static_cast<CUndoListItem*>(item);
+        // Undo puts back what the items own; redo takes out what the project holds.
+        if (listItem->IsInsert() || !IsBulkList(listItem->GetList()) || listItem->OwnsObject() != undo)
+            return false;
+        items[listItem->GetList()].push_back(listItem);
+    }
+    bool many = false;
+    for (int list = 0; list < ProjectList::Count; ++list) {
+        const std::size_t k = items[list].size();
+        if (k >= BulkMinimum && k * BulkShare >= static_cast<std::size_t>(m_pProject->GetListLength(list)))
+            many = true;
+    }
+    if (!many)
+        return false;
+
+    for (int list = 0; list < ProjectList::Count; ++list) {
+        const std::vector<CUndoListItem*>& ofList = items[list];
+        if (ofList.empty())
+            continue;
+        const int k = static_cast<int>(ofList.size());
+        const int length = m_pProject->GetListLength(list);
+        bool done = false;
+        if (static_cast<std::size_t>(k) >= BulkMinimum &&
+            static_cast<std::size_t>(k) * BulkShare >= static_cast<std::size_t>(length)) {
+            std::vector<std::pair<int, CObject*>> places;
+            places.reserve(ofList.size());
+            if (undo) {
+                // Item by item, the last removal goes back first, each at its position (the
+                // list's end when the list is shorter then), and the first goes back last: its
+                // position is its place in the result. Taken from the first removal on, each
+                // position counts the places that the removals before it have not taken.
+                FreePlaces free(length + k);
+                for (int j = 0; j < k; ++j) {
+                    const int room = length + k - 1 - j; // the list's length when it went back
+                    const int at = std::clamp(ofList[static_cast<std::size_t>(j)]->GetIndex(), 0, room);
+                    places.emplace_back(free.Take(at), ofList[static_cast<std::size_t>(j)]->GetObject());
+                }
+                std::sort(places.begin(), places.end());
+                done = m_pProject->InsertDrawnAll(list, places);
+            } else {
+                // Each removal, in order, takes the object at its position among those still
+                // listed.
+                FreePlaces free(length);
+                bool valid = true;
+                for (int j = 0; j < k && valid; ++j) {
+                    const int at = ofList[static_cast<std::size_t>(j)]->GetIndex();
+                    valid = at >= 0 && at < free.Free();
+                    if (valid)
+                        places.emplace_back(free.Take(at), ofList[static_cast<std::size_t>(j)]->GetObject());
+                }
+                if (valid) {
+                    std::sort(places.begin(), places.end());
+                    done = m_pProject->RemoveDrawnAll(list, places);
+                }
+            }
+        }
+        if (done) {
+            for (CUndoListItem* item : ofList)
+                item->SetOwnsObject(!undo);
+            continue;
+        }
+        // The list's items one by one, in the order of the replay.
+        if (undo) {
+            for (auto it = ofList.rbegin(); it != ofList.rend(); ++it)
+                (*it)->Undo(m_pProject);
+        } else {
+            for (CUndoListItem* item : ofList)
+                item->Redo(m_pProject);
+        }
+    }
+    return true;
+}
 
 CUndoLevel::~CUndoLevel()
 {
@@ -683,8 +860,14 @@ void CUndoLevel::Undo()
         // The items put objects back and take them out in one list batch: each list's array is
         // written once, with every object at the position its item recorded.
         CProject::CListBatch batch(*m_pProject);
-        for (INT_PTR i = m_ItemArray.GetSize() - 1; i >= 0; --i)
+        const INT_PTR count = ReplayRemovalsInBulk(true) ? 0 : m_ItemArray.GetSize();
+        for (INT_PTR i = count - 1; i >= 0; --i) {
+            if (i >= PrefetchFar)
+                m_ItemArray.GetAt(i - PrefetchFar)->Prefetch(m_pProject, false);
+            if (i >= PrefetchNear)
+                m_ItemArray.GetAt(i - PrefetchNear)->Prefetch(m_pProject, true);
             m_ItemArray.GetAt(i)->Undo(m_pProject);
+        }
     }
     m_pProject->Calculate(false);
 }
@@ -694,8 +877,14 @@ void CUndoLevel::Redo()
     UndoSuspension suspension(m_pProject);
     {
         CProject::CListBatch batch(*m_pProject);
-        for (INT_PTR i = 0; i < m_ItemArray.GetSize(); ++i)
+        const INT_PTR count = ReplayRemovalsInBulk(false) ? 0 : m_ItemArray.GetSize();
+        for (INT_PTR i = 0; i < count; ++i) {
+            if (i + PrefetchFar < count)
+                m_ItemArray.GetAt(i + PrefetchFar)->Prefetch(m_pProject, false);
+            if (i + PrefetchNear < count)
+                m_ItemArray.GetAt(i + PrefetchNear)->Prefetch(m_pProject, true);
             m_ItemArray.GetAt(i)->Redo(m_pProject);
+        }
     }
     m_pProject->Calculate(false);
 }

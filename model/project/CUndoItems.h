@@ -66,6 +66,10 @@ public:
     // How other, recorded later in the same step, relates to this item (NotSame, Redundant,
     // Opposite). Base: NotSame.
     virtual int IsSameAs(const CUndoItem* other) const;
+    // A level about to replay this item a few items from now tells it so (near: the second and
+    // last hint, closer to the replay), so that it can have the project start loading what the
+    // replay will read. Changes nothing. Base: nothing.
+    virtual void Prefetch(const CProject* project, bool near) const;
 
 protected:
     CUndoItem() = default;
@@ -91,10 +95,15 @@ public:
     // dropping one would leave an item owning an object that its list holds. Final: the levels
     // rely on list items never being redundant.
     int IsSameAs(const CUndoItem* other) const final;
+    // The object and its place in a project list.
+    void Prefetch(const CProject* project, bool near) const override;
 
     CObject* GetObject() const { return m_pObject; }
     // The position the object has or had in its list.
     int GetIndex() const { return m_Index; }
+    // A level that has replayed the item with others of its list at once records the item's
+    // new state: Undo and Redo pass to the project's object or take it over.
+    void SetOwnsObject(bool owns) { m_bOwnsObject = owns; }
     bool OwnsObject() const { return m_bOwnsObject; }
     bool IsInsert() const { return m_bInsert; }
     // The project list (ProjectList code) the item works on.
@@ -335,6 +344,13 @@ public:
     void Redo();
 
 private:
+    // The removal items of a step that removed many objects of the drawn lists (a deleted
+    // selection and its cascades) put back, or taken out again, one pass over each list for
+    // all of them instead of one change per item: the places come out as the replay item by
+    // item gives them. Only for a level of removal items of the lists that wait for the end of
+    // a batch, many of them in one list at least; false, and nothing done, otherwise. A list
+    // with few items, or whose objects are not as the items say, is replayed item by item.
+    bool ReplayRemovalsInBulk(bool undo);
     // Whether an item of the level answers Redundant for item. List items never do and are
     // never so answered; an item of one object is so answered exactly by the items of its class
     // or a base class for the same object, which m_Keys holds; every other item is asked.
@@ -348,6 +364,15 @@ private:
             return std::hash<const void*>()(key.first) * 31u ^ std::hash<const void*>()(key.second);
         }
     };
+
+    // How many items ahead of the replay the two hints of CUndoItem::Prefetch are given: far
+    // enough for the loads to arrive, near enough that the lists have changed little since.
+    static constexpr INT_PTR PrefetchFar = 16;
+    static constexpr INT_PTR PrefetchNear = 8;
+    // A list takes its items in one pass when it has at least this many and they are at least
+    // a sixteenth of the list: below that, one change per item costs less than the pass.
+    static constexpr std::size_t BulkMinimum = 32;
+    static constexpr std::size_t BulkShare = 16;
 
     CProject* m_pProject; // not owned
     CUndoItemArray m_ItemArray;

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <numeric>
 #include <random>
 #include <vector>
 
@@ -713,4 +715,262 @@ TEST(ProjectObjectIndex, PlacesStayExactWhileObjectsAroundThemComeAndGo)
     }
     for (CComponent* gone : out)
         delete gone;
+}
+
+// Steps of random deletions (each cascade taking the connectors at a component with it) and of
+// inserts before random places, some as one batch and some not, on lists many blocks long: after
+// every step the lists hold what a plain vector model of the same edits holds, and undoing the
+// steps one by one, then redoing them, gives back each recorded state exactly, place for place.
+// The steps are large enough that their undo and redo replay far more items than they look ahead.
+TEST(ProjectObjectIndex, UndoAndRedoOfRandomDeletionsAndInsertsRestoreEveryPlace)
+{
+    CProject project(ProjectTestKit::TestDocument());
+    ++project.m_NetworkRebuildSuspend;
+    std::mt19937 random(2024);
+    auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+
+    // The model: the two lists as plain vectors, edited as the cascade and the inserts define.
+    std::vector<CObject*> components;
+    std::vector<CObject*> connectors;
+    auto newConnector = [&project](CComponent* a, CComponent* b) {
+        auto* connector = new CConnector(&project);
+        connector->SetEnds(a, 0, b, 1);
+        return connector;
+    };
+    constexpr int Count = 700;
+    {
+        CProject::CListBatch batch(project);
+        std::vector<CComponent*> made;
+        for (int i = 0; i < Count; ++i) {
+            made.push_back(new CComponent(&project));
+            project.InsertComponent(made.back(), nullptr);
+            components.push_back(made.back());
+        }
+        for (int i = 0; i < Count; ++i) {
+            CConnector* connector = newConnector(made[static_cast<std::size_t>(i)], made[static_cast<std::size_t>((i + 1) % Count)]);
+            project.InsertConnector(connector);
+            connectors.push_back(connector);
+        }
+    }
+    project.ResetUndo();
+
+    auto listed = [&project](int list) {
+        std::vector<CObject*> objects;
+        for (int i = 0; i < project.GetListLength(list); ++i)
+            objects.push_back(project.GetListedAt(list, i));
+        return objects;
+    };
+    auto arrays = [&project]() {
+        return std::make_pair(ProjectTestKit::Elements(project.m_ComponentArray),
+                              ProjectTestKit::Elements(project.m_ConnectorArray));
+    };
+    auto removeFromModel = [&](CObject* component) {
+        std::erase(components, component);
+        std::erase_if(connectors, [component](CObject* c) {
+            const auto* connector = static_cast<const CConnector*>(c);
+            return connector->m_pStartComponent == component || connector->m_pEndComponent == component;
+        });
+    };
+    // Deletions only when inserts is false.
+    auto edit = [&](int changes, bool inserts) {
+        for (int change = 0; change < changes; ++change) {
+            if ((!inserts || pick(4) != 0) && !components.empty()) {
+                CObject* gone = components[static_cast<std::size_t>(pick(static_cast<int>(components.size())))];
+                removeFromModel(gone);
+                ASSERT_TRUE(project.RemoveObject(static_cast<CComponent*>(gone)));
+            } else {
+                // A new component before a listed one picked at random, joined to it.
+                auto* added = new CComponent(&project);
+                const auto at = static_cast<std::size_t>(pick(static_cast<int>(components.size())));
+                auto* before = static_cast<CComponent*>(components[at]);
+                project.InsertComponent(added, before);
+                components.insert(components.begin() + static_cast<std::ptrdiff_t>(at), added);
+                CConnector* joining = newConnector(added, before);
+                project.InsertConnector(joining);
+                connectors.push_back(joining);
+            }
+            ASSERT_EQ(components, listed(ProjectList::Component)) << "change " << change;
+            ASSERT_EQ(connectors, listed(ProjectList::Connector)) << "change " << change;
+        }
+    };
+
+    // The state before each step, then after the last.
+    std::vector<std::pair<std::vector<CObject*>, std::vector<CObject*>>> states{arrays()};
+    constexpr int Steps = 8;
+    for (int step = 0; step < Steps; ++step) {
+        SCOPED_TRACE(step);
+        project.RequestNewUndoStep();
+        // Deleted selections, large (their removals replayed a list at a time) and small, and
+        // steps of deletions and inserts (replayed item by item).
+        if (step % 4 == 0) {
+            CProject::CListBatch batch(project);
+            ASSERT_NO_FATAL_FAILURE(edit(step == 0 ? 250 : 60, false));
+        } else if (step % 4 == 1) {
+            ASSERT_NO_FATAL_FAILURE(edit(10, false));
+        } else if (step % 4 == 2) {
+            CProject::CListBatch batch(project);
+            ASSERT_NO_FATAL_FAILURE(edit(80, true));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(edit(30, true));
+        }
+        states.push_back(arrays());
+        ASSERT_EQ(states.back().first, components);
+        ASSERT_EQ(states.back().second, connectors);
+    }
+
+    for (int round = 0; round < 2; ++round) {
+        for (int step = Steps; step > 0; --step) {
+            project.Undo();
+            ASSERT_EQ(states[static_cast<std::size_t>(step - 1)], arrays()) << "undo to " << step - 1;
+        }
+        for (int step = 1; step <= Steps; ++step) {
+            project.Redo();
+            ASSERT_EQ(states[static_cast<std::size_t>(step)], arrays()) << "redo to " << step;
+        }
+    }
+    // Every object is found at its place after the replays.
+    for (int i = 0; i < project.m_ComponentArray.GetSize(); ++i)
+        ASSERT_EQ(i, project.GetObjectIndex(project.m_ComponentArray.GetAt(i)));
+    const int components0 = static_cast<int>(project.m_ComponentArray.GetSize());
+    for (int i = 0; i < project.m_ConnectorArray.GetSize(); ++i)
+        ASSERT_EQ(components0 + i, project.GetObjectIndex(project.m_ConnectorArray.GetAt(i)));
+
+    // Half undone, then a new step: the redo tail goes and the undo still restores.
+    for (int step = 0; step < Steps / 2; ++step)
+        project.Undo();
+    components = states[Steps / 2].first;
+    connectors = states[Steps / 2].second;
+    project.RequestNewUndoStep();
+    ASSERT_NO_FATAL_FAILURE(edit(30, true));
+    EXPECT_FALSE(project.CanRedo());
+    project.Undo();
+    EXPECT_EQ(states[Steps / 2], arrays());
+}
+
+namespace {
+
+// The replay of a level's list items one by one, on plain vectors: what undo and redo must give
+// whatever way they take.
+using ListModel = std::vector<CObject*>;
+
+void ModelUndo(const CUndoLevel& level, ListModel (&lists)[ProjectList::Count])
+{
+    for (int i = level.GetSize() - 1; i >= 0; --i) {
+        const auto* item = static_cast<const CUndoListItem*>(level.GetItem(i));
+        ListModel& list = lists[item->GetList()];
+        if (std::find(list.begin(), list.end(), item->GetObject()) != list.end())
+            continue;
+        const int at = std::clamp(item->GetIndex(), 0, static_cast<int>(list.size()));
+        list.insert(list.begin() + at, item->GetObject());
+    }
+}
+
+void ModelRedo(const CUndoLevel& level, ListModel (&lists)[ProjectList::Count])
+{
+    for (int i = 0; i < level.GetSize(); ++i) {
+        const auto* item = static_cast<const CUndoListItem*>(level.GetItem(i));
+        ListModel& list = lists[item->GetList()];
+        const int at = item->GetIndex();
+        if (at >= 0 && at < static_cast<int>(list.size()) && list[static_cast<std::size_t>(at)] == item->GetObject())
+            list.erase(list.begin() + at);
+        else
+            std::erase(list, item->GetObject());
+    }
+}
+
+} // namespace
+
+// A deleted selection large enough to be undone and redone a list at a time, replayed after the
+// lists were changed without an undo item (an object taken out, one put back elsewhere): the
+// lists hold what the replay of the items one by one gives on plain vectors.
+TEST(ProjectObjectIndex, ALargeDeletedSelectionReplaysAsItsItemsOneByOne)
+{
+    CProject project(ProjectTestKit::TestDocument());
+    ++project.m_NetworkRebuildSuspend;
+    constexpr int Count = 600;
+    std::vector<CComponent*> components;
+    {
+        CProject::CListBatch batch(project);
+        for (int i = 0; i < Count; ++i) {
+            components.push_back(new CComponent(&project));
+            project.InsertComponent(components.back(), nullptr);
+        }
+        for (int i = 0; i < Count; ++i) {
+            auto* connector = new CConnector(&project);
+            connector->SetEnds(components[static_cast<std::size_t>(i)], 0,
+                               components[static_cast<std::size_t>((i + 1) % Count)], 1);
+            project.InsertConnector(connector);
+        }
+    }
+    project.ResetUndo();
+    std::vector<int> order(Count);
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), std::mt19937(7));
+    const std::vector<int> selection(order.begin(), order.begin() + Count / 2);
+    project.RequestNewUndoStep();
+    {
+        CProject::CListBatch batch(project);
+        for (int i : selection)
+            ASSERT_TRUE(project.RemoveObject(components[static_cast<std::size_t>(i)]));
+    }
+    const CUndoLevel& level = *project.m_UndoLevelArray.GetAt(0);
+    ASSERT_GT(level.GetSize(), Count / 2);
+
+    auto lists = [&project]() {
+        ListModel now[ProjectList::Count];
+        now[ProjectList::Component] = ProjectTestKit::Elements(project.m_ComponentArray);
+        now[ProjectList::Connector] = ProjectTestKit::Elements(project.m_ConnectorArray);
+        return std::to_array(now);
+    };
+    auto replayed = [&](bool undo) {
+        ListModel model[ProjectList::Count];
+        const auto now = lists();
+        std::copy(now.begin(), now.end(), model);
+        if (undo) {
+            ModelUndo(level, model);
+            project.Undo();
+        } else {
+            ModelRedo(level, model);
+            project.Redo();
+        }
+        const auto after = lists();
+        EXPECT_EQ(model[ProjectList::Component], after[ProjectList::Component]);
+        EXPECT_EQ(model[ProjectList::Connector], after[ProjectList::Connector]);
+    };
+    auto removeWithoutItem = [&project](CObject* obj) {
+        const int at = project.FindListPosition(obj, ProjectList::Component);
+        ASSERT_GE(at, 0);
+        ++project.m_UndoSuspend;
+        project.RemoveComponentAt(at);
+        --project.m_UndoSuspend;
+    };
+
+    // As recorded.
+    ASSERT_NO_FATAL_FAILURE(replayed(true));
+    ASSERT_NO_FATAL_FAILURE(replayed(false));
+    ASSERT_NO_FATAL_FAILURE(replayed(true));
+    // A component that stays taken out without an item: every place after it moves.
+    CComponent* kept = components[static_cast<std::size_t>(order[Count - 1])];
+    ASSERT_NO_FATAL_FAILURE(removeWithoutItem(kept));
+    ASSERT_NO_FATAL_FAILURE(replayed(false));
+    ASSERT_NO_FATAL_FAILURE(replayed(true));
+    // A selected component taken out without an item while the step is undone, then put back at
+    // the front of the list: its item finds it elsewhere, and the undo finds it listed.
+    CComponent* moved = components[static_cast<std::size_t>(selection[3])];
+    ASSERT_NO_FATAL_FAILURE(removeWithoutItem(moved));
+    ++project.m_UndoSuspend;
+    project.InsertComponentAt(moved, 0);
+    --project.m_UndoSuspend;
+    ASSERT_NO_FATAL_FAILURE(replayed(false));
+    ++project.m_UndoSuspend;
+    project.InsertComponentAt(moved, 0);
+    --project.m_UndoSuspend;
+    ASSERT_NO_FATAL_FAILURE(replayed(true));
+    // Everything found where it stands.
+    for (int i = 0; i < project.m_ComponentArray.GetSize(); ++i)
+        ASSERT_EQ(i, project.GetObjectIndex(project.m_ComponentArray.GetAt(i)));
+    // The project deletes it with the rest.
+    ++project.m_UndoSuspend;
+    project.InsertComponentAt(kept, 0);
+    --project.m_UndoSuspend;
 }
