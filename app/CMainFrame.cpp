@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)
 
@@ -72,11 +73,26 @@ ToolbarDropDownRow g_DropDownTable[] = {
     {0, 0, 0, 0, nullptr},
 };
 
+// The choices the rows start a run with; the table itself changes as variants are inserted.
+const std::vector<UINT> g_InitialDropDownChoices = [] {
+    std::vector<UINT> choices;
+    for (const ToolbarDropDownRow* row = g_DropDownTable; row->plainCommand != 0; ++row)
+        choices.push_back(row->currentChoice);
+    return choices;
+}();
+
 } // namespace
 
 ToolbarDropDownRow* GetToolbarDropDownTable()
 {
     return g_DropDownTable;
+}
+
+void ResetToolbarDropDownChoices()
+{
+    size_t i = 0;
+    for (ToolbarDropDownRow* row = g_DropDownTable; row->plainCommand != 0; ++row)
+        row->currentChoice = g_InitialDropDownChoices[i++];
 }
 
 UINT FindToolbarDropDownMenu(UINT id)

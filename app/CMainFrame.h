@@ -20,6 +20,9 @@ struct ToolbarDropDownRow {
 
 // The 41 rows, ended by a row of zeros. Written by the view (current choice).
 ToolbarDropDownRow* GetToolbarDropDownTable();
+// Puts every row's current choice back to the one the row starts a run with; a new run of the
+// program's shared state (CProgramStatics::StartUp) begins with it.
+void ResetToolbarDropDownChoices();
 // The menu of the first row whose drop-down or plain command is the id; 0 when none.
 UINT FindToolbarDropDownMenu(UINT id);
 // The current-choice field of the first row whose plain command is the id, or whose drop-down
