@@ -4,6 +4,8 @@
 #include "components/specialties/CCondensateNeutralizer.h"
 #include "components/specialties/CFlowSwitch.h"
 #include "components/specialties/CFluidFilter.h"
+#include "model/CPlenum.h"
+#include "model/CSpace.h"
 #include "model/project/ComponentTypeCatalogue.h"
 #include "view/InsertCommandTable.h"
 
@@ -64,6 +66,57 @@ template <class T> bool ReadTyped(const CComponent* component, InsertVariant& ou
     return true;
 }
 
+// Plenums: the placement in their holding unit (1 air handler, 7 rooftop unit).
+CComponent* BuildPlenum(CProject* project, const InsertVariant& codes)
+{
+    BYTE placement = 0;
+    if (codes.m_Count != 1 || !CodeByte(codes, 0, placement))
+        return nullptr;
+    return new CPlenum(project, placement);
+}
+
+bool ReadPlenum(const CComponent* component, InsertVariant& out)
+{
+    const auto* plenum = dynamic_cast<const CPlenum*>(component);
+    if (!plenum)
+        return false;
+    out.m_Count = 1;
+    out.m_Codes[0] = plenum->m_Configuration;
+    return true;
+}
+
+// Spaces: the ventilation category and the space type, 255 for the one not chosen (both for
+// "Other"); the constructor picks the ventilation method from them.
+CComponent* BuildSpace(CProject* project, const InsertVariant& codes)
+{
+    BYTE ventilationCategory = 0;
+    BYTE spaceType = 0;
+    if (codes.m_Count != 2 || !CodeByte(codes, 0, ventilationCategory) || !CodeByte(codes, 1, spaceType))
+        return nullptr;
+    return new CSpace(project, ventilationCategory, spaceType);
+}
+
+// A space names its ventilation category under the ventilation-rate method (6) and its space
+// type under the health-care method (7); under any other method it names no one item.
+bool ReadSpace(const CComponent* component, InsertVariant& out)
+{
+    const auto* space = dynamic_cast<const CSpace*>(component);
+    if (!space)
+        return false;
+    constexpr double None = 255;
+    out.m_Count = 0;
+    if (space->m_VentilationMethod == 6) {
+        out.m_Count = 2;
+        out.m_Codes[0] = space->m_ASHRAE62Data.m_OccupancyType;
+        out.m_Codes[1] = None;
+    } else if (space->m_VentilationMethod == 7) {
+        out.m_Count = 2;
+        out.m_Codes[0] = None;
+        out.m_Codes[1] = space->m_ASHRAE170Data.m_SpaceType;
+    }
+    return true;
+}
+
 } // namespace
 
 void RegisterInsertFamilies()
@@ -77,4 +130,8 @@ void RegisterInsertFamilies()
     RegisterVariantReader(ComponentType::FlowSwitch, ReadTyped<CFlowSwitch>);
     RegisterInsertFactory("CFluidFilter", BuildTyped<CFluidFilter>);
     RegisterVariantReader(ComponentType::FluidFilter, ReadTyped<CFluidFilter>);
+    RegisterInsertFactory("CPlenum", BuildPlenum);
+    RegisterVariantReader("CPlenum", ReadPlenum);
+    RegisterInsertFactory("CSpace", BuildSpace);
+    RegisterVariantReader(ComponentType::Space, ReadSpace);
 }

@@ -21,19 +21,21 @@ bool ProjectCanEdit(const CProject* project)
 // The component being placed matches the decoded variant in the outputs the family compares.
 bool IsVariantBeingPlaced(const InsertFamily& family, const InsertVariant& variant, const CProjectDispObjArray& pending)
 {
-    if (family.m_TypeId == ComponentType::None)
+    const WORD tag = family.m_ClassTag;
+    if (tag == 0)
         return false;
-    const WORD tag = GetComponentTypeClassTag(family.m_TypeId);
     for (int i = 0; i < pending.GetSize(); ++i) {
         const CProjectDispObj* obj = pending[i];
         if (!obj || !obj->IsKindOf(RUNTIME_CLASS(CComponent)) || obj->m_ClassTag != tag)
             continue;
         if (family.m_Outputs == 0)
             return true;
-        const InsertCommandTable::VariantReader reader = InsertCommandTable::FindVariantReader(family.m_TypeId);
+        const InsertCommandTable::VariantReader reader = InsertCommandTable::FindVariantReader(family);
         InsertVariant placed;
         if (!reader || !reader(static_cast<const CComponent*>(obj), placed))
             continue;
+        if (placed.m_Count == 0)
+            return true; // a component that names no one variant marks them all
         bool same = true;
         for (int k = 0; k < family.m_Outputs; ++k)
             if ((family.m_Compared >> k) & 1u)
