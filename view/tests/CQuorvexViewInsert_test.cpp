@@ -146,32 +146,47 @@ TEST_F(ViewInsertTest, FloorPlanScalingIsOneUndoableStep)
     ASSERT_DOUBLE_EQ(m_Project.m_FloorPlanScale, 1.0 / 48);
     EXPECT_EQ(Update(35155).m_nCheck, 1);
     EXPECT_EQ(Update(35152).m_nCheck, 0);
+    int updates = m_View.GetUpdateCount();
     Command(35152);
     EXPECT_EQ(m_Project.m_FloorPlanScale, 0.0078125);
+    EXPECT_EQ(m_View.GetUpdateCount(), updates + 1); // the view redraws
     EXPECT_EQ(Update(35152).m_nCheck, 1);
     EXPECT_EQ(Update(35155).m_nCheck, 0);
     ASSERT_TRUE(m_Project.CanUndo());
     m_Project.Undo();
     EXPECT_DOUBLE_EQ(m_Project.m_FloorPlanScale, 1.0 / 48);
 
-    // The metric scales: 35167 is 1 : 10.
+    // The metric scales: 35167 is 1 : 10. Choosing it again is a step of its own that undoes
+    // to the same scale.
     Command(35167);
     EXPECT_EQ(m_Project.m_FloorPlanScale, 0.1);
-    // Past the table: nothing changes and the item is disabled.
+    m_Project.CloseUndoStep();
+    const int steps = m_Project.m_CurrentUndoLevel;
+    Command(35167);
+    m_Project.CloseUndoStep();
+    EXPECT_EQ(m_Project.m_CurrentUndoLevel, steps + 1);
+    m_Project.Undo();
+    EXPECT_EQ(m_Project.m_FloorPlanScale, 0.1);
+    // Past the table: nothing changes, the view does not redraw and the item is disabled.
+    updates = m_View.GetUpdateCount();
     Command(35170);
     EXPECT_EQ(m_Project.m_FloorPlanScale, 0.1);
+    EXPECT_EQ(m_View.GetUpdateCount(), updates);
     EXPECT_FALSE(Update(35170).m_bEnabled);
     // A locked project keeps its scale.
     LockEditing();
     Command(35150);
     EXPECT_EQ(m_Project.m_FloorPlanScale, 0.1);
+    EXPECT_EQ(m_View.GetUpdateCount(), updates);
     EXPECT_FALSE(Update(35150).m_bEnabled);
 }
 
 TEST_F(ViewInsertTest, ColourSchemeIsOneUndoableStep)
 {
+    const int updates = m_View.GetUpdateCount();
     Command(35251);
     EXPECT_EQ(m_Project.m_ColourScheme, 1);
+    EXPECT_EQ(m_View.GetUpdateCount(), updates + 1); // the view redraws
     EXPECT_EQ(Update(35251).m_nCheck, 1);
     // Choosing the scheme already set still records a step.
     Command(35251);
@@ -184,9 +199,13 @@ TEST_F(ViewInsertTest, ColourSchemeIsOneUndoableStep)
     EXPECT_EQ(m_Project.m_ColourScheme, 1);
     m_Project.Undo();
     EXPECT_EQ(m_Project.m_ColourScheme, 0);
-    // 35253-35259 change nothing.
+    // 35253-35259 change nothing, and neither does a locked project.
     Command(35253);
     EXPECT_EQ(m_Project.m_ColourScheme, 0);
+    LockEditing();
+    Command(35252);
+    EXPECT_EQ(m_Project.m_ColourScheme, 0);
+    EXPECT_FALSE(Update(35252).m_bEnabled);
 }
 
 TEST_F(ViewInsertTest, GridAndManualRecalculationSwitches)
