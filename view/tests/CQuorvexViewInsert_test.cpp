@@ -181,6 +181,68 @@ TEST_F(ViewInsertTest, FloorPlanScalingIsOneUndoableStep)
     EXPECT_FALSE(Update(35150).m_bEnabled);
 }
 
+TEST_F(ViewInsertTest, SchematicScalingIsOneUndoableStepThatMovesTheSymbols)
+{
+    // The custom factor's dialog stand-in, taken out again however the test ends.
+    struct AskerAside {
+        ~AskerAside() { CQuorvexView::s_pAskSchematicScale = nullptr; }
+    } aside;
+    auto* component = new CComponent(&m_Project);
+    component->m_Position = CPointD(10.0, 20.0);
+    m_Project.InsertComponent(component, nullptr);
+    m_Project.ResetUndo();
+
+    // 35106 is 200 %: the factor 1 -> 2 doubles every schematic position.
+    EXPECT_EQ(Update(35103).m_nCheck, 1);
+    int updates = m_View.GetUpdateCount();
+    Command(35106);
+    EXPECT_EQ(m_Project.m_SchematicScale, 2.0);
+    EXPECT_EQ(component->m_Position.x, 20.0);
+    EXPECT_EQ(component->m_Position.y, 40.0);
+    EXPECT_EQ(m_View.GetUpdateCount(), updates + 1); // the view redraws
+    EXPECT_EQ(Update(35106).m_nCheck, 1);
+    EXPECT_EQ(Update(35103).m_nCheck, 0);
+    // One undo gives back the factor and the positions.
+    ASSERT_TRUE(m_Project.CanUndo());
+    m_Project.Undo();
+    EXPECT_EQ(m_Project.m_SchematicScale, 1.0);
+    EXPECT_EQ(component->m_Position.x, 10.0);
+    EXPECT_EQ(component->m_Position.y, 20.0);
+
+    // The unused position, the ids past Custom... and Custom... without a dialog change nothing.
+    updates = m_View.GetUpdateCount();
+    for (UINT id : {35104u, 35112u, 35119u, 35111u}) {
+        Command(id);
+        EXPECT_EQ(m_Project.m_SchematicScale, 1.0) << id;
+        EXPECT_EQ(m_View.GetUpdateCount(), updates) << id;
+    }
+    // Custom... sets the factor the user enters (1.25 -> 12.5, 25) and then carries the mark;
+    // a cancelled dialog changes nothing.
+    CQuorvexView::s_pAskSchematicScale = [](CProject*, double& scale) {
+        scale = 1.25;
+        return true;
+    };
+    Command(35111);
+    EXPECT_EQ(m_Project.m_SchematicScale, 1.25);
+    EXPECT_EQ(component->m_Position.x, 12.5);
+    EXPECT_EQ(Update(35111).m_nCheck, 1);
+    CQuorvexView::s_pAskSchematicScale = [](CProject*, double&) { return false; };
+    Command(35111);
+    EXPECT_EQ(m_Project.m_SchematicScale, 1.25);
+    // A factor that is no positive number is refused.
+    CQuorvexView::s_pAskSchematicScale = [](CProject*, double& scale) {
+        scale = 0.0;
+        return true;
+    };
+    Command(35111);
+    EXPECT_EQ(m_Project.m_SchematicScale, 1.25);
+    EXPECT_EQ(component->m_Position.x, 12.5);
+    // A locked project keeps its factor.
+    LockEditing();
+    Command(35103);
+    EXPECT_EQ(m_Project.m_SchematicScale, 1.25);
+}
+
 TEST_F(ViewInsertTest, ColourSchemeIsOneUndoableStep)
 {
     const int updates = m_View.GetUpdateCount();
