@@ -441,6 +441,9 @@ public:
     void OnWizardButton(UINT id);
     void OnEditSelectAll();
     void OnSelectEquipment();
+    // Report Options... / Coordination File Options...: the project sheet opened on its report
+    // and coordination pages, in a new undo step.
+    void OnReportOptions();
     void OnFloorPlanScaling(UINT id);
     // The floor-plan scale (model length per real length) a Floor Plan Scaling command sets; 0 for
     // an id without one (35168-35199).

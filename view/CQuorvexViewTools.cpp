@@ -69,6 +69,16 @@ void CQuorvexView::OnSelectEquipment()
     project->SelectAllEquipment();
 }
 
+void CQuorvexView::OnReportOptions()
+{
+    constexpr DWORD ReportOptionsPages = 0x80000;
+    CProject* project = EditableProject(GetProject());
+    if (!project)
+        return;
+    project->RequestNewUndoStep();
+    project->EditSettings(ReportOptionsPages);
+}
+
 void CQuorvexView::OnFloorPlanScaling(UINT id)
 {
     CProject* project = EditableProject(GetProject());
