@@ -191,6 +191,23 @@ TEST_F(InsertFamilyBuildersTest, PlenumAndSpaceCommandsBuildTheirVariants)
     EXPECT_TRUE(m_Messages.Entries().empty());
 }
 
+TEST_F(InsertFamilyBuildersTest, PlacingAnInsertedSpaceIsOneUndoStep)
+{
+    const int steps = UndoSteps();
+    MoveTo(100, 100);
+    Command(36930);
+    CComponent* space = m_View.GetPendingComponent();
+    ASSERT_NE(dynamic_cast<CSpace*>(space), nullptr);
+    MoveTo(300, 200);
+    Click(300, 200);
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeSelect);
+    ASSERT_EQ(m_Project.m_ComponentArray.GetSize(), 1);
+    EXPECT_EQ(m_Project.m_ComponentArray[0], space);
+    EXPECT_EQ(UndoSteps(), steps + 1);
+    m_Project.Undo();
+    EXPECT_EQ(m_Project.m_ComponentArray.GetSize(), 0);
+}
+
 TEST_F(InsertFamilyBuildersTest, ThePlenumOrSpaceBeingPlacedMarksItsItems)
 {
     struct Case {
