@@ -7,6 +7,7 @@
 #include "platform/ui/CShellService.h"
 
 #include <cmath>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -115,18 +116,41 @@ UINT* GetToolbarDropDownChoice(UINT id)
     return nullptr;
 }
 
+namespace {
+
+std::map<UINT, ToolbarVariantMenuFiller>& VariantMenuFillers()
+{
+    static std::map<UINT, ToolbarVariantMenuFiller> fillers;
+    return fillers;
+}
+
+} // namespace
+
+void SetToolbarVariantMenuFiller(UINT menuResource, ToolbarVariantMenuFiller filler)
+{
+    if (filler)
+        VariantMenuFillers()[menuResource] = filler;
+    else
+        VariantMenuFillers().erase(menuResource);
+}
+
 void RegisterToolbarDropDownMenus()
 {
-    // The variants of each family come with the insert commands; until then a family's menu
-    // offers the family's own insert command.
+    // The variants of a family come with its classes; until then a family's menu offers the
+    // family's own insert command.
     for (const ToolbarDropDownRow* row = g_DropDownTable; row->plainCommand != 0; ++row) {
         if (row->menuResource == 0)
             continue;
         const UINT command = row->plainCommand;
+        const UINT resource = row->menuResource;
         const CString family = row->family;
-        CResources::RegisterMenu(row->menuResource, [command, family](CMenu& menu) {
+        CResources::RegisterMenu(resource, [command, resource, family](CMenu& menu) {
             CMenu* popup = menu.AppendPopup(family);
-            popup->AppendMenu(MF_STRING, command, family);
+            auto it = VariantMenuFillers().find(resource);
+            if (it != VariantMenuFillers().end())
+                it->second(*popup);
+            else
+                popup->AppendMenu(MF_STRING, command, family);
         });
     }
 }

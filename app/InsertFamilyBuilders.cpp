@@ -1,12 +1,16 @@
 #include "app/InsertFamilyBuilders.h"
 
+#include "app/CMainFrame.h"
+
 #include "components/pumps/CPump.h"
 #include "components/specialties/CCondensateNeutralizer.h"
 #include "components/specialties/CFlowSwitch.h"
 #include "components/specialties/CFluidFilter.h"
+#include "components/specialties/SpecialtyCatalogues.h"
 #include "model/CPlenum.h"
 #include "model/CSpace.h"
 #include "model/project/ComponentTypeCatalogue.h"
+#include "platform/ui/CMenu.h"
 #include "view/InsertCommandTable.h"
 
 namespace {
@@ -117,6 +121,52 @@ bool ReadSpace(const CComponent* component, InsertVariant& out)
     return true;
 }
 
+// ---- Variant menus of the toolbar drop-down buttons
+
+// One item per identifier the family's range defines, in identifier order, named from the
+// decoded type code; codes the name function leaves empty get no item.
+void AppendTypeItems(CMenu& popup, UINT first, UINT last, void (*name)(int type, CString& out))
+{
+    for (UINT id = first; id <= last; ++id) {
+        InsertVariant codes;
+        if (!InsertCommandTable::Decode(id, codes) || codes.m_Count != 1)
+            continue;
+        CString text;
+        name(static_cast<int>(codes.m_Codes[0]), text);
+        text.Trim();
+        if (!text.IsEmpty())
+            popup.AppendMenu(MF_STRING, id, text);
+    }
+}
+
+void CondensateNeutralizerName(int type, CString& out)
+{
+    // The generic types by their generic form, the maker's by their model names.
+    GetCondensateNeutralizerTypeName(type, type <= 2, out);
+}
+
+void FillCondensateNeutralizerMenu(CMenu& popup)
+{
+    AppendTypeItems(popup, 53850, 53869, CondensateNeutralizerName);
+}
+
+void FillFlowSwitchMenu(CMenu& popup)
+{
+    AppendTypeItems(popup, 50500, 50509, GetFlowSwitchTypeName);
+}
+
+// Detail frames: a side-view and a top-view block, each of the four frame sizes.
+void FillFloorPlanDetailMenu(CMenu& popup)
+{
+    static constexpr const char* Views[] = {"Side View Detail", "Top View Detail"};
+    static constexpr const char* Sizes[] = {"8' x 8'", "8' x 4'", "4' x 8'", "4' x 4'"};
+    for (int view = 0; view < 2; ++view) {
+        CMenu* block = popup.AppendPopup(Views[view]);
+        for (UINT k = 0; k < 4; ++k)
+            block->AppendMenu(MF_STRING, 53810 + 10 * static_cast<UINT>(view) + k, Sizes[k]);
+    }
+}
+
 } // namespace
 
 void RegisterInsertFamilies()
@@ -134,4 +184,9 @@ void RegisterInsertFamilies()
     RegisterVariantReader("CPlenum", ReadPlenum);
     RegisterInsertFactory("CSpace", BuildSpace);
     RegisterVariantReader(ComponentType::Space, ReadSpace);
+
+    // The drop-down menus of the toolbar buttons of these families list their variants.
+    SetToolbarVariantMenuFiller(20125, FillCondensateNeutralizerMenu);
+    SetToolbarVariantMenuFiller(20165, FillFlowSwitchMenu);
+    SetToolbarVariantMenuFiller(20162, FillFloorPlanDetailMenu);
 }

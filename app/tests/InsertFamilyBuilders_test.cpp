@@ -2,6 +2,8 @@
 // the codes each command gives the new component, placing it with a click as one undo step,
 // the menu marks of the variant being placed, and the refusal of families not built yet.
 #include "app/InsertFamilyBuilders.h"
+#include "app/AppResources.h"
+#include "app/CMainFrame.h"
 #include "components/pumps/CPump.h"
 #include "components/pumps/RegisterPumps.h"
 #include "components/specialties/CCondensateNeutralizer.h"
@@ -17,6 +19,7 @@
 #include "model/project/tests/ProjectTestKit.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CCmdUI.h"
+#include "platform/ui/CMenu.h"
 #include "platform/ui/WindowMessages.h"
 #include "view/CQuorvexView.h"
 #include "view/InsertCommandTable.h"
@@ -348,4 +351,60 @@ TEST_F(InsertFamilyBuildersTest, EveryDecodedCommandInsertsOrIsRefused)
     // Hydronic 11 + domestic 12 pumps, 2 flow switches, 9 neutralizers, 3 fluid filters,
     // 2 plenums, 79 + 86 + 1 spaces: 37 + 2 + 166 = 205.
     EXPECT_EQ(inserted, 205);
+}
+
+TEST_F(InsertFamilyBuildersTest, DropDownMenusListTheVariantsOfTheFamiliesBuiltIn)
+{
+    RegisterAppResources();
+    ResetToolbarDropDownChoices();
+    struct Case {
+        const char* name;
+        UINT menu;
+        const char* block; // sub-menu of the variants' pop-up, null for the pop-up itself
+        int position;
+        UINT id;
+        const char* text;
+    };
+    const Case cases[] = {
+        // Condensate neutralizers 53852 + type: the generic types, then the maker's models.
+        {"neutralizer Other", 20125, nullptr, 0, 53852, "Other"},
+        {"neutralizer Tank", 20125, nullptr, 2, 53854, "Tank"},
+        {"neutralizer first model", 20125, nullptr, 3, 53855, "Any Standard"},
+        {"neutralizer last model", 20125, nullptr, 8, 53860, "Model TP1 (Tank with Pump)"},
+        {"flow switch Other", 20165, nullptr, 0, 50502, "Other"},
+        {"flow switch model", 20165, nullptr, 1, 50503, "Industrial"},
+        {"side view 8' x 8'", 20162, "Side View Detail", 0, 53810, "8' x 8'"},
+        {"top view 8' x 4'", 20162, "Top View Detail", 1, 53821, "8' x 4'"},
+        {"top view 4' x 4'", 20162, "Top View Detail", 3, 53823, "4' x 4'"},
+        // A family not built in offers its button's own command.
+        {"boiler", 20109, nullptr, 0, 34520, "Hydronic Boiler"},
+    };
+    for (const Case& c : cases) {
+        CMenu menu;
+        ASSERT_TRUE(menu.LoadMenu(c.menu)) << c.name;
+        CMenu* popup = menu.GetSubMenu(0);
+        ASSERT_NE(popup, nullptr) << c.name;
+        if (c.block)
+            popup = popup->FindPopup(c.block);
+        ASSERT_NE(popup, nullptr) << c.name;
+        EXPECT_EQ(popup->GetMenuItemID(c.position), c.id) << c.name;
+        EXPECT_EQ(popup->GetMenuString(c.position), CString(c.text)) << c.name;
+    }
+    CMenu neutralizers;
+    ASSERT_TRUE(neutralizers.LoadMenu(20125));
+    EXPECT_EQ(neutralizers.GetSubMenu(0)->GetMenuItemCount(), 9); // types 0-8
+
+    // Choosing a frame from the menu makes it the detail button's choice: the next press of the
+    // button inserts another 8' x 4' top-view frame.
+    Command(53821);
+    Command(32815); // Escape
+    ASSERT_EQ(m_View.GetPendingComponent(), nullptr);
+    Command(34626);
+    const CComponent* pending = m_View.GetPendingComponent();
+    ASSERT_TRUE(pending && IsFloorPlanDetail(pending));
+    const auto* detail = static_cast<const CFloorPlanDetail*>(pending);
+    EXPECT_TRUE(detail->m_bTopView);
+    EXPECT_EQ(detail->m_Width, 96.0);
+    EXPECT_EQ(detail->m_AreaHeight, 48.0);
+    ResetToolbarDropDownChoices();
 }
