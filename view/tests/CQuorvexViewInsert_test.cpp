@@ -98,26 +98,35 @@ TEST_F(ViewInsertTest, TheVariantBeingPlacedIsMarked)
     // A hydronic circulator (medium 0, booster service 0, type 8) following the mouse.
     CVariantHolder pump(&m_Project, ClassTag::Pump, {0, 1, 8});
     CVariantHolder quillet(&m_Project, GetComponentTypeClassTag(ComponentType::Quillet), {});
-    m_View.m_PendingArray.Add(&pump);
-    m_View.m_PendingArray.Add(&quillet);
     struct Case {
         const char* name;
+        std::vector<CVariantHolder*> pending;
         int mode;
         UINT id;
         int mark;
     };
     const Case cases[] = {
         // The service is not compared: 37158 is (0, 0, 8), the holder says service 1.
-        {"same medium and type", 16, 37158, 1},           {"other pump type", 16, 37157, 0},
-        {"domestic pump of the same type", 16, 37174, 0}, {"family without outputs marks its class", 16, 37850, 1},
-        {"not in the insert mode", 0, 37158, 0},          {"family of another class", 16, 38108, 0},
+        {"same medium and type", {&pump}, 16, 37158, 1},
+        {"other pump type", {&pump}, 16, 37157, 0},
+        {"domestic pump of the same type", {&pump}, 16, 37174, 0},
+        {"family without outputs marks its class", {&quillet}, 16, 37850, 1},
+        {"not in the insert mode", {&pump}, 0, 37158, 0},
+        {"family of another class", {&pump}, 16, 38108, 0},
+        // Only a single component is being placed: a group that follows the mouse marks nothing.
+        {"two objects follow the mouse", {&pump, &quillet}, 16, 37158, 0},
+        {"nothing follows the mouse", {}, 16, 37158, 0},
     };
     for (const Case& c : cases) {
+        m_View.m_PendingArray.RemoveAll();
+        for (CVariantHolder* holder : c.pending)
+            m_View.m_PendingArray.Add(holder);
         m_View.m_nEditMode = c.mode;
         const CCmdUI ui = Update(c.id);
         EXPECT_TRUE(ui.m_bEnabled) << c.name;
         EXPECT_EQ(ui.m_nCheck, c.mark) << c.name;
     }
+    m_View.m_nEditMode = 0;
     InsertCommandTable::RegisterVariantReader(ComponentType::Pump, nullptr);
 }
 
