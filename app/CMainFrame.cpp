@@ -7,7 +7,9 @@
 #include "platform/ui/CShellService.h"
 
 #include <cmath>
+#include <map>
 #include <memory>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)
 
@@ -72,11 +74,26 @@ ToolbarDropDownRow g_DropDownTable[] = {
     {0, 0, 0, 0, nullptr},
 };
 
+// The choices the rows start a run with; the table itself changes as variants are inserted.
+const std::vector<UINT> g_InitialDropDownChoices = [] {
+    std::vector<UINT> choices;
+    for (const ToolbarDropDownRow* row = g_DropDownTable; row->plainCommand != 0; ++row)
+        choices.push_back(row->currentChoice);
+    return choices;
+}();
+
 } // namespace
 
 ToolbarDropDownRow* GetToolbarDropDownTable()
 {
     return g_DropDownTable;
+}
+
+void ResetToolbarDropDownChoices()
+{
+    size_t i = 0;
+    for (ToolbarDropDownRow* row = g_DropDownTable; row->plainCommand != 0; ++row)
+        row->currentChoice = g_InitialDropDownChoices[i++];
 }
 
 UINT FindToolbarDropDownMenu(UINT id)
@@ -99,18 +116,41 @@ UINT* GetToolbarDropDownChoice(UINT id)
     return nullptr;
 }
 
+namespace {
+
+std::map<UINT, ToolbarVariantMenuFiller>& VariantMenuFillers()
+{
+    static std::map<UINT, ToolbarVariantMenuFiller> fillers;
+    return fillers;
+}
+
+} // namespace
+
+void SetToolbarVariantMenuFiller(UINT menuResource, ToolbarVariantMenuFiller filler)
+{
+    if (filler)
+        VariantMenuFillers()[menuResource] = filler;
+    else
+        VariantMenuFillers().erase(menuResource);
+}
+
 void RegisterToolbarDropDownMenus()
 {
-    // The variants of each family come with the insert commands; until then a family's menu
-    // offers the family's own insert command.
+    // The variants of a family come with its classes; until then a family's menu offers the
+    // family's own insert command.
     for (const ToolbarDropDownRow* row = g_DropDownTable; row->plainCommand != 0; ++row) {
         if (row->menuResource == 0)
             continue;
         const UINT command = row->plainCommand;
+        const UINT resource = row->menuResource;
         const CString family = row->family;
-        CResources::RegisterMenu(row->menuResource, [command, family](CMenu& menu) {
+        CResources::RegisterMenu(resource, [command, resource, family](CMenu& menu) {
             CMenu* popup = menu.AppendPopup(family);
-            popup->AppendMenu(MF_STRING, command, family);
+            auto it = VariantMenuFillers().find(resource);
+            if (it != VariantMenuFillers().end())
+                it->second(*popup);
+            else
+                popup->AppendMenu(MF_STRING, command, family);
         });
     }
 }

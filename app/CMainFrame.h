@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class CMenu;
+
 // One row of the drop-down table: a component family's insert buttons.
 struct ToolbarDropDownRow {
     UINT plainCommand;    // the button that inserts the family's current choice
@@ -20,6 +22,9 @@ struct ToolbarDropDownRow {
 
 // The 41 rows, ended by a row of zeros. Written by the view (current choice).
 ToolbarDropDownRow* GetToolbarDropDownTable();
+// Puts every row's current choice back to the one the row starts a run with; a new run of the
+// program's shared state (CProgramStatics::StartUp) begins with it.
+void ResetToolbarDropDownChoices();
 // The menu of the first row whose drop-down or plain command is the id; 0 when none.
 UINT FindToolbarDropDownMenu(UINT id);
 // The current-choice field of the first row whose plain command is the id, or whose drop-down
@@ -28,6 +33,12 @@ UINT FindToolbarDropDownMenu(UINT id);
 UINT* GetToolbarDropDownChoice(UINT id);
 // Registers the drop-down menus of the table's rows with the resource tables.
 void RegisterToolbarDropDownMenus();
+// Fills the first pop-up of a row's drop-down menu with the variants of its family, each item
+// carrying the family command that inserts it. Installed for the families built into the
+// program (null takes a filler out again); the menu of a row without one offers the row's
+// own insert command. Read each time the menu is loaded.
+using ToolbarVariantMenuFiller = void (*)(CMenu& popup);
+void SetToolbarVariantMenuFiller(UINT menuResource, ToolbarVariantMenuFiller filler);
 
 // One row of the context-help table: a command and the number of its text popup in the help.
 struct HelpContextRow {

@@ -1,5 +1,6 @@
 #include "app/CProgramStatics.h"
 
+#include "app/CMainFrame.h"
 #include "app/CMyTimer.h"
 #include "components/specialties/SpecialtyCatalogues.h"
 #include "data/PlantManufacturers.h"
@@ -53,6 +54,8 @@ bool CProgramStatics::StartUp()
     // by the project model for the whole process), then the shared state.
     GetProjectDefaults();
     instance.reset(new CProgramStatics());
+    // The insertion buttons' remembered variants belong to the run as well.
+    ResetToolbarDropDownChoices();
     return true;
 }
 

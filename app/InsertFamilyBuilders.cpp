@@ -1,10 +1,16 @@
 #include "app/InsertFamilyBuilders.h"
 
+#include "app/CMainFrame.h"
+
 #include "components/pumps/CPump.h"
 #include "components/specialties/CCondensateNeutralizer.h"
 #include "components/specialties/CFlowSwitch.h"
 #include "components/specialties/CFluidFilter.h"
+#include "components/specialties/SpecialtyCatalogues.h"
+#include "model/CPlenum.h"
+#include "model/CSpace.h"
 #include "model/project/ComponentTypeCatalogue.h"
+#include "platform/ui/CMenu.h"
 #include "view/InsertCommandTable.h"
 
 namespace {
@@ -64,6 +70,103 @@ template <class T> bool ReadTyped(const CComponent* component, InsertVariant& ou
     return true;
 }
 
+// Plenums: the placement in their holding unit (1 air handler, 7 rooftop unit).
+CComponent* BuildPlenum(CProject* project, const InsertVariant& codes)
+{
+    BYTE placement = 0;
+    if (codes.m_Count != 1 || !CodeByte(codes, 0, placement))
+        return nullptr;
+    return new CPlenum(project, placement);
+}
+
+bool ReadPlenum(const CComponent* component, InsertVariant& out)
+{
+    const auto* plenum = dynamic_cast<const CPlenum*>(component);
+    if (!plenum)
+        return false;
+    out.m_Count = 1;
+    out.m_Codes[0] = plenum->m_Configuration;
+    return true;
+}
+
+// Spaces: the ventilation category and the space type, 255 for the one not chosen (both for
+// "Other"); the constructor picks the ventilation method from them.
+CComponent* BuildSpace(CProject* project, const InsertVariant& codes)
+{
+    BYTE ventilationCategory = 0;
+    BYTE spaceType = 0;
+    if (codes.m_Count != 2 || !CodeByte(codes, 0, ventilationCategory) || !CodeByte(codes, 1, spaceType))
+        return nullptr;
+    return new CSpace(project, ventilationCategory, spaceType);
+}
+
+// A space names its ventilation category under the ventilation-rate method (6) and its space
+// type under the health-care method (7); under any other method it names no one item.
+bool ReadSpace(const CComponent* component, InsertVariant& out)
+{
+    const auto* space = dynamic_cast<const CSpace*>(component);
+    if (!space)
+        return false;
+    constexpr double None = 255;
+    out.m_Count = 0;
+    if (space->m_VentilationMethod == 6) {
+        out.m_Count = 2;
+        out.m_Codes[0] = space->m_ASHRAE62Data.m_OccupancyType;
+        out.m_Codes[1] = None;
+    } else if (space->m_VentilationMethod == 7) {
+        out.m_Count = 2;
+        out.m_Codes[0] = None;
+        out.m_Codes[1] = space->m_ASHRAE170Data.m_SpaceType;
+    }
+    return true;
+}
+
+// ---- Variant menus of the toolbar drop-down buttons
+
+// One item per identifier the family's range defines, in identifier order, named from the
+// decoded type code; codes the name function leaves empty get no item.
+void AppendTypeItems(CMenu& popup, UINT first, UINT last, void (*name)(int type, CString& out))
+{
+    for (UINT id = first; id <= last; ++id) {
+        InsertVariant codes;
+        if (!InsertCommandTable::Decode(id, codes) || codes.m_Count != 1)
+            continue;
+        CString text;
+        name(static_cast<int>(codes.m_Codes[0]), text);
+        text.Trim();
+        if (!text.IsEmpty())
+            popup.AppendMenu(MF_STRING, id, text);
+    }
+}
+
+void CondensateNeutralizerName(int type, CString& out)
+{
+    // The generic types by their generic form, the maker's by their model names.
+    GetCondensateNeutralizerTypeName(type, type <= 2, out);
+}
+
+void FillCondensateNeutralizerMenu(CMenu& popup)
+{
+    AppendTypeItems(popup, 53850, 53869, CondensateNeutralizerName);
+}
+
+void FillFlowSwitchMenu(CMenu& popup)
+{
+    AppendTypeItems(popup, 50500, 50509, GetFlowSwitchTypeName);
+}
+
+// Detail frames: a side-view and a top-view block, each of the four frame sizes.
+void FillFloorPlanDetailMenu(CMenu& popup)
+{
+    static constexpr const char* Views[] = {"Side View Detail", "Top View Detail"};
+    static constexpr const char* Sizes[] = {"8' x 8'", "8' x 4'", "4' x 8'", "4' x 4'"};
+    for (int view = 0; view < 2; ++view) {
+        CMenu* block = popup.AppendPopup(Views[view]);
+        for (UINT k = 0; k < 4; ++k)
+            block->AppendMenu(MF_STRING, 53810 + 10 * static_cast<UINT>(view) + k, Sizes[k]);
+    }
+}
+
 } // namespace
 
 void RegisterInsertFamilies()
@@ -77,4 +180,13 @@ void RegisterInsertFamilies()
     RegisterVariantReader(ComponentType::FlowSwitch, ReadTyped<CFlowSwitch>);
     RegisterInsertFactory("CFluidFilter", BuildTyped<CFluidFilter>);
     RegisterVariantReader(ComponentType::FluidFilter, ReadTyped<CFluidFilter>);
+    RegisterInsertFactory("CPlenum", BuildPlenum);
+    RegisterVariantReader("CPlenum", ReadPlenum);
+    RegisterInsertFactory("CSpace", BuildSpace);
+    RegisterVariantReader(ComponentType::Space, ReadSpace);
+
+    // The drop-down menus of the toolbar buttons of these families list their variants.
+    SetToolbarVariantMenuFiller(20125, FillCondensateNeutralizerMenu);
+    SetToolbarVariantMenuFiller(20165, FillFlowSwitchMenu);
+    SetToolbarVariantMenuFiller(20162, FillFloorPlanDetailMenu);
 }

@@ -441,11 +441,23 @@ public:
     void OnWizardButton(UINT id);
     void OnEditSelectAll();
     void OnSelectEquipment();
+    // Report Options... / Coordination File Options...: the project sheet opened on its report
+    // and coordination pages, in a new undo step.
+    void OnReportOptions();
     void OnFloorPlanScaling(UINT id);
     // The floor-plan scale (model length per real length) a Floor Plan Scaling command sets; 0 for
     // an id without one (35168-35199).
     static double FloorPlanScaleOf(UINT id);
     void OnColourScheme(UINT id);
+    // Schematic Scaling (35100-35119): one undoable step that rescales every schematic object.
+    void OnSchematicScaling(UINT id);
+    // The factor a fixed Schematic Scaling command sets; 0 for Custom... (35111) and for the ids
+    // that set none (35104, 35112-35119).
+    static double SchematicScaleOf(UINT id);
+    // Asks for the custom schematic scaling factor, starting from the present one; false when
+    // the user cancels. Installed by the application with its schematic-scaling dialog; while
+    // none is installed Custom... changes nothing.
+    static bool (*s_pAskSchematicScale)(CProject* project, double& scale);
     void OnSchematicGrid();
     void OnManualRecalculation();
     void OnRecalculate();

@@ -133,6 +133,12 @@ void CQuorvexView::OnUpdateSchematicGrid(CCmdUI* cmdUI)
     cmdUI->SetCheck(project->m_bDisplayGridSchematic ? 1 : 0);
 }
 
+double CQuorvexView::SchematicScaleOf(UINT id)
+{
+    const UINT index = id - IdSchematicScaleFirst;
+    return index < std::size(SchematicScales) ? SchematicScales[index] : 0.0;
+}
+
 void CQuorvexView::OnUpdateSchematicScaling(CCmdUI* cmdUI)
 {
     const CProject* project = GetProject();

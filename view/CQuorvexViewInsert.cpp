@@ -19,29 +19,22 @@ bool ProjectCanEdit(const CProject* project)
 }
 
 // The component being placed matches the decoded variant in the outputs the family compares.
-bool IsVariantBeingPlaced(const InsertFamily& family, const InsertVariant& variant, const CProjectDispObjArray& pending)
+bool IsVariantBeingPlaced(const InsertFamily& family, const InsertVariant& variant, const CComponent* placed)
 {
-    if (family.m_TypeId == ComponentType::None)
+    if (!placed || family.m_ClassTag == 0 || placed->m_ClassTag != family.m_ClassTag)
         return false;
-    const WORD tag = GetComponentTypeClassTag(family.m_TypeId);
-    for (int i = 0; i < pending.GetSize(); ++i) {
-        const CProjectDispObj* obj = pending[i];
-        if (!obj || !obj->IsKindOf(RUNTIME_CLASS(CComponent)) || obj->m_ClassTag != tag)
-            continue;
-        if (family.m_Outputs == 0)
-            return true;
-        const InsertCommandTable::VariantReader reader = InsertCommandTable::FindVariantReader(family.m_TypeId);
-        InsertVariant placed;
-        if (!reader || !reader(static_cast<const CComponent*>(obj), placed))
-            continue;
-        bool same = true;
-        for (int k = 0; k < family.m_Outputs; ++k)
-            if ((family.m_Compared >> k) & 1u)
-                same = same && placed.m_Codes[k] == variant.m_Codes[k];
-        if (same)
-            return true;
-    }
-    return false;
+    if (family.m_Outputs == 0)
+        return true;
+    const InsertCommandTable::VariantReader reader = InsertCommandTable::FindVariantReader(family);
+    InsertVariant codes;
+    if (!reader || !reader(placed, codes))
+        return false;
+    if (codes.m_Count == 0)
+        return true; // a component that names no one variant marks them all
+    for (int k = 0; k < family.m_Outputs; ++k)
+        if (((family.m_Compared >> k) & 1u) && codes.m_Codes[k] != variant.m_Codes[k])
+            return false;
+    return true;
 }
 
 } // namespace
@@ -89,7 +82,8 @@ void CQuorvexView::OnUpdateInsertFamilyCommand(CCmdUI* cmdUI)
         return;
     }
     cmdUI->Enable(TRUE);
-    cmdUI->SetRadio(m_nEditMode == ModeInsertComponent && IsVariantBeingPlaced(*family, variant, m_PendingArray));
+    // Only the single component that follows the mouse in the insert mode is being placed.
+    cmdUI->SetRadio(IsVariantBeingPlaced(*family, variant, GetPendingComponent()));
 }
 
 bool CQuorvexView::ShowMenuAtCursor(UINT)

@@ -69,6 +69,16 @@ void CQuorvexView::OnSelectEquipment()
     project->SelectAllEquipment();
 }
 
+void CQuorvexView::OnReportOptions()
+{
+    constexpr DWORD ReportOptionsPages = 0x80000;
+    CProject* project = EditableProject(GetProject());
+    if (!project)
+        return;
+    project->RequestNewUndoStep();
+    project->EditSettings(ReportOptionsPages);
+}
+
 void CQuorvexView::OnFloorPlanScaling(UINT id)
 {
     CProject* project = EditableProject(GetProject());
@@ -101,6 +111,31 @@ void CQuorvexView::OnColourScheme(UINT id)
         return;
     project->AddUndoItem(new CUndoProjectModify(project));
     project->m_ColourScheme = static_cast<BYTE>(code);
+    UpdateAllViewsOfDocument();
+}
+
+bool (*CQuorvexView::s_pAskSchematicScale)(CProject* project, double& scale) = nullptr;
+
+void CQuorvexView::OnSchematicScaling(UINT id)
+{
+    constexpr UINT IdSchematicScaleCustom = 35111;
+    CProject* project = EditableProject(GetProject());
+    if (!project)
+        return;
+    project->RequestNewUndoStep();
+    double scale = SchematicScaleOf(id);
+    if (id == IdSchematicScaleCustom) {
+        scale = project->m_SchematicScale;
+        if (!s_pAskSchematicScale || !s_pAskSchematicScale(project, scale))
+            return;
+    }
+    // A factor that is not a positive number would collapse or mirror every symbol.
+    if (!(scale > 0.0) || !std::isfinite(scale))
+        return;
+    // The settings item is recorded first: undoing it sets the old factor again, and the
+    // objects follow it back.
+    project->AddUndoItem(new CUndoProjectModify(project));
+    project->SetSchematicScale(scale, false);
     UpdateAllViewsOfDocument();
 }
 

@@ -1,5 +1,6 @@
 #include "view/InsertCommandTable.h"
 
+#include "model/ClassTags.h"
 #include "model/project/ComponentTypeCatalogue.h"
 
 #include <algorithm>
@@ -70,7 +71,8 @@ public:
     void Family(UINT first, UINT last, const char* name, WORD type, int outputs, unsigned compared = AllOutputs,
                 bool recorded = true)
     {
-        m_Families.push_back({first, last, name, type, outputs, compared, recorded});
+        const WORD tag = type == ComponentType::None ? 0 : GetComponentTypeClassTag(type);
+        m_Families.push_back({first, last, name, type, tag, outputs, compared, recorded});
     }
     // Every identifier of the run yields the same codes.
     void Fixed(UINT first, UINT last, UINT button, std::initializer_list<double> fixed)
@@ -146,7 +148,9 @@ Builder Build()
     b.Fixed(35900, 35900, 34508, {});
     b.Family(35950, 35959, "CRooftopUnit", RooftopUnit, 0);
     b.Fixed(35950, 35950, 34728, {});
+    // Plenums stand outside the type catalogue: their class tag marks them.
     b.Family(36000, 36019, "CPlenum", None, 1);
+    b.m_Families.back().m_ClassTag = ClassTag::Plenum;
     b.Fixed(36000, 36000, 34716, {1});
     b.Fixed(36010, 36010, 34718, {7});
 
@@ -738,6 +742,12 @@ std::map<WORD, InsertCommandTable::VariantReader>& Readers()
     return readers;
 }
 
+std::map<std::string, InsertCommandTable::VariantReader>& ReadersByClass()
+{
+    static std::map<std::string, InsertCommandTable::VariantReader> readers;
+    return readers;
+}
+
 std::map<std::string, InsertCommandTable::InsertFactory>& Factories()
 {
     static std::map<std::string, InsertCommandTable::InsertFactory> factories;
@@ -810,6 +820,26 @@ VariantReader FindVariantReader(WORD typeId)
 {
     auto it = Readers().find(typeId);
     return it == Readers().end() ? nullptr : it->second;
+}
+
+void RegisterVariantReader(const char* className, VariantReader reader)
+{
+    if (!className)
+        return;
+    if (reader)
+        ReadersByClass()[className] = reader;
+    else
+        ReadersByClass().erase(className);
+}
+
+VariantReader FindVariantReader(const InsertFamily& family)
+{
+    if (family.m_ClassName) {
+        auto it = ReadersByClass().find(family.m_ClassName);
+        if (it != ReadersByClass().end())
+            return it->second;
+    }
+    return family.m_TypeId == ComponentType::None ? nullptr : FindVariantReader(family.m_TypeId);
 }
 
 void RegisterInsertFactory(const char* className, InsertFactory factory)

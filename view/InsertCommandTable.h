@@ -40,6 +40,7 @@ struct InsertFamily {
     UINT m_Last;
     const char* m_ClassName;
     WORD m_TypeId;       // ComponentType id of the class; ComponentType::None for floor-plan objects
+    WORD m_ClassTag;     // class tag of the family's components; 0 for floor-plan objects
     int m_Outputs;       // how many codes every identifier of the family yields
     unsigned m_Compared; // bit i: output i takes part in marking the variant being placed
     bool m_bRecorded;    // the command records itself for repeat and the drop-down choice
@@ -61,10 +62,16 @@ bool Decode(UINT id, InsertVariant& out);
 
 // Reads the variant codes of a component of a family's class in the decoder's order, so that
 // the variant being placed can be marked in the menus. A family registers its reader with its
-// classes; a family without one marks nothing (unless it has no outputs).
+// classes; a family without one marks nothing (unless it has no outputs). A reader that answers
+// true with no codes says that the component names no one variant: every item of its family
+// is marked.
 using VariantReader = bool (*)(const CComponent* component, InsertVariant& out);
 void RegisterVariantReader(WORD typeId, VariantReader reader);
 VariantReader FindVariantReader(WORD typeId);
+// The same under the class name of a family's row, for the families outside the type
+// catalogue (plenums); found before a reader registered under the family's type id.
+void RegisterVariantReader(const char* className, VariantReader reader);
+VariantReader FindVariantReader(const InsertFamily& family);
 
 // Builds a new component of a family's class on the project from the codes of one of the
 // family's commands (in the decoder's order) and applies the family's set-up, not yet inserted

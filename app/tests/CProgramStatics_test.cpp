@@ -1,5 +1,6 @@
 #include "app/CProgramStatics.h"
 
+#include "app/CMainFrame.h"
 #include "app/CMyTimer.h"
 #include "app/CQuorvexApp.h"
 #include "app/CTimerService.h"
@@ -352,6 +353,11 @@ TEST_F(ProgramStaticsTest, StartsAndStopsTwiceInOneProcessWithTheSameResult)
         ASSERT_TRUE(CProgramStatics::StartUp());
         CProgramStatics& s = CProgramStatics::Get();
         ExpectStartingState(s);
+        // The pump button starts each run with its hydronic circulator, whatever the last run
+        // inserted through it.
+        ASSERT_NE(GetToolbarDropDownChoice(34722), nullptr);
+        EXPECT_EQ(*GetToolbarDropDownChoice(34722), 37158u);
+        *GetToolbarDropDownChoice(34722) = 37152;
         if (run == 0)
             firstFormat = s.m_ProjectClipboardFormat;
         else

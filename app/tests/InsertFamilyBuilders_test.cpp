@@ -2,6 +2,8 @@
 // the codes each command gives the new component, placing it with a click as one undo step,
 // the menu marks of the variant being placed, and the refusal of families not built yet.
 #include "app/InsertFamilyBuilders.h"
+#include "app/AppResources.h"
+#include "app/CMainFrame.h"
 #include "components/pumps/CPump.h"
 #include "components/pumps/RegisterPumps.h"
 #include "components/specialties/CCondensateNeutralizer.h"
@@ -10,11 +12,14 @@
 #include "components/specialties/RegisterSpecialties.h"
 #include "model/CComponent.h"
 #include "model/CFloorPlanDetail.h"
+#include "model/CPlenum.h"
+#include "model/CSpace.h"
 #include "model/DocumentViews.h"
 #include "model/project/ComponentTypeCatalogue.h"
 #include "model/project/tests/ProjectTestKit.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CCmdUI.h"
+#include "platform/ui/CMenu.h"
 #include "platform/ui/WindowMessages.h"
 #include "view/CQuorvexView.h"
 #include "view/InsertCommandTable.h"
@@ -142,6 +147,102 @@ TEST_F(InsertFamilyBuildersTest, SpecialtyCommandsBuildTheirTypes)
     }
 }
 
+TEST_F(InsertFamilyBuildersTest, PlenumAndSpaceCommandsBuildTheirVariants)
+{
+    struct Case {
+        const char* name;
+        UINT id;
+        int plenumConfiguration; // -1: a space is expected
+        BYTE ventilationMethod;
+        BYTE occupancyType; // ventilation category, 0xFF none
+        BYTE spaceType;     // 0xFF none
+    };
+    const Case cases[] = {
+        {"air-handler plenum", 36000, 1, 0, 0, 0},
+        {"rooftop-unit plenum", 36010, 7, 0, 0, 0},
+        // 36850 + k: ventilation category k under the ventilation-rate method 6.
+        {"first ventilation category", 36850, -1, 6, 0, 0xFF},
+        {"last ventilation category", 36928, -1, 6, 78, 0xFF},
+        // 36930 + k: space type k under the health-care method 7.
+        {"first space type", 36930, -1, 7, 0xFF, 0},
+        {"last space type", 37015, -1, 7, 0xFF, 85},
+        {"Other space", 37020, -1, 5, 0xFF, 0xFF},
+    };
+    for (const Case& c : cases) {
+        Command(c.id);
+        CComponent* pending = m_View.GetPendingComponent();
+        ASSERT_NE(pending, nullptr) << c.name;
+        EXPECT_EQ(m_View.m_nRepeatInsertId, static_cast<int>(c.id)) << c.name;
+        if (c.plenumConfiguration >= 0) {
+            auto* plenum = dynamic_cast<CPlenum*>(pending);
+            ASSERT_NE(plenum, nullptr) << c.name;
+            EXPECT_EQ(plenum->m_Configuration, c.plenumConfiguration) << c.name;
+            continue;
+        }
+        auto* space = dynamic_cast<CSpace*>(pending);
+        ASSERT_NE(space, nullptr) << c.name;
+        EXPECT_EQ(space->m_VentilationMethod, c.ventilationMethod) << c.name;
+        EXPECT_EQ(space->m_ASHRAE62Data.m_OccupancyType, c.occupancyType) << c.name;
+        EXPECT_EQ(space->m_ASHRAE170Data.m_SpaceType, c.spaceType) << c.name;
+    }
+    EXPECT_TRUE(m_Messages.Entries().empty());
+    // Gaps of the ranges insert nothing and say nothing.
+    for (UINT gap : {36001u, 36929u, 37016u, 37021u}) {
+        Command(gap);
+        EXPECT_EQ(m_View.m_nRepeatInsertId, 37020) << gap;
+    }
+    EXPECT_TRUE(m_Messages.Entries().empty());
+}
+
+TEST_F(InsertFamilyBuildersTest, PlacingAnInsertedSpaceIsOneUndoStep)
+{
+    const int steps = UndoSteps();
+    MoveTo(100, 100);
+    Command(36930);
+    CComponent* space = m_View.GetPendingComponent();
+    ASSERT_NE(dynamic_cast<CSpace*>(space), nullptr);
+    MoveTo(300, 200);
+    Click(300, 200);
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeSelect);
+    ASSERT_EQ(m_Project.m_ComponentArray.GetSize(), 1);
+    EXPECT_EQ(m_Project.m_ComponentArray[0], space);
+    EXPECT_EQ(UndoSteps(), steps + 1);
+    m_Project.Undo();
+    EXPECT_EQ(m_Project.m_ComponentArray.GetSize(), 0);
+}
+
+TEST_F(InsertFamilyBuildersTest, ThePlenumOrSpaceBeingPlacedMarksItsItems)
+{
+    struct Case {
+        const char* name;
+        UINT inserted;
+        UINT item;
+        int mark;
+    };
+    const Case cases[] = {
+        {"plenum of the same unit", 36010, 36010, 1},
+        {"plenum of the other unit", 36010, 36000, 0},
+        // A space under method 6 compares its ventilation category.
+        {"the category chosen", 36860, 36860, 1},
+        {"another category", 36860, 36861, 0},
+        {"the space type of the same number", 36860, 36940, 0},
+        {"Other, under method 6", 36860, 37020, 0},
+        // Under method 7 it compares the space type.
+        {"the space type chosen", 36940, 36940, 1},
+        {"the category of the same number", 36940, 36860, 0},
+        // Under any other method (Other gives 5) every item of the family is marked.
+        {"Other marks Other", 37020, 37020, 1},
+        {"Other marks a category", 37020, 36850, 1},
+        {"Other marks a space type", 37020, 37015, 1},
+        {"Other does not mark a plenum", 37020, 36000, 0},
+    };
+    for (const Case& c : cases) {
+        Command(c.inserted);
+        ASSERT_NE(m_View.GetPendingComponent(), nullptr) << c.name;
+        EXPECT_EQ(Mark(c.item), c.mark) << c.name;
+    }
+}
+
 TEST_F(InsertFamilyBuildersTest, PlacingAnInsertedPumpIsOneUndoStepThatUndoesExactly)
 {
     const int steps = UndoSteps();
@@ -235,7 +336,8 @@ TEST_F(InsertFamilyBuildersTest, EveryDecodedCommandInsertsOrIsRefused)
                 EXPECT_TRUE(m_Messages.Entries().empty()) << id;
             } else if (registered) {
                 ASSERT_NE(pending, nullptr) << id;
-                EXPECT_EQ(pending->m_ClassTag, GetComponentTypeClassTag(family->m_TypeId)) << id;
+                EXPECT_NE(family->m_ClassTag, 0) << id;
+                EXPECT_EQ(pending->m_ClassTag, family->m_ClassTag) << id;
                 EXPECT_TRUE(m_Messages.Entries().empty()) << id;
                 ++inserted;
             } else {
@@ -246,6 +348,63 @@ TEST_F(InsertFamilyBuildersTest, EveryDecodedCommandInsertsOrIsRefused)
             m_View.SendMessage(WM_COMMAND, 32815); // Escape
         }
     }
-    // Hydronic 11 + domestic 12 pumps, 2 flow switches, 9 neutralizers, 3 fluid filters.
-    EXPECT_EQ(inserted, 37);
+    // Hydronic 11 + domestic 12 pumps, 2 flow switches, 9 neutralizers, 3 fluid filters,
+    // 2 plenums, 79 + 86 + 1 spaces: 37 + 2 + 166 = 205.
+    EXPECT_EQ(inserted, 205);
+}
+
+TEST_F(InsertFamilyBuildersTest, DropDownMenusListTheVariantsOfTheFamiliesBuiltIn)
+{
+    RegisterAppResources();
+    ResetToolbarDropDownChoices();
+    struct Case {
+        const char* name;
+        UINT menu;
+        const char* block; // sub-menu of the variants' pop-up, null for the pop-up itself
+        int position;
+        UINT id;
+        const char* text;
+    };
+    const Case cases[] = {
+        // Condensate neutralizers 53852 + type: the generic types, then the maker's models.
+        {"neutralizer Other", 20125, nullptr, 0, 53852, "Other"},
+        {"neutralizer Tank", 20125, nullptr, 2, 53854, "Tank"},
+        {"neutralizer first model", 20125, nullptr, 3, 53855, "Any Standard"},
+        {"neutralizer last model", 20125, nullptr, 8, 53860, "Model TP1 (Tank with Pump)"},
+        {"flow switch Other", 20165, nullptr, 0, 50502, "Other"},
+        {"flow switch model", 20165, nullptr, 1, 50503, "Industrial"},
+        {"side view 8' x 8'", 20162, "Side View Detail", 0, 53810, "8' x 8'"},
+        {"top view 8' x 4'", 20162, "Top View Detail", 1, 53821, "8' x 4'"},
+        {"top view 4' x 4'", 20162, "Top View Detail", 3, 53823, "4' x 4'"},
+        // A family not built in offers its button's own command.
+        {"boiler", 20109, nullptr, 0, 34520, "Hydronic Boiler"},
+    };
+    for (const Case& c : cases) {
+        CMenu menu;
+        ASSERT_TRUE(menu.LoadMenu(c.menu)) << c.name;
+        CMenu* popup = menu.GetSubMenu(0);
+        ASSERT_NE(popup, nullptr) << c.name;
+        if (c.block)
+            popup = popup->FindPopup(c.block);
+        ASSERT_NE(popup, nullptr) << c.name;
+        EXPECT_EQ(popup->GetMenuItemID(c.position), c.id) << c.name;
+        EXPECT_EQ(popup->GetMenuString(c.position), CString(c.text)) << c.name;
+    }
+    CMenu neutralizers;
+    ASSERT_TRUE(neutralizers.LoadMenu(20125));
+    EXPECT_EQ(neutralizers.GetSubMenu(0)->GetMenuItemCount(), 9); // types 0-8
+
+    // Choosing a frame from the menu makes it the detail button's choice: the next press of the
+    // button inserts another 8' x 4' top-view frame.
+    Command(53821);
+    Command(32815); // Escape
+    ASSERT_EQ(m_View.GetPendingComponent(), nullptr);
+    Command(34626);
+    const CComponent* pending = m_View.GetPendingComponent();
+    ASSERT_TRUE(pending && IsFloorPlanDetail(pending));
+    const auto* detail = static_cast<const CFloorPlanDetail*>(pending);
+    EXPECT_TRUE(detail->m_bTopView);
+    EXPECT_EQ(detail->m_Width, 96.0);
+    EXPECT_EQ(detail->m_AreaHeight, 48.0);
+    ResetToolbarDropDownChoices();
 }

@@ -33,19 +33,14 @@ class ToolbarDropDownInsertTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // The table is program-wide: keep its choices to put them back.
-        for (const ToolbarDropDownRow* row = GetToolbarDropDownTable(); row->plainCommand; ++row)
-            m_SavedChoices.push_back(row->currentChoice);
+        // The table is program-wide and other tests insert variants through it: start from the
+        // choices a run starts with, whatever ran before.
+        ResetToolbarDropDownChoices();
         RegisterAppResources();
         m_View.SetProject(&m_Project);
         m_View.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 200), nullptr, 1);
     }
-    void TearDown() override
-    {
-        size_t i = 0;
-        for (ToolbarDropDownRow* row = GetToolbarDropDownTable(); row->plainCommand; ++row)
-            row->currentChoice = m_SavedChoices[i++];
-    }
+    void TearDown() override { ResetToolbarDropDownChoices(); }
     // Presses a button (or chooses a menu entry) and answers what it did.
     void Press(UINT id)
     {
@@ -54,7 +49,6 @@ protected:
         m_View.SendMessage(WM_COMMAND, id);
     }
 
-    std::vector<UINT> m_SavedChoices;
     CProject m_Project;
     CRecordingInsertView m_View;
 };

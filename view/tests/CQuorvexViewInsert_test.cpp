@@ -98,26 +98,35 @@ TEST_F(ViewInsertTest, TheVariantBeingPlacedIsMarked)
     // A hydronic circulator (medium 0, booster service 0, type 8) following the mouse.
     CVariantHolder pump(&m_Project, ClassTag::Pump, {0, 1, 8});
     CVariantHolder quillet(&m_Project, GetComponentTypeClassTag(ComponentType::Quillet), {});
-    m_View.m_PendingArray.Add(&pump);
-    m_View.m_PendingArray.Add(&quillet);
     struct Case {
         const char* name;
+        std::vector<CVariantHolder*> pending;
         int mode;
         UINT id;
         int mark;
     };
     const Case cases[] = {
         // The service is not compared: 37158 is (0, 0, 8), the holder says service 1.
-        {"same medium and type", 16, 37158, 1},           {"other pump type", 16, 37157, 0},
-        {"domestic pump of the same type", 16, 37174, 0}, {"family without outputs marks its class", 16, 37850, 1},
-        {"not in the insert mode", 0, 37158, 0},          {"family of another class", 16, 38108, 0},
+        {"same medium and type", {&pump}, 16, 37158, 1},
+        {"other pump type", {&pump}, 16, 37157, 0},
+        {"domestic pump of the same type", {&pump}, 16, 37174, 0},
+        {"family without outputs marks its class", {&quillet}, 16, 37850, 1},
+        {"not in the insert mode", {&pump}, 0, 37158, 0},
+        {"family of another class", {&pump}, 16, 38108, 0},
+        // Only a single component is being placed: a group that follows the mouse marks nothing.
+        {"two objects follow the mouse", {&pump, &quillet}, 16, 37158, 0},
+        {"nothing follows the mouse", {}, 16, 37158, 0},
     };
     for (const Case& c : cases) {
+        m_View.m_PendingArray.RemoveAll();
+        for (CVariantHolder* holder : c.pending)
+            m_View.m_PendingArray.Add(holder);
         m_View.m_nEditMode = c.mode;
         const CCmdUI ui = Update(c.id);
         EXPECT_TRUE(ui.m_bEnabled) << c.name;
         EXPECT_EQ(ui.m_nCheck, c.mark) << c.name;
     }
+    m_View.m_nEditMode = 0;
     InsertCommandTable::RegisterVariantReader(ComponentType::Pump, nullptr);
 }
 
@@ -146,32 +155,109 @@ TEST_F(ViewInsertTest, FloorPlanScalingIsOneUndoableStep)
     ASSERT_DOUBLE_EQ(m_Project.m_FloorPlanScale, 1.0 / 48);
     EXPECT_EQ(Update(35155).m_nCheck, 1);
     EXPECT_EQ(Update(35152).m_nCheck, 0);
+    int updates = m_View.GetUpdateCount();
     Command(35152);
     EXPECT_EQ(m_Project.m_FloorPlanScale, 0.0078125);
+    EXPECT_EQ(m_View.GetUpdateCount(), updates + 1); // the view redraws
     EXPECT_EQ(Update(35152).m_nCheck, 1);
     EXPECT_EQ(Update(35155).m_nCheck, 0);
     ASSERT_TRUE(m_Project.CanUndo());
     m_Project.Undo();
     EXPECT_DOUBLE_EQ(m_Project.m_FloorPlanScale, 1.0 / 48);
 
-    // The metric scales: 35167 is 1 : 10.
+    // The metric scales: 35167 is 1 : 10. Choosing it again is a step of its own that undoes
+    // to the same scale.
     Command(35167);
     EXPECT_EQ(m_Project.m_FloorPlanScale, 0.1);
-    // Past the table: nothing changes and the item is disabled.
+    m_Project.CloseUndoStep();
+    const int steps = m_Project.m_CurrentUndoLevel;
+    Command(35167);
+    m_Project.CloseUndoStep();
+    EXPECT_EQ(m_Project.m_CurrentUndoLevel, steps + 1);
+    m_Project.Undo();
+    EXPECT_EQ(m_Project.m_FloorPlanScale, 0.1);
+    // Past the table: nothing changes, the view does not redraw and the item is disabled.
+    updates = m_View.GetUpdateCount();
     Command(35170);
     EXPECT_EQ(m_Project.m_FloorPlanScale, 0.1);
+    EXPECT_EQ(m_View.GetUpdateCount(), updates);
     EXPECT_FALSE(Update(35170).m_bEnabled);
     // A locked project keeps its scale.
     LockEditing();
     Command(35150);
     EXPECT_EQ(m_Project.m_FloorPlanScale, 0.1);
+    EXPECT_EQ(m_View.GetUpdateCount(), updates);
     EXPECT_FALSE(Update(35150).m_bEnabled);
+}
+
+TEST_F(ViewInsertTest, SchematicScalingIsOneUndoableStepThatMovesTheSymbols)
+{
+    // The custom factor's dialog stand-in, taken out again however the test ends.
+    struct AskerAside {
+        ~AskerAside() { CQuorvexView::s_pAskSchematicScale = nullptr; }
+    } aside;
+    auto* component = new CComponent(&m_Project);
+    component->m_Position = CPointD(10.0, 20.0);
+    m_Project.InsertComponent(component, nullptr);
+    m_Project.ResetUndo();
+
+    // 35106 is 200 %: the factor 1 -> 2 doubles every schematic position.
+    EXPECT_EQ(Update(35103).m_nCheck, 1);
+    int updates = m_View.GetUpdateCount();
+    Command(35106);
+    EXPECT_EQ(m_Project.m_SchematicScale, 2.0);
+    EXPECT_EQ(component->m_Position.x, 20.0);
+    EXPECT_EQ(component->m_Position.y, 40.0);
+    EXPECT_EQ(m_View.GetUpdateCount(), updates + 1); // the view redraws
+    EXPECT_EQ(Update(35106).m_nCheck, 1);
+    EXPECT_EQ(Update(35103).m_nCheck, 0);
+    // One undo gives back the factor and the positions.
+    ASSERT_TRUE(m_Project.CanUndo());
+    m_Project.Undo();
+    EXPECT_EQ(m_Project.m_SchematicScale, 1.0);
+    EXPECT_EQ(component->m_Position.x, 10.0);
+    EXPECT_EQ(component->m_Position.y, 20.0);
+
+    // The unused position, the ids past Custom... and Custom... without a dialog change nothing.
+    updates = m_View.GetUpdateCount();
+    for (UINT id : {35104u, 35112u, 35119u, 35111u}) {
+        Command(id);
+        EXPECT_EQ(m_Project.m_SchematicScale, 1.0) << id;
+        EXPECT_EQ(m_View.GetUpdateCount(), updates) << id;
+    }
+    // Custom... sets the factor the user enters (1.25 -> 12.5, 25) and then carries the mark;
+    // a cancelled dialog changes nothing.
+    CQuorvexView::s_pAskSchematicScale = [](CProject*, double& scale) {
+        scale = 1.25;
+        return true;
+    };
+    Command(35111);
+    EXPECT_EQ(m_Project.m_SchematicScale, 1.25);
+    EXPECT_EQ(component->m_Position.x, 12.5);
+    EXPECT_EQ(Update(35111).m_nCheck, 1);
+    CQuorvexView::s_pAskSchematicScale = [](CProject*, double&) { return false; };
+    Command(35111);
+    EXPECT_EQ(m_Project.m_SchematicScale, 1.25);
+    // A factor that is no positive number is refused.
+    CQuorvexView::s_pAskSchematicScale = [](CProject*, double& scale) {
+        scale = 0.0;
+        return true;
+    };
+    Command(35111);
+    EXPECT_EQ(m_Project.m_SchematicScale, 1.25);
+    EXPECT_EQ(component->m_Position.x, 12.5);
+    // A locked project keeps its factor.
+    LockEditing();
+    Command(35103);
+    EXPECT_EQ(m_Project.m_SchematicScale, 1.25);
 }
 
 TEST_F(ViewInsertTest, ColourSchemeIsOneUndoableStep)
 {
+    const int updates = m_View.GetUpdateCount();
     Command(35251);
     EXPECT_EQ(m_Project.m_ColourScheme, 1);
+    EXPECT_EQ(m_View.GetUpdateCount(), updates + 1); // the view redraws
     EXPECT_EQ(Update(35251).m_nCheck, 1);
     // Choosing the scheme already set still records a step.
     Command(35251);
@@ -184,9 +270,13 @@ TEST_F(ViewInsertTest, ColourSchemeIsOneUndoableStep)
     EXPECT_EQ(m_Project.m_ColourScheme, 1);
     m_Project.Undo();
     EXPECT_EQ(m_Project.m_ColourScheme, 0);
-    // 35253-35259 change nothing.
+    // 35253-35259 change nothing, and neither does a locked project.
     Command(35253);
     EXPECT_EQ(m_Project.m_ColourScheme, 0);
+    LockEditing();
+    Command(35252);
+    EXPECT_EQ(m_Project.m_ColourScheme, 0);
+    EXPECT_FALSE(Update(35252).m_bEnabled);
 }
 
 TEST_F(ViewInsertTest, GridAndManualRecalculationSwitches)
