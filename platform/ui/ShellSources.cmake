@@ -16,6 +16,8 @@ target_sources(vt_platform_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CRecentFileList.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CShellService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CPrinterService.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CPrintPreviewService.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CPopupMenuService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CRecordedPrintDevice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CResources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CStatusBar.cpp
