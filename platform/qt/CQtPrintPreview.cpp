@@ -1,0 +1,30 @@
+#include "platform/qt/CQtPrintPreview.h"
+
+#include "platform/qt/CQtPrintDevice.h"
+#include "platform/qt/CQtPrinterService.h"
+
+#include <QApplication>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+std::unique_ptr<CPrintDevice> CQtPrintPreview::Preview(const CPrinterSelection& printer, const Job& job)
+{
+    std::unique_ptr<QPrinter> device = CQtPrinterService::CreatePrinter(printer, QString(), true);
+    if (!device)
+        return nullptr;
+    QWidget* parent = QApplication::activeModalWidget();
+    if (!parent)
+        parent = QApplication::activeWindow();
+    QPrintPreviewDialog dialog(device.get(), parent);
+    dialog.setWindowTitle(QStringLiteral("Print Preview"));
+    dialog.resize(m_nWidth, m_nHeight);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&job](QPrinter* pages) {
+        if (!pages || !job)
+            return;
+        // The device ends the painting of the pages when it goes, before the dialog shows them.
+        CQtPrintDevice pass(*pages);
+        job(pass);
+    });
+    dialog.exec();
+    return nullptr;
+}
