@@ -1,0 +1,215 @@
+// What the view asks the user through its dialogs and its context menu: the custom zoom, the
+// chooser of the object type to edit, and the right-click menu, driven headless as a user would.
+#include "view/tests/ViewTestKit.h"
+
+#include "model/CProjectShapeEllipse.h"
+#include "model/CProjectShapeGroup.h"
+#include "model/CProjectShapeRect.h"
+#include "model/CSelectProjectDispObjInfo.h"
+#include "platform/core/MessageBox.h"
+#include "platform/ui/CDialog.h"
+#include "platform/ui/CEdit.h"
+#include "platform/ui/CListCtrl.h"
+#include "platform/ui/CPopupMenuService.h"
+#include "platform/ui/WindowMessages.h"
+#include "view/CDlgSelectObjType.h"
+#include "view/CDlgViewZoom.h"
+#include "view/CQuorvexView.h"
+#include "view/ViewResources.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+using namespace ViewTestKit;
+
+namespace {
+
+// The view with its chooser open to the test.
+class CChooserView : public CQuorvexView {
+public:
+    using CQuorvexView::ChooseObjectType;
+};
+
+class QuorvexViewDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CQuorvexView::s_bOffscreenDrawing = false;
+        m_Project.m_PageLayoutSize = CSizeD(11.0, 8.5);
+        m_Project.m_PageMargins = CRectD(0.5, 0.5, 0.5, 0.5);
+        m_View.SetProject(&m_Project);
+        CreateWindowOf(m_View, 960, 720);
+        m_View.UpdateScrollBars(false);
+    }
+    void TearDown() override
+    {
+        CDialog::SetModalDriver(m_PreviousDriver);
+        CPopupMenuService::Install(m_pPreviousMenus);
+        CQuorvexView::s_bOffscreenDrawing = true;
+    }
+
+    // Every modal dialog goes to the script; it must end the dialog.
+    void Drive(std::function<void(CDialog&)> script)
+    {
+        m_PreviousDriver = CDialog::SetModalDriver([script](CWnd& wnd) { script(static_cast<CDialog&>(wnd)); });
+    }
+
+    template <class Shape> Shape* AddShape(double left)
+    {
+        auto* shape = new Shape(&m_Project);
+        shape->m_Rect = CRectD(left, 1.0, left + 1.0, 2.0);
+        m_Project.InsertProjectShape(shape, nullptr);
+        return shape;
+    }
+
+    CProject m_Project;
+    CChooserView m_View;
+    ModalDriver m_PreviousDriver;
+    CPopupMenuService* m_pPreviousMenus = nullptr;
+};
+
+// Types the text into the zoom edit and clicks OK; a refused value leaves the dialog open, and
+// the user then cancels.
+void TypeZoom(CDialog& dialog, const char* text, CString* shown)
+{
+    if (shown)
+        *shown = dialog.GetDlgItemText(CDlgViewZoom::IDC_ZOOM);
+    static_cast<CEdit*>(dialog.GetDlgItem(CDlgViewZoom::IDC_ZOOM))->Type(text);
+    dialog.ClickButton(IDOK);
+    if (!dialog.IsEnded())
+        dialog.ClickButton(IDCANCEL);
+}
+
+} // namespace
+
+TEST_F(QuorvexViewDialogsTest, CustomZoomShowsTheZoomAndSetsTheTypedOneWithinTheViewsLimits)
+{
+    m_View.SetZoom(1.5, true);
+    CString shown;
+    CString caption;
+    Drive([&](CDialog& dialog) {
+        caption = dialog.GetWindowText();
+        EXPECT_EQ(dialog.GetTemplate()->id, 1082u);
+        TypeZoom(dialog, "250", &shown);
+    });
+    m_View.SendMessage(WM_COMMAND, 35212);
+    EXPECT_STREQ(caption.GetString(), "Zoom");
+    EXPECT_EQ(shown.Find("150"), 0) << shown.GetString(); // 1.5 shown as a percentage
+    EXPECT_DOUBLE_EQ(m_View.GetZoom(), 2.5);
+
+    // The drawing view's limits are 5 % and 10,000 %: 4 % is refused with the range message
+    // and nothing changes; 5 % is taken.
+    CMessageBoxRecorder messages;
+    Drive([&](CDialog& dialog) { TypeZoom(dialog, "4", nullptr); });
+    m_View.SendMessage(WM_COMMAND, 35212);
+    EXPECT_DOUBLE_EQ(m_View.GetZoom(), 2.5);
+    ASSERT_EQ(messages.Texts().size(), 1u);
+    EXPECT_EQ(messages.Texts()[0].Find("Enter a number between 5 and 10"), 0) << messages.Texts()[0].GetString();
+    Drive([&](CDialog& dialog) { TypeZoom(dialog, "5", nullptr); });
+    m_View.SendMessage(WM_COMMAND, 35212);
+    EXPECT_DOUBLE_EQ(m_View.GetZoom(), 0.05);
+
+    // Cancel keeps the zoom.
+    Drive([&](CDialog& dialog) { dialog.ClickButton(IDCANCEL); });
+    m_View.SendMessage(WM_COMMAND, 35212);
+    EXPECT_DOUBLE_EQ(m_View.GetZoom(), 0.05);
+}
+
+TEST_F(QuorvexViewDialogsTest, ChooserListsEachTypeWithItsObjectsAndAnswersTheRowClicked)
+{
+    auto* rect = AddShape<CProjectShapeRect>(1.0);
+    auto* ellipse = AddShape<CProjectShapeEllipse>(3.0);
+    CSelectProjectDispObjInfoArray entries;
+    entries.Add("Valve", rect, 0);
+    entries.Add("Pump", ellipse, 0);
+
+    struct Case {
+        const char* name;
+        std::function<void(CListCtrl&, CDialog&)> user;
+        int answer;
+    };
+    const std::vector<Case> cases = {
+        {"click a row, then OK",
+         [](CListCtrl& list, CDialog& dialog) {
+             list.ClickItem(1);
+             EXPECT_TRUE(dialog.GetDlgItem(IDOK)->IsWindowEnabled());
+             dialog.ClickButton(IDOK);
+         },
+         1},
+        {"double click confirms at once", [](CListCtrl& list, CDialog&) { list.DoubleClickItem(0); }, 0},
+        {"a click on empty space takes the choice back",
+         [](CListCtrl& list, CDialog& dialog) {
+             list.ClickItem(0);
+             list.ClickItem(-1);
+             EXPECT_FALSE(dialog.GetDlgItem(IDOK)->IsWindowEnabled());
+             dialog.ClickButton(IDOK); // disabled: nothing happens
+             EXPECT_FALSE(dialog.IsEnded());
+             dialog.ClickButton(IDCANCEL);
+         },
+         -1},
+        {"cancel", [](CListCtrl&, CDialog& dialog) { dialog.ClickButton(IDCANCEL); }, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<CString> rows;
+        Drive([&](CDialog& dialog) {
+            EXPECT_EQ(dialog.GetTemplate()->id, 1104u);
+            EXPECT_STREQ(dialog.GetWindowText().GetString(), "Select Type");
+            // Nothing is chosen at first: OK waits for a row.
+            EXPECT_FALSE(dialog.GetDlgItem(IDOK)->IsWindowEnabled());
+            auto* list = static_cast<CListCtrl*>(dialog.GetDlgItem(CDlgSelectObjType::IDC_TYPES));
+            ASSERT_NE(list, nullptr);
+            EXPECT_STREQ(list->GetColumn(0)->text.GetString(), "Description");
+            EXPECT_STREQ(list->GetColumn(1)->text.GetString(), "Identification");
+            for (int i = 0; i < list->GetItemCount(); ++i)
+                rows.push_back(list->GetItemText(i, 0));
+            c.user(*list, dialog);
+        });
+        const int chosen = m_View.ChooseObjectType(entries);
+        ASSERT_EQ(rows.size(), 2u);
+        if (c.answer >= 0)
+            // The answer is the entry of the row, whatever order the list shows its rows in.
+            EXPECT_STREQ(entries[chosen]->m_Text.GetString(), rows[static_cast<std::size_t>(c.answer)].GetString());
+        else
+            EXPECT_EQ(chosen, -1);
+    }
+}
+
+TEST_F(QuorvexViewDialogsTest, ContextMenuOffersTheViewsMenuAndRunsTheChosenCommand)
+{
+    RegisterViewResources();
+    CScriptedPopupMenu menus;
+    m_pPreviousMenus = CPopupMenuService::Install(&menus);
+    auto* a = AddShape<CProjectShapeRect>(1.0);
+    auto* b = AddShape<CProjectShapeRect>(3.0);
+    m_Project.CloseUndoStep();
+    m_View.Select(a, false);
+    m_View.Select(b, true);
+
+    // Right click on a selected shape: the selection stays; the user picks "Group".
+    menus.m_Answers = {33520};
+    m_View.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(340, 140));
+    ASSERT_EQ(menus.m_Shown.size(), 1u);
+    const CScriptedPopupMenu::Shown& shown = menus.m_Shown[0];
+    EXPECT_EQ(shown.flags & TPM_RIGHTBUTTON, TPM_RIGHTBUTTON);
+    ASSERT_GT(shown.menu.GetMenuItemCount(), 5);
+    EXPECT_EQ(shown.menu.GetMenuItemID(0), 57635u); // Cut
+    EXPECT_EQ(shown.menu.GetMenuItemID(5), 32818u); // Properties
+    CMenu offered = shown.menu;
+    EXPECT_NE(offered.FindItem(33520), nullptr);
+    EXPECT_NE(offered.FindPopup("PDF Background"), nullptr);
+    EXPECT_EQ(offered.FindItem(32819), nullptr);
+    EXPECT_EQ(offered.FindItem(35054), nullptr);
+
+    // The chosen command ran: the two shapes are one group now.
+    ASSERT_EQ(m_Project.m_ProjectShapeArray.GetSize(), 1);
+    EXPECT_NE(dynamic_cast<CProjectShapeGroup*>(m_Project.m_ProjectShapeArray.GetAt(0)), nullptr);
+
+    // Dismissed: nothing runs.
+    const INT_PTR before = m_Project.m_ProjectShapeArray.GetSize();
+    m_View.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(340, 140));
+    EXPECT_EQ(menus.m_Shown.size(), 2u);
+    EXPECT_EQ(m_Project.m_ProjectShapeArray.GetSize(), before);
+}
