@@ -31,6 +31,7 @@ if(TARGET platform_ui_tests)
   target_sources(platform_ui_tests PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/tests/CCmdTarget_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/CFrameWndMenuUpdate_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/CPopupMenuService_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/CShellService_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/CHeadlessEventQueue_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/CMirrorFile_test.cpp

@@ -4,13 +4,16 @@
 // of the opened project (without one, over a component with a note and a cost line), showing
 // the named page.
 //
-//   vantrel-screenshot [--size WxH] [--open project.vantrel] [--sample] [--command id]...
-//                      [--sheet notes|cost|documents|hidden] output.png
+//   vantrel-screenshot [--size WxH] [--open project.vantrel] [--sample] [--fixed-printer]
+//                      [--command id]... [--sheet notes|cost|documents|hidden] output.png
 //
 // A command that opens a dialog writes a picture of the dialog beside the output
 // (output-dialog1.png, output-dialog2.png ...) and closes it, as Cancel would.
 // --sample draws a small schematic into the first open project (a new one when none is open):
 // filled and outlined shapes, lines and connector routes across two pages.
+// --fixed-printer prints and previews on the headless build's fixed printer ("Headless Printer",
+// 600 dots per inch) instead of this machine's printers, so that the print preview (command
+// 57609) can be pictured on a machine without any.
 #include "app/CQuorvexApp.h"
 #include "app/CQuorvexDoc.h"
 #include "model/CComponent.h"
@@ -25,6 +28,7 @@
 #include "platform/qt/CQtMainWindow.h"
 #include "platform/qt/CQtSheetWindow.h"
 #include "platform/ui/CDocManager.h"
+#include "platform/ui/CPrinterService.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/FrameworkIds.h"
 #include "sheets/CPSCommonProjectDispObj.h"
@@ -159,6 +163,7 @@ int main(int argc, char** argv)
     int height = 800;
     bool sized = false;
     bool sample = false;
+    bool fixedPrinter = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--open") == 0 && i + 1 < argc)
             open.emplace_back(argv[++i]);
@@ -166,6 +171,8 @@ int main(int argc, char** argv)
             commands.push_back(static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10)));
         else if (std::strcmp(argv[i], "--sample") == 0)
             sample = true;
+        else if (std::strcmp(argv[i], "--fixed-printer") == 0)
+            fixedPrinter = true;
         else if (std::strcmp(argv[i], "--sheet") == 0 && i + 1 < argc)
             sheetPage = argv[++i];
         else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc)
@@ -174,8 +181,8 @@ int main(int argc, char** argv)
             output = argv[i];
     }
     if (output.empty()) {
-        std::fprintf(stderr, "usage: vantrel-screenshot [--size WxH] [--open project] [--sample] [--command id]... "
-                             "[--sheet notes|cost|documents|hidden] out.png\n");
+        std::fprintf(stderr, "usage: vantrel-screenshot [--size WxH] [--open project] [--sample] [--fixed-printer] "
+                             "[--command id]... [--sheet notes|cost|documents|hidden] out.png\n");
         return 2;
     }
     CQuorvexApp app;
@@ -186,6 +193,9 @@ int main(int argc, char** argv)
         args.push_back(path.c_str());
     app.SetCommandLine(static_cast<int>(args.size()), args.data());
     CQtDesktop desktop(argc, argv);
+    CFixedPrinterService fixedPrinters;
+    if (fixedPrinter)
+        CPrinterService::Install(&fixedPrinters);
     if (!desktop.Start(app)) {
         std::fprintf(stderr, "vantrel-screenshot: the program did not start\n");
         return 1;
@@ -225,6 +235,11 @@ int main(int argc, char** argv)
         }
         desktop.ProcessEvents();
     }
+    // The fixed printer and its closest paper become the project's without asking, as a user
+    // answering Yes to the printer questions would have them.
+    if (fixedPrinter)
+        if (CQuorvexDoc* doc = FirstOpenProject(app))
+            doc->GetProject()->SetUpPrinter(false);
     for (unsigned id : commands) {
         window->RunCommand(id);
         desktop.ProcessEvents();
