@@ -11,6 +11,9 @@
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CListCtrl.h"
 #include "platform/ui/CPopupMenuService.h"
+#include "platform/ui/CPrintDevice.h"
+#include "platform/ui/CPrintPreviewService.h"
+#include "platform/ui/CPrinterService.h"
 #include "platform/ui/WindowMessages.h"
 #include "view/CDlgSelectObjType.h"
 #include "view/CDlgViewZoom.h"
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 using namespace ViewTestKit;
@@ -212,4 +216,59 @@ TEST_F(QuorvexViewDialogsTest, ContextMenuOffersTheViewsMenuAndRunsTheChosenComm
     m_View.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(340, 140));
     EXPECT_EQ(menus.m_Shown.size(), 2u);
     EXPECT_EQ(m_Project.m_ProjectShapeArray.GetSize(), before);
+}
+
+namespace {
+
+// Three pages; the first pass asked of it may end the job after page 2.
+class CThreePageView : public CCommonView {
+public:
+    bool OnPreparePrinting(CPrintInfo* info) override
+    {
+        info->SetMaxPage(3);
+        info->m_Printer.m_PaperCode = 1; // Letter
+        return DoPreparePrinting(info);
+    }
+    void OnPrint(CDC*, CPrintInfo* info) override
+    {
+        m_Printed.push_back(info->m_nCurPage);
+        if (m_bCutFirstPass && info->m_nCurPage == 2) {
+            m_bCutFirstPass = false;
+            info->m_nToPage = 2;
+        }
+    }
+    std::vector<UINT> m_Printed;
+    bool m_bCutFirstPass = true;
+};
+
+// A preview window that lays its pages out twice (as after the user turned the paper) and
+// keeps none of them.
+class CTwicePreview : public CPrintPreviewService {
+public:
+    std::unique_ptr<CPrintDevice> Preview(const CPrinterSelection& printer, const Job& job) override
+    {
+        m_Printer = printer;
+        for (int pass = 0; pass < 2; ++pass)
+            if (std::unique_ptr<CPrintDevice> device = CPrinterService::Get().CreateDevice(printer, true))
+                job(*device);
+        return nullptr;
+    }
+    CPrinterSelection m_Printer;
+};
+
+} // namespace
+
+TEST(CommonViewPrintPreview, EveryPassOfThePreviewPrintsFromThePreparedJob)
+{
+    CThreePageView view;
+    CreateWindowOf(view, 400, 300);
+    CTwicePreview preview;
+    CPrintPreviewService* previous = CPrintPreviewService::Install(&preview);
+    view.OnFilePrintPreview();
+    CPrintPreviewService::Install(previous);
+    // The first pass ended after page 2; the second started again from all three pages.
+    EXPECT_EQ(view.m_Printed, (std::vector<UINT>{1, 2, 1, 2, 3}));
+    EXPECT_STREQ(preview.m_Printer.m_Name.GetString(), "Headless Printer");
+    // A preview window keeps no pages here.
+    EXPECT_EQ(view.m_pPreview, nullptr);
 }
