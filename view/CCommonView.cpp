@@ -2,7 +2,6 @@
 
 #include "model/CMyDC.h"
 #include "platform/core/MessageBox.h"
-#include "view/CDlgViewZoom.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CInformationDC.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/WindowMessages.h"
+#include "view/CDlgViewZoom.h"
 
 #include <algorithm>
 #include <cmath>

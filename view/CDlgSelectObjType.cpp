@@ -11,8 +11,8 @@ const CDialogTemplate CDlgSelectObjType::Template{
     1104,
     "Select Type",
     {
-        {IDC_TYPES, DlgControlKind::ListView, "Select type to edit:",
-         LVS_REPORT | LVS_SINGLESEL | LVS_SORTASCENDING | LVS_SHOWSELALWAYS},
+        {IDC_TYPES, DlgControlKind::ListView,
+         "Select type to edit:", LVS_REPORT | LVS_SINGLESEL | LVS_SORTASCENDING | LVS_SHOWSELALWAYS},
         {IDOK, DlgControlKind::DefPushButton, "OK"},
         {IDCANCEL, DlgControlKind::PushButton, "Cancel"},
     }};

@@ -12,14 +12,14 @@
 #include "model/CProjectDispObj.h"
 #include "model/CProjectShape.h"
 #include "model/CSelectProjectDispObjInfo.h"
+#include "platform/core/MessageBox.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CPopupMenuService.h"
 #include "platform/ui/CWinApp.h"
-#include "platform/core/MessageBox.h"
+#include "platform/ui/WindowMessages.h"
 #include "view/CDlgSelectObjType.h"
 #include "view/ViewResources.h"
-#include "platform/ui/WindowMessages.h"
 
 BEGIN_MESSAGE_MAP(CQuorvexView, CCommonView)
 ON_MESSAGE(WM_LBUTTONDOWN, OnLButtonDownMsg)

@@ -52,18 +52,18 @@ void BuildViewContextMenu(CMenu& menu)
     popup->AppendMenu(MF_STRING, 32876, "Insert Controls Viewport");
     popup->AppendMenu(MF_SEPARATOR);
 
-    AddConnectorAnnotationMenu(*popup, "Duct Annotations", 35700,
-                               {"Size", "Airflow", "Temperature", "Length", "Static Pressure", "Velocity",
-                                "Identification"});
-    AddConnectorAnnotationMenu(*popup, "Hydronic Pipe Annotations", 35750,
-                               {"Diameter", "Flow", "Temperature", "Length", "Head Loss", "Velocity", "Identification",
-                                "Callout"});
-    AddConnectorAnnotationMenu(*popup, "Steam Pipe Annotations", 35800,
-                               {"Diameter", "Flow", "Pressure", "Length", "Pressure Drop", "Velocity",
-                                "Identification"});
-    AddConnectorAnnotationMenu(*popup, "Domestic Pipe Annotations", 55750,
-                               {"Diameter", "Fixture Units", "Flow", "Temperature", "Length", "Pressure Drop",
-                                "Velocity", "Identification"});
+    AddConnectorAnnotationMenu(
+        *popup, "Duct Annotations", 35700,
+        {"Size", "Airflow", "Temperature", "Length", "Static Pressure", "Velocity", "Identification"});
+    AddConnectorAnnotationMenu(
+        *popup, "Hydronic Pipe Annotations", 35750,
+        {"Diameter", "Flow", "Temperature", "Length", "Head Loss", "Velocity", "Identification", "Callout"});
+    AddConnectorAnnotationMenu(
+        *popup, "Steam Pipe Annotations", 35800,
+        {"Diameter", "Flow", "Pressure", "Length", "Pressure Drop", "Velocity", "Identification"});
+    AddConnectorAnnotationMenu(
+        *popup, "Domestic Pipe Annotations", 55750,
+        {"Diameter", "Fixture Units", "Flow", "Temperature", "Length", "Pressure Drop", "Velocity", "Identification"});
     AddConnectorAnnotationMenu(*popup, "Drain-Waste-Vent Pipe Annotations", 55800,
                                {"Diameter", "Fixture Units", "Length", "Identification"});
     popup->AppendMenu(MF_SEPARATOR);

@@ -135,8 +135,8 @@ bool CQtClipboard::SetData(UINT format, std::vector<BYTE> data)
     if (IsTextFormat(format))
         m_pPending->setText(TextOfBytes(format, data));
     else
-        m_pPending->setData(type, QByteArray(reinterpret_cast<const char*>(data.data()),
-                                             static_cast<qsizetype>(data.size())));
+        m_pPending->setData(
+            type, QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size())));
     return true;
 }
 

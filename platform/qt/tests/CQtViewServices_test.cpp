@@ -121,8 +121,8 @@ TEST_F(QtClipboard, OwnFormatTravelsUnderItsNameAndComesBack)
 TEST_F(QtClipboard, TextGoesBothWaysWithTheDesktop)
 {
     // "Pump P-1 – 25 °C" in UTF-8 with its closing zero.
-    const std::vector<BYTE> utf8{'P', 'u', 'm', 'p', ' ', 'P', '-', '1', ' ', 0xE2, 0x80, 0x93,
-                                 ' ', '2', '5', ' ', 0xC2, 0xB0, 'C', 0};
+    const std::vector<BYTE> utf8{'P',  'u',  'm', 'p', ' ', 'P', '-',  '1',  ' ', 0xE2,
+                                 0x80, 0x93, ' ', '2', '5', ' ', 0xC2, 0xB0, 'C', 0};
     ASSERT_TRUE(m_Clipboard.Open(nullptr));
     ASSERT_TRUE(m_Clipboard.Empty());
     ASSERT_TRUE(m_Clipboard.SetData(CF_TEXT, utf8));
