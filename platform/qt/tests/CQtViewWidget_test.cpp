@@ -16,10 +16,12 @@
 
 #include <QApplication>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -233,4 +235,42 @@ TEST_F(QtViewWidgetTest, APdfPageShowsBehindItsSheetPage)
     EXPECT_LE(std::abs(ink.width() - square.width()), 3);
     EXPECT_LE(std::abs(ink.height() - square.height()), 3);
     EXPECT_TRUE(m_Messages.Entries().empty());
+}
+
+TEST_F(QtViewWidgetTest, RightClickSelectsAndShowsTheViewsMenu)
+{
+    CProjectShapeRect* shape = AddRedRect(CRectD(1.0, 1.0, 3.0, 2.0));
+    m_View->Invalidate(FALSE);
+    Painted();
+    QStringList texts;
+    bool groupEnabled = true;
+    QTimer::singleShot(50, qApp, [&] {
+        QMenu* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* menu = qobject_cast<QMenu*>(w); !popup && menu && menu->isVisible())
+                popup = menu;
+        if (!popup)
+            return;
+        for (QAction* action : popup->actions()) {
+            texts << action->text();
+            if (action->data().toUInt() == 33520)
+                groupEnabled = action->isEnabled();
+        }
+        popup->close();
+    });
+    const QPoint at = ClientOf(CRectD(1.0, 1.0, 3.0, 2.0)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(m_Widget->mapToGlobal(at)), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(m_Widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(m_Widget->mapToGlobal(at)), Qt::RightButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(m_Widget, &release);
+
+    EXPECT_TRUE(m_View->IsSelected(shape));
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(texts.first(), QStringLiteral("Cu&t\tCtrl+X"));
+    EXPECT_TRUE(texts.contains("PDF Background"));
+    EXPECT_TRUE(texts.contains("Align"));
+    // The main frame's update pass ran before the menu showed: one shape cannot be grouped.
+    EXPECT_FALSE(groupEnabled);
 }
