@@ -617,8 +617,18 @@ void CCommonView::OnFilePrintPreview()
         return;
     // Every pass of the preview prints from the prepared job: a pass may end the page range
     // early, and the next pass starts again from what the user asked for.
-    m_pPreview = CPrintPreviewService::Get().Preview(info.m_Printer, [this, &info](CPrintDevice& device) {
-        CPrintInfo pass = info;
-        PrintPages(device, pass);
-    });
+    bool print = false;
+    m_pPreview = CPrintPreviewService::Get().Preview(
+        info.m_Printer,
+        [this, &info](CPrintDevice& device) {
+            CPrintInfo pass = info;
+            PrintPages(device, pass);
+        },
+        print);
+    // The preview's Print button: the job is printed as the Print command prints it, with the
+    // print dialog and pages drawn for the printer.
+    if (print) {
+        m_pPreview.reset();
+        OnFilePrint();
+    }
 }

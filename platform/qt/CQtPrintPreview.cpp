@@ -3,12 +3,22 @@
 #include "platform/qt/CQtPrintDevice.h"
 #include "platform/qt/CQtPrinterService.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
-std::unique_ptr<CPrintDevice> CQtPrintPreview::Preview(const CPrinterSelection& printer, const Job& job)
+QAction* CQtPrintPreview::FindAction(QPrintPreviewDialog& dialog, const QString& text)
 {
+    for (QAction* action : dialog.findChildren<QAction*>())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+std::unique_ptr<CPrintDevice> CQtPrintPreview::Preview(const CPrinterSelection& printer, const Job& job, bool& print)
+{
+    print = false;
     std::unique_ptr<QPrinter> device = CQtPrinterService::CreatePrinter(printer, QString(), true);
     if (!device)
         return nullptr;
@@ -25,6 +35,15 @@ std::unique_ptr<CPrintDevice> CQtPrintPreview::Preview(const CPrinterSelection& 
         CQtPrintDevice pass(*pages);
         job(pass);
     });
+    if (QAction* setup = FindAction(dialog, PageSetupText))
+        setup->setVisible(false);
+    if (QAction* printing = FindAction(dialog, PrintText)) {
+        QObject::disconnect(printing, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(printing, &QAction::triggered, &dialog, [&dialog, &print] {
+            print = true;
+            dialog.accept();
+        });
+    }
     dialog.exec();
     return nullptr;
 }

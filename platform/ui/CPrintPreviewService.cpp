@@ -6,8 +6,10 @@ namespace {
 CPrintPreviewService* g_pPreviewService = nullptr;
 }
 
-std::unique_ptr<CPrintDevice> CPrintPreviewService::Preview(const CPrinterSelection& printer, const Job& job)
+std::unique_ptr<CPrintDevice> CPrintPreviewService::Preview(const CPrinterSelection& printer, const Job& job,
+                                                            bool& print)
 {
+    print = false;
     std::unique_ptr<CPrintDevice> device = CPrinterService::Get().CreateDevice(printer, true);
     if (!device || !device->GetJobDC())
         return nullptr;

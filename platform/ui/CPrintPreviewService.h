@@ -19,8 +19,10 @@ public:
     virtual ~CPrintPreviewService() = default;
     // Shows the job's pages on the printer's paper and returns when the preview has closed.
     // Answers the device that keeps the pages when the preview keeps them (headless: the
-    // recorded pages), else null; null too when the printer or its paper is unknown.
-    virtual std::unique_ptr<CPrintDevice> Preview(const CPrinterSelection& printer, const Job& job);
+    // recorded pages), else null; null too when the printer or its paper is unknown. print:
+    // the user closed the preview with its Print button, asking for the job to be printed (the
+    // caller prints it as its Print command does: the preview's pages are drawn for the screen).
+    virtual std::unique_ptr<CPrintDevice> Preview(const CPrinterSelection& printer, const Job& job, bool& print);
 
     static CPrintPreviewService& Get();
     // Installs a service (not owned), returns the previous one; null restores the default.

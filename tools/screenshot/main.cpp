@@ -217,7 +217,8 @@ int main(int argc, char** argv)
             auto* dialog = qobject_cast<QDialog*>(w);
             if (!dialog || !dialog->isVisible())
                 continue;
-            dialog->adjustSize();
+            // Grown to what it needs, never shrunk below the size it opened with.
+            dialog->resize(dialog->size().expandedTo(dialog->sizeHint()));
             const std::string picture = stem + "-dialog" + std::to_string(++dialogs) + ".png";
             if (dialog->grab().save(QString::fromStdString(picture), "PNG"))
                 std::printf("dialog \"%s\": %s\n", dialog->windowTitle().toUtf8().constData(), picture.c_str());

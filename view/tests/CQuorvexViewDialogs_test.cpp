@@ -232,12 +232,14 @@ public:
     void OnPrint(CDC*, CPrintInfo* info) override
     {
         m_Printed.push_back(info->m_nCurPage);
+        m_Previewed.push_back(info->m_bPreview);
         if (m_bCutFirstPass && info->m_nCurPage == 2) {
             m_bCutFirstPass = false;
             info->m_nToPage = 2;
         }
     }
     std::vector<UINT> m_Printed;
+    std::vector<bool> m_Previewed; // each page printed was a preview's
     bool m_bCutFirstPass = true;
 };
 
@@ -245,15 +247,17 @@ public:
 // keeps none of them.
 class CTwicePreview : public CPrintPreviewService {
 public:
-    std::unique_ptr<CPrintDevice> Preview(const CPrinterSelection& printer, const Job& job) override
+    std::unique_ptr<CPrintDevice> Preview(const CPrinterSelection& printer, const Job& job, bool& print) override
     {
         m_Printer = printer;
+        print = m_bUserPrints;
         for (int pass = 0; pass < 2; ++pass)
             if (std::unique_ptr<CPrintDevice> device = CPrinterService::Get().CreateDevice(printer, true))
                 job(*device);
         return nullptr;
     }
     CPrinterSelection m_Printer;
+    bool m_bUserPrints = false; // the user closes the preview with its Print button
 };
 
 } // namespace
@@ -270,5 +274,21 @@ TEST(CommonViewPrintPreview, EveryPassOfThePreviewPrintsFromThePreparedJob)
     EXPECT_EQ(view.m_Printed, (std::vector<UINT>{1, 2, 1, 2, 3}));
     EXPECT_STREQ(preview.m_Printer.m_Name.GetString(), "Headless Printer");
     // A preview window keeps no pages here.
+    EXPECT_EQ(view.m_pPreview, nullptr);
+}
+
+TEST(CommonViewPrintPreview, PrintButtonOfThePreviewPrintsTheJobForThePrinter)
+{
+    CThreePageView view;
+    view.m_bCutFirstPass = false;
+    CreateWindowOf(view, 400, 300);
+    CTwicePreview preview;
+    preview.m_bUserPrints = true;
+    CPrintPreviewService* previous = CPrintPreviewService::Install(&preview);
+    view.OnFilePrintPreview();
+    CPrintPreviewService::Install(previous);
+    // Two preview passes, then the print job: its pages are drawn for the printer, not the screen.
+    EXPECT_EQ(view.m_Printed, (std::vector<UINT>{1, 2, 3, 1, 2, 3, 1, 2, 3}));
+    EXPECT_EQ(view.m_Previewed, (std::vector<bool>{true, true, true, true, true, true, false, false, false}));
     EXPECT_EQ(view.m_pPreview, nullptr);
 }

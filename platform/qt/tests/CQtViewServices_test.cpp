@@ -320,7 +320,9 @@ TEST(QtPrintPreview, ShowsThePagesTheJobPrints)
         dialog->reject();
     });
     // Letter, landscape, on a printer this machine does not have: the pages still show.
-    EXPECT_EQ(preview.Preview(CPrinterSelection{"No Such Printer Here", 1, 2}, job), nullptr);
+    bool print = true;
+    EXPECT_EQ(preview.Preview(CPrinterSelection{"No Such Printer Here", 1, 2}, job, print), nullptr);
+    EXPECT_FALSE(print); // closed without printing
     EXPECT_EQ(title, QStringLiteral("Print Preview"));
     EXPECT_GE(passes, 1);
     EXPECT_EQ(pagesDrawn, 3 * passes);
@@ -332,7 +334,49 @@ TEST(QtPrintPreview, PaperWithoutASizeShowsNothing)
     ViewServicesQtApp app;
     CQtPrintPreview preview;
     bool ran = false;
-    EXPECT_EQ(preview.Preview(CPrinterSelection{"", 0xFFF0, 1}, [&](CPrintDevice&) { ran = true; }), nullptr);
+    bool print = true;
+    EXPECT_EQ(preview.Preview(
+                  CPrinterSelection{"", 0xFFF0, 1}, [&](CPrintDevice&) { ran = true; }, print),
+              nullptr);
+    EXPECT_FALSE(print);
     EXPECT_FALSE(ran);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(QtPrintPreview, PrintButtonClosesThePreviewAndAsksForTheJob)
+{
+    ViewServicesQtApp app;
+    CQtPrintPreview preview;
+    int passes = 0;
+    const CPrintPreviewService::Job job = [&](CPrintDevice& device) {
+        ++passes;
+        device.StartPage(1);
+        device.EndPage(1);
+    };
+    bool found = false;
+    bool setupOffered = true;
+    int passesBeforePrint = -1;
+    WhenShown([&] {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (QAction* setup = CQtPrintPreview::FindAction(*dialog, CQtPrintPreview::PageSetupText))
+            setupOffered = setup->isVisible();
+        QAction* printing = CQtPrintPreview::FindAction(*dialog, CQtPrintPreview::PrintText);
+        found = printing != nullptr;
+        passesBeforePrint = passes;
+        if (printing)
+            printing->trigger();
+        else
+            dialog->reject();
+    });
+    bool print = false;
+    EXPECT_EQ(preview.Preview(CPrinterSelection{"", 1, 1}, job, print), nullptr);
+    ASSERT_TRUE(found);
+    EXPECT_TRUE(print);
+    EXPECT_FALSE(setupOffered);
+    // The preview laid its page out and printed nothing itself after the button.
+    EXPECT_GE(passesBeforePrint, 1);
+    EXPECT_EQ(passes, passesBeforePrint);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

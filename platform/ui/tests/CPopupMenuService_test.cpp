@@ -106,14 +106,16 @@ TEST(PrintPreviewService, HeadlessPreviewRecordsTheJobsPagesOnThePrintersPaper)
         }
     };
     // The headless printer's Letter paper.
+    bool print = true;
     std::unique_ptr<CPrintDevice> device =
-        CPrintPreviewService::Get().Preview(CPrinterSelection{"Headless Printer", 1, 1}, job);
+        CPrintPreviewService::Get().Preview(CPrinterSelection{"Headless Printer", 1, 1}, job, print);
+    EXPECT_FALSE(print); // nobody asks to print headless
     auto* recorded = dynamic_cast<CRecordedPrintDevice*>(device.get());
     ASSERT_NE(recorded, nullptr);
     EXPECT_TRUE(recorded->m_bPreview);
     EXPECT_EQ(recorded->m_PageNumbers, (std::vector<UINT>{2, 3}));
     EXPECT_EQ(runs, 1);
     // A printer nobody has: no preview, the job never runs.
-    EXPECT_EQ(CPrintPreviewService::Get().Preview(CPrinterSelection{"Nobody's", 1, 1}, job), nullptr);
+    EXPECT_EQ(CPrintPreviewService::Get().Preview(CPrinterSelection{"Nobody's", 1, 1}, job, print), nullptr);
     EXPECT_EQ(runs, 1);
 }
