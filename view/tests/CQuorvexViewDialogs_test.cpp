@@ -2,6 +2,7 @@
 // chooser of the object type to edit, and the right-click menu, driven headless as a user would.
 #include "view/tests/ViewTestKit.h"
 
+#include "model/CAnnotationText.h"
 #include "model/CProjectShapeEllipse.h"
 #include "model/CProjectShapeGroup.h"
 #include "model/CProjectShapeRect.h"
@@ -291,4 +292,60 @@ TEST(CommonViewPrintPreview, PrintButtonOfThePreviewPrintsTheJobForThePrinter)
     EXPECT_EQ(view.m_Printed, (std::vector<UINT>{1, 2, 3, 1, 2, 3, 1, 2, 3}));
     EXPECT_EQ(view.m_Previewed, (std::vector<bool>{true, true, true, true, true, true, false, false, false}));
     EXPECT_EQ(view.m_pPreview, nullptr);
+}
+
+namespace {
+
+// A rectangle whose property sheet is counted instead of shown.
+class CCountedSheetRect : public CProjectShapeRect {
+public:
+    explicit CCountedSheetRect(CProject* project) : CProjectShapeRect(project) {}
+    bool EditProperties(CProjectDispObjArray* selection, CObArray*, DWORD) override
+    {
+        ++m_nSheets;
+        m_nListed = selection ? static_cast<int>(selection->GetSize()) : 0;
+        return false;
+    }
+    int m_nSheets = 0;
+    int m_nListed = 0;
+};
+
+} // namespace
+
+TEST_F(QuorvexViewDialogsTest, PropertiesOfSeveralKindsAsksWhichKindAndEditsThatOne)
+{
+    auto* rect = new CCountedSheetRect(&m_Project);
+    rect->m_Rect = CRectD(1.0, 1.0, 2.0, 2.0);
+    m_Project.InsertProjectShape(rect, nullptr);
+    auto* text = new CAnnotationText(&m_Project);
+    m_Project.InsertAnnotation(text);
+    m_View.Select(rect, false);
+    m_View.Select(text, true);
+
+    // The user sees one row per kind and picks the shapes.
+    std::vector<CString> rows;
+    Drive([&](CDialog& dialog) {
+        auto* list = static_cast<CListCtrl*>(dialog.GetDlgItem(CDlgSelectObjType::IDC_TYPES));
+        ASSERT_NE(list, nullptr);
+        int shapes = -1;
+        for (int i = 0; i < list->GetItemCount(); ++i) {
+            rows.push_back(list->GetItemText(i, 0));
+            if (rows.back() == "Project Shape")
+                shapes = i;
+        }
+        list->DoubleClickItem(shapes);
+        if (!dialog.IsEnded())
+            dialog.ClickButton(IDCANCEL);
+    });
+    m_View.SendMessage(WM_COMMAND, 32818);
+    EXPECT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rect->m_nSheets, 1);
+    EXPECT_EQ(rect->m_nListed, 1); // the shapes only
+    // The selection is as it was once the sheet has closed.
+    EXPECT_EQ(m_View.m_SelectionArray.GetSize(), 2);
+
+    // Cancelled: no sheet.
+    Drive([&](CDialog& dialog) { dialog.ClickButton(IDCANCEL); });
+    m_View.SendMessage(WM_COMMAND, 32818);
+    EXPECT_EQ(rect->m_nSheets, 1);
 }
