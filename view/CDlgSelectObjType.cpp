@@ -20,6 +20,7 @@ const CDialogTemplate CDlgSelectObjType::Template{
 BEGIN_MESSAGE_MAP(CDlgSelectObjType, CDlgCommon)
 ON_NOTIFY(NM_CLICK, IDC_TYPES, OnListClick)
 ON_NOTIFY(NM_DBLCLK, IDC_TYPES, OnListDoubleClick)
+ON_NOTIFY(LVN_ITEMCHANGED, IDC_TYPES, OnListItemChanged)
 END_MESSAGE_MAP()
 
 CDlgSelectObjType::CDlgSelectObjType(const CSelectProjectDispObjInfoArray& entries)
@@ -66,6 +67,7 @@ BOOL CDlgSelectObjType::OnInitDialog()
 void CDlgSelectObjType::Choose(int row)
 {
     auto* list = static_cast<CListCtrl*>(GetDlgItem(IDC_TYPES));
+    m_bChoosing = true;
     m_nChosen = -1;
     if (list && row >= 0 && row < list->GetItemCount()) {
         m_nChosen = static_cast<int>(list->GetItemData(row));
@@ -73,6 +75,17 @@ void CDlgSelectObjType::Choose(int row)
     }
     if (CWnd* ok = GetDlgItem(IDOK))
         ok->EnableWindow(m_nChosen >= 0);
+    m_bChoosing = false;
+}
+
+void CDlgSelectObjType::OnListItemChanged(NMHDR*, LRESULT* result)
+{
+    *result = 0;
+    auto* list = static_cast<CListCtrl*>(GetDlgItem(IDC_TYPES));
+    if (m_bChoosing || !list)
+        return;
+    POSITION pos = list->GetFirstSelectedItemPosition();
+    Choose(pos ? list->GetNextSelectedItem(pos) : -1);
 }
 
 void CDlgSelectObjType::OnListClick(NMHDR* nm, LRESULT* result)

@@ -24,11 +24,15 @@ public:
 protected:
     void OnListClick(NMHDR* nm, LRESULT* result);
     void OnListDoubleClick(NMHDR* nm, LRESULT* result);
+    // A row selected otherwise than by a click (the keyboard, the window system's list) is
+    // chosen too.
+    void OnListItemChanged(NMHDR* nm, LRESULT* result);
 
 private:
     // Makes the row (-1: none) the chosen one and OK follow it.
     void Choose(int row);
 
+    bool m_bChoosing = false; // Choose runs: the list's own notifications are its doing
     const CSelectProjectDispObjInfoArray& m_Entries;
 
     DECLARE_MESSAGE_MAP()

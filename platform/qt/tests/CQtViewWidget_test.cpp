@@ -1,6 +1,7 @@
 // The drawing view in a real window without a display: it paints the project where the objects
 // are, hands the wheel, scroll bars and clicks to the view, and shows the view's scroll bars.
 #include "app/CQuorvexApp.h"
+#include "model/CAnnotationText.h"
 #include "model/CConnector.h"
 #include "model/CPDF.h"
 #include "model/CProjectShapeRect.h"
@@ -15,13 +16,16 @@
 #include "view/CQuorvexView.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -273,4 +277,49 @@ TEST_F(QtViewWidgetTest, RightClickSelectsAndShowsTheViewsMenu)
     EXPECT_TRUE(texts.contains("Align"));
     // The main frame's update pass ran before the menu showed: one shape cannot be grouped.
     EXPECT_FALSE(groupEnabled);
+}
+
+TEST_F(QtViewWidgetTest, PropertiesOfTwoKindsShowsTheTypeChooser)
+{
+    CProjectShapeRect* shape = AddRedRect(CRectD(1.0, 1.0, 3.0, 2.0));
+    auto* text = new CAnnotationText(m_Project);
+    m_Project->InsertAnnotation(text);
+    m_View->Select(shape, false);
+    m_View->Select(text, true);
+    QString title;
+    QStringList headers;
+    int rows = -1;
+    bool okAtFirst = true;
+    bool okAfterSelecting = false;
+    QTimer::singleShot(100, qApp, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(w);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            title = dialog->windowTitle();
+            auto* tree = dialog->findChild<QTreeWidget*>();
+            QPushButton* ok = nullptr;
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text() == "OK")
+                    ok = button;
+            if (tree && ok) {
+                rows = tree->topLevelItemCount();
+                for (int c = 0; c < tree->columnCount(); ++c)
+                    headers << tree->headerItem()->text(c);
+                okAtFirst = ok->isEnabled();
+                // The user selects the first row with a click of the list.
+                if (rows > 0)
+                    tree->topLevelItem(0)->setSelected(true);
+                QApplication::processEvents();
+                okAfterSelecting = ok->isEnabled();
+            }
+            dialog->reject();
+        }
+    });
+    m_Window->RunCommand(32818);
+    EXPECT_EQ(title, QStringLiteral("Select Type"));
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(headers, (QStringList{"Description", "Identification"}));
+    EXPECT_FALSE(okAtFirst);
+    EXPECT_TRUE(okAfterSelecting);
 }
