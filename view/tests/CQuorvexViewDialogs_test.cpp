@@ -111,7 +111,7 @@ TEST_F(QuorvexViewDialogsTest, CustomZoomShowsTheZoomAndSetsTheTypedOneWithinThe
     m_View.SendMessage(WM_COMMAND, 35212);
     EXPECT_DOUBLE_EQ(m_View.GetZoom(), 2.5);
     ASSERT_EQ(messages.Texts().size(), 1u);
-    EXPECT_EQ(messages.Texts()[0].Find("Enter a number between 5 and 10"), 0) << messages.Texts()[0].GetString();
+    EXPECT_STREQ(messages.Texts()[0].GetString(), "Enter a number between 5 and 10000.");
     Drive([&](CDialog& dialog) { TypeZoom(dialog, "5", nullptr); });
     m_View.SendMessage(WM_COMMAND, 35212);
     EXPECT_DOUBLE_EQ(m_View.GetZoom(), 0.05);
@@ -348,4 +348,36 @@ TEST_F(QuorvexViewDialogsTest, PropertiesOfSeveralKindsAsksWhichKindAndEditsThat
     Drive([&](CDialog& dialog) { dialog.ClickButton(IDCANCEL); });
     m_View.SendMessage(WM_COMMAND, 32818);
     EXPECT_EQ(rect->m_nSheets, 1);
+}
+
+TEST(DlgViewZoom, DefaultLimitsAcceptTenToOneThousandPercent)
+{
+    struct Case {
+        const char* typed;
+        bool accepted;
+        double zoom; // factor after OK
+    };
+    // 10 % = 0.1 and 1,000 % = 10.0 are the limits themselves.
+    const Case cases[] = {{"5", false, 0.0}, {"1001", false, 0.0}, {"10", true, 0.1}, {"1000", true, 10.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CMessageBoxRecorder messages;
+        CDlgViewZoom dialog;
+        EXPECT_DOUBLE_EQ(dialog.m_MinZoom, 0.1);
+        EXPECT_DOUBLE_EQ(dialog.m_MaxZoom, 10.0);
+        dialog.m_Zoom = 1.0;
+        ModalDriver previous =
+            CDialog::SetModalDriver([&](CWnd& wnd) { TypeZoom(static_cast<CDialog&>(wnd), c.typed, nullptr); });
+        const INT_PTR result = dialog.DoModal();
+        CDialog::SetModalDriver(previous);
+        if (c.accepted) {
+            EXPECT_EQ(result, IDOK);
+            EXPECT_DOUBLE_EQ(dialog.m_Zoom, c.zoom);
+            EXPECT_TRUE(messages.Texts().empty());
+        } else {
+            EXPECT_EQ(result, IDCANCEL);
+            ASSERT_EQ(messages.Texts().size(), 1u);
+            EXPECT_STREQ(messages.Texts()[0].GetString(), "Enter a number between 10 and 1000.");
+        }
+    }
 }
