@@ -16,6 +16,7 @@
 #include "view/InsertCommandTable.h"
 
 class CAnnotation;
+class CSelectProjectDispObjInfoArray;
 class CComponent;
 class CConnector;
 class CEquipment;
@@ -25,7 +26,6 @@ class CPDFMapping;
 class CProfileStore;
 class CProjectDispObj;
 class CProjectShape;
-class CSelectProjectDispObjInfoArray;
 
 class CQuorvexView : public CCommonView, public CProject::CSelectionList {
     DECLARE_DYNAMIC(CQuorvexView)
