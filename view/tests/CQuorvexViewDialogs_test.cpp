@@ -381,3 +381,43 @@ TEST(DlgViewZoom, DefaultLimitsAcceptTenToOneThousandPercent)
         }
     }
 }
+
+namespace {
+
+// A rectangle with a tag of its own.
+class CTaggedRect : public CProjectShapeRect {
+public:
+    CTaggedRect(CProject* project, const char* tag) : CProjectShapeRect(project), m_Tag(tag) {}
+    void GetTag(CString& out, int) const override { out = m_Tag; }
+    CString m_Tag;
+};
+
+} // namespace
+
+TEST_F(QuorvexViewDialogsTest, ChooserIdentifiesEachTypeByTheTagsOfItsObjects)
+{
+    CTaggedRect p1(&m_Project, "P-1");
+    CTaggedRect p2(&m_Project, "P-2");
+    CTaggedRect untagged(&m_Project, "");
+    CTaggedRect v1(&m_Project, "V-1");
+    CSelectProjectDispObjInfoArray entries;
+    entries.Add("Pump", &p1, 0);
+    entries.Add("Pump", &p2, 0);
+    entries.Add("Pump", &untagged, 0); // no tag: nothing listed for it
+    entries.Add("Valve", &v1, 0);
+    std::vector<std::pair<CString, CString>> rows;
+    Drive([&](CDialog& dialog) {
+        auto* list = static_cast<CListCtrl*>(dialog.GetDlgItem(CDlgSelectObjType::IDC_TYPES));
+        for (int i = 0; list && i < list->GetItemCount(); ++i)
+            rows.emplace_back(list->GetItemText(i, 0), list->GetItemText(i, 1));
+        dialog.ClickButton(IDCANCEL);
+    });
+    EXPECT_EQ(m_View.ChooseObjectType(entries), -1);
+    ASSERT_EQ(rows.size(), 2u);
+    for (const auto& [type, tags] : rows) {
+        if (type == "Pump")
+            EXPECT_STREQ(tags.GetString(), "P-1, P-2");
+        else
+            EXPECT_STREQ(tags.GetString(), "V-1");
+    }
+}
