@@ -7,6 +7,7 @@
 #include "model/CProjectShapeGroup.h"
 #include "model/CProjectShapeRect.h"
 #include "model/CSelectProjectDispObjInfo.h"
+#include "model/project/tests/ProjectTestKit.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CEdit.h"
@@ -69,7 +70,8 @@ protected:
         return shape;
     }
 
-    CProject m_Project;
+    // A project of a document, so that it records undo (and keeps what a command removes).
+    CProject m_Project{ProjectTestKit::TestDocument()};
     CChooserView m_View;
     ModalDriver m_PreviousDriver;
     CPopupMenuService* m_pPreviousMenus = nullptr;
