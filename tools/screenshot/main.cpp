@@ -4,16 +4,13 @@
 // of the opened project (without one, over a component with a note and a cost line), showing
 // the named page.
 //
-//   vantrel-screenshot [--size WxH] [--open project.vantrel] [--sample] [--fixed-printer]
-//                      [--command id]... [--sheet notes|cost|documents|hidden] output.png
+//   vantrel-screenshot [--size WxH] [--open project.vantrel] [--sample] [--command id]...
+//                      [--sheet notes|cost|documents|hidden] output.png
 //
 // A command that opens a dialog writes a picture of the dialog beside the output
 // (output-dialog1.png, output-dialog2.png ...) and closes it, as Cancel would.
 // --sample draws a small schematic into the first open project (a new one when none is open):
 // filled and outlined shapes, lines and connector routes across two pages.
-// --fixed-printer prints and previews on the headless build's fixed printer ("Headless Printer",
-// 600 dots per inch) instead of this machine's printers, so that the print preview (command
-// 57609) can be pictured on a machine without any.
 #include "app/CQuorvexApp.h"
 #include "app/CQuorvexDoc.h"
 #include "model/CComponent.h"
@@ -28,7 +25,6 @@
 #include "platform/qt/CQtMainWindow.h"
 #include "platform/qt/CQtSheetWindow.h"
 #include "platform/ui/CDocManager.h"
-#include "platform/ui/CPrinterService.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/FrameworkIds.h"
 #include "sheets/CPSCommonProjectDispObj.h"
@@ -46,6 +42,23 @@
 #include <vector>
 
 namespace {
+
+// --fixed-printer (taken out of the command line before the other options are read) prints and
+// previews on the headless build's fixed printer ("Headless Printer", 600 dots per inch) instead
+// of this machine's printers, and gives the --sample project that printer and its closest paper
+// without asking: the print preview (command 57609) can then be pictured on a machine without
+// printers.
+bool TakeOption(int& argc, char** argv, const char* name)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0) {
+            for (int k = i; k + 1 <= argc; ++k)
+                argv[k] = argv[k + 1];
+            --argc;
+            return true;
+        }
+    return false;
+}
 
 // The first component of the first open project, or null.
 CComponent* FirstOpenComponent(CQuorvexApp& app)
@@ -154,6 +167,7 @@ int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const bool fixedPrinter = TakeOption(argc, argv, "--fixed-printer");
     const auto started = std::chrono::steady_clock::now();
     std::vector<std::string> open;
     std::vector<unsigned> commands;
@@ -163,7 +177,6 @@ int main(int argc, char** argv)
     int height = 800;
     bool sized = false;
     bool sample = false;
-    bool fixedPrinter = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--open") == 0 && i + 1 < argc)
             open.emplace_back(argv[++i]);
@@ -171,8 +184,6 @@ int main(int argc, char** argv)
             commands.push_back(static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10)));
         else if (std::strcmp(argv[i], "--sample") == 0)
             sample = true;
-        else if (std::strcmp(argv[i], "--fixed-printer") == 0)
-            fixedPrinter = true;
         else if (std::strcmp(argv[i], "--sheet") == 0 && i + 1 < argc)
             sheetPage = argv[++i];
         else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc)
@@ -181,8 +192,8 @@ int main(int argc, char** argv)
             output = argv[i];
     }
     if (output.empty()) {
-        std::fprintf(stderr, "usage: vantrel-screenshot [--size WxH] [--open project] [--sample] [--fixed-printer] "
-                             "[--command id]... [--sheet notes|cost|documents|hidden] out.png\n");
+        std::fprintf(stderr, "usage: vantrel-screenshot [--size WxH] [--open project] [--sample] [--command id]... "
+                             "[--sheet notes|cost|documents|hidden] out.png\n");
         return 2;
     }
     CQuorvexApp app;
@@ -232,15 +243,12 @@ int main(int argc, char** argv)
         desktop.ProcessEvents();
         if (CQuorvexDoc* doc = FirstOpenProject(app)) {
             DrawSample(*doc->GetProject());
+            if (fixedPrinter)
+                doc->GetProject()->SetUpPrinter(false);
             doc->UpdateAllViews(nullptr);
         }
         desktop.ProcessEvents();
     }
-    // The fixed printer and its closest paper become the project's without asking, as a user
-    // answering Yes to the printer questions would have them.
-    if (fixedPrinter)
-        if (CQuorvexDoc* doc = FirstOpenProject(app))
-            doc->GetProject()->SetUpPrinter(false);
     for (unsigned id : commands) {
         window->RunCommand(id);
         desktop.ProcessEvents();
