@@ -6,6 +6,7 @@
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CResources.h"
 #include "view/CQuorvexView.h"
+#include "view/ViewResources.h"
 
 namespace {
 
@@ -193,6 +194,7 @@ void RegisterAppResources()
     CResources::RegisterString(ID_INDICATOR_NUM, "NUM");
     CResources::RegisterString(ID_INDICATOR_SCRL, "SCRL");
 
+    RegisterViewResources();
     CResources::RegisterMenu(IDR_MAINFRAME, BuildMainMenu);
     CResources::RegisterMenu(IDR_PROJECTTYPE, BuildProjectMenu);
     CResources::RegisterMenu(IDR_SHORTCUTTYPE, BuildProjectMenu);

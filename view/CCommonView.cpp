@@ -1,13 +1,16 @@
 #include "view/CCommonView.h"
 
 #include "model/CMyDC.h"
+#include "platform/core/MessageBox.h"
 #include "platform/ui/CCmdUI.h"
 #include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CInformationDC.h"
 #include "platform/ui/CPrintDevice.h"
+#include "platform/ui/CPrintPreviewService.h"
 #include "platform/ui/CWinApp.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/WindowMessages.h"
+#include "view/CDlgViewZoom.h"
 
 #include <algorithm>
 #include <cmath>
@@ -417,9 +420,16 @@ CCommonView* CCommonView::GetActiveCommonView()
     return view && view->IsKindOf(RUNTIME_CLASS(CCommonView)) ? static_cast<CCommonView*>(view) : nullptr;
 }
 
-bool CCommonView::AskCustomZoom(double&)
+bool CCommonView::AskCustomZoom(double& zoom)
 {
-    return false;
+    CDlgViewZoom dialog;
+    dialog.m_Zoom = zoom;
+    dialog.m_MinZoom = m_MinZoom;
+    dialog.m_MaxZoom = m_MaxZoom;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    zoom = dialog.m_Zoom;
+    return true;
 }
 
 void CCommonView::OnZoomCommand(UINT id)
@@ -566,23 +576,30 @@ std::unique_ptr<CPrintDevice> CCommonView::RunPrintJob(CPrintInfo& info)
     if (!OnPreparePrinting(&info))
         return nullptr;
     std::unique_ptr<CPrintDevice> device = CPrinterService::Get().CreateDevice(info.m_Printer, info.m_bPreview);
-    CDC* jobDC = device ? device->GetJobDC() : nullptr;
-    if (!jobDC)
+    if (!device || !PrintPages(*device, info))
         return nullptr;
+    return device;
+}
+
+bool CCommonView::PrintPages(CPrintDevice& device, CPrintInfo& info)
+{
+    CDC* jobDC = device.GetJobDC();
+    if (!jobDC)
+        return false;
     OnBeginPrinting(jobDC, &info);
     // The page range is read again after each page: preparing a page may end the job early.
     const UINT first = info.m_nFromPage;
     for (UINT page = first; page <= info.m_nToPage && page <= info.m_nMaxPage; ++page) {
         info.m_nCurPage = page;
-        CDC* dc = device->StartPage(page);
+        CDC* dc = device.StartPage(page);
         if (!dc)
             break;
         OnPrepareDC(dc, &info);
         OnPrint(dc, &info);
-        device->EndPage(page);
+        device.EndPage(page);
     }
     OnEndPrinting(jobDC, &info);
-    return device;
+    return true;
 }
 
 void CCommonView::OnFilePrint()
@@ -595,5 +612,23 @@ void CCommonView::OnFilePrintPreview()
 {
     CPrintInfo info;
     info.m_bPreview = true;
-    m_pPreview = RunPrintJob(info);
+    m_pPreview.reset();
+    if (!OnPreparePrinting(&info))
+        return;
+    // Every pass of the preview prints from the prepared job: a pass may end the page range
+    // early, and the next pass starts again from what the user asked for.
+    bool print = false;
+    m_pPreview = CPrintPreviewService::Get().Preview(
+        info.m_Printer,
+        [this, &info](CPrintDevice& device) {
+            CPrintInfo pass = info;
+            PrintPages(device, pass);
+        },
+        print);
+    // The preview's Print button: the job is printed as the Print command prints it, with the
+    // print dialog and pages drawn for the printer.
+    if (print) {
+        m_pPreview.reset();
+        OnFilePrint();
+    }
 }

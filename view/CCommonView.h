@@ -127,8 +127,12 @@ public:
     // every page asked for, each prepared (OnPrepareDC) and printed; end. The device with what
     // it printed, or null when the job did not start.
     std::unique_ptr<CPrintDevice> RunPrintJob(CPrintInfo& info);
-    // Print (57607) and Print Preview (57609). The preview's pages are kept for whoever shows
-    // them.
+    // The printing part of a job on a device that is already open: begin, every page asked for
+    // (each prepared and printed), end. False when the device could not be opened.
+    bool PrintPages(CPrintDevice& device, CPrintInfo& info);
+    // Print (57607) and Print Preview (57609). The preview is shown by the print preview service
+    // (a window of its own on the desktop); the pages of a preview that keeps them (headless)
+    // stay here for whoever reads them.
     void OnFilePrint();
     void OnFilePrintPreview();
     std::unique_ptr<CPrintDevice> m_pPreview; // the last print preview's pages
@@ -149,8 +153,8 @@ public:
     CGestureConfig m_GestureConfig; // as last configured
 
 protected:
-    // The zoom the dialog of the Custom... command returns, or false when it was cancelled. The
-    // zoom dialog belongs to the tool dialogs; until it exists nothing is chosen.
+    // The zoom dialog of the Custom... command, given the zoom and the view's limits: true and
+    // the typed zoom after OK, false when it was cancelled.
     virtual bool AskCustomZoom(double& zoom);
     // The print dialog: true (print) when the user confirms the printer and pages in info. The
     // dialog belongs to the window system; headless, it confirms at once.

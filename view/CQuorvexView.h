@@ -16,6 +16,7 @@
 #include "view/InsertCommandTable.h"
 
 class CAnnotation;
+class CSelectProjectDispObjInfoArray;
 class CComponent;
 class CConnector;
 class CControlsViewportDestination;
@@ -545,12 +546,13 @@ public:
     int m_nContextMenusShown = 0;                  // context menus opened, for whoever watches the view
 
 protected:
-    // Shows the context menu at the screen point. Its resource table belongs to the view's
-    // commands; until it exists nothing is shown.
+    // Shows the context menu (resource 20000, its first pop-up, without 32819 and 35054) at the
+    // screen point, owned by the main frame (the view itself without one), which runs the
+    // command chosen.
     virtual void TrackContextMenu(CPoint screenPoint);
-    // Lets the user pick one of several object types to edit; the index or -1 when cancelled.
-    // The chooser dialog belongs to the view's dialogs; until it exists nothing is picked.
-    virtual int ChooseObjectType(const CStringArray& names);
+    // Lets the user pick one of several object types to edit ("Select Type"); the entry's index
+    // or -1 when cancelled.
+    virtual int ChooseObjectType(const CSelectProjectDispObjInfoArray& entries);
     // The project's heating and cooling load totals (btu/h) from its load engine; false while
     // the load engines are not built, and the pane then shows no totals.
     virtual bool GetLoadTotals(double& heating, double& cooling) const;

@@ -12,8 +12,14 @@
 #include "model/CProjectDispObj.h"
 #include "model/CProjectShape.h"
 #include "model/CSelectProjectDispObjInfo.h"
+#include "platform/core/MessageBox.h"
 #include "platform/ui/CCmdUI.h"
+#include "platform/ui/CMenu.h"
+#include "platform/ui/CPopupMenuService.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/WindowMessages.h"
+#include "view/CDlgSelectObjType.h"
+#include "view/ViewResources.h"
 
 BEGIN_MESSAGE_MAP(CQuorvexView, CCommonView)
 ON_MESSAGE(WM_LBUTTONDOWN, OnLButtonDownMsg)
@@ -289,11 +295,27 @@ void CQuorvexView::OnContextMenu(CWnd*, CPoint point)
     TrackContextMenu(point);
 }
 
-void CQuorvexView::TrackContextMenu(CPoint) {}
-
-int CQuorvexView::ChooseObjectType(const CStringArray&)
+void CQuorvexView::TrackContextMenu(CPoint screenPoint)
 {
-    return -1;
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_VIEW_CONTEXT_MENU))
+        return;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (!popup)
+        return;
+    popup->DeleteMenu(32819, MF_BYCOMMAND);
+    popup->DeleteMenu(35054, MF_BYCOMMAND);
+    CWinApp* app = AfxGetApp();
+    CWnd* owner = app && app->m_pMainWnd ? static_cast<CWnd*>(app->m_pMainWnd) : this;
+    popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, owner);
+}
+
+int CQuorvexView::ChooseObjectType(const CSelectProjectDispObjInfoArray& entries)
+{
+    CDlgSelectObjType dialog(entries);
+    if (dialog.DoModal() != IDOK)
+        return -1;
+    return dialog.m_nChosen;
 }
 
 LRESULT CQuorvexView::OnLButtonDownMsg(WPARAM wParam, LPARAM lParam)
@@ -390,10 +412,7 @@ void CQuorvexView::OnEditProperties()
         return;
     CSelectProjectDispObjInfo* entry = entries.GetCommonEntry();
     if (!entry) {
-        CStringArray names;
-        for (INT_PTR i = 0; i < entries.GetSize(); ++i)
-            names.Add(entries[i]->m_Text);
-        const int chosen = ChooseObjectType(names);
+        const int chosen = ChooseObjectType(entries);
         if (chosen < 0 || chosen >= entries.GetSize())
             return;
         entry = entries[chosen];

@@ -3,11 +3,14 @@
 #include "app/CMainFrame.h"
 #include "app/CSplashWnd.h"
 #include "platform/core/MessageBox.h"
+#include "platform/qt/CQtClipboard.h"
 #include "platform/qt/CQtEventQueue.h"
 #include "platform/qt/CQtFileDialogs.h"
 #include "platform/qt/CQtInstanceChannel.h"
 #include "platform/qt/CQtMainWindow.h"
 #include "platform/qt/CQtPdfKit.h"
+#include "platform/qt/CQtPopupMenu.h"
+#include "platform/qt/CQtPrintPreview.h"
 #include "platform/qt/CQtPrinterService.h"
 #include "platform/qt/CQtServices.h"
 #include "platform/ui/CColorButton.h"
@@ -18,7 +21,10 @@
 #include "platform/ui/CInstanceChannel.h"
 #include "platform/ui/CMDIFrameWnd.h"
 #include "platform/ui/CPdfKit.h"
+#include "platform/ui/CPopupMenuService.h"
+#include "platform/ui/CPrintPreviewService.h"
 #include "platform/ui/CPrinterService.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/CShellService.h"
 #include "platform/ui/CWinApp.h"
 
@@ -54,6 +60,9 @@ CQtDesktop::CQtDesktop(int& argc, char** argv)
     m_pChannel = std::make_unique<CQtInstanceChannel>();
     m_pPdfKit = std::make_unique<CQtPdfKit>();
     m_pTimers = std::make_unique<CQtTimerService>();
+    m_pClipboard = std::make_unique<CQtClipboard>();
+    m_pPreview = std::make_unique<CQtPrintPreview>();
+    m_pPopupMenus = std::make_unique<CQtPopupMenu>();
     CEventQueue::Install(m_pQueue.get());
     CFileDialogService::Install(m_pDialogs.get());
     CShellService::Install(m_pShell.get());
@@ -61,6 +70,9 @@ CQtDesktop::CQtDesktop(int& argc, char** argv)
     CInstanceChannel::Install(m_pChannel.get());
     CPdfKit::Install(m_pPdfKit.get());
     CTimerService::Install(m_pTimers.get());
+    CClipboardService::Install(m_pClipboard.get());
+    CPrintPreviewService::Install(m_pPreview.get());
+    CPopupMenuService::Install(m_pPopupMenus.get());
     InstallQtMessageBoxes();
     InstallQtModalDriver();
     CMainFrame::s_ShowHelpPopup = [](const CString& text) {
@@ -85,6 +97,9 @@ CQtDesktop::~CQtDesktop()
     CSplashWnd::SetPresenter({});
     RemoveQtModalDriver();
     CMainFrame::s_ShowHelpPopup = nullptr;
+    CPopupMenuService::Install(nullptr);
+    CPrintPreviewService::Install(nullptr);
+    CClipboardService::Install(nullptr);
     CTimerService::Install(nullptr);
     SetMessageBoxHandler({});
     CPdfKit::Install(nullptr);

@@ -7,11 +7,14 @@
 
 #include <memory>
 
+class CQtClipboard;
 class CQtEventQueue;
 class CQtFileDialogs;
 class CQtInstanceChannel;
 class CQtMainWindow;
 class CQtPdfKit;
+class CQtPopupMenu;
+class CQtPrintPreview;
 class CQtPrinterService;
 class CQtShellService;
 class CQtTimerService;
@@ -50,6 +53,9 @@ private:
     std::unique_ptr<CQtPdfKit> m_pPdfKit;
     std::unique_ptr<CQtInstanceChannel> m_pChannel;
     std::unique_ptr<CQtTimerService> m_pTimers;
+    std::unique_ptr<CQtClipboard> m_pClipboard;
+    std::unique_ptr<CQtPrintPreview> m_pPreview;
+    std::unique_ptr<CQtPopupMenu> m_pPopupMenus;
     std::unique_ptr<CQtMainWindow> m_pWindow;
     std::unique_ptr<QTimer> m_pIdleTimer;
     CWinApp* m_pApp = nullptr;

@@ -23,7 +23,13 @@ CDeviceCaps PrinterCaps(QPrinter& printer)
 
 } // namespace
 
-CQtPrintDevice::CQtPrintDevice(std::unique_ptr<QPrinter> printer) : m_pPrinter(std::move(printer))
+CQtPrintDevice::CQtPrintDevice(std::unique_ptr<QPrinter> printer)
+    : m_pOwnedPrinter(std::move(printer)), m_pPrinter(m_pOwnedPrinter.get())
+{
+    m_pJobDC = std::make_unique<CInformationDC>(PrinterCaps(*m_pPrinter));
+}
+
+CQtPrintDevice::CQtPrintDevice(QPrinter& printer) : m_pPrinter(&printer)
 {
     m_pJobDC = std::make_unique<CInformationDC>(PrinterCaps(*m_pPrinter));
 }
@@ -47,7 +53,7 @@ CDC* CQtPrintDevice::StartPage(UINT)
     // The painter starts the job with its first page; every later page is a new sheet.
     if (!m_pPainter) {
         m_pPainter = std::make_unique<QPainter>();
-        if (!m_pPainter->begin(m_pPrinter.get())) {
+        if (!m_pPainter->begin(m_pPrinter)) {
             m_bFailed = true;
             return nullptr;
         }

@@ -17,6 +17,8 @@ class CQtPrintDevice : public CPrintDevice {
 public:
     // The printer set up with its paper, orientation and margins.
     explicit CQtPrintDevice(std::unique_ptr<QPrinter> printer);
+    // A printer that someone else owns and keeps while the device lives (a print preview's).
+    explicit CQtPrintDevice(QPrinter& printer);
     ~CQtPrintDevice() override;
 
     CDC* GetJobDC() override;
@@ -25,7 +27,8 @@ public:
     int GetPagesStarted() const { return m_nPages; }
 
 private:
-    std::unique_ptr<QPrinter> m_pPrinter;
+    std::unique_ptr<QPrinter> m_pOwnedPrinter;
+    QPrinter* m_pPrinter = nullptr; // the owned printer or the borrowed one
     std::unique_ptr<QPainter> m_pPainter;
     std::unique_ptr<CHeadlessDC> m_pJobDC;
     std::unique_ptr<CQtPainterDC> m_pPageDC;

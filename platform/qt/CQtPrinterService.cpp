@@ -83,27 +83,37 @@ bool CQtPrinterService::GetPageMetrics(const CString& printer, unsigned short pa
     return true;
 }
 
-std::unique_ptr<CPrintDevice> CQtPrinterService::CreateDevice(const CPrinterSelection& printer, bool preview)
+std::unique_ptr<QPrinter> CQtPrinterService::CreatePrinter(const CPrinterSelection& printer, const QString& outputFile,
+                                                           bool anyPrinter)
 {
-    if (preview)
-        return CPrinterService::CreateDevice(printer, preview);
-    std::unique_ptr<QPrinter> device;
-    if (!m_OutputFile.isEmpty()) {
-        device = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        device->setOutputFormat(QPrinter::PdfFormat);
-        device->setOutputFileName(m_OutputFile);
-    } else {
-        const QPrinterInfo info = QPrinterInfo::printerInfo(ToQString(printer.m_Name));
-        if (info.isNull())
-            return nullptr;
-        device = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    }
     const QPageSize size(QPageSize::id(static_cast<int>(printer.m_PaperCode)));
     if (!size.isValid() || size.windowsId() != printer.m_PaperCode)
         return nullptr;
+    std::unique_ptr<QPrinter> device;
+    const QPrinterInfo info =
+        outputFile.isEmpty() ? QPrinterInfo::printerInfo(ToQString(printer.m_Name)) : QPrinterInfo();
+    if (!info.isNull()) {
+        device = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    } else if (!outputFile.isEmpty() || anyPrinter) {
+        device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        device->setOutputFormat(QPrinter::PdfFormat);
+        device->setOutputFileName(outputFile);
+    } else {
+        return nullptr;
+    }
     device->setPageSize(size);
     device->setPageOrientation(printer.m_Orientation == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
     // Margins below the printer's own are raised to them, as GetPageMetrics measures.
     device->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    return device;
+}
+
+std::unique_ptr<CPrintDevice> CQtPrinterService::CreateDevice(const CPrinterSelection& printer, bool preview)
+{
+    if (preview)
+        return CPrinterService::CreateDevice(printer, preview);
+    std::unique_ptr<QPrinter> device = CreatePrinter(printer, m_OutputFile, false);
+    if (!device)
+        return nullptr;
     return std::make_unique<CQtPrintDevice>(std::move(device));
 }

@@ -1,6 +1,11 @@
 #include "platform/ui/CMenu.h"
 
+#include "platform/ui/CFrameWnd.h"
+#include "platform/ui/CPopupMenuService.h"
 #include "platform/ui/CResources.h"
+#include "platform/ui/WindowMessages.h"
+
+#include <algorithm>
 
 CMenu::CMenu(const CMenu& other)
 {
@@ -124,4 +129,41 @@ CString StripMenuText(const CString& text)
         result += s[i];
     }
     return result;
+}
+
+BOOL CMenu::DeleteMenu(UINT idOrPosition, UINT flags)
+{
+    if (flags & MF_BYPOSITION) {
+        if (idOrPosition >= m_Items.size())
+            return FALSE;
+        m_Items.erase(m_Items.begin() + static_cast<std::ptrdiff_t>(idOrPosition));
+        return TRUE;
+    }
+    bool found = false;
+    for (CMenuItem& item : m_Items)
+        if (item.popup && item.popup->DeleteMenu(idOrPosition, flags))
+            found = true;
+    const auto removed = std::remove_if(m_Items.begin(), m_Items.end(), [idOrPosition](const CMenuItem& item) {
+        return !item.popup && !item.separator && item.nID == idOrPosition;
+    });
+    found = found || removed != m_Items.end();
+    m_Items.erase(removed, m_Items.end());
+    return found ? TRUE : FALSE;
+}
+
+UINT CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner)
+{
+    auto* frame = dynamic_cast<CFrameWnd*>(owner);
+    if (frame)
+        frame->UpdateMenuPopup(*this);
+    const UINT chosen = CPopupMenuService::Get().Track(*this, flags, CPoint(x, y), owner);
+    if (flags & TPM_RETURNCMD)
+        return chosen;
+    if (chosen != 0) {
+        if (frame)
+            frame->ExecuteCommand(chosen);
+        else if (owner)
+            owner->SendMessage(WM_COMMAND, chosen, 0);
+    }
+    return chosen != 0 ? TRUE : FALSE;
 }

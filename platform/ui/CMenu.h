@@ -14,8 +14,11 @@ constexpr UINT MF_GRAYED = 0x0001;
 constexpr UINT MF_CHECKED = 0x0008;
 constexpr UINT MF_POPUP = 0x0010;
 constexpr UINT MF_SEPARATOR = 0x0800;
+constexpr UINT MF_BYCOMMAND = 0x0000;
+constexpr UINT MF_BYPOSITION = 0x0400;
 
 class CMenu;
+class CWnd;
 
 struct CMenuItem {
     UINT nID = 0; // command id; 0 for a separator or a pop-up
@@ -38,6 +41,14 @@ public:
     // A new pop-up appended at the end; owned by this menu.
     CMenu* AppendPopup(const char* text);
     void RemoveAll() { m_Items.clear(); }
+    // Removes an item: by command (every item with the id, in the pop-ups too) or by position.
+    // FALSE when there was none.
+    BOOL DeleteMenu(UINT idOrPosition, UINT flags);
+    // Shows the menu as a pop-up at the screen point (CPopupMenuService). A frame as owner runs
+    // its update pass over the items first. With TPM_RETURNCMD the chosen command id is
+    // answered (0: none); otherwise the owner runs the chosen command and the answer is
+    // whether one was chosen.
+    UINT TrackPopupMenu(UINT flags, int x, int y, CWnd* owner);
 
     int GetMenuItemCount() const { return static_cast<int>(m_Items.size()); }
     // The command id at a position; 0 for a separator, (UINT)-1 for a pop-up or a bad position.

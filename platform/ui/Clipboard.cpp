@@ -10,15 +10,27 @@ namespace {
 constexpr UINT FirstRegisteredFormat = 0xC000;
 constexpr UINT LastRegisteredFormat = 0xFFFF;
 
+// The headless system's table of registered names (folded to lower case) and the spelling each
+// was first registered with, by id; it lives as long as the process, as the system's own does.
+std::map<std::string, UINT>& RegisteredFormatIds()
+{
+    static std::map<std::string, UINT> formats;
+    return formats;
+}
+
+std::map<UINT, std::string>& RegisteredFormatNames()
+{
+    static std::map<UINT, std::string> names;
+    return names;
+}
+
 } // namespace
 
 UINT RegisterClipboardFormat(const char* name)
 {
     if (!name || !*name)
         return 0;
-    // The headless system's table of registered names, in the order of first registration; it
-    // lives as long as the process, as the system's own table does.
-    static std::map<std::string, UINT> formats;
+    std::map<std::string, UINT>& formats = RegisteredFormatIds();
     std::string key(name);
     for (char& c : key)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -28,7 +40,15 @@ UINT RegisterClipboardFormat(const char* name)
     if (id > LastRegisteredFormat)
         return 0;
     formats.emplace(std::move(key), id);
+    RegisteredFormatNames().emplace(id, std::string(name));
     return id;
+}
+
+CString GetClipboardFormatName(UINT format)
+{
+    const std::map<UINT, std::string>& names = RegisteredFormatNames();
+    const auto found = names.find(format);
+    return found == names.end() ? CString() : CString(found->second.c_str());
 }
 
 namespace {
@@ -83,4 +103,17 @@ bool CMemoryClipboard::SetData(UINT format, std::vector<BYTE> data)
         }
     m_Data.emplace_back(format, std::move(data));
     return true;
+}
+
+bool CMemoryClipboard::GetData(UINT format, std::vector<BYTE>& out)
+{
+    out.clear();
+    if (!m_bOpen)
+        return false;
+    for (const auto& [held, bytes] : m_Data)
+        if (held == format) {
+            out = bytes;
+            return true;
+        }
+    return false;
 }

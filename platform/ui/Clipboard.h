@@ -5,12 +5,23 @@
 // system's clipboard, shared by every running instance, answers for all of them.
 #pragma once
 
+#include "platform/core/CString.h"
 #include "platform/core/Types.h"
 
 #include <utility>
 #include <vector>
 
+// The system's standard formats the program uses. Text is held with its closing zero: CF_TEXT
+// as UTF-8 bytes, CF_UNICODETEXT as UTF-16LE. The picture of a copy (CF_METAFILEPICT) is the
+// platform's drawing record, an SVG document.
+constexpr UINT CF_TEXT = 1;
+constexpr UINT CF_METAFILEPICT = 3;
+constexpr UINT CF_UNICODETEXT = 13;
+
 UINT RegisterClipboardFormat(const char* name);
+// The name a format was registered under (as first spelt); empty for a standard format or an
+// id nobody registered.
+CString GetClipboardFormatName(UINT format);
 
 class CWnd;
 
@@ -29,6 +40,8 @@ public:
     virtual bool Empty() = 0;
     // Puts the bytes under the format (open only).
     virtual bool SetData(UINT format, std::vector<BYTE> data) = 0;
+    // The bytes held under the format (open only); false, and nothing, when there are none.
+    virtual bool GetData(UINT format, std::vector<BYTE>& out) = 0;
 
     static CClipboardService& Get();
     // Installs a service (not owned), returns the previous one; null restores the default.
@@ -43,6 +56,7 @@ public:
     bool IsFormatAvailable(UINT format) override;
     bool Empty() override;
     bool SetData(UINT format, std::vector<BYTE> data) override;
+    bool GetData(UINT format, std::vector<BYTE>& out) override;
 
     bool m_bOpen = false;
     std::vector<std::pair<UINT, std::vector<BYTE>>> m_Data; // format and bytes, in the order put

@@ -16,6 +16,8 @@ target_sources(vt_platform_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CRecentFileList.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CShellService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CPrinterService.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CPrintPreviewService.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CPopupMenuService.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CRecordedPrintDevice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CResources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CStatusBar.cpp
@@ -29,6 +31,7 @@ if(TARGET platform_ui_tests)
   target_sources(platform_ui_tests PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/tests/CCmdTarget_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/CFrameWndMenuUpdate_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/CPopupMenuService_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/CShellService_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/CHeadlessEventQueue_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/CMirrorFile_test.cpp

@@ -52,6 +52,23 @@
 
 namespace {
 
+// --fixed-printer (taken out of the command line before the other options are read) prints and
+// previews on the headless build's fixed printer ("Headless Printer", 600 dots per inch) instead
+// of this machine's printers, and gives the --sample project that printer and its closest paper
+// without asking: the print preview (command 57609) can then be pictured on a machine without
+// printers.
+bool TakeOption(int& argc, char** argv, const char* name)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0) {
+            for (int k = i; k + 1 <= argc; ++k)
+                argv[k] = argv[k + 1];
+            --argc;
+            return true;
+        }
+    return false;
+}
+
 // The first component of the first open project, or null.
 CComponent* FirstOpenComponent(CQuorvexApp& app)
 {
@@ -188,6 +205,7 @@ int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const bool fixedPrinter = TakeOption(argc, argv, "--fixed-printer");
     const auto started = std::chrono::steady_clock::now();
     std::vector<std::string> open;
     std::vector<ScriptStep> script;
@@ -237,6 +255,9 @@ int main(int argc, char** argv)
         args.push_back(path.c_str());
     app.SetCommandLine(static_cast<int>(args.size()), args.data());
     CQtDesktop desktop(argc, argv);
+    CFixedPrinterService fixedPrinters;
+    if (fixedPrinter)
+        CPrinterService::Install(&fixedPrinters);
     if (!desktop.Start(app)) {
         std::fprintf(stderr, "vantrel-screenshot: the program did not start\n");
         return 1;
@@ -258,7 +279,8 @@ int main(int argc, char** argv)
             auto* dialog = qobject_cast<QDialog*>(w);
             if (!dialog || !dialog->isVisible())
                 continue;
-            dialog->adjustSize();
+            // Grown to what it needs, never shrunk below the size it opened with.
+            dialog->resize(dialog->size().expandedTo(dialog->sizeHint()));
             const std::string picture = stem + "-dialog" + std::to_string(++dialogs) + ".png";
             if (dialog->grab().save(QString::fromStdString(picture), "PNG"))
                 std::printf("dialog \"%s\": %s\n", dialog->windowTitle().toUtf8().constData(), picture.c_str());
@@ -272,6 +294,8 @@ int main(int argc, char** argv)
         desktop.ProcessEvents();
         if (CQuorvexDoc* doc = FirstOpenProject(app)) {
             DrawSample(*doc->GetProject());
+            if (fixedPrinter)
+                doc->GetProject()->SetUpPrinter(false);
             doc->UpdateAllViews(nullptr);
         }
         desktop.ProcessEvents();

@@ -1,0 +1,10 @@
+// The resource tables of the schematic view: its context menu. The application registers them
+// at start-up with its own (a test that opens the menu registers them itself).
+#pragma once
+
+#include "platform/core/Types.h"
+
+// The view's context menu: its first pop-up is what a right click shows.
+constexpr UINT IDR_VIEW_CONTEXT_MENU = 20000;
+
+void RegisterViewResources();
