@@ -15,6 +15,8 @@
 #include "view/CMouseToolTipCtrl.h"
 #include "view/InsertCommandTable.h"
 
+#include <initializer_list>
+
 class CAnnotation;
 class CSelectProjectDispObjInfoArray;
 class CComponent;
@@ -464,8 +466,8 @@ public:
     void OnRecalculate();
     // Keeps a command enabled without doing anything.
     void OnNoAction(UINT) {}
-    // Shows a menu resource at the mouse; true when it was shown. The window layer has no
-    // pop-up tracking yet, so nothing is shown.
+    // Shows a menu resource (its first pop-up) at the mouse; true when it was shown, false when
+    // no such menu is registered.
     virtual bool ShowMenuAtCursor(UINT menuId);
     // Constructs the family's component with the decoded codes through the builder its family
     // registered and starts placing it; true when an insertion started. A family without a
@@ -550,6 +552,11 @@ protected:
     // screen point, owned by the main frame (the view itself without one), which runs the
     // command chosen.
     virtual void TrackContextMenu(CPoint screenPoint);
+    // The view's top-left corner on the screen.
+    CPoint ScreenOrigin() const;
+    // Shows the first pop-up of the menu resource at the screen point, without the removed
+    // commands, owned by the main frame; false when the menu is not registered.
+    bool TrackViewMenu(UINT menuId, CPoint screenPoint, std::initializer_list<UINT> removed);
     // Lets the user pick one of several object types to edit ("Select Type"); the entry's index
     // or -1 when cancelled.
     virtual int ChooseObjectType(const CSelectProjectDispObjInfoArray& entries);

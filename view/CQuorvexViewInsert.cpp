@@ -86,9 +86,11 @@ void CQuorvexView::OnUpdateInsertFamilyCommand(CCmdUI* cmdUI)
     cmdUI->SetRadio(IsVariantBeingPlaced(*family, variant, GetPendingComponent()));
 }
 
-bool CQuorvexView::ShowMenuAtCursor(UINT)
+bool CQuorvexView::ShowMenuAtCursor(UINT menuId)
 {
-    return false;
+    // The menu opens where the mouse last was over the view.
+    const CPoint client = LogicalToClient(m_LastMousePoint);
+    return TrackViewMenu(menuId, client + ScreenOrigin(), {});
 }
 
 void CQuorvexView::OnInsertButton(UINT id)

@@ -276,13 +276,7 @@ void CQuorvexView::OnContextMenu(CWnd*, CPoint point)
         return;
     }
     m_nEditMode = ModeSelect;
-    // Screen to client: the ancestors' places add up to the view's place on the screen.
-    CPoint client = point;
-    for (const CWnd* wnd = this; wnd; wnd = wnd->GetParent()) {
-        CRect r;
-        wnd->GetWindowRect(&r);
-        client -= r.TopLeft();
-    }
+    const CPoint client = point - ScreenOrigin();
     const CPoint device = ClientToLogical(client);
     m_LastMousePoint = device;
     m_ContextPoint = device;
@@ -295,19 +289,38 @@ void CQuorvexView::OnContextMenu(CWnd*, CPoint point)
     TrackContextMenu(point);
 }
 
-void CQuorvexView::TrackContextMenu(CPoint screenPoint)
+CPoint CQuorvexView::ScreenOrigin() const
+{
+    // The ancestors' places add up to the view's place on the screen.
+    CPoint origin(0, 0);
+    for (const CWnd* wnd = this; wnd; wnd = wnd->GetParent()) {
+        CRect r;
+        wnd->GetWindowRect(&r);
+        origin += r.TopLeft();
+    }
+    return origin;
+}
+
+bool CQuorvexView::TrackViewMenu(UINT menuId, CPoint screenPoint, std::initializer_list<UINT> removed)
 {
     CMenu menu;
-    if (!menu.LoadMenu(IDR_VIEW_CONTEXT_MENU))
-        return;
+    if (!menu.LoadMenu(menuId))
+        return false;
     CMenu* popup = menu.GetSubMenu(0);
     if (!popup)
-        return;
-    popup->DeleteMenu(32819, MF_BYCOMMAND);
-    popup->DeleteMenu(35054, MF_BYCOMMAND);
+        return false;
+    for (UINT id : removed)
+        popup->DeleteMenu(id, MF_BYCOMMAND);
+    // The main frame runs the chosen command, so commands the view does not handle reach theirs.
     CWinApp* app = AfxGetApp();
     CWnd* owner = app && app->m_pMainWnd ? static_cast<CWnd*>(app->m_pMainWnd) : this;
     popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, owner);
+    return true;
+}
+
+void CQuorvexView::TrackContextMenu(CPoint screenPoint)
+{
+    TrackViewMenu(IDR_VIEW_CONTEXT_MENU, screenPoint, {32819, 35054});
 }
 
 int CQuorvexView::ChooseObjectType(const CSelectProjectDispObjInfoArray& entries)

@@ -2,6 +2,7 @@
 // shows, which variant it inserts, and how inserting a variant changes the button's choice.
 #include "app/AppResources.h"
 #include "app/CMainFrame.h"
+#include "platform/ui/CPopupMenuService.h"
 #include "platform/ui/WindowMessages.h"
 #include "view/CQuorvexView.h"
 
@@ -123,4 +124,31 @@ TEST_F(ToolbarDropDownInsertTest, RepeatAndLockedProject)
         EXPECT_TRUE(m_View.m_Inserted.empty()) << id;
         EXPECT_TRUE(m_View.m_Menus.empty()) << id;
     }
+}
+
+TEST(ToolbarDropDownMenuTest, AButtonsMenuPopsUpThroughThePopUpService)
+{
+    ResetToolbarDropDownChoices();
+    RegisterAppResources();
+    CScriptedPopupMenu popups;
+    CPopupMenuService* previous = CPopupMenuService::Install(&popups);
+    CProject project;
+    CQuorvexView view;
+    view.SetProject(&project);
+    view.Create(nullptr, nullptr, WS_CHILD, CRect(0, 0, 200, 200), nullptr, 1);
+
+    // The boiler button has no choice yet: its family menu pops up, and dismissing it inserts
+    // nothing.
+    view.SendMessage(WM_COMMAND, 34520);
+    ASSERT_EQ(popups.m_Shown.size(), 1u);
+    const CMenu& shown = popups.m_Shown[0].menu;
+    ASSERT_GT(shown.GetMenuItemCount(), 0);
+    EXPECT_NE(shown.GetMenuItemID(0), 0u);
+    EXPECT_EQ(view.m_nRepeatInsertId, 0);
+    // A menu nobody registered is not shown.
+    EXPECT_FALSE(view.ShowMenuAtCursor(1));
+    EXPECT_EQ(popups.m_Shown.size(), 1u);
+
+    CPopupMenuService::Install(previous);
+    ResetToolbarDropDownChoices();
 }
