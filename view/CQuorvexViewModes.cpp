@@ -7,7 +7,9 @@
 #include "model/CConnector.h"
 #include "model/CControlsViewportSource.h"
 #include "model/CFloorPlanObj.h"
+#include "model/CAnnotationFloorPlanObj.h"
 #include "model/CFloorPlanRoom.h"
+#include "model/CFloorPlanWall.h"
 #include "model/CProjectDispObj.h"
 #include "model/CProjectShapeCircle.h"
 #include "model/CProjectShapeEllipse.h"
@@ -139,6 +141,33 @@ void RecordUndoOfAttachedConnectors(CProject& project, CComponent* component)
         if (attached)
             connector->RecordUndo();
     }
+}
+
+// The mouse's movement from one drawing point to another on the floor-plan grid: both points
+// snapped in floor-plan units and the difference scaled back to drawing units.
+CPointD SnappedDelta(const CProject& project, const CPointD& from, const CPointD& to)
+{
+    const CPointD a = project.UnscalePointToGrid(from);
+    const CPointD b = project.UnscalePointToGrid(to);
+    return CPointD((b.x - a.x) * project.m_FloorPlanScale, (b.y - a.y) * project.m_FloorPlanScale);
+}
+
+// Floor-plan objects (other than rooms, which follow their walls) move on the floor-plan grid.
+bool SelectionMovesOnGrid(const CProjectDispObjArray& selection)
+{
+    for (const CProjectDispObj* obj : selection)
+        if (obj && obj->IsKindOf(RUNTIME_CLASS(CFloorPlanObj)) && !obj->IsKindOf(RUNTIME_CLASS(CFloorPlanRoom)))
+            return true;
+    return false;
+}
+
+bool IsDragged(const CProjectDispObjArray& objects, const CMyArray<int, int>& grips, const CProjectDispObj* obj,
+               int grip)
+{
+    for (INT_PTR k = 0; k < objects.GetSize(); ++k)
+        if (objects[k] == obj && (grip < 0 || grips[k] == grip))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -318,6 +347,8 @@ void CQuorvexView::OnLButtonDown(UINT flags, CPoint point)
                 m_DragGripArray.Add(grip);
                 m_DragObjectArray.Add(obj);
             }
+    if (m_DragObjectArray.GetSize() > 0 && !(flags & (MK_SHIFT | MK_CONTROL)))
+        PickCompanionGrips(device);
     if (m_DragObjectArray.GetSize() > 0) {
         project->RequestNewUndoStep();
         m_nEditMode = ModeGrips;
@@ -373,6 +404,7 @@ void CQuorvexView::OnLButtonDown(UINT flags, CPoint point)
                 Select(hit, add);
             else if (add)
                 Deselect(hit);
+            PrepareMoveCompanions();
         } else {
             if (!(flags & MK_SHIFT))
                 Select(nullptr, false);
@@ -416,6 +448,10 @@ void CQuorvexView::OnMouseMove(UINT flags, CPoint point)
     }
     if (m_nEditMode == ModeZoomAreaDragging || m_nEditMode == ModeRubberBand) {
         InvalidateTrackRect();
+        // A rubber band dragged out of the window scrolls the drawing toward the mouse, as a
+        // moving selection does; its rectangle is drawn again where the anchor now is.
+        if (m_nEditMode == ModeRubberBand && AutoScrollToward(point))
+            device = ClientToLogical(point);
         m_TrackRect = CRect(m_AnchorPoint, device);
         InvalidateTrackRect();
         m_LastMousePoint = device;
@@ -425,19 +461,8 @@ void CQuorvexView::OnMouseMove(UINT flags, CPoint point)
         return;
 
     // Outside the window the drawing scrolls toward the mouse, 25 pixels a message.
-    if (m_nEditMode == ModeMoving || m_nEditMode == ModeGrips || m_nEditMode >= 15) {
-        CRect client;
-        GetClientRect(&client);
-        if (IsWindow() && !client.IsRectEmpty() && !client.PtInRect(point)) {
-            CPoint origin = m_ScrollOrigin;
-            origin.x += point.x >= client.right ? 25 : (point.x < client.left ? -25 : 0);
-            origin.y += point.y >= client.bottom ? 25 : (point.y < client.top ? -25 : 0);
-            origin.x = std::max(0, origin.x);
-            origin.y = std::max(0, origin.y);
-            ScrollToPosition(origin, true);
-            device = ClientToLogical(point);
-        }
-    }
+    if ((m_nEditMode == ModeMoving || m_nEditMode == ModeGrips || m_nEditMode >= 15) && AutoScrollToward(point))
+        device = ClientToLogical(point);
     const CPointD world = DeviceToModel(device);
     const CPointD last = DeviceToModel(m_LastMousePoint);
     const CPointD delta(world.x - last.x, world.y - last.y);
@@ -500,10 +525,22 @@ void CQuorvexView::OnMouseMove(UINT flags, CPoint point)
         DragPendingShape(flags, world);
     else if (CControlsViewportSource* source = GetPendingViewportSource())
         source->MoveHandle(5, world); // the frame's bottom-right corner follows the mouse
-    else if (m_nEditMode == ModeMoving && (delta.x != 0.0 || delta.y != 0.0))
-        MoveSelection(delta);
+    else if (m_nEditMode == ModeMoving) {
+        // A selection holding a door, window or wall moves on the floor-plan grid.
+        const CPointD step = SelectionMovesOnGrid(m_SelectionArray) ? SnappedDelta(*project, last, world) : delta;
+        if (step.x != 0.0 || step.y != 0.0)
+            MoveSelection(step);
+    }
     m_LastMousePoint = device;
     UpdateCursor();
+    // Over a grip of a selected object in mode 0 the grip's own cursor shows.
+    m_nGripCursor = -1;
+    if (m_nEditMode == ModeSelect)
+        for (CProjectDispObj* obj : m_SelectionArray)
+            if (const int grip = obj ? HitTestGrip(obj, device) : 0) {
+                m_nGripCursor = static_cast<int>(obj->GetHandleCursor(grip));
+                break;
+            }
     // The tip says again what lies under the mouse (a rubber band, a zoom area and panning
     // returned above and keep what they had).
     m_MouseTip.m_TextToShow.Empty();
@@ -539,6 +576,80 @@ void CQuorvexView::DragGrips(UINT flags, const CPointD& point)
         else if (obj->IsKindOf(RUNTIME_CLASS(CFloorPlanObj)))
             m_bFloorPlanChanged = true;
     }
+}
+
+bool CQuorvexView::AutoScrollToward(const CPoint& point)
+{
+    CRect client;
+    GetClientRect(&client);
+    if (!IsWindow() || client.IsRectEmpty() || client.PtInRect(point))
+        return false;
+    CPoint origin = m_ScrollOrigin;
+    origin.x += point.x >= client.right ? 25 : (point.x < client.left ? -25 : 0);
+    origin.y += point.y >= client.bottom ? 25 : (point.y < client.top ? -25 : 0);
+    origin.x = std::max(0, origin.x);
+    origin.y = std::max(0, origin.y);
+    const CPoint was = m_ScrollOrigin;
+    ScrollToPosition(origin, true);
+    return m_ScrollOrigin != was;
+}
+
+void CQuorvexView::PickCompanionGrips(const CPoint& device)
+{
+    CProject* project = GetProject();
+    bool walls = false;
+    bool annotations = false;
+    for (const CProjectDispObj* obj : m_DragObjectArray) {
+        walls = walls || obj->IsKindOf(RUNTIME_CLASS(CFloorPlanWall)) || obj->IsKindOf(RUNTIME_CLASS(CFloorPlanRoom));
+        annotations = annotations || obj->IsKindOf(RUNTIME_CLASS(CAnnotation));
+    }
+    auto pick = [&](CProjectDispObj* other) {
+        if (!other || IsDragged(m_DragObjectArray, m_DragGripArray, other, -1))
+            return;
+        if (const int grip = HitTestGrip(other, device)) {
+            m_DragGripArray.Add(grip);
+            m_DragObjectArray.Add(other);
+        }
+    };
+    if (walls)
+        for (CFloorPlanWall* wall : project->m_FloorPlanWallArray)
+            pick(wall);
+    if (annotations)
+        for (CAnnotation* annotation : project->m_AnnotationArray)
+            pick(annotation);
+}
+
+void CQuorvexView::PrepareMoveCompanions()
+{
+    m_DragGripArray.RemoveAll();
+    m_DragObjectArray.RemoveAll();
+    CProject* project = GetProject();
+    if (!project)
+        return;
+    // Every unselected object of the list whose grip lies under the device position of one of
+    // the grips of a selected object of the kind.
+    auto gather = [&](const CRuntimeClass* selectedKind, const auto& candidates) {
+        for (CProjectDispObj* obj : m_SelectionArray) {
+            if (!obj || !obj->IsKindOf(selectedKind))
+                continue;
+            for (int grip = 1; grip <= obj->GetHandleCount(); ++grip) {
+                CPointD at;
+                obj->GetHandlePosition(at, grip);
+                const CPoint device = ModelToDevice(at);
+                for (CProjectDispObj* other : candidates) {
+                    if (!other || other == obj || IsSelected(other))
+                        continue;
+                    const int otherGrip = HitTestGrip(other, device);
+                    if (otherGrip && !IsDragged(m_DragObjectArray, m_DragGripArray, other, otherGrip)) {
+                        m_DragGripArray.Add(otherGrip);
+                        m_DragObjectArray.Add(other);
+                    }
+                }
+            }
+        }
+    };
+    gather(RUNTIME_CLASS(CFloorPlanWall), project->m_FloorPlanWallArray);
+    gather(RUNTIME_CLASS(CAnnotationFloorPlanObj), project->m_AnnotationArray);
 }
 
 void CQuorvexView::DragPendingShape(UINT flags, const CPointD& point)
@@ -607,6 +718,16 @@ void CQuorvexView::MoveSelection(const CPointD& delta)
         moved.Add(obj);
     }
     containment.Apply();
+    // Grips of unselected walls and annotations joined to what moves go along.
+    for (INT_PTR k = 0; k < m_DragObjectArray.GetSize(); ++k) {
+        CProjectDispObj* obj = m_DragObjectArray[k];
+        CPointD at;
+        obj->GetHandlePosition(at, m_DragGripArray[k]);
+        obj->RecordUndo();
+        m_DragGripArray[k] = obj->MoveHandle(m_DragGripArray[k], CPointD(at.x + delta.x, at.y + delta.y));
+        if (obj->IsKindOf(RUNTIME_CLASS(CFloorPlanObj)))
+            m_bFloorPlanChanged = true;
+    }
     // Connectors between moved components follow their ends; a moved connector refits its
     // route to the ports it is attached to.
     for (CProjectDispObj* obj : moved)
