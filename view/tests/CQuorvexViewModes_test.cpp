@@ -738,6 +738,54 @@ TEST_F(ViewModesTest, DraggingASelectionOutsideTheWindowScrolls25PixelsPerMessag
     EXPECT_DOUBLE_EQ(r->m_Rect.left, 9.0 + (1050.0 - 888.0) / 96.0);
 }
 
+TEST_F(ViewModesTest, ARubberBandDraggedOutOfTheWindowScrollsAndTakesWhatItReaches)
+{
+    // A rectangle beyond the window's right edge (960 px = 10 in): only the scrolled band
+    // reaches it.
+    CProjectShapeRect* beyond = AddRect(CRectD(10.1, 1.1, 10.3, 1.3));
+    Down(900, 96); // (9.375, 1) on empty paper
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeRubberBand);
+    Move(1000, 144);
+    EXPECT_EQ(m_View.m_ScrollOrigin, CPoint(25, 0));
+    Move(1000, 144);
+    EXPECT_EQ(m_View.m_ScrollOrigin, CPoint(50, 0));
+    Up(1000, 144);
+    // The band runs from (9.375, 1) to ((1000 + 50) / 96, 1.5) = (10.9375, 1.5).
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeSelect);
+    EXPECT_TRUE(m_View.IsSelected(beyond));
+}
+
+TEST_F(ViewModesTest, OverAGripOfASelectedShapeTheGripCursorShows)
+{
+    // Rectangle (1, 1)-(2, 1.5): grip 1 at (96, 96) px, grip 2 (top middle) at (144, 96), grip 4
+    // (right middle) at (192, 120).
+    CProjectShapeRect* r = AddRect(CRectD(1.0, 1.0, 2.0, 1.5));
+    struct Case {
+        const char* name;
+        CPoint at;
+        int cursor;
+    };
+    const Case cases[] = {
+        {"top-left corner", {96, 96}, static_cast<int>(StandardCursor::SizeNWSE)},
+        {"top middle", {144, 96}, static_cast<int>(StandardCursor::SizeNS)},
+        {"right middle", {192, 120}, static_cast<int>(StandardCursor::SizeWE)},
+        {"inside, on no grip", {150, 110}, -1},
+    };
+    Move(150, 110, 0);
+    EXPECT_EQ(m_View.GetGripCursor(), -1) << "nothing selected";
+    m_View.Select(r, false);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Move(k.at.x, k.at.y, 0);
+        EXPECT_EQ(m_View.GetGripCursor(), k.cursor);
+    }
+    // Only mode 0 shows grip cursors.
+    m_View.SetEditMode(CQuorvexView::ModePan);
+    m_View.Select(r, false);
+    Move(96, 96, 0);
+    EXPECT_EQ(m_View.GetGripCursor(), -1);
+}
+
 TEST_F(ViewModesTest, SelectModeCommandsAndEscapeSetTheModes)
 {
     CProjectShapeRect* r = AddRect(CRectD(1.0, 1.0, 2.0, 2.0));
