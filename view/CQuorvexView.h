@@ -341,6 +341,9 @@ protected:
     // With the mouse (a client point) outside the window, scrolls 25 pixels toward it, clamped
     // to the scroll range; answers whether it scrolled.
     bool AutoScrollToward(const CPoint& client);
+    // Entering or leaving the connecting mode switches the project's connect-mode flag (and
+    // redraws the analog and digital control wires) while control wiring shows as a reference.
+    void UpdateConnectMode(CProject& project);
     // With a grip picked by a press at the device point, the grips of other walls or
     // annotations under that point are picked too, so that joined ends move together.
     void PickCompanionGrips(const CPoint& device);

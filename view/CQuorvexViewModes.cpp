@@ -10,6 +10,7 @@
 #include "model/CAnnotationFloorPlanObj.h"
 #include "model/CFloorPlanRoom.h"
 #include "model/CFloorPlanWall.h"
+#include "model/ConnectionTypes.h"
 #include "model/CProjectDispObj.h"
 #include "model/CProjectShapeCircle.h"
 #include "model/CProjectShapeEllipse.h"
@@ -430,6 +431,8 @@ void CQuorvexView::OnLButtonDown(UINT flags, CPoint point)
 
 void CQuorvexView::OnMouseMove(UINT flags, CPoint point)
 {
+    if (CProject* project = GetProject())
+        UpdateConnectMode(*project);
     if (m_nEditMode != 22)
         m_bAirSeparatorDrop = false;
     CPoint device = ClientToLogical(point);
@@ -575,6 +578,23 @@ void CQuorvexView::DragGrips(UINT flags, const CPointD& point)
             project->RerouteConnectors(static_cast<CComponent*>(obj), false);
         else if (obj->IsKindOf(RUNTIME_CLASS(CFloorPlanObj)))
             m_bFloorPlanChanged = true;
+    }
+}
+
+void CQuorvexView::UpdateConnectMode(CProject& project)
+{
+    // Only while control wiring shows as a reference does drawing connectors change how the
+    // analog and digital wires look.
+    if (!project.m_bControlsWiringAsReference)
+        return;
+    const BYTE connecting = m_nEditMode == ModeConnect ? 1 : 0;
+    if (project.m_bConnectMode == connecting)
+        return;
+    project.m_bConnectMode = connecting;
+    for (CConnector* connector : project.m_ConnectorArray) {
+        const BYTE medium = connector ? connector->GetMedium() : 0;
+        if (medium == ConnectionType::WiringAnalog || medium == ConnectionType::WiringDigital)
+            connector->Invalidate();
     }
 }
 

@@ -786,6 +786,21 @@ TEST_F(ViewModesTest, OverAGripOfASelectedShapeTheGripCursorShows)
     EXPECT_EQ(m_View.GetGripCursor(), -1);
 }
 
+TEST_F(ViewModesTest, TheConnectModeFlagFollowsTheConnectingModeOnlyWhileWiringShowsAsAReference)
+{
+    for (const BYTE reference : {BYTE{1}, BYTE{0}}) {
+        SCOPED_TRACE(reference ? "wiring as a reference" : "wiring drawn as wires");
+        m_Project.m_bControlsWiringAsReference = reference;
+        m_View.SendMessage(WM_COMMAND, 32824, 0); // Connect Components
+        Move(300, 300, 0);
+        EXPECT_EQ(m_Project.m_bConnectMode, reference);
+        Escape();
+        EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeSelect);
+        Move(310, 300, 0);
+        EXPECT_EQ(m_Project.m_bConnectMode, 0);
+    }
+}
+
 TEST_F(ViewModesTest, SelectModeCommandsAndEscapeSetTheModes)
 {
     CProjectShapeRect* r = AddRect(CRectD(1.0, 1.0, 2.0, 2.0));
