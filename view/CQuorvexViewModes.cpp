@@ -753,6 +753,11 @@ void CQuorvexView::MoveSelection(const CPointD& delta)
     for (CProjectDispObj* obj : moved)
         if (obj->IsKindOf(RUNTIME_CLASS(CComponent)))
             project->RerouteConnectors(static_cast<CComponent*>(obj), false);
+    // A moved connector keeps its ends on the ports it is attached to: the route refits
+    // between them rather than leaving a port where its ends were offset.
+    for (CProjectDispObj* obj : moved)
+        if (obj->IsKindOf(RUNTIME_CLASS(CConnector)))
+            static_cast<CConnector*>(obj)->FitToPorts(false);
     project->UpdatePageCount(false);
 }
 

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -172,6 +173,13 @@ TEST_F(MouseUndoTest, EachMouseSequenceIsOneStepThatUndoesAndRedoesExactly)
          },
          [](Bench& t) { t.Drag(6.5, 4.5, 6.0, 4.0); },
          [](Bench& t) { return t.r1->m_Rect.left < 5.6 && t.c->GetPosition().x < 0.6; }},
+        {"move a pipe alone: its ends stay on their ports", [](Bench& t) { t.m_View.Select(t.ab, false); },
+         [](Bench& t) { t.Drag(2.5, 1.3, 2.9, 1.3); /* beside the segment's middle grip */ },
+         [](Bench& t) {
+             const CPointDArray& r = t.ab->m_Route;
+             return r[0] == CPointD(1.25, 1.0) && r[r.GetSize() - 1] == CPointD(3.75, 2.0) &&
+                    std::abs(r[1].x - 2.9) < 0.01; // to the pixel
+         }},
         {"drag a rectangle's corner grip", [](Bench& t) { t.m_View.Select(t.r1, false); },
          [](Bench& t) { t.Drag(7.0, 5.0, 7.5, 5.75); },
          [](Bench& t) { return t.r1->m_Rect.right > 7.4 && t.r1->m_Rect.left == 6.0; }},
