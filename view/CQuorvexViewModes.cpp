@@ -32,23 +32,18 @@
 
 namespace {
 
-// The starting shape defaults of the drawing tools: on top, black outline 0.01 in wide, grey
-// fill.
-constexpr bool ShapeDefaultOnTop = true;
-constexpr COLORREF ShapeDefaultLineColour = 0x000000;
-constexpr double ShapeDefaultLineWidth = 0.01; // in
-constexpr COLORREF ShapeDefaultFillColour = 0xC0C0C0;
-
 // rad: the step a Shift-held line or vertex turns in.
 constexpr double AngleStep = 0.2618;
 
 // A new shape of the drawing mode's class at the point; null for a mode that draws none.
 CProjectShape* MakeShapeForMode(int mode, CProject* project, bool filled, const CPointD& at)
 {
-    const bool t = ShapeDefaultOnTop;
-    const COLORREF line = ShapeDefaultLineColour;
-    const double width = ShapeDefaultLineWidth;
-    const COLORREF fill = ShapeDefaultFillColour;
+    // The user's shape defaults, which "Set Shape Defaults" of the shape dialog replaces.
+    const CQuorvexView::ShapeDefaults& d = CQuorvexView::s_ShapeDefaults;
+    const bool t = d.m_bOnTop;
+    const COLORREF line = d.m_LineColour;
+    const double width = d.m_LineWidth;
+    const COLORREF fill = d.m_FillColour;
     switch (mode) {
     case 23:
         return new CProjectShapeLine(project, t, line, width, filled, fill, at);

@@ -396,6 +396,33 @@ TEST_F(ViewModesTest, RectangleToolDrawsOneShapePerPressEachItsOwnStep)
     EXPECT_TRUE(Near(CPointD(again->m_Rect.right, again->m_Rect.bottom), {3.0, 2.0}));
 }
 
+TEST_F(ViewModesTest, DrawnShapesTakeTheUsersShapeDefaults)
+{
+    const CQuorvexView::ShapeDefaults saved = CQuorvexView::s_ShapeDefaults;
+    CQuorvexView::s_ShapeDefaults.m_LineWidth = 0.03;
+    CQuorvexView::s_ShapeDefaults.m_LineColour = RGB(0, 0, 255);
+    CQuorvexView::s_ShapeDefaults.m_FillColour = RGB(0, 255, 0);
+    CQuorvexView::s_ShapeDefaults.m_bOnTop = false;
+    m_View.SendMessage(WM_COMMAND, 33511, 0); // filled rectangle
+    Down(96, 96);
+    Move(192, 192);
+    Up(192, 192);
+    m_View.SendMessage(WM_COMMAND, 33501, 0); // polyline
+    Click(m_View, 300, 300);
+    Move(400, 300, 0);
+    Click(m_View, 400, 300);
+    m_View.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(400, 300));
+    CQuorvexView::s_ShapeDefaults = saved;
+    ASSERT_EQ(m_Project.m_ProjectShapeArray.GetSize(), 2);
+    for (const CProjectShape* shape : m_Project.m_ProjectShapeArray) {
+        SCOPED_TRACE(shape->GetRuntimeClass()->m_lpszClassName);
+        EXPECT_DOUBLE_EQ(shape->m_LineWidth, 0.03);
+        EXPECT_EQ(shape->m_LineColour, RGB(0, 0, 255));
+        EXPECT_EQ(shape->m_FillColour, RGB(0, 255, 0));
+        EXPECT_FALSE(shape->m_bOnTop);
+    }
+}
+
 TEST_F(ViewModesTest, PolylineGrowsAVertexPerClickAndEndsWithADoubleClick)
 {
     m_View.SetEditMode(32);
