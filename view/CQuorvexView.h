@@ -341,6 +341,24 @@ protected:
     // With the mouse (a client point) outside the window, scrolls 25 pixels toward it, clamped
     // to the scroll range; answers whether it scrolled.
     bool AutoScrollToward(const CPoint& client);
+
+public:
+    // A touch pan: the gesture's first point, its point at the previous message and its present
+    // point (client coordinates), and the flags of the message (GestureBegin, GestureEnd).
+    struct PanGesture {
+        CPoint first;
+        CPoint previous;
+        CPoint present;
+        UINT flags = 0;
+    };
+    static constexpr UINT GestureBegin = 0x1;
+    static constexpr UINT GestureEnd = 0x4;
+    // A pan that starts on the selection drags it as the left button would; elsewhere the
+    // drawing scrolls. Answers true (the gesture is handled).
+    bool OnGesturePan(const PanGesture& gesture);
+    using CCommonView::OnGesturePan;
+
+protected:
     // Entering or leaving the connecting mode switches the project's connect-mode flag (and
     // redraws the analog and digital control wires) while control wiring shows as a reference.
     void UpdateConnectMode(CProject& project);

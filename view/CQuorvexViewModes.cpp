@@ -593,6 +593,27 @@ void CQuorvexView::UpdateConnectMode(CProject& project)
     }
 }
 
+bool CQuorvexView::OnGesturePan(const PanGesture& gesture)
+{
+    // The finger's point, widened by 0.01 in on each side, against the selection.
+    const CPointD at = DeviceToModel(ClientToLogical(gesture.present));
+    const CRectD square(at.x - 0.01, at.y - 0.01, at.x + 0.01, at.y + 0.01);
+    bool onSelection = false;
+    for (const CProjectDispObj* obj : m_SelectionArray)
+        onSelection = onSelection || (obj && obj->IntersectsRect(square));
+    if (!onSelection)
+        return CCommonView::OnGesturePan(gesture.previous, gesture.present);
+    if (gesture.flags & (GestureBegin | GestureEnd)) {
+        m_AnchorPoint = ClientToLogical(gesture.first);
+        m_LastMousePoint = ClientToLogical(gesture.present);
+        OnLButtonDown(MK_LBUTTON, gesture.present);
+    }
+    OnMouseMove(MK_LBUTTON | MK_SHIFT, gesture.present);
+    if (gesture.flags & GestureEnd)
+        OnLButtonUp(0, gesture.present);
+    return true;
+}
+
 bool CQuorvexView::AutoScrollToward(const CPoint& point)
 {
     CRect client;

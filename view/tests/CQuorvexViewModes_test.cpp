@@ -828,6 +828,31 @@ TEST_F(ViewModesTest, TheConnectModeFlagFollowsTheConnectingModeOnlyWhileWiringS
     }
 }
 
+TEST_F(ViewModesTest, ATouchPanOnTheSelectionDragsItAndElsewhereScrolls)
+{
+    CProjectShapeRect* r = AddRect(CRectD(1.0, 1.0, 2.0, 2.0));
+    m_View.Select(r, false);
+    const int steps = UndoSteps();
+    using G = CQuorvexView::PanGesture;
+    // From the rectangle's middle (144, 144) to (192, 240): +0.5 in, +1 in. The messages between
+    // begin and end drag; the end message (where the finger lifts) presses and releases there.
+    EXPECT_TRUE(m_View.OnGesturePan(G{{144, 144}, {144, 144}, {144, 144}, CQuorvexView::GestureBegin}));
+    EXPECT_TRUE(m_View.OnGesturePan(G{{144, 144}, {144, 144}, {170, 190}, 0}));
+    EXPECT_TRUE(m_View.OnGesturePan(G{{144, 144}, {170, 190}, {192, 240}, 0}));
+    EXPECT_TRUE(m_View.OnGesturePan(G{{144, 144}, {192, 240}, {192, 240}, CQuorvexView::GestureEnd}));
+    EXPECT_TRUE(Near(r->m_Rect.TopLeft(), {1.5, 2.0}));
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeSelect);
+    EXPECT_EQ(m_View.m_ScrollOrigin, CPoint(0, 0));
+    EXPECT_EQ(UndoSteps(), steps + 1);
+    m_Project.Undo();
+    EXPECT_TRUE(Near(r->m_Rect.TopLeft(), {1.0, 1.0}));
+
+    // On empty paper the finger scrolls the drawing: 30 px right and 10 px down.
+    EXPECT_TRUE(m_View.OnGesturePan(G{{600, 600}, {600, 600}, {570, 590}, CQuorvexView::GestureBegin}));
+    EXPECT_EQ(m_View.m_ScrollOrigin, CPoint(30, 10));
+    EXPECT_TRUE(Near(r->m_Rect.TopLeft(), {1.0, 1.0}));
+}
+
 TEST_F(ViewModesTest, SelectModeCommandsAndEscapeSetTheModes)
 {
     CProjectShapeRect* r = AddRect(CRectD(1.0, 1.0, 2.0, 2.0));
