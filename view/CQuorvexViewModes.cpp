@@ -807,6 +807,11 @@ void CQuorvexView::OnLButtonUp(UINT, CPoint point)
         ViewportSourceUp(DeviceToModel(device));
     else if (m_nEditMode == ModeViewportDestination)
         ViewportDestinationUp();
+    // What changed shows in the document's other views too (a rubber band and a plain click
+    // changed nothing there).
+    if (m_nEditMode != ModeSelect && m_nEditMode != ModeRubberBand)
+        if (CDocument* document = GetDocument())
+            document->UpdateAllViews(this, HintRedrawAll, nullptr);
     if (m_nEditMode == ModeRubberBand) {
         InvalidateTrackRect();
         CRect band(m_AnchorPoint, device);

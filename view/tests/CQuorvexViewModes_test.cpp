@@ -12,6 +12,7 @@
 #include "model/CProjectShapeRect.h"
 #include "model/project/tests/ProjectTestKit.h"
 #include "platform/core/MessageBox.h"
+#include "platform/ui/CDocument.h"
 #include "view/tests/ViewTestKit.h"
 
 #include <gtest/gtest.h>
@@ -851,6 +852,42 @@ TEST_F(ViewModesTest, ATouchPanOnTheSelectionDragsItAndElsewhereScrolls)
     EXPECT_TRUE(m_View.OnGesturePan(G{{600, 600}, {600, 600}, {570, 590}, CQuorvexView::GestureBegin}));
     EXPECT_EQ(m_View.m_ScrollOrigin, CPoint(30, 10));
     EXPECT_TRUE(Near(r->m_Rect.TopLeft(), {1.0, 1.0}));
+}
+
+// A view that notes the hints the document sends it.
+class CHintNotingView : public CQuorvexView {
+public:
+    void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override
+    {
+        m_Hints.push_back(hint);
+        CQuorvexView::OnUpdate(sender, hint, hintObject);
+    }
+    std::vector<LPARAM> m_Hints;
+};
+
+TEST_F(ViewModesTest, AMoveInOneViewRedrawsTheDocumentsOtherViewsAndAPlainClickDoesNot)
+{
+    CDocument document;
+    CQuorvexView view;
+    CHintNotingView other;
+    document.AddView(&view);
+    document.AddView(&other);
+    view.SetProject(&m_Project);
+    other.SetProject(&m_Project);
+    CreateWindowOf(view, 960, 720);
+    CProjectShapeRect* r = AddRect(CRectD(1.0, 1.0, 2.0, 2.0));
+    view.Select(r, false);
+
+    Click(view, 600, 600); // empty paper: a rubber band of nothing
+    EXPECT_TRUE(other.m_Hints.empty());
+    view.Select(r, false);
+    other.m_Hints.clear();
+    Drag(view, CPoint(144, 144), CPoint(192, 192));
+    EXPECT_TRUE(Near(r->m_Rect.TopLeft(), {1.5, 1.5}));
+    ASSERT_FALSE(other.m_Hints.empty());
+    EXPECT_EQ(other.m_Hints.back(), CQuorvexView::HintRedrawAll);
+    document.RemoveView(&view);
+    document.RemoveView(&other);
 }
 
 TEST_F(ViewModesTest, SelectModeCommandsAndEscapeSetTheModes)
