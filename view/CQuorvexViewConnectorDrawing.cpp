@@ -236,6 +236,11 @@ void CQuorvexView::ConnectClick(const CPointD& point)
         }
         project->InsertComponent(t, nullptr);
         project->InsertConnector(k2);
+        // The tee and the new part belong to the floor-plan detail that holds the connector.
+        if (auto* frame = DYNAMIC_DOWNCAST(CComponent, project->FindContainer(k, false))) {
+            t->AttachToFloorPlanDetail(frame);
+            k2->AttachToFloorPlanDetail(frame);
+        }
         project->RebuildNetwork();
         tee = t;
         c = t;
@@ -319,6 +324,8 @@ void CQuorvexView::ConnectClick(const CPointD& point)
         return;
     }
     project->InsertConnector(made);
+    // A connector begun in a floor-plan detail belongs to that detail.
+    made->AttachToFloorPlanDetail(c);
     SetPending(made);
     SetFreeEnd(*made, w);
 }
