@@ -21,6 +21,7 @@ ON_MESSAGE(WM_LBUTTONUP, OnLButtonUpMsg)
 ON_MESSAGE(WM_MOUSEMOVE, OnMouseMoveMsg)
 ON_MESSAGE(WM_LBUTTONDBLCLK, OnLButtonDblClkMsg)
 ON_MESSAGE(WM_RBUTTONUP, OnRButtonUpMsg)
+ON_MESSAGE(WM_KEYDOWN, OnViewKeyDownMsg)
 ON_WM_CONTEXTMENU()
 ON_COMMAND(32818, OnEditProperties)
 ON_UPDATE_COMMAND_UI(32818, OnUpdateEditProperties)
@@ -315,6 +316,16 @@ LRESULT CQuorvexView::OnMouseMoveMsg(WPARAM wParam, LPARAM lParam)
 LRESULT CQuorvexView::OnLButtonDblClkMsg(WPARAM wParam, LPARAM lParam)
 {
     OnLButtonDblClk(static_cast<UINT>(wParam), PointOf(lParam));
+    return 0;
+}
+
+// Escape ends what the mouse was doing (as the Cancel command does); the other keys scroll.
+LRESULT CQuorvexView::OnViewKeyDownMsg(WPARAM wParam, LPARAM)
+{
+    if (wParam == VK_ESCAPE)
+        OnCancelMode();
+    else
+        OnKeyDown(static_cast<UINT>(wParam));
     return 0;
 }
 

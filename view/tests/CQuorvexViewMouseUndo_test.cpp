@@ -174,7 +174,9 @@ TEST_F(MouseUndoTest, EachMouseSequenceIsOneStepThatUndoesAndRedoesExactly)
          [](Bench& t) { t.Drag(6.5, 4.5, 6.0, 4.0); },
          [](Bench& t) { return t.r1->m_Rect.left < 5.6 && t.c->GetPosition().x < 0.6; }},
         {"move a pipe alone: its ends stay on their ports", [](Bench& t) { t.m_View.Select(t.ab, false); },
-         [](Bench& t) { t.Drag(2.5, 1.3, 2.9, 1.3); /* beside the segment's middle grip */ },
+         [](Bench& t) {
+             t.Drag(2.5, 1.3, 2.9, 1.3); /* beside the segment's middle grip */
+         },
          [](Bench& t) {
              const CPointDArray& r = t.ab->m_Route;
              return r[0] == CPointD(1.25, 1.0) && r[r.GetSize() - 1] == CPointD(3.75, 2.0) &&
@@ -183,8 +185,7 @@ TEST_F(MouseUndoTest, EachMouseSequenceIsOneStepThatUndoesAndRedoesExactly)
         {"drag a rectangle's corner grip", [](Bench& t) { t.m_View.Select(t.r1, false); },
          [](Bench& t) { t.Drag(7.0, 5.0, 7.5, 5.75); },
          [](Bench& t) { return t.r1->m_Rect.right > 7.4 && t.r1->m_Rect.left == 6.0; }},
-        {"draw a pipe from a port through two bends to a port",
-         [](Bench& t) { t.Command(32824); },
+        {"draw a pipe from a port through two bends to a port", [](Bench& t) { t.Command(32824); },
          [](Bench& t) {
              t.Click(1.2, 4.0);
              t.Click(2.5, 4.0);
@@ -192,7 +193,10 @@ TEST_F(MouseUndoTest, EachMouseSequenceIsOneStepThatUndoesAndRedoesExactly)
              t.Click(3.8, 5.0);
              t.Command(32815); // Escape after the pipe ends keeps it
          },
-         [=](Bench& t) { return connectors(t) == 3 && t.m_Project.m_ConnectorArray[2]->m_pEndComponent == t.d && t.m_Project.m_ConnectorArray[2]->m_Route.GetSize() == 4; }},
+         [=](Bench& t) {
+             return connectors(t) == 3 && t.m_Project.m_ConnectorArray[2]->m_pEndComponent == t.d &&
+                    t.m_Project.m_ConnectorArray[2]->m_Route.GetSize() == 4;
+         }},
         {"end a pipe on an open pipe end", [](Bench& t) { t.Command(32824); },
          [](Bench& t) {
              t.Click(1.2, 4.0);
@@ -238,14 +242,16 @@ TEST_F(MouseUndoTest, EachMouseSequenceIsOneStepThatUndoesAndRedoesExactly)
              t.Click(6.0, 7.5);
              t.DoubleClick(6.0, 7.5);
          },
-         [](Bench& t) { return t.m_Project.m_ProjectShapeArray.GetSize() == 3 && t.m_Project.m_ProjectShapeArray[2]->GetHandleCount() == 3; }},
+         [](Bench& t) {
+             return t.m_Project.m_ProjectShapeArray.GetSize() == 3 &&
+                    t.m_Project.m_ProjectShapeArray[2]->GetHandleCount() == 3;
+         }},
         {"group two rectangles",
          [](Bench& t) {
              t.m_View.Select(t.r1, false);
              t.m_View.Select(t.r2, true);
          },
-         [](Bench& t) { t.Command(33520); },
-         [](Bench& t) { return t.m_Project.m_ProjectShapeArray.GetSize() == 1; }},
+         [](Bench& t) { t.Command(33520); }, [](Bench& t) { return t.m_Project.m_ProjectShapeArray.GetSize() == 1; }},
         {"place a text annotation", none,
          [](Bench& t) {
              t.Move(3.0, 3.0);
@@ -291,46 +297,66 @@ TEST_F(MouseUndoTest, EscapeHalfWayLeavesNothingBehind)
         std::function<void(Bench&)> script;
     };
     const Case cases[] = {
-        {"pipe with a bend", [](Bench& t) {
+        {"pipe with a bend",
+         [](Bench& t) {
              t.Command(32824);
              t.Click(1.2, 4.0);
              t.Click(2.5, 4.0);
              t.Move(3.0, 4.5);
          }},
-        {"pipe from a new tee", [](Bench& t) {
+        {"pipe from a new tee",
+         [](Bench& t) {
              t.Command(32824);
              t.Click(1.8, 1.0);
              t.Move(1.8, 2.0);
          }},
-        {"polyline", [](Bench& t) {
+        {"polyline",
+         [](Bench& t) {
              t.Command(33501);
              t.Click(5.0, 7.0);
              t.Click(6.0, 7.0);
          }},
-        {"component following the mouse", [](Bench& t) {
+        {"component following the mouse",
+         [](Bench& t) {
              t.m_View.BeginInsertComponent(new CBuildTestBox(&t.m_Project, {0.0, 0.0}));
              t.Move(5.0, 3.0);
          }},
-        {"text annotation following the mouse", [](Bench& t) {
+        {"text annotation following the mouse",
+         [](Bench& t) {
              t.Command(32801);
              t.Move(5.0, 3.0);
          }},
     };
-    for (const Case& k : cases) {
-        SCOPED_TRACE(k.name);
-        Bench t;
-        t.m_Project.RequestNewUndoStep();
-        t.m_Project.CloseUndoStep();
-        const int steps = t.m_Project.m_CurrentUndoLevel;
-        const ProjectFileKit::Stored before = ProjectFileKit::Store(t.m_Project);
-        k.script(t);
-        t.Command(32815);
-        EXPECT_EQ(t.m_View.GetEditMode(), CQuorvexView::ModeSelect);
-        EXPECT_EQ(t.m_View.m_PendingArray.GetSize(), 0);
-        t.m_Project.CloseUndoStep();
-        EXPECT_TRUE(SameBytes(ProjectFileKit::Store(t.m_Project), before));
-        EXPECT_EQ(t.m_Project.m_CurrentUndoLevel, steps);
-    }
+    for (const Case& k : cases)
+        for (const bool key : {false, true}) {
+            SCOPED_TRACE(k.name);
+            SCOPED_TRACE(key ? "the Escape key" : "the Cancel command");
+            Bench t;
+            t.m_Project.RequestNewUndoStep();
+            t.m_Project.CloseUndoStep();
+            const int steps = t.m_Project.m_CurrentUndoLevel;
+            const ProjectFileKit::Stored before = ProjectFileKit::Store(t.m_Project);
+            k.script(t);
+            if (key)
+                t.m_View.SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+            else
+                t.Command(32815);
+            EXPECT_EQ(t.m_View.GetEditMode(), CQuorvexView::ModeSelect);
+            EXPECT_EQ(t.m_View.m_PendingArray.GetSize(), 0);
+            t.m_Project.CloseUndoStep();
+            EXPECT_TRUE(SameBytes(ProjectFileKit::Store(t.m_Project), before));
+            EXPECT_EQ(t.m_Project.m_CurrentUndoLevel, steps);
+        }
+}
+
+// The arrow keys still scroll the schematic.
+TEST_F(MouseUndoTest, ArrowKeysScrollTheView)
+{
+    MouseUndoBench t;
+    t.m_View.SendMessage(WM_KEYDOWN, VK_RIGHT, 0);
+    t.m_View.SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_GT(t.m_View.m_ScrollOrigin.x, 0);
+    EXPECT_GT(t.m_View.m_ScrollOrigin.y, 0);
 }
 
 } // namespace
