@@ -252,6 +252,22 @@ TEST_F(MouseUndoTest, EachMouseSequenceIsOneStepThatUndoesAndRedoesExactly)
              t.m_View.Select(t.r2, true);
          },
          [](Bench& t) { t.Command(33520); }, [](Bench& t) { return t.m_Project.m_ProjectShapeArray.GetSize() == 1; }},
+        {"draw a wall and end the chain", none,
+         [](Bench& t) {
+             t.Command(32919);
+             t.Click(1.0, 7.5);
+             t.Click(3.0, 7.5);
+             t.Command(32815);
+         },
+         [](Bench& t) { return t.m_Project.m_FloorPlanWallArray.GetSize() == 1; }},
+        {"drag out a controls viewport and drop its destination", none,
+         [](Bench& t) {
+             t.Command(32876);
+             t.Drag(5.0, 1.0, 6.0, 2.0);
+             t.Move(8.0, 2.0);
+             t.Click(8.5, 2.5);
+         },
+         [](Bench& t) { return t.m_Project.m_ControlsViewportArray.GetSize() == 2; }},
         {"place a text annotation", none,
          [](Bench& t) {
              t.Move(3.0, 3.0);
