@@ -304,7 +304,8 @@ TEST_F(MouseUndoTest, EachMouseSequenceIsOneStepThatUndoesAndRedoesExactly)
     }
 }
 
-// Escape in the middle of any drawing leaves the project byte for byte as it was, with no step.
+// Escape in the middle of any drawing, and a placement the rules refuse, leave the project byte
+// for byte as it was, with no step.
 TEST_F(MouseUndoTest, EscapeHalfWayLeavesNothingBehind)
 {
     using Bench = MouseUndoBench;
@@ -337,6 +338,14 @@ TEST_F(MouseUndoTest, EscapeHalfWayLeavesNothingBehind)
              t.m_View.BeginInsertComponent(new CBuildTestBox(&t.m_Project, {0.0, 0.0}));
              t.Move(5.0, 3.0);
          }},
+        {"space device dropped off any space (refused with its message)",
+         [](Bench& t) {
+             auto* grille = new CBuildTestBox(&t.m_Project, {0.0, 0.0});
+             grille->m_Configuration = 4;
+             t.m_View.BeginInsertComponent(grille);
+             t.Click(3.0, 3.0);
+             EXPECT_EQ(t.m_View.GetEditMode(), CQuorvexView::ModeSelect);
+         }},
         {"text annotation following the mouse",
          [](Bench& t) {
              t.Command(32801);
@@ -348,6 +357,7 @@ TEST_F(MouseUndoTest, EscapeHalfWayLeavesNothingBehind)
             SCOPED_TRACE(k.name);
             SCOPED_TRACE(key ? "the Escape key" : "the Cancel command");
             Bench t;
+            CMessageBoxRecorder messages;
             t.m_Project.RequestNewUndoStep();
             t.m_Project.CloseUndoStep();
             const int steps = t.m_Project.m_CurrentUndoLevel;
