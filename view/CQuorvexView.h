@@ -600,6 +600,7 @@ protected:
     LRESULT OnLButtonDblClkMsg(WPARAM wParam, LPARAM lParam);
     LRESULT OnRButtonUpMsg(WPARAM wParam, LPARAM lParam);
     LRESULT OnViewKeyDownMsg(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetCursorMsg(WPARAM wParam, LPARAM lParam);
 
 private:
     // Print-view layout of one axis: the model coordinate laid out on paper, and back.

@@ -890,6 +890,24 @@ TEST_F(ViewModesTest, AMoveInOneViewRedrawsTheDocumentsOtherViewsAndAPlainClickD
     document.RemoveView(&other);
 }
 
+TEST_F(ViewModesTest, EveryModeAsksForItsCursor)
+{
+    struct Case {
+        int mode;
+        LRESULT cursor; // 0 the arrow, else the program cursor
+    };
+    const Case cases[] = {
+        {0, 0},   {1, 0},   {2, 0},   {3, 0},   {5, 18},  {6, 19},  {7, 19},  {8, 20},  {9, 20},  {12, 22}, {13, 21},
+        {14, 21}, {16, 0},  {17, 17}, {18, 0},  {19, 0},  {20, 16}, {21, 16}, {22, 0},  {23, 16}, {24, 16}, {25, 16},
+        {26, 16}, {27, 16}, {28, 16}, {29, 16}, {30, 16}, {31, 16}, {32, 16}, {33, 16}, {34, 16}, {35, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.mode);
+        m_View.SetEditMode(k.mode);
+        EXPECT_EQ(m_View.SendMessage(WM_SETCURSOR), k.cursor);
+    }
+}
+
 TEST_F(ViewModesTest, SelectModeCommandsAndEscapeSetTheModes)
 {
     CProjectShapeRect* r = AddRect(CRectD(1.0, 1.0, 2.0, 2.0));
