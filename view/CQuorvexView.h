@@ -153,6 +153,9 @@ public:
     // The cursor of the present mode (a program cursor number 16-22, or 0 for the arrow).
     void UpdateCursor();
     int GetCursorId() const { return m_nCursorId; }
+    // The cursor of the grip of a selected object under the mouse in mode 0 (a StandardCursor
+    // value), or -1 when the mouse is on no such grip and the mode's cursor holds.
+    int GetGripCursor() const { return m_nGripCursor; }
     void SetPending(CProjectDispObj* obj);
     void ClearPending();
     // Deletes the objects of a build waiting to be placed and their physical connections.
@@ -182,6 +185,7 @@ public:
     bool m_bFloorPlanChanged = false;       // a floor-plan object changed during the drag
     bool m_bAirSeparatorDrop = false;       // an air-separator assembly is being dropped
     int m_nCursorId = 0;                    // 0 arrow, else program cursor 16-22
+    int m_nGripCursor = -1;                 // StandardCursor of the grip under the mouse; -1: none
 
     // ---- Drawing connectors (CQuorvexViewConnectorDrawing.cpp)
     // Makes the connector of the medium's class begun at the component's port, taking the
@@ -334,6 +338,36 @@ protected:
     // The placement rule of the pending component, run in preview or for real.
     bool RunPlacementRule(bool preview, CComponent* c, const CPointD& point);
     void MoveSelection(const CPointD& delta);
+    // A move of the selection starts: the grips of unselected walls (and annotations) that sit
+    // on the grips of selected walls (and floor-plan annotations) are dragged along.
+    void PrepareMoveCompanions();
+    // With the mouse (a client point) outside the window, scrolls 25 pixels toward it, clamped
+    // to the scroll range; answers whether it scrolled.
+    bool AutoScrollToward(const CPoint& client);
+
+public:
+    // A touch pan: the gesture's first point, its point at the previous message and its present
+    // point (client coordinates), and the flags of the message (GestureBegin, GestureEnd).
+    struct PanGesture {
+        CPoint first;
+        CPoint previous;
+        CPoint present;
+        UINT flags = 0;
+    };
+    static constexpr UINT GestureBegin = 0x1;
+    static constexpr UINT GestureEnd = 0x4;
+    // A pan that starts on the selection drags it as the left button would; elsewhere the
+    // drawing scrolls. Answers true (the gesture is handled).
+    bool OnGesturePan(const PanGesture& gesture);
+    using CCommonView::OnGesturePan;
+
+protected:
+    // Entering or leaving the connecting mode switches the project's connect-mode flag (and
+    // redraws the analog and digital control wires) while control wiring shows as a reference.
+    void UpdateConnectMode(CProject& project);
+    // With a grip picked by a press at the device point, the grips of other walls or
+    // annotations under that point are picked too, so that joined ends move together.
+    void PickCompanionGrips(const CPoint& device);
     void DragGrips(UINT flags, const CPointD& point);
     void DragPendingShape(UINT flags, const CPointD& point);
     // The double click that ends a polygon or polyline: its trailing vertex goes, mode 0.
@@ -586,6 +620,8 @@ protected:
     LRESULT OnMouseMoveMsg(WPARAM wParam, LPARAM lParam);
     LRESULT OnLButtonDblClkMsg(WPARAM wParam, LPARAM lParam);
     LRESULT OnRButtonUpMsg(WPARAM wParam, LPARAM lParam);
+    LRESULT OnViewKeyDownMsg(WPARAM wParam, LPARAM lParam);
+    LRESULT OnSetCursorMsg(WPARAM wParam, LPARAM lParam);
 
 private:
     // Print-view layout of one axis: the model coordinate laid out on paper, and back.

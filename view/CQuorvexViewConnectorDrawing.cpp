@@ -60,6 +60,22 @@ bool HasOpenEndAt(const CConnector& k, const CPointD& point)
     return !k.m_pEndComponent && k.m_Route.GetSize() >= 2 && k.IsNearEndPoint(point);
 }
 
+// The connector, other than the one being drawn, under the point, or else one whose open end
+// lies within its tolerance of the point. The pick square of the connector lookup reaches only
+// right and down from the point, so a click exactly on the open end of a connector that ends
+// there from the right or from below would miss it, though the free end snapped onto it.
+CConnector* FindConnectorOrOpenEndAt(const CProject& project, const CPointD& point, const CConnector* skip)
+{
+    if (CConnector* k = project.FindConnectorAtPoint(point, skip))
+        return k;
+    for (INT_PTR i = project.m_ConnectorArray.GetSize() - 1; i >= 0; --i) {
+        CConnector* k = project.m_ConnectorArray[i];
+        if (k && k != skip && HasOpenEndAt(*k, point))
+            return k;
+    }
+    return nullptr;
+}
+
 // The point lies within the route tolerance of an end of the connector that is attached to a
 // port. A tee there would leave a connector of no length between it and the port, so a click
 // on a taken port (whose connector starts under the mouse) puts no tee in.
@@ -127,7 +143,7 @@ void CQuorvexView::ConnectClick(const CPointD& point)
 
     // What lies under the click: a component port wins over a connector.
     CComponent* c = project->FindComponentAtPoint(w, z);
-    CConnector* k = project->FindConnectorAtPoint(w, z);
+    CConnector* k = FindConnectorOrOpenEndAt(*project, w, z);
     int hitPort = c ? c->FindNearestPort(w, -2, false) : -1;
     if (hitPort >= 0)
         k = nullptr;
@@ -140,7 +156,7 @@ void CQuorvexView::ConnectClick(const CPointD& point)
         const CPointD start = z->GetPoint(0);
         const double tolerance = z->GetRouteTolerance();
         const bool onStart = std::abs(start.x - w.x) <= tolerance && std::abs(start.y - w.y) <= tolerance;
-        k = project->FindConnectorAtPoint(w, z);
+        k = FindConnectorOrOpenEndAt(*project, w, z);
         if (!k || onStart) {
             z->AddPoint(w);
             return;
@@ -220,6 +236,11 @@ void CQuorvexView::ConnectClick(const CPointD& point)
         }
         project->InsertComponent(t, nullptr);
         project->InsertConnector(k2);
+        // The tee and the new part belong to the floor-plan detail that holds the connector.
+        if (auto* frame = DYNAMIC_DOWNCAST(CComponent, project->FindContainer(k, false))) {
+            t->AttachToFloorPlanDetail(frame);
+            k2->AttachToFloorPlanDetail(frame);
+        }
         project->RebuildNetwork();
         tee = t;
         c = t;
@@ -303,6 +324,8 @@ void CQuorvexView::ConnectClick(const CPointD& point)
         return;
     }
     project->InsertConnector(made);
+    // A connector begun in a floor-plan detail belongs to that detail.
+    made->AttachToFloorPlanDetail(c);
     SetPending(made);
     SetFreeEnd(*made, w);
 }
@@ -321,7 +344,7 @@ void CQuorvexView::ConnectMove(const CPointD& point)
     const int port = c ? c->FindNearestPort(point, medium, false) : -1;
     if (port >= 0 && c->GetPortType(port) == medium && !project->HasConnectorAtPort(c, port)) {
         to = c->GetPortPosition(port);
-    } else if (CConnector* k = project->FindConnectorAtPoint(point, z); k && HasOpenEndAt(*k, point)) {
+    } else if (CConnector* k = FindConnectorOrOpenEndAt(*project, point, z); k && HasOpenEndAt(*k, point)) {
         to = k->GetPoint(-1);
     }
     SetFreeEnd(*z, to);

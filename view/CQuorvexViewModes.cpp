@@ -3,11 +3,13 @@
 #include "view/CQuorvexView.h"
 
 #include "model/CAnnotation.h"
+#include "model/CAnnotationFloorPlanObj.h"
 #include "model/CComponent.h"
 #include "model/CConnector.h"
 #include "model/CControlsViewportSource.h"
 #include "model/CFloorPlanObj.h"
 #include "model/CFloorPlanRoom.h"
+#include "model/CFloorPlanWall.h"
 #include "model/CProjectDispObj.h"
 #include "model/CProjectShapeCircle.h"
 #include "model/CProjectShapeEllipse.h"
@@ -20,6 +22,7 @@
 #include "model/CProjectShapeRoundRect.h"
 #include "model/CProjectShapeRoundSquare.h"
 #include "model/CProjectShapeSquare.h"
+#include "model/ConnectionTypes.h"
 #include "model/project/CUndoItems.h"
 #include "platform/ui/CDocument.h"
 #include "platform/ui/WindowMessages.h"
@@ -29,23 +32,18 @@
 
 namespace {
 
-// The starting shape defaults of the drawing tools: on top, black outline 0.01 in wide, grey
-// fill.
-constexpr bool ShapeDefaultOnTop = true;
-constexpr COLORREF ShapeDefaultLineColour = 0x000000;
-constexpr double ShapeDefaultLineWidth = 0.01; // in
-constexpr COLORREF ShapeDefaultFillColour = 0xC0C0C0;
-
 // rad: the step a Shift-held line or vertex turns in.
 constexpr double AngleStep = 0.2618;
 
 // A new shape of the drawing mode's class at the point; null for a mode that draws none.
 CProjectShape* MakeShapeForMode(int mode, CProject* project, bool filled, const CPointD& at)
 {
-    const bool t = ShapeDefaultOnTop;
-    const COLORREF line = ShapeDefaultLineColour;
-    const double width = ShapeDefaultLineWidth;
-    const COLORREF fill = ShapeDefaultFillColour;
+    // The user's shape defaults, which "Set Shape Defaults" of the shape dialog replaces.
+    const CQuorvexView::ShapeDefaults& d = CQuorvexView::s_ShapeDefaults;
+    const bool t = d.m_bOnTop;
+    const COLORREF line = d.m_LineColour;
+    const double width = d.m_LineWidth;
+    const COLORREF fill = d.m_FillColour;
     switch (mode) {
     case 23:
         return new CProjectShapeLine(project, t, line, width, filled, fill, at);
@@ -139,6 +137,33 @@ void RecordUndoOfAttachedConnectors(CProject& project, CComponent* component)
         if (attached)
             connector->RecordUndo();
     }
+}
+
+// The mouse's movement from one drawing point to another on the floor-plan grid: both points
+// snapped in floor-plan units and the difference scaled back to drawing units.
+CPointD SnappedDelta(const CProject& project, const CPointD& from, const CPointD& to)
+{
+    const CPointD a = project.UnscalePointToGrid(from);
+    const CPointD b = project.UnscalePointToGrid(to);
+    return CPointD((b.x - a.x) * project.m_FloorPlanScale, (b.y - a.y) * project.m_FloorPlanScale);
+}
+
+// Floor-plan objects (other than rooms, which follow their walls) move on the floor-plan grid.
+bool SelectionMovesOnGrid(const CProjectDispObjArray& selection)
+{
+    for (const CProjectDispObj* obj : selection)
+        if (obj && obj->IsKindOf(RUNTIME_CLASS(CFloorPlanObj)) && !obj->IsKindOf(RUNTIME_CLASS(CFloorPlanRoom)))
+            return true;
+    return false;
+}
+
+bool IsDragged(const CProjectDispObjArray& objects, const CMyArray<int, int>& grips, const CProjectDispObj* obj,
+               int grip)
+{
+    for (INT_PTR k = 0; k < objects.GetSize(); ++k)
+        if (objects[k] == obj && (grip < 0 || grips[k] == grip))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -318,6 +343,8 @@ void CQuorvexView::OnLButtonDown(UINT flags, CPoint point)
                 m_DragGripArray.Add(grip);
                 m_DragObjectArray.Add(obj);
             }
+    if (m_DragObjectArray.GetSize() > 0 && !(flags & (MK_SHIFT | MK_CONTROL)))
+        PickCompanionGrips(device);
     if (m_DragObjectArray.GetSize() > 0) {
         project->RequestNewUndoStep();
         m_nEditMode = ModeGrips;
@@ -373,6 +400,7 @@ void CQuorvexView::OnLButtonDown(UINT flags, CPoint point)
                 Select(hit, add);
             else if (add)
                 Deselect(hit);
+            PrepareMoveCompanions();
         } else {
             if (!(flags & MK_SHIFT))
                 Select(nullptr, false);
@@ -398,6 +426,8 @@ void CQuorvexView::OnLButtonDown(UINT flags, CPoint point)
 
 void CQuorvexView::OnMouseMove(UINT flags, CPoint point)
 {
+    if (CProject* project = GetProject())
+        UpdateConnectMode(*project);
     if (m_nEditMode != 22)
         m_bAirSeparatorDrop = false;
     CPoint device = ClientToLogical(point);
@@ -416,6 +446,10 @@ void CQuorvexView::OnMouseMove(UINT flags, CPoint point)
     }
     if (m_nEditMode == ModeZoomAreaDragging || m_nEditMode == ModeRubberBand) {
         InvalidateTrackRect();
+        // A rubber band dragged out of the window scrolls the drawing toward the mouse, as a
+        // moving selection does; its rectangle is drawn again where the anchor now is.
+        if (m_nEditMode == ModeRubberBand && AutoScrollToward(point))
+            device = ClientToLogical(point);
         m_TrackRect = CRect(m_AnchorPoint, device);
         InvalidateTrackRect();
         m_LastMousePoint = device;
@@ -425,19 +459,8 @@ void CQuorvexView::OnMouseMove(UINT flags, CPoint point)
         return;
 
     // Outside the window the drawing scrolls toward the mouse, 25 pixels a message.
-    if (m_nEditMode == ModeMoving || m_nEditMode == ModeGrips || m_nEditMode >= 15) {
-        CRect client;
-        GetClientRect(&client);
-        if (IsWindow() && !client.IsRectEmpty() && !client.PtInRect(point)) {
-            CPoint origin = m_ScrollOrigin;
-            origin.x += point.x >= client.right ? 25 : (point.x < client.left ? -25 : 0);
-            origin.y += point.y >= client.bottom ? 25 : (point.y < client.top ? -25 : 0);
-            origin.x = std::max(0, origin.x);
-            origin.y = std::max(0, origin.y);
-            ScrollToPosition(origin, true);
-            device = ClientToLogical(point);
-        }
-    }
+    if ((m_nEditMode == ModeMoving || m_nEditMode == ModeGrips || m_nEditMode >= 15) && AutoScrollToward(point))
+        device = ClientToLogical(point);
     const CPointD world = DeviceToModel(device);
     const CPointD last = DeviceToModel(m_LastMousePoint);
     const CPointD delta(world.x - last.x, world.y - last.y);
@@ -500,10 +523,22 @@ void CQuorvexView::OnMouseMove(UINT flags, CPoint point)
         DragPendingShape(flags, world);
     else if (CControlsViewportSource* source = GetPendingViewportSource())
         source->MoveHandle(5, world); // the frame's bottom-right corner follows the mouse
-    else if (m_nEditMode == ModeMoving && (delta.x != 0.0 || delta.y != 0.0))
-        MoveSelection(delta);
+    else if (m_nEditMode == ModeMoving) {
+        // A selection holding a door, window or wall moves on the floor-plan grid.
+        const CPointD step = SelectionMovesOnGrid(m_SelectionArray) ? SnappedDelta(*project, last, world) : delta;
+        if (step.x != 0.0 || step.y != 0.0)
+            MoveSelection(step);
+    }
     m_LastMousePoint = device;
     UpdateCursor();
+    // Over a grip of a selected object in mode 0 the grip's own cursor shows.
+    m_nGripCursor = -1;
+    if (m_nEditMode == ModeSelect)
+        for (CProjectDispObj* obj : m_SelectionArray)
+            if (const int grip = obj ? HitTestGrip(obj, device) : 0) {
+                m_nGripCursor = static_cast<int>(obj->GetHandleCursor(grip));
+                break;
+            }
     // The tip says again what lies under the mouse (a rubber band, a zoom area and panning
     // returned above and keep what they had).
     m_MouseTip.m_TextToShow.Empty();
@@ -539,6 +574,118 @@ void CQuorvexView::DragGrips(UINT flags, const CPointD& point)
         else if (obj->IsKindOf(RUNTIME_CLASS(CFloorPlanObj)))
             m_bFloorPlanChanged = true;
     }
+}
+
+void CQuorvexView::UpdateConnectMode(CProject& project)
+{
+    // Only while control wiring shows as a reference does drawing connectors change how the
+    // analog and digital wires look.
+    if (!project.m_bControlsWiringAsReference)
+        return;
+    const BYTE connecting = m_nEditMode == ModeConnect ? 1 : 0;
+    if (project.m_bConnectMode == connecting)
+        return;
+    project.m_bConnectMode = connecting;
+    for (CConnector* connector : project.m_ConnectorArray) {
+        const BYTE medium = connector ? connector->GetMedium() : 0;
+        if (medium == ConnectionType::WiringAnalog || medium == ConnectionType::WiringDigital)
+            connector->Invalidate();
+    }
+}
+
+bool CQuorvexView::OnGesturePan(const PanGesture& gesture)
+{
+    // The finger's point, widened by 0.01 in on each side, against the selection.
+    const CPointD at = DeviceToModel(ClientToLogical(gesture.present));
+    const CRectD square(at.x - 0.01, at.y - 0.01, at.x + 0.01, at.y + 0.01);
+    bool onSelection = false;
+    for (const CProjectDispObj* obj : m_SelectionArray)
+        onSelection = onSelection || (obj && obj->IntersectsRect(square));
+    if (!onSelection)
+        return CCommonView::OnGesturePan(gesture.previous, gesture.present);
+    if (gesture.flags & (GestureBegin | GestureEnd)) {
+        m_AnchorPoint = ClientToLogical(gesture.first);
+        m_LastMousePoint = ClientToLogical(gesture.present);
+        OnLButtonDown(MK_LBUTTON, gesture.present);
+    }
+    OnMouseMove(MK_LBUTTON | MK_SHIFT, gesture.present);
+    if (gesture.flags & GestureEnd)
+        OnLButtonUp(0, gesture.present);
+    return true;
+}
+
+bool CQuorvexView::AutoScrollToward(const CPoint& point)
+{
+    CRect client;
+    GetClientRect(&client);
+    if (!IsWindow() || client.IsRectEmpty() || client.PtInRect(point))
+        return false;
+    CPoint origin = m_ScrollOrigin;
+    origin.x += point.x >= client.right ? 25 : (point.x < client.left ? -25 : 0);
+    origin.y += point.y >= client.bottom ? 25 : (point.y < client.top ? -25 : 0);
+    origin.x = std::max(0, origin.x);
+    origin.y = std::max(0, origin.y);
+    const CPoint was = m_ScrollOrigin;
+    ScrollToPosition(origin, true);
+    return m_ScrollOrigin != was;
+}
+
+void CQuorvexView::PickCompanionGrips(const CPoint& device)
+{
+    CProject* project = GetProject();
+    bool walls = false;
+    bool annotations = false;
+    for (const CProjectDispObj* obj : m_DragObjectArray) {
+        walls = walls || obj->IsKindOf(RUNTIME_CLASS(CFloorPlanWall)) || obj->IsKindOf(RUNTIME_CLASS(CFloorPlanRoom));
+        annotations = annotations || obj->IsKindOf(RUNTIME_CLASS(CAnnotation));
+    }
+    auto pick = [&](CProjectDispObj* other) {
+        if (!other || IsDragged(m_DragObjectArray, m_DragGripArray, other, -1))
+            return;
+        if (const int grip = HitTestGrip(other, device)) {
+            m_DragGripArray.Add(grip);
+            m_DragObjectArray.Add(other);
+        }
+    };
+    if (walls)
+        for (CFloorPlanWall* wall : project->m_FloorPlanWallArray)
+            pick(wall);
+    if (annotations)
+        for (CAnnotation* annotation : project->m_AnnotationArray)
+            pick(annotation);
+}
+
+void CQuorvexView::PrepareMoveCompanions()
+{
+    m_DragGripArray.RemoveAll();
+    m_DragObjectArray.RemoveAll();
+    CProject* project = GetProject();
+    if (!project)
+        return;
+    // Every unselected object of the list whose grip lies under the device position of one of
+    // the grips of a selected object of the kind.
+    auto gather = [&](const CRuntimeClass* selectedKind, const auto& candidates) {
+        for (CProjectDispObj* obj : m_SelectionArray) {
+            if (!obj || !obj->IsKindOf(selectedKind))
+                continue;
+            for (int grip = 1; grip <= obj->GetHandleCount(); ++grip) {
+                CPointD at;
+                obj->GetHandlePosition(at, grip);
+                const CPoint device = ModelToDevice(at);
+                for (CProjectDispObj* other : candidates) {
+                    if (!other || other == obj || IsSelected(other))
+                        continue;
+                    const int otherGrip = HitTestGrip(other, device);
+                    if (otherGrip && !IsDragged(m_DragObjectArray, m_DragGripArray, other, otherGrip)) {
+                        m_DragGripArray.Add(otherGrip);
+                        m_DragObjectArray.Add(other);
+                    }
+                }
+            }
+        }
+    };
+    gather(RUNTIME_CLASS(CFloorPlanWall), project->m_FloorPlanWallArray);
+    gather(RUNTIME_CLASS(CAnnotationFloorPlanObj), project->m_AnnotationArray);
 }
 
 void CQuorvexView::DragPendingShape(UINT flags, const CPointD& point)
@@ -607,11 +754,26 @@ void CQuorvexView::MoveSelection(const CPointD& delta)
         moved.Add(obj);
     }
     containment.Apply();
+    // Grips of unselected walls and annotations joined to what moves go along.
+    for (INT_PTR k = 0; k < m_DragObjectArray.GetSize(); ++k) {
+        CProjectDispObj* obj = m_DragObjectArray[k];
+        CPointD at;
+        obj->GetHandlePosition(at, m_DragGripArray[k]);
+        obj->RecordUndo();
+        m_DragGripArray[k] = obj->MoveHandle(m_DragGripArray[k], CPointD(at.x + delta.x, at.y + delta.y));
+        if (obj->IsKindOf(RUNTIME_CLASS(CFloorPlanObj)))
+            m_bFloorPlanChanged = true;
+    }
     // Connectors between moved components follow their ends; a moved connector refits its
     // route to the ports it is attached to.
     for (CProjectDispObj* obj : moved)
         if (obj->IsKindOf(RUNTIME_CLASS(CComponent)))
             project->RerouteConnectors(static_cast<CComponent*>(obj), false);
+    // A moved connector keeps its ends on the ports it is attached to: the route refits
+    // between them rather than leaving a port where its ends were offset.
+    for (CProjectDispObj* obj : moved)
+        if (obj->IsKindOf(RUNTIME_CLASS(CConnector)))
+            static_cast<CConnector*>(obj)->FitToPorts(false);
     project->UpdatePageCount(false);
 }
 
@@ -645,6 +807,11 @@ void CQuorvexView::OnLButtonUp(UINT, CPoint point)
         ViewportSourceUp(DeviceToModel(device));
     else if (m_nEditMode == ModeViewportDestination)
         ViewportDestinationUp();
+    // What changed shows in the document's other views too (a rubber band and a plain click
+    // changed nothing there).
+    if (m_nEditMode != ModeSelect && m_nEditMode != ModeRubberBand)
+        if (CDocument* document = GetDocument())
+            document->UpdateAllViews(this, HintRedrawAll, nullptr);
     if (m_nEditMode == ModeRubberBand) {
         InvalidateTrackRect();
         CRect band(m_AnchorPoint, device);

@@ -27,6 +27,8 @@ ON_MESSAGE(WM_LBUTTONUP, OnLButtonUpMsg)
 ON_MESSAGE(WM_MOUSEMOVE, OnMouseMoveMsg)
 ON_MESSAGE(WM_LBUTTONDBLCLK, OnLButtonDblClkMsg)
 ON_MESSAGE(WM_RBUTTONUP, OnRButtonUpMsg)
+ON_MESSAGE(WM_KEYDOWN, OnViewKeyDownMsg)
+ON_MESSAGE(WM_SETCURSOR, OnSetCursorMsg)
 ON_WM_CONTEXTMENU()
 ON_COMMAND(32818, OnEditProperties)
 ON_UPDATE_COMMAND_UI(32818, OnUpdateEditProperties)
@@ -353,6 +355,38 @@ LRESULT CQuorvexView::OnLButtonDblClkMsg(WPARAM wParam, LPARAM lParam)
 {
     OnLButtonDblClk(static_cast<UINT>(wParam), PointOf(lParam));
     return 0;
+}
+
+// Escape ends what the mouse was doing (as the Cancel command does); the other keys scroll.
+LRESULT CQuorvexView::OnViewKeyDownMsg(WPARAM wParam, LPARAM)
+{
+    if (wParam == VK_ESCAPE)
+        OnCancelMode();
+    else
+        OnKeyDown(static_cast<UINT>(wParam));
+    return 0;
+}
+
+// The cursor the window shows: the grip's own over a grip of a selected object, else the mode's.
+LRESULT CQuorvexView::OnSetCursorMsg(WPARAM, LPARAM)
+{
+    if (m_nGripCursor >= 0) {
+        switch (static_cast<StandardCursor>(m_nGripCursor)) {
+        case StandardCursor::Cross:
+            return CursorShape::Cross;
+        case StandardCursor::SizeAll:
+            return CursorShape::SizeAll;
+        case StandardCursor::SizeNWSE:
+            return CursorShape::SizeNWSE;
+        case StandardCursor::SizeNESW:
+            return CursorShape::SizeNESW;
+        case StandardCursor::SizeWE:
+            return CursorShape::SizeWE;
+        case StandardCursor::SizeNS:
+            return CursorShape::SizeNS;
+        }
+    }
+    return m_nCursorId;
 }
 
 // The right button's release opens the context menu at its screen point.

@@ -698,6 +698,10 @@ public:
     // once the lists are complete (LimitLoadedChains), not one chain walk per object.
     bool m_bReadingObjectLists = false;
 
+    // The view is drawing connectors while control wiring shows as a reference: analog and
+    // digital wires draw as wires, not as references, so that they can be joined. Not stored.
+    BYTE m_bConnectMode = 0;
+
     CString m_ShortcutTag;        // tag of the object whose properties a project shortcut opens
     DWORD m_BackupNumber = 0;     // the project's number in timed-backup file names
     BYTE m_bBackupPending = 0;    // changed since the last timed backup

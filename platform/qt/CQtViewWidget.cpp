@@ -188,6 +188,53 @@ void CQtViewWidget::SendMouse(UINT message, const QPointF& position, Qt::MouseBu
         return;
     const QPoint p = position.toPoint();
     m_pView->SendMessage(message, MouseKeys(buttons, modifiers), MAKELPARAM(p.x(), p.y()));
+    UpdateCursorShape();
+}
+
+// The view says which cursor shows now; the program's own cursors take the nearest standard
+// shapes.
+void CQtViewWidget::UpdateCursorShape()
+{
+    if (!m_pView)
+        return;
+    Qt::CursorShape shape = Qt::ArrowCursor;
+    switch (m_pView->SendMessage(WM_SETCURSOR)) {
+    case CursorShape::Cross:
+    case CursorShape::ProgramDraw:
+    case CursorShape::ProgramZoomArea:
+        shape = Qt::CrossCursor;
+        break;
+    case CursorShape::SizeAll:
+    case CursorShape::ProgramPdfMove:
+        shape = Qt::SizeAllCursor;
+        break;
+    case CursorShape::SizeNWSE:
+        shape = Qt::SizeFDiagCursor;
+        break;
+    case CursorShape::SizeNESW:
+        shape = Qt::SizeBDiagCursor;
+        break;
+    case CursorShape::SizeWE:
+        shape = Qt::SizeHorCursor;
+        break;
+    case CursorShape::SizeNS:
+        shape = Qt::SizeVerCursor;
+        break;
+    case CursorShape::ProgramConnect:
+        shape = Qt::PointingHandCursor;
+        break;
+    case CursorShape::ProgramPan:
+        shape = Qt::OpenHandCursor;
+        break;
+    case CursorShape::ProgramPanning:
+    case CursorShape::ProgramPdfMoving:
+        shape = Qt::ClosedHandCursor;
+        break;
+    default:
+        break;
+    }
+    if (cursor().shape() != shape)
+        setCursor(shape);
 }
 
 void CQtViewWidget::mousePressEvent(QMouseEvent* event)
@@ -274,4 +321,5 @@ void CQtViewWidget::keyPressEvent(QKeyEvent* event)
     }
     if (m_pView)
         m_pView->SendMessage(WM_KEYDOWN, key);
+    UpdateCursorShape();
 }

@@ -39,6 +39,8 @@ private:
     void SyncScrollBars();
     void OnBarAction(bool horizontal, int action);
     void SendMouse(UINT message, const QPointF& position, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    // Shows the cursor the view asks for (WM_SETCURSOR).
+    void UpdateCursorShape();
 
     CView* m_pView = nullptr;
     QScrollBar* m_pHBar = nullptr;

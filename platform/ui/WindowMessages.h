@@ -31,6 +31,8 @@ constexpr UINT WM_GETTEXTLENGTH = 0x000E;
 constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_ERASEBKGND = 0x0014;
+// Asks the window which cursor shows over it now; the answer is a CursorShape value.
+constexpr UINT WM_SETCURSOR = 0x0020;
 constexpr UINT WM_SHOWWINDOW = 0x0018;
 constexpr UINT WM_HELP = 0x0053;
 constexpr UINT WM_NOTIFY = 0x004E;
@@ -85,6 +87,25 @@ constexpr UINT VK_LEFT = 0x25;
 constexpr UINT VK_UP = 0x26;
 constexpr UINT VK_RIGHT = 0x27;
 constexpr UINT VK_DOWN = 0x28;
+// The cursors a window can ask for in its answer to WM_SETCURSOR: the standard shapes, and the
+// program's own cursors 16-22 by their resource numbers (whose look the window system chooses).
+namespace CursorShape {
+constexpr LRESULT Arrow = 0;
+constexpr LRESULT Cross = 1;
+constexpr LRESULT SizeAll = 2;
+constexpr LRESULT SizeNWSE = 3;
+constexpr LRESULT SizeNESW = 4;
+constexpr LRESULT SizeWE = 5;
+constexpr LRESULT SizeNS = 6;
+constexpr LRESULT ProgramDraw = 16;       // drawing walls, shapes and viewport frames
+constexpr LRESULT ProgramConnect = 17;    // drawing connectors
+constexpr LRESULT ProgramPan = 18;        // pan, waiting
+constexpr LRESULT ProgramPanning = 19;    // panning
+constexpr LRESULT ProgramZoomArea = 20;   // zoom area
+constexpr LRESULT ProgramPdfMoving = 21;  // a PDF background being moved
+constexpr LRESULT ProgramPdfMove = 22;    // PDF background move, waiting
+} // namespace CursorShape
+
 constexpr UINT WM_USER = 0x0400;
 constexpr UINT WM_APP = 0x8000;
 

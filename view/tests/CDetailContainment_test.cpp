@@ -200,3 +200,44 @@ TEST_F(DetailContainmentTest, ADetailAndItsFrameAreNeverTrackedSoNeitherIsHeldBy
     CDetailContainment single(&m_Project, m_Detail);
     EXPECT_EQ(single.m_Objects.GetSize(), 0);
 }
+
+// Inside the frame (x 3..5, y 2..4): A (3.5, 2.5) and B (4.5, 3.5), both held by the frame, and
+// a pipe from A's right port (3.75, 2.5) to B's left port (4.25, 3.5) held by it too. A click on
+// the pipe with nothing drawn puts a tee in and starts a pipe from its branch; all three new
+// objects join the detail, in the click's one undo step.
+TEST_F(DetailContainmentTest, ATeeAndTheConnectorsDrawnInAFrameJoinItsDetail)
+{
+    CBuildTestBox* a = AddBox({3.5, 2.5}, {PortDirection::Right});
+    CBuildTestBox* b = AddBox({4.5, 3.5}, {PortDirection::Left});
+    CBuildTestPipe* pipe = AddPipe(a, 0, b, 0, {{3.75, 2.5}, {4.0, 2.5}, {4.0, 3.5}, {4.25, 3.5}});
+    for (CProjectDispObj* held : std::initializer_list<CProjectDispObj*>{a, b, pipe})
+        m_Project.InsertPhysicalConnection(new CPhysicalConnection(&m_Project, m_Frame, held));
+    m_Project.ResetUndo();
+    const INT_PTR connectionsBefore = m_Project.m_PhysicalConnectionArray.GetSize();
+    const int steps = UndoSteps();
+
+    Command(32824);
+    // On the vertical segment x = 4 at y = 2.75 (away from the frame's middle, where the
+    // detail's port lies).
+    Move(ToPx(4.0), ToPx(2.75));
+    ViewTestKit::Click(m_View, ToPx(4.0), ToPx(2.75));
+    ASSERT_EQ(m_Project.m_ConnectorArray.GetSize(), 3);
+    CComponent* tee = nullptr;
+    for (CComponent* c : m_Project.m_ComponentArray)
+        if (c->IsKindOf(RUNTIME_CLASS(CTee)))
+            tee = c;
+    ASSERT_NE(tee, nullptr);
+    CConnector* second = m_Project.m_ConnectorArray[1];
+    CConnector* drawn = m_View.GetPendingConnector();
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_NE(FindConnection(m_Frame, tee), nullptr);
+    EXPECT_NE(FindConnection(m_Frame, second), nullptr);
+    EXPECT_NE(FindConnection(m_Frame, drawn), nullptr);
+    EXPECT_DOUBLE_EQ(drawn->m_ZoomFactor, 2.0);
+
+    // Escape takes the tee, the split and the new pipe out again, holdings included.
+    Escape();
+    EXPECT_EQ(m_Project.m_ConnectorArray.GetSize(), 1);
+    EXPECT_EQ(m_Project.m_PhysicalConnectionArray.GetSize(), connectionsBefore);
+    EXPECT_EQ(UndoSteps(), steps);
+}

@@ -546,3 +546,70 @@ TEST_F(ViewFloorPlanTest, ClosingAChainOnItsFirstCornerMakesARoomWithTheLastWall
     EXPECT_EQ(m_Project.m_FloorPlanWallArray.GetSize(), 4);
     EXPECT_EQ(m_Project.m_FloorPlanRoomArray.GetSize(), 1);
 }
+
+// ---- Joined walls and the floor-plan grid while moving
+
+// W1 (0, 96)-(96, 96) and W2 (96, 96)-(96, 192), joined at floor-plan (96, 96) = client (192, 192).
+TEST_F(ViewFloorPlanTest, DraggingAWallEndDragsTheJoinedEndOfTheOtherWallUnlessShiftIsHeld)
+{
+    struct Case {
+        const char* name;
+        UINT keys;
+        CPointD otherStart; // W2's start afterwards
+    };
+    const Case cases[] = {
+        {"alone: the joined end goes along", 0, {120.0, 120.0}},
+        {"with Shift: only the picked wall's end moves", MK_SHIFT, {96.0, 96.0}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        m_View.Select(nullptr, false);
+        while (m_Project.m_FloorPlanWallArray.GetSize() > 0)
+            m_Project.RemoveObject(m_Project.m_FloorPlanWallArray[0]);
+        CFloorPlanWall* w1 = AddWall({0.0, 96.0}, {96.0, 96.0});
+        CFloorPlanWall* w2 = AddWall({96.0, 96.0}, {96.0, 192.0});
+        m_View.Select(w1, false);
+        const int steps = UndoSteps();
+        Down(192, 192, k.keys);
+        EXPECT_EQ(m_View.GetEditMode(), 3);
+        Move(216, 216, MK_LBUTTON | k.keys);
+        Move(240, 240, MK_LBUTTON | k.keys);
+        // Before the release, which joins walls as ever.
+        EXPECT_TRUE(SamePoint(w1->m_End, {120.0, 120.0}));
+        EXPECT_TRUE(SamePoint(w2->m_Start, k.otherStart));
+        EXPECT_TRUE(SamePoint(w2->m_End, {96.0, 192.0}));
+        m_View.SendMessage(WM_LBUTTONUP, k.keys, MAKELPARAM(240, 240));
+        EXPECT_EQ(UndoSteps(), steps + 1);
+        m_Project.Undo();
+        EXPECT_TRUE(SamePoint(w1->m_End, {96.0, 96.0}));
+        EXPECT_TRUE(SamePoint(w2->m_Start, {96.0, 96.0}));
+    }
+}
+
+TEST_F(ViewFloorPlanTest, MovingAWallTakesTheJoinedEndOfAnUnselectedWallAlongOnTheGrid)
+{
+    CFloorPlanWall* w1 = AddWall({0.0, 96.0}, {96.0, 96.0});
+    CFloorPlanWall* w2 = AddWall({96.0, 96.0}, {96.0, 192.0});
+    m_View.Select(w1, false);
+    const int steps = UndoSteps();
+    // Pressed on W1's middle, client (96, 192); moved one pixel a message, 3 pixels right
+    // (1.5 floor-plan inches raw) and 48 down (24).
+    Down(96, 192);
+    EXPECT_EQ(m_View.GetEditMode(), 2);
+    Move(97, 200, MK_LBUTTON);
+    Move(98, 220, MK_LBUTTON);
+    Move(99, 240, MK_LBUTTON);
+    Up(99, 240);
+    // The wall moved in whole floor-plan inches: the mouse's 1.5 is not on the grid.
+    const double dx = w1->m_Start.x - 0.0;
+    EXPECT_EQ(dx, std::round(dx));
+    EXPECT_NE(dx, 1.5);
+    EXPECT_TRUE(SamePoint(w1->m_Start, {dx, 120.0}));
+    EXPECT_TRUE(SamePoint(w1->m_End, {96.0 + dx, 120.0}));
+    // W2's start was on W1's end and went with it; its other end stayed.
+    EXPECT_TRUE(SamePoint(w2->m_Start, w1->m_End));
+    EXPECT_TRUE(SamePoint(w2->m_End, {96.0, 192.0}));
+    EXPECT_EQ(UndoSteps(), steps + 1);
+    m_Project.Undo();
+    EXPECT_TRUE(HasWalls({{{0.0, 96.0}, {96.0, 96.0}, false}, {{96.0, 96.0}, {96.0, 192.0}, false}}));
+}

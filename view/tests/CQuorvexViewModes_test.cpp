@@ -12,6 +12,7 @@
 #include "model/CProjectShapeRect.h"
 #include "model/project/tests/ProjectTestKit.h"
 #include "platform/core/MessageBox.h"
+#include "platform/ui/CDocument.h"
 #include "view/tests/ViewTestKit.h"
 
 #include <gtest/gtest.h>
@@ -396,6 +397,33 @@ TEST_F(ViewModesTest, RectangleToolDrawsOneShapePerPressEachItsOwnStep)
     EXPECT_TRUE(Near(CPointD(again->m_Rect.right, again->m_Rect.bottom), {3.0, 2.0}));
 }
 
+TEST_F(ViewModesTest, DrawnShapesTakeTheUsersShapeDefaults)
+{
+    const CQuorvexView::ShapeDefaults saved = CQuorvexView::s_ShapeDefaults;
+    CQuorvexView::s_ShapeDefaults.m_LineWidth = 0.03;
+    CQuorvexView::s_ShapeDefaults.m_LineColour = RGB(0, 0, 255);
+    CQuorvexView::s_ShapeDefaults.m_FillColour = RGB(0, 255, 0);
+    CQuorvexView::s_ShapeDefaults.m_bOnTop = false;
+    m_View.SendMessage(WM_COMMAND, 33511, 0); // filled rectangle
+    Down(96, 96);
+    Move(192, 192);
+    Up(192, 192);
+    m_View.SendMessage(WM_COMMAND, 33501, 0); // polyline
+    Click(m_View, 300, 300);
+    Move(400, 300, 0);
+    Click(m_View, 400, 300);
+    m_View.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(400, 300));
+    CQuorvexView::s_ShapeDefaults = saved;
+    ASSERT_EQ(m_Project.m_ProjectShapeArray.GetSize(), 2);
+    for (const CProjectShape* shape : m_Project.m_ProjectShapeArray) {
+        SCOPED_TRACE(shape->GetRuntimeClass()->m_lpszClassName);
+        EXPECT_DOUBLE_EQ(shape->m_LineWidth, 0.03);
+        EXPECT_EQ(shape->m_LineColour, RGB(0, 0, 255));
+        EXPECT_EQ(shape->m_FillColour, RGB(0, 255, 0));
+        EXPECT_FALSE(shape->m_bOnTop);
+    }
+}
+
 TEST_F(ViewModesTest, PolylineGrowsAVertexPerClickAndEndsWithADoubleClick)
 {
     m_View.SetEditMode(32);
@@ -736,6 +764,148 @@ TEST_F(ViewModesTest, DraggingASelectionOutsideTheWindowScrolls25PixelsPerMessag
     // The shape followed the mouse in drawing coordinates: (1000 + 50) / 96 = 10.9375 from
     // 9.25: +1.6875.
     EXPECT_DOUBLE_EQ(r->m_Rect.left, 9.0 + (1050.0 - 888.0) / 96.0);
+}
+
+TEST_F(ViewModesTest, ARubberBandDraggedOutOfTheWindowScrollsAndTakesWhatItReaches)
+{
+    // A rectangle beyond the window's right edge (960 px = 10 in): only the scrolled band
+    // reaches it.
+    CProjectShapeRect* beyond = AddRect(CRectD(10.1, 1.1, 10.3, 1.3));
+    Down(900, 96); // (9.375, 1) on empty paper
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeRubberBand);
+    Move(1000, 144);
+    EXPECT_EQ(m_View.m_ScrollOrigin, CPoint(25, 0));
+    Move(1000, 144);
+    EXPECT_EQ(m_View.m_ScrollOrigin, CPoint(50, 0));
+    Up(1000, 144);
+    // The band runs from (9.375, 1) to ((1000 + 50) / 96, 1.5) = (10.9375, 1.5).
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeSelect);
+    EXPECT_TRUE(m_View.IsSelected(beyond));
+}
+
+TEST_F(ViewModesTest, OverAGripOfASelectedShapeTheGripCursorShows)
+{
+    // Rectangle (1, 1)-(2, 1.5): grip 1 at (96, 96) px, grip 2 (top middle) at (144, 96), grip 4
+    // (right middle) at (192, 120).
+    CProjectShapeRect* r = AddRect(CRectD(1.0, 1.0, 2.0, 1.5));
+    struct Case {
+        const char* name;
+        CPoint at;
+        int cursor;
+    };
+    const Case cases[] = {
+        {"top-left corner", {96, 96}, static_cast<int>(StandardCursor::SizeNWSE)},
+        {"top middle", {144, 96}, static_cast<int>(StandardCursor::SizeNS)},
+        {"right middle", {192, 120}, static_cast<int>(StandardCursor::SizeWE)},
+        {"inside, on no grip", {150, 110}, -1},
+    };
+    Move(150, 110, 0);
+    EXPECT_EQ(m_View.GetGripCursor(), -1) << "nothing selected";
+    m_View.Select(r, false);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Move(k.at.x, k.at.y, 0);
+        EXPECT_EQ(m_View.GetGripCursor(), k.cursor);
+    }
+    // Only mode 0 shows grip cursors.
+    m_View.SetEditMode(CQuorvexView::ModePan);
+    m_View.Select(r, false);
+    Move(96, 96, 0);
+    EXPECT_EQ(m_View.GetGripCursor(), -1);
+}
+
+TEST_F(ViewModesTest, TheConnectModeFlagFollowsTheConnectingModeOnlyWhileWiringShowsAsAReference)
+{
+    for (const BYTE reference : {BYTE{1}, BYTE{0}}) {
+        SCOPED_TRACE(reference ? "wiring as a reference" : "wiring drawn as wires");
+        m_Project.m_bControlsWiringAsReference = reference;
+        m_View.SendMessage(WM_COMMAND, 32824, 0); // Connect Components
+        Move(300, 300, 0);
+        EXPECT_EQ(m_Project.m_bConnectMode, reference);
+        Escape();
+        EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeSelect);
+        Move(310, 300, 0);
+        EXPECT_EQ(m_Project.m_bConnectMode, 0);
+    }
+}
+
+TEST_F(ViewModesTest, ATouchPanOnTheSelectionDragsItAndElsewhereScrolls)
+{
+    CProjectShapeRect* r = AddRect(CRectD(1.0, 1.0, 2.0, 2.0));
+    m_View.Select(r, false);
+    const int steps = UndoSteps();
+    using G = CQuorvexView::PanGesture;
+    // From the rectangle's middle (144, 144) to (192, 240): +0.5 in, +1 in. The messages between
+    // begin and end drag; the end message (where the finger lifts) presses and releases there.
+    EXPECT_TRUE(m_View.OnGesturePan(G{{144, 144}, {144, 144}, {144, 144}, CQuorvexView::GestureBegin}));
+    EXPECT_TRUE(m_View.OnGesturePan(G{{144, 144}, {144, 144}, {170, 190}, 0}));
+    EXPECT_TRUE(m_View.OnGesturePan(G{{144, 144}, {170, 190}, {192, 240}, 0}));
+    EXPECT_TRUE(m_View.OnGesturePan(G{{144, 144}, {192, 240}, {192, 240}, CQuorvexView::GestureEnd}));
+    EXPECT_TRUE(Near(r->m_Rect.TopLeft(), {1.5, 2.0}));
+    EXPECT_EQ(m_View.GetEditMode(), CQuorvexView::ModeSelect);
+    EXPECT_EQ(m_View.m_ScrollOrigin, CPoint(0, 0));
+    EXPECT_EQ(UndoSteps(), steps + 1);
+    m_Project.Undo();
+    EXPECT_TRUE(Near(r->m_Rect.TopLeft(), {1.0, 1.0}));
+
+    // On empty paper the finger scrolls the drawing: 30 px right and 10 px down.
+    EXPECT_TRUE(m_View.OnGesturePan(G{{600, 600}, {600, 600}, {570, 590}, CQuorvexView::GestureBegin}));
+    EXPECT_EQ(m_View.m_ScrollOrigin, CPoint(30, 10));
+    EXPECT_TRUE(Near(r->m_Rect.TopLeft(), {1.0, 1.0}));
+}
+
+// A view that notes the hints the document sends it.
+class CHintNotingView : public CQuorvexView {
+public:
+    void OnUpdate(CView* sender, LPARAM hint, CObject* hintObject) override
+    {
+        m_Hints.push_back(hint);
+        CQuorvexView::OnUpdate(sender, hint, hintObject);
+    }
+    std::vector<LPARAM> m_Hints;
+};
+
+TEST_F(ViewModesTest, AMoveInOneViewRedrawsTheDocumentsOtherViewsAndAPlainClickDoesNot)
+{
+    CDocument document;
+    CQuorvexView view;
+    CHintNotingView other;
+    document.AddView(&view);
+    document.AddView(&other);
+    view.SetProject(&m_Project);
+    other.SetProject(&m_Project);
+    CreateWindowOf(view, 960, 720);
+    CProjectShapeRect* r = AddRect(CRectD(1.0, 1.0, 2.0, 2.0));
+    view.Select(r, false);
+
+    Click(view, 600, 600); // empty paper: a rubber band of nothing
+    EXPECT_TRUE(other.m_Hints.empty());
+    view.Select(r, false);
+    other.m_Hints.clear();
+    Drag(view, CPoint(144, 144), CPoint(192, 192));
+    EXPECT_TRUE(Near(r->m_Rect.TopLeft(), {1.5, 1.5}));
+    ASSERT_FALSE(other.m_Hints.empty());
+    EXPECT_EQ(other.m_Hints.back(), CQuorvexView::HintRedrawAll);
+    document.RemoveView(&view);
+    document.RemoveView(&other);
+}
+
+TEST_F(ViewModesTest, EveryModeAsksForItsCursor)
+{
+    struct Case {
+        int mode;
+        LRESULT cursor; // 0 the arrow, else the program cursor
+    };
+    const Case cases[] = {
+        {0, 0},   {1, 0},   {2, 0},   {3, 0},   {5, 18},  {6, 19},  {7, 19},  {8, 20},  {9, 20},  {12, 22}, {13, 21},
+        {14, 21}, {16, 0},  {17, 17}, {18, 0},  {19, 0},  {20, 16}, {21, 16}, {22, 0},  {23, 16}, {24, 16}, {25, 16},
+        {26, 16}, {27, 16}, {28, 16}, {29, 16}, {30, 16}, {31, 16}, {32, 16}, {33, 16}, {34, 16}, {35, 0},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.mode);
+        m_View.SetEditMode(k.mode);
+        EXPECT_EQ(m_View.SendMessage(WM_SETCURSOR), k.cursor);
+    }
 }
 
 TEST_F(ViewModesTest, SelectModeCommandsAndEscapeSetTheModes)

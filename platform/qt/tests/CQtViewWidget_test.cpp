@@ -16,10 +16,11 @@
 #include "view/CQuorvexView.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMouseEvent>
-#include <QPdfDocument>
 #include <QPainter>
+#include <QPdfDocument>
 #include <QPdfWriter>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -237,6 +238,33 @@ TEST_F(QtViewWidgetTest, ClickSelectsTheObjectUnderThePointer)
     EXPECT_TRUE(m_View->IsSelected(shape));
     Click(ClientOf(CRectD(5.0, 5.0, 5.1, 5.1)).center());
     EXPECT_FALSE(m_View->IsSelected(shape));
+}
+
+TEST_F(QtViewWidgetTest, TheCursorFollowsTheModeAndTheGripUnderThePointer)
+{
+    CProjectShapeRect* shape = AddRedRect(CRectD(1.0, 1.0, 3.0, 2.0));
+    const QRect area = ClientOf(CRectD(1.0, 1.0, 3.0, 2.0));
+    auto moveTo = [&](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(m_Widget->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(m_Widget, &move);
+    };
+    moveTo(area.center());
+    EXPECT_EQ(m_Widget->cursor().shape(), Qt::ArrowCursor);
+    m_View->Select(shape, false);
+    moveTo(area.topLeft()); // the rectangle's top-left grip
+    EXPECT_EQ(m_Widget->cursor().shape(), Qt::SizeFDiagCursor);
+    m_View->SendMessage(WM_COMMAND, 32854); // Pan
+    moveTo(area.center());
+    EXPECT_EQ(m_Widget->cursor().shape(), Qt::OpenHandCursor);
+    m_View->SendMessage(WM_COMMAND, 32824); // Connect Components
+    moveTo(area.center() + QPoint(5, 0));
+    EXPECT_EQ(m_Widget->cursor().shape(), Qt::PointingHandCursor);
+    // Escape on the keyboard goes back to selecting, with the arrow.
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(m_Widget, &escape);
+    EXPECT_EQ(m_View->GetEditMode(), 0);
+    EXPECT_EQ(m_Widget->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(QtViewWidgetTest, APdfPageShowsBehindItsSheetPage)
