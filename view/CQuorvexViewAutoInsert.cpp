@@ -98,6 +98,39 @@ void PutPartInFront(CProject& project, CComponent* part, CComponent* load, const
     --RedrawSuppressCount;
 }
 
+// A circulator put in front of the load's port, turned to face it; null when the program has no
+// pump class.
+CComponent* PlaceCirculator(CProject& project, CComponent* load, const CPointD& at, BYTE direction)
+{
+    CComponent* pump = BuildAutomaticPart(&project, "CPump", {CirculatorMedium, CirculatorService, CirculatorType});
+    if (!pump)
+        return nullptr;
+    if (pump->m_bFloorPlan)
+        pump->ApplyOrientation(1);
+    if (const BYTE turn = CirculatorTurn(direction))
+        pump->ApplyOrientation(turn);
+    PutPartInFront(project, pump, load, InFrontOf(at, direction, 0.2 * project.m_SchematicScale));
+    return pump;
+}
+
+// A mixing block put in front of the load's port, turned to span the port and its partner; null
+// when the program has no mixing-block class.
+CComponent* PlaceMixingBlock(CProject& project, CComponent* load, int port, int partner)
+{
+    CComponent* block =
+        BuildAutomaticPart(&project, "CSemmetMixingBlock", {MixingBlockFirstCode, MixingBlockSecondCode});
+    if (!block)
+        return nullptr;
+    const CPointD at = load->GetPortPosition(port);
+    const BYTE direction = load->GetPortDirection(port);
+    const CPointD partnerAt = load->GetPortPosition(partner);
+    const CPointD v(at.x - partnerAt.x, at.y - partnerAt.y);
+    if (const BYTE turn = MixingBlockTurn(direction, load->GetPortDirection(partner), v))
+        block->ApplyOrientation(turn);
+    PutPartInFront(project, block, load, InFrontOf(at, direction, project.m_SchematicScale));
+    return block;
+}
+
 } // namespace
 
 bool CQuorvexView::IsLoadPort(const CComponent* c, int port) const
@@ -132,17 +165,11 @@ CConnector* CQuorvexView::FinishAtLoadPort(CConnector* z, CComponent* c, int por
     const CPointD at = c->GetPortPosition(port);
     const BYTE direction = c->GetPortDirection(port);
     if (project->m_OptionFlags & ProjectOption::PrimarySecondaryDesign) {
-        CComponent* pump =
-            BuildAutomaticPart(project, "CPump", {CirculatorMedium, CirculatorService, CirculatorType});
+        CComponent* pump = PlaceCirculator(*project, c, at, direction);
         if (!pump)
             return z;
-        if (pump->m_bFloorPlan)
-            pump->ApplyOrientation(1);
         if (CComponent* from = z->m_pStartComponent)
             from->ClearBalancingValveData(from->GetPortCircuit(z->m_nStartPort));
-        if (const BYTE turn = CirculatorTurn(direction))
-            pump->ApplyOrientation(turn);
-        PutPartInFront(*project, pump, c, InFrontOf(at, direction, 0.2 * project->m_SchematicScale));
         ++RedrawSuppressCount;
         z->SetEnd(pump, 0, true);
         CConnector* next = MakeConnectorAt(project, ConnectionType::Hydronic, pump, 1, z);
@@ -159,17 +186,11 @@ CConnector* CQuorvexView::FinishAtLoadPort(CConnector* z, CComponent* c, int por
     const int partner = FindPartnerPort(c, port);
     if (partner < 0 || project->HasConnectorAtPort(c, partner))
         return z;
-    CComponent* block =
-        BuildAutomaticPart(project, "CSemmetMixingBlock", {MixingBlockFirstCode, MixingBlockSecondCode});
+    CComponent* block = PlaceMixingBlock(*project, c, port, partner);
     if (!block)
         return z;
     if (CComponent* from = z->m_pStartComponent)
         from->ClearBalancingValveData(from->GetPortCircuit(z->m_nStartPort));
-    const CPointD partnerAt = c->GetPortPosition(partner);
-    const CPointD v(at.x - partnerAt.x, at.y - partnerAt.y);
-    if (const BYTE turn = MixingBlockTurn(direction, c->GetPortDirection(partner), v))
-        block->ApplyOrientation(turn);
-    PutPartInFront(*project, block, c, InFrontOf(at, direction, project->m_SchematicScale));
     ++RedrawSuppressCount;
     z->SetEnd(block, 2, true);
     CConnector* a = MakeConnectorAt(project, ConnectionType::Hydronic, block, 0, z);
@@ -196,16 +217,10 @@ CConnector* CQuorvexView::StartAtLoadPort(CConnector* made, CComponent* c, int p
     const CPointD at = c->GetPortPosition(port);
     const BYTE direction = c->GetPortDirection(port);
     if (project->m_OptionFlags & ProjectOption::PrimarySecondaryDesign) {
-        CComponent* pump =
-            BuildAutomaticPart(project, "CPump", {CirculatorMedium, CirculatorService, CirculatorType});
+        CComponent* pump = PlaceCirculator(*project, c, at, direction);
         if (!pump)
             return made;
-        if (pump->m_bFloorPlan)
-            pump->ApplyOrientation(1);
         c->ClearBalancingValveData(c->GetPortCircuit(port));
-        if (const BYTE turn = CirculatorTurn(direction))
-            pump->ApplyOrientation(turn);
-        PutPartInFront(*project, pump, c, InFrontOf(at, direction, 0.2 * project->m_SchematicScale));
         ++RedrawSuppressCount;
         project->InsertConnector(made);
         made->AttachToFloorPlanDetail(c);
@@ -218,15 +233,9 @@ CConnector* CQuorvexView::StartAtLoadPort(CConnector* made, CComponent* c, int p
     const int partner = FindPartnerPort(c, port);
     if (partner < 0 || project->HasConnectorAtPort(c, partner))
         return made;
-    CComponent* block =
-        BuildAutomaticPart(project, "CSemmetMixingBlock", {MixingBlockFirstCode, MixingBlockSecondCode});
+    CComponent* block = PlaceMixingBlock(*project, c, port, partner);
     if (!block)
         return made;
-    const CPointD partnerAt = c->GetPortPosition(partner);
-    const CPointD v(at.x - partnerAt.x, at.y - partnerAt.y);
-    if (const BYTE turn = MixingBlockTurn(direction, c->GetPortDirection(partner), v))
-        block->ApplyOrientation(turn);
-    PutPartInFront(*project, block, c, InFrontOf(at, direction, project->m_SchematicScale));
     ++RedrawSuppressCount;
     project->InsertConnector(made);
     made->AttachToFloorPlanDetail(c);
