@@ -14,6 +14,7 @@
 #include "model/project/ProjectClassFactory.h"
 #include "model/project/tests/ProjectTestKit.h"
 #include "platform/core/MessageBox.h"
+#include "view/tests/BuildTestKit.h"
 #include "view/tests/ViewTestKit.h"
 
 #include <gtest/gtest.h>
@@ -59,33 +60,7 @@ public:
 
 // A connector of any medium whose tee is the plain three-port tee and which splits at an
 // inserted component: it keeps the route up to the inlet, the new part takes the rest.
-class CDrawTestPipe : public CConnector {
-public:
-    CDrawTestPipe(CProject* project, BYTE medium) : CConnector(project), m_Medium(medium) {}
-    CDrawTestPipe(CProject* project, BYTE medium, CComponent* component, int port)
-        : CConnector(project, component, port), m_Medium(medium)
-    {
-    }
-    BYTE GetMedium() const override { return m_Medium; }
-    CComponent* CreateTee() override { return new CTee(m_pProject); }
-    CConnector* SplitAtComponent(int segment, CComponent* inserted, int portIn, int portOut) override
-    {
-        if (!inserted || segment < 1 || segment >= m_Route.GetSize())
-            return nullptr;
-        auto* second = new CDrawTestPipe(m_pProject, m_Medium);
-        second->m_Route.Copy(m_Route);
-        CComponent* oldEnd = m_pEndComponent;
-        const int oldEndPort = m_nEndPort;
-        TrimEndFrom(segment, inserted->GetPortDirection(portIn));
-        second->TrimStartTo(segment, inserted->GetPortDirection(portOut));
-        second->SetEnds(inserted, portOut, oldEnd, oldEndPort);
-        SetEnd(inserted, portIn, false);
-        second->SetStart(inserted, portOut, false);
-        return second;
-    }
-
-    BYTE m_Medium;
-};
+using CDrawTestPipe = BuildTestKit::CBuildTestPipe;
 
 // The settings connector the view handed to the maker last.
 const CConnector* g_LastTemplate = nullptr;
