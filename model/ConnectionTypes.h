@@ -41,6 +41,22 @@ constexpr BYTE Bottom = 4; // toward +y
 
 constexpr bool IsSideways(BYTE direction) { return direction == Left || direction == Right; }
 constexpr bool IsUpOrDown(BYTE direction) { return direction == Top || direction == Bottom; }
+// The side across from the direction; None for anything else.
+constexpr BYTE Opposite(BYTE direction)
+{
+    switch (direction) {
+    case Left:
+        return Right;
+    case Right:
+        return Left;
+    case Top:
+        return Bottom;
+    case Bottom:
+        return Top;
+    default:
+        return None;
+    }
+}
 } // namespace PortDirection
 
 namespace PortFlowRole {

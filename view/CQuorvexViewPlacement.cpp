@@ -45,22 +45,6 @@ BYTE SegmentDirection(const CPointD& a, const CPointD& b)
     return b.y >= a.y ? 3 : 4;
 }
 
-BYTE OppositeDirection(BYTE d)
-{
-    switch (d) {
-    case 1:
-        return 2;
-    case 2:
-        return 1;
-    case 3:
-        return 4;
-    case 4:
-        return 3;
-    default:
-        return 0;
-    }
-}
-
 bool IsHorizontalDirection(BYTE d)
 {
     return d == 1 || d == 2;
@@ -199,13 +183,13 @@ bool CQuorvexView::DropIntoConnector(bool preview, CComponent* c)
         if (preview)
             return showTarget();
         // Turn the component so that its inlet takes the flow's direction along the segment.
-        const BYTE target = flow == 1 ? along : OppositeDirection(along);
+        const BYTE target = flow == 1 ? along : PortDirection::Opposite(along);
         const BYTE in = c->GetPortDirection(inlet);
         const BYTE out = c->GetPortDirection(outlet);
         const bool acrossSegment = IsHorizontalDirection(in) != IsHorizontalDirection(target);
-        if (in == OppositeDirection(target) && out == target)
+        if (in == PortDirection::Opposite(target) && out == target)
             c->ApplyOrientation(IsHorizontalDirection(target) ? 4 : 6);
-        else if (acrossSegment && out == OppositeDirection(in) && c->IsInline())
+        else if (acrossSegment && out == PortDirection::Opposite(in) && c->IsInline())
             c->ApplyOrientation(TurnedByOperation1(in) == target ? 1 : 3);
         return flow == 1 ? splitAt(inlet, outlet) : splitAt(outlet, inlet);
     }

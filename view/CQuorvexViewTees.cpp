@@ -50,22 +50,6 @@ BYTE TurnBetween(BYTE from, BYTE to)
     return 3; // 1 to 3, 2 to 4, 3 to 2, 4 to 1
 }
 
-BYTE OppositeCode(BYTE d)
-{
-    switch (d) {
-    case 1:
-        return 2;
-    case 2:
-        return 1;
-    case 3:
-        return 4;
-    case 4:
-        return 3;
-    default:
-        return 0;
-    }
-}
-
 // The port of c (among the first three) with the direction code; -1 when none.
 int PortFacing(const CComponent* c, BYTE direction)
 {
@@ -170,7 +154,7 @@ bool CQuorvexView::ReplaceTee(bool preview, CComponent* c)
     if (const BYTE operation = TurnBetween(ownMissing, teeMissing))
         c->ApplyOrientation(operation);
     // The branch port comes onto the tee's branch line and the run ports onto its run line.
-    const BYTE branch = OppositeCode(teeMissing);
+    const BYTE branch = PortDirection::Opposite(teeMissing);
     const bool horizontalRun = teeMissing == 3 || teeMissing == 4;
     const int branchPort = PortFacing(c, branch);
     const int runPort = PortFacing(c, horizontalRun ? 1 : 3);
