@@ -693,6 +693,9 @@ public:
     int m_NetworkRebuildSuspend = 0; // the network is not rebuilt
     int m_UndoSuspend = 0;           // no undo item is recorded
     int m_UndoReplay = 0;            // an undo or redo step is being replayed (raised with m_UndoSuspend)
+    // While a step replays: the connectors whose own undo items decide their routes on this side
+    // of the replay, so that moving a component does not refit them (CUndoLevel fills it).
+    std::unordered_set<const CConnector*> m_RoutesHeldInReplay;
     int m_RerouteSuspend = 0;        // connectors are not rerouted
     // The object lists of a file are being read: hosts and links are taken as read and checked
     // once the lists are complete (LimitLoadedChains), not one chain walk per object.

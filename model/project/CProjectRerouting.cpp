@@ -38,7 +38,7 @@ void CProject::RerouteConnectors(CComponent* component, bool tidy)
     if (connectors.empty())
         return;
     for (CConnector* connector : connectors) {
-        if (!connector)
+        if (!connector || (!m_RoutesHeldInReplay.empty() && m_RoutesHeldInReplay.count(connector)))
             continue;
         CAnnotationArray annotations;
         GetAttachedAnnotations(connector, annotations);

@@ -442,6 +442,18 @@ CConnector* CUndoConnectorModify::GetConnector() const
 
 void CUndoConnectorModify::Undo(CProject* project)
 {
+    Swap(project);
+    project->m_RoutesHeldInReplay.erase(GetConnector());
+}
+
+void CUndoConnectorModify::Redo(CProject* project)
+{
+    Swap(project);
+    project->m_RoutesHeldInReplay.insert(GetConnector());
+}
+
+void CUndoConnectorModify::Swap(CProject* project)
+{
     CConnector* connector = GetConnector();
     std::unique_ptr<CConnector> present(connector->Clone());
     connector->Invalidate();
@@ -579,6 +591,19 @@ public:
 
 private:
     CProject* m_pProject;
+};
+
+// Empties the connectors held against refitting when the items of a replay are done, also when
+// one of them throws, so that later moves refit every connector again.
+class RoutesHeldInReplay {
+public:
+    explicit RoutesHeldInReplay(CProject& project) : m_Project(project) {}
+    ~RoutesHeldInReplay() { m_Project.m_RoutesHeldInReplay.clear(); }
+    RoutesHeldInReplay(const RoutesHeldInReplay&) = delete;
+    RoutesHeldInReplay& operator=(const RoutesHeldInReplay&) = delete;
+
+private:
+    CProject& m_Project;
 };
 
 } // namespace
@@ -857,6 +882,10 @@ void CUndoLevel::Undo()
 {
     UndoSuspension suspension(m_pProject);
     {
+        RoutesHeldInReplay held(*m_pProject);
+        for (INT_PTR i = 0; i < m_ItemArray.GetSize(); ++i)
+            if (auto* item = dynamic_cast<CUndoConnectorModify*>(m_ItemArray.GetAt(i)))
+                m_pProject->m_RoutesHeldInReplay.insert(item->GetConnector());
         // The items put objects back and take them out in one list batch: each list's array is
         // written once, with every object at the position its item recorded.
         CProject::CListBatch batch(*m_pProject);
@@ -876,6 +905,7 @@ void CUndoLevel::Redo()
 {
     UndoSuspension suspension(m_pProject);
     {
+        RoutesHeldInReplay held(*m_pProject);
         CProject::CListBatch batch(*m_pProject);
         const INT_PTR count = ReplayRemovalsInBulk(false) ? 0 : m_ItemArray.GetSize();
         for (INT_PTR i = 0; i < count; ++i) {

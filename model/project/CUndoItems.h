@@ -279,11 +279,17 @@ class CUndoConnectorModify : public CUndoObjectItem {
 public:
     explicit CUndoConnectorModify(CConnector* connector);
     ~CUndoConnectorModify() override;
+    // Both swap the kept state in. The connector's route is its items' to decide: an undo holds
+    // it against refitting until its latest item has put the earlier state back (components
+    // moved back before that would bend the later state it keeps); a redo holds it from its
+    // first item on (components moved on after that would bend the state it put in).
     void Undo(CProject* project) override;
+    void Redo(CProject* project) override;
     CConnector* GetConnector() const;
     const CConnector* GetSnapshot() const { return m_pSaved; }
 
 private:
+    void Swap(CProject* project);
     CConnector* m_pSaved; // owned
 };
 

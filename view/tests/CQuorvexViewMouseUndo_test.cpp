@@ -166,6 +166,18 @@ TEST_F(MouseUndoTest, EachMouseSequenceIsOneStepThatUndoesAndRedoesExactly)
     const Case cases[] = {
         {"move a component with its pipe", none, [](Bench& t) { t.Drag(0.9, 1.0, 1.4, 1.6); },
          [](Bench& t) { return t.a->GetPosition().x > 1.4 && t.ab->m_Route[0].x > 1.6; }},
+        {"move a component that drags an automatic tee along on a straight pipe",
+         [](Bench& t) {
+             // A tee in AB at (1.8, 1) with a branch to D: A reaches the tee by a straight
+             // two-point pipe.
+             t.Command(32824);
+             t.Click(1.8, 1.0);
+             t.Click(1.8, 5.0);
+             t.Click(3.8, 5.0);
+             t.Command(32815);
+         },
+         [](Bench& t) { t.Drag(0.9, 1.0, 0.9, 1.6); },
+         [](Bench& t) { return t.a->GetPosition().y > 1.5; }},
         {"move a selection of a rectangle and a component",
          [](Bench& t) {
              t.m_View.Select(t.r1, false);
