@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <random>
 #include <vector>
@@ -210,6 +211,47 @@ TEST(CArchive, ReadingPastTheEndAndWrongDirection)
     } catch (const CArchiveException& e) {
         EXPECT_EQ(e.m_cause, CArchiveException::writeOnly);
     }
+
+    // The same with bytes in the buffer: a loading archive that has read ahead refuses every
+    // kind of write, and a storing one that holds unwritten bytes every kind of read, leaving
+    // the buffer as it was.
+    Loader ahead(Bytes{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    ahead.ar >> b;
+    const BYTE raw[2] = {1, 2};
+    const std::function<void()> writes[] = {
+        [&] { ahead.ar << static_cast<WORD>(1); }, [&] { ahead.ar << 1.5; },
+        [&] { ahead.ar.Write(raw, 2); },           [&] { ahead.ar << CString("ab"); },
+    };
+    for (const auto& write : writes) {
+        try {
+            write();
+            ADD_FAILURE() << "no exception";
+        } catch (const CArchiveException& e) {
+            EXPECT_EQ(e.m_cause, CArchiveException::readOnly);
+        }
+    }
+    WORD w = 0;
+    ahead.ar >> w;
+    EXPECT_EQ(w, 0x0302); // bytes 2 and 3, little-endian
+
+    out << static_cast<DWORD>(0x01020304);
+    BYTE buffer[2] = {};
+    CString text;
+    const std::function<void()> reads[] = {
+        [&] { out >> b; },         [&] { out >> w; },    [&] { out.Read(buffer, 2); },
+        [&] { out.ReadExact(buffer, 2); }, [&] { out >> text; },
+    };
+    for (const auto& read : reads) {
+        try {
+            read();
+            ADD_FAILURE() << "no exception";
+        } catch (const CArchiveException& e) {
+            EXPECT_EQ(e.m_cause, CArchiveException::writeOnly);
+        }
+    }
+    out.Close();
+    ASSERT_EQ(file.GetLength(), 4u);
+    EXPECT_EQ(file.GetData()[0], 0x04);
 }
 
 TEST(CArchive, FlushAndSeekKeepLogicalPositions)
