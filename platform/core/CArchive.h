@@ -16,6 +16,7 @@
 #include "platform/core/Types.h"
 
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -135,7 +136,12 @@ private:
             m_cur += sizeof(T);
             return *this;
         }
-        WriteSlow(&v, sizeof(T));
+        // The value goes to the slow path in a register, so the fast path stores nothing but
+        // the bytes themselves.
+        static_assert(sizeof(T) <= sizeof(std::uint64_t));
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &v, sizeof(T));
+        WriteValueSlow(bits, sizeof(T));
         return *this;
     }
     template <typename T>
@@ -152,12 +158,18 @@ private:
 
     void ReadExactSlow(void* buffer, std::size_t count);
     void WriteSlow(const void* buffer, std::size_t count);
+    // Writes the first size bytes of bits (little-endian) through WriteSlow.
+    void WriteValueSlow(std::uint64_t bits, std::size_t size);
     void FillBuffer();
     [[noreturn]] void ThrowArchive(CArchiveException::Cause cause) const;
     ULONGLONG ReadStringLength(bool& unicode);
     // Reads a string into out; out is left as it was when the read throws.
     void ReadStringInto(std::string& out);
     void WriteStringLength(ULONGLONG length, bool unicode);
+
+    // Bytes past the buffer that reading may look at, never use (see ReadStringInto): at
+    // least the TextEncoding::ShortUnits bytes that a short name is read as.
+    static constexpr std::size_t ReadSlack = 16;
 
     CFile* m_file;
     bool m_loading;

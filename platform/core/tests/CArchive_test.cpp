@@ -566,6 +566,55 @@ TEST(CArchive, StringsAcrossTheBufferEdge)
     }
 }
 
+TEST(CArchive, ShortSingleByteNamesIgnoreTheBytesAfterThem)
+{
+    // Names of 0 to 17 bytes in the single-byte form, plain or with é (E9; UTF-8 C3 A9) or
+    // € (80; UTF-8 E2 82 AC) at the first, a middle or the last place, each followed either by
+    // bytes that are not ASCII or by the end of the file. A short name is looked at as a whole
+    // 16 bytes: what follows it must change neither the name nor what is read next.
+    struct Mark {
+        const char* utf8;
+        BYTE byte;
+    };
+    const Mark marks[] = {{"\xC3\xA9", 0xE9}, {"\xE2\x82\xAC", 0x80}};
+    for (std::size_t n = 0; n <= 17; ++n) {
+        for (int place = -1; place < 3; ++place) { // -1: plain; else first, middle, last
+            for (const Mark& mark : marks) {
+                for (const bool atEnd : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << n << " bytes, place " << place << ", mark " << int{mark.byte}
+                                                    << (atEnd ? ", at the end" : ""));
+                    Bytes bytes{static_cast<BYTE>(n)};
+                    std::string expected;
+                    const std::size_t at = place < 0 || n == 0 ? n : place == 0 ? 0 : place == 1 ? n / 2 : n - 1;
+                    for (std::size_t i = 0; i < n; ++i) {
+                        if (i == at) {
+                            bytes.push_back(mark.byte);
+                            expected += mark.utf8;
+                        } else {
+                            bytes.push_back(static_cast<BYTE>('a' + i));
+                            expected += static_cast<char>('a' + i);
+                        }
+                    }
+                    if (!atEnd)
+                        bytes.insert(bytes.end(), {0xE9, 0x80, 0xFF, 0xC3, 0xA9, 0x9F, 0xE9, 0x80, 0xFF, 0xC3, 0xA9,
+                                                   0x9F, 0xE9, 0x80, 0xFF, 0xC3, 0xA9});
+                    Loader in(bytes);
+                    CString back;
+                    in.ar >> back;
+                    EXPECT_EQ(back.str(), expected);
+                    if (atEnd) {
+                        EXPECT_EQ(in.ar.GetRemaining(), 0u);
+                    } else {
+                        BYTE next = 0;
+                        in.ar >> next;
+                        EXPECT_EQ(next, 0xE9);
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(CArchive, FailedStringReadLeavesTheTargetAlone)
 {
     const Bytes cases[] = {
