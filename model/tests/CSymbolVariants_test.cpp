@@ -360,6 +360,21 @@ TEST_F(SharedSymbolTest, ComponentsShowingTheSameVariantShareOneList)
     b.RebuildFromMaster(true, false);
     EXPECT_TRUE(b.m_DispObjArray.IsSameList(turned.m_DispObjArray));
     EXPECT_TRUE(SamePoint(LineEnd(a), CPointD(6.0, 0.0)));
+
+    // Edited and rebuilt (stretched, turned, mirrored), the components never change the
+    // symbol they were made from: its line still ends at (3, 0), with its own width.
+    const auto& masterLine = static_cast<const CDispObjLine&>(*LineMaster().m_DispObjArray[0]);
+    const double width = masterLine.m_LineWidth;
+    for (CPlainComponent* c : {&a, &b, &turned, &stretched}) {
+        c->m_SizeFactorX = 4.0;
+        c->m_Orientation = OrientOperation::MirrorLeftRight;
+        c->RebuildFromMaster(true, false);
+    }
+    EXPECT_TRUE(a.m_DispObjArray.IsSameList(stretched.m_DispObjArray));
+    EXPECT_TRUE(SamePoint(LineEnd(a), CPointD(-12.0, 0.0))); // (3, 0) x 4 mirrored left-right
+    EXPECT_TRUE(SamePoint(masterLine.m_End, CPointD(3.0, 0.0)));
+    EXPECT_EQ(masterLine.m_LineWidth, width);
+    EXPECT_EQ(LineMaster().m_DispObjArray.GetSize(), 1);
 }
 
 TEST_F(SharedSymbolTest, AReplacedSymbolIsShownAtTheNextRebuild)
