@@ -15,9 +15,7 @@ CArchive::CArchive(CFile* file, UINT mode, int bufferSize)
 {
     if (!m_file)
         AfxThrowInvalidArgException();
-    // The string reader may look at a few bytes past the end of what was read (see
-    // ReadStringInto): zeros until something is read there.
-    m_buffer.reset(new BYTE[m_bufferSize + ReadSlack]());
+    m_buffer.reset(new BYTE[m_bufferSize]);
     m_cur = m_buffer.get();
     // Loading starts with nothing read ahead; storing with the whole buffer free.
     m_getEnd = m_cur;
@@ -125,6 +123,13 @@ void CArchive::ReadExactSlow(void* buffer, std::size_t count)
 void CArchive::Write(const void* buffer, UINT count)
 {
     WriteBytes(buffer, count);
+}
+
+std::uint64_t CArchive::ReadValueSlow(std::size_t size)
+{
+    std::uint64_t bits = 0;
+    ReadExactSlow(&bits, size);
+    return bits;
 }
 
 void CArchive::WriteValueSlow(std::uint64_t bits, std::size_t size)
@@ -269,20 +274,6 @@ bool IsShortAscii(const void* text, std::size_t n)
     return high < 0x80;
 }
 
-// True when none of the first n (at most 16) of the 16 readable bytes at p is above 0x7F:
-// the bytes past n are masked off, so the answer takes no branch on n.
-bool IsAsciiPrefix16(const BYTE* p, std::size_t n)
-{
-    std::uint64_t low = 0, high = 0;
-    std::memcpy(&low, p, 8);
-    std::memcpy(&high, p + 8, 8);
-    const unsigned lowBits = static_cast<unsigned>(std::min<std::size_t>(n, 8) * 8);
-    const unsigned highBits = static_cast<unsigned>((std::max<std::size_t>(n, 8) - 8) * 8);
-    const std::uint64_t lowMask = lowBits == 64 ? ~0ull : (1ull << lowBits) - 1;
-    const std::uint64_t highMask = highBits == 64 ? ~0ull : (1ull << highBits) - 1;
-    return (((low & lowMask) | (high & highMask)) & 0x8080808080808080ull) == 0;
-}
-
 // Copies n bytes (at most 16) the same way, without a call for a few bytes.
 void CopyShort(BYTE* dst, const char* src, std::size_t n)
 {
@@ -355,18 +346,12 @@ void CArchive::ReadStringInto(std::string& out)
         const auto buffered = static_cast<std::size_t>(m_getEnd - m_cur);
         const std::size_t n = m_cur[0];
         if (n < 0xFF && buffered > n) {
-            const BYTE* bytes = m_cur + 1;
+            const auto* bytes = reinterpret_cast<const char*>(m_cur + 1);
             m_cur += n + 1;
-            // A short name is read as a whole ShortUnits bytes, which the buffer's slack makes
-            // readable wherever the name ends: plain ASCII is copied, anything else decoded.
-            if (n <= TextEncoding::ShortUnits) {
-                if (IsAsciiPrefix16(bytes, n))
-                    out.assign(reinterpret_cast<const char*>(bytes), n);
-                else
-                    TextEncoding::Cp1252ToUtf8Short(bytes, n, out);
-                return;
-            }
-            TextEncoding::Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(bytes), n), out);
+            if (n <= 16 && IsShortAscii(bytes, n))
+                out.assign(bytes, n);
+            else
+                TextEncoding::Cp1252ToUtf8(std::string_view(bytes, n), out);
             return;
         }
         if (n == 0xFF && buffered >= 4 && m_cur[1] == 0xFE && m_cur[2] == 0xFF && m_cur[3] < 0xFF &&

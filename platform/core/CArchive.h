@@ -152,12 +152,18 @@ private:
             m_cur += sizeof(T);
             return *this;
         }
-        ReadExactSlow(&v, sizeof(T));
+        // The value comes back from the slow path in a register, so the caller's variable
+        // need not live in memory.
+        static_assert(sizeof(T) <= sizeof(std::uint64_t));
+        const std::uint64_t bits = ReadValueSlow(sizeof(T));
+        std::memcpy(&v, &bits, sizeof(T));
         return *this;
     }
 
     void ReadExactSlow(void* buffer, std::size_t count);
     void WriteSlow(const void* buffer, std::size_t count);
+    // Reads size bytes (at most 8) through ReadExactSlow, as the low bytes of the answer.
+    std::uint64_t ReadValueSlow(std::size_t size);
     // Writes the first size bytes of bits (little-endian) through WriteSlow.
     void WriteValueSlow(std::uint64_t bits, std::size_t size);
     void FillBuffer();
@@ -166,10 +172,6 @@ private:
     // Reads a string into out; out is left as it was when the read throws.
     void ReadStringInto(std::string& out);
     void WriteStringLength(ULONGLONG length, bool unicode);
-
-    // Bytes past the buffer that reading may look at, never use (see ReadStringInto): at
-    // least the TextEncoding::ShortUnits bytes that a short name is read as.
-    static constexpr std::size_t ReadSlack = 16;
 
     CFile* m_file;
     bool m_loading;

@@ -314,20 +314,6 @@ void Cp1252ToUtf8(std::string_view bytes, std::string& out)
     out.resize(static_cast<std::size_t>(decode(out.data() + first, first) - out.data()));
 }
 
-void Cp1252ToUtf8Short(const unsigned char* bytes, std::size_t n, std::string& out)
-{
-    // Every byte is decoded, each as a whole 4-byte entry; only the first n advance. With no
-    // loop to leave at n, names of random lengths cost no mispredicted exit.
-    char buffer[3 * ShortUnits + 4];
-    char* o = buffer;
-    for (std::size_t i = 0; i < ShortUnits; ++i) {
-        const Utf8Of& e = kUtf8Of[bytes[i]];
-        std::memcpy(o, &e, 4);
-        o += i < n ? e.size : 0;
-    }
-    out.assign(buffer, static_cast<std::size_t>(o - buffer));
-}
-
 std::string Cp1252ToUtf8(std::string_view bytes)
 {
     std::string out;

@@ -30,11 +30,6 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // The same into out, replacing what it held (its storage is reused); bytes must not lie
 // inside out.
 void Cp1252ToUtf8(std::string_view bytes, std::string& out);
-// The same for the first n (at most ShortUnits) of the ShortUnits bytes at bytes, all of which
-// must be readable; the rest take no part. A fixed amount of work whatever n is, which suits
-// names of mixed lengths.
-inline constexpr std::size_t ShortUnits = 16;
-void Cp1252ToUtf8Short(const unsigned char* bytes, std::size_t n, std::string& out);
 
 std::u16string Utf8ToUtf16(std::string_view utf8);
 // The same into a caller's buffer of at least utf8.size() code units (a character never
