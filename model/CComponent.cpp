@@ -462,13 +462,16 @@ void CComponent::ApplyMaster(const CComponentMaster& master, WORD id, bool moveC
     const bool inProject = m_pProject && m_pProject->ContainsComponent(this);
     if (inProject) {
         for (const CAnnotationPoint* masterPoint : master.m_AnnotationPointArray) {
-            CAnnotationPoint point(*masterPoint);
+            if (masterPoint->m_ItemIds.IsEmpty())
+                continue;
+            // Only the place is turned and scaled; the item list goes to the annotation as it is.
+            CAnnotationPoint point;
+            point.m_Position = masterPoint->m_Position;
+            point.m_Anchor = masterPoint->m_Anchor;
             point.Orient(m_Orientation, OrientationBox);
             point.Scale(scaleX, scaleY);
-            if (point.m_ItemIds.IsEmpty())
-                continue;
             auto annotation = std::make_unique<CAnnotationComponent>(m_pProject, point.m_Position, point.m_Anchor, this,
-                                                                     point.m_ItemIds);
+                                                                     masterPoint->m_ItemIds);
             m_AnnotationArray.Add(annotation.get());
             annotation.release()->Invalidate();
         }

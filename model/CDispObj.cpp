@@ -131,6 +131,16 @@ CDispObj* CDispObj::Clone() const
     return nullptr;
 }
 
+CDispObj* CDispObj::CloneIn(CSymbolStore& /*store*/) const
+{
+    return Clone();
+}
+
+std::size_t CDispObj::GetStoreBytes() const
+{
+    return 0;
+}
+
 void CDispObj::Scale(double sx, double sy)
 {
     m_LineWidth *= std::min(sx, sy);

@@ -12,6 +12,7 @@
 #include "platform/core/CObject.h"
 #include "platform/core/Types.h"
 
+#include <cstddef>
 #include <new>
 
 class CArchive;
@@ -44,6 +45,12 @@ public:
     virtual void GetBounds(CRectD& out) const = 0;
     // A new primitive of the same class, owned by the caller. Base: null.
     virtual CDispObj* Clone() const;
+    // A copy as Clone makes it, made in store with whatever it holds (the points of a point
+    // list), so that a list of copies takes a block or two instead of one or two each; deleted
+    // like any primitive, it must go before the store. Base: Clone, on the heap.
+    virtual CDispObj* CloneIn(CSymbolStore& store) const;
+    // The bytes that CloneIn takes in a store; 0 for a class whose copy goes on the heap.
+    virtual std::size_t GetStoreBytes() const;
     // Line width x min(sx, sy); the classes scale their geometry too.
     virtual void Scale(double sx, double sy);
     // Orientation operation 1-7 inside box (see OrientPoint); other codes change nothing.

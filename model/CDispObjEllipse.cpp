@@ -3,6 +3,9 @@
 #include "common/CQuorvexFile.h"
 #include "model/ArchiveVersions.h"
 #include "model/CMyDC.h"
+#include "model/CSymbolStore.h"
+
+#include <typeinfo>
 
 IMPLEMENT_DYNAMIC(CDispObjEllipse, CDispObjRect)
 
@@ -32,6 +35,18 @@ void CDispObjEllipse::Serialize(CArchive& ar, CQuorvexFile* file)
 CDispObj* CDispObjEllipse::Clone() const
 {
     return new CDispObjEllipse(*this);
+}
+
+CDispObj* CDispObjEllipse::CloneIn(CSymbolStore& store) const
+{
+    if (typeid(*this) != typeid(CDispObjEllipse))
+        return Clone(); // a derived class copies itself
+    return store.MakeCopy(*this);
+}
+
+std::size_t CDispObjEllipse::GetStoreBytes() const
+{
+    return typeid(*this) == typeid(CDispObjEllipse) ? sizeof(CDispObjEllipse) : 0;
 }
 
 void CDispObjEllipse::Draw(CMyDC& dc, const CPointD& origin) const

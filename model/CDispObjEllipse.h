@@ -15,5 +15,7 @@ public:
     // Current version 0: nothing beyond the rectangle.
     void Serialize(CArchive& ar, CQuorvexFile* file) override;
     CDispObj* Clone() const override;
+    CDispObj* CloneIn(CSymbolStore& store) const override;
+    std::size_t GetStoreBytes() const override;
     void Draw(CMyDC& dc, const CPointD& origin) const override;
 };

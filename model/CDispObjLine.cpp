@@ -3,8 +3,11 @@
 #include "common/CQuorvexFile.h"
 #include "model/ArchiveVersions.h"
 #include "model/CMyDC.h"
+#include "model/CSymbolStore.h"
 #include "model/OldGeometry.h"
 #include "model/OrientGeometry.h"
+
+#include <typeinfo>
 
 IMPLEMENT_DYNAMIC(CDispObjLine, CDispObj)
 
@@ -50,6 +53,18 @@ void CDispObjLine::GetBounds(CRectD& out) const
 CDispObj* CDispObjLine::Clone() const
 {
     return new CDispObjLine(*this);
+}
+
+CDispObj* CDispObjLine::CloneIn(CSymbolStore& store) const
+{
+    if (typeid(*this) != typeid(CDispObjLine))
+        return Clone(); // a derived class copies itself
+    return store.MakeCopy(*this);
+}
+
+std::size_t CDispObjLine::GetStoreBytes() const
+{
+    return typeid(*this) == typeid(CDispObjLine) ? sizeof(CDispObjLine) : 0;
 }
 
 void CDispObjLine::Scale(double sx, double sy)

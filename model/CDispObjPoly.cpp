@@ -3,9 +3,9 @@
 #include "common/CQuorvexFile.h"
 #include "model/ArchiveVersions.h"
 #include "model/CMyDC.h"
+#include "model/CSymbolStore.h"
 #include "model/OldGeometry.h"
 #include "model/OrientGeometry.h"
-#include "model/CSymbolStore.h"
 
 #include <algorithm>
 
@@ -68,6 +68,13 @@ void CDispObjPoly::GetBounds(CRectD& out) const
 CDispObj* CDispObjPoly::Clone() const
 {
     return new CDispObjPoly(*this);
+}
+
+void CDispObjPoly::CopyInStore(const CDispObjPoly& source, CSymbolStore& store)
+{
+    CDispObj::operator=(source);
+    m_Points.Reset(source.m_Points.GetSize(), &store);
+    std::copy(source.m_Points.begin(), source.m_Points.end(), m_Points.begin());
 }
 
 void CDispObjPoly::Scale(double sx, double sy)

@@ -78,6 +78,10 @@ public:
     CPointList m_Points; // drawing units, in order
 
 protected:
+    // Takes source's colours, width and points, with the points made in store: for a copy
+    // that store made.
+    void CopyInStore(const CDispObjPoly& source, CSymbolStore& store);
+
     // The device points of every point + origin.
     std::vector<CPoint> DevicePoints(CMyDC& dc, const CPointD& origin) const;
 };

@@ -3,6 +3,9 @@
 #include "common/CQuorvexFile.h"
 #include "model/ArchiveVersions.h"
 #include "model/CMyDC.h"
+#include "model/CSymbolStore.h"
+
+#include <typeinfo>
 
 IMPLEMENT_DYNAMIC(CDispObjPolygon, CDispObjPoly)
 
@@ -37,6 +40,22 @@ void CDispObjPolygon::Read(CArchive& ar, CQuorvexFile* file, CSymbolStore* store
 CDispObj* CDispObjPolygon::Clone() const
 {
     return new CDispObjPolygon(*this);
+}
+
+CDispObj* CDispObjPolygon::CloneIn(CSymbolStore& store) const
+{
+    if (typeid(*this) != typeid(CDispObjPolygon))
+        return Clone(); // a derived class copies itself
+    auto* copy = store.Make<CDispObjPolygon>();
+    copy->CopyInStore(*this, store);
+    return copy;
+}
+
+std::size_t CDispObjPolygon::GetStoreBytes() const
+{
+    if (typeid(*this) != typeid(CDispObjPolygon))
+        return 0;
+    return sizeof(CDispObjPolygon) + static_cast<std::size_t>(m_Points.GetSize()) * sizeof(CPointD);
 }
 
 void CDispObjPolygon::Draw(CMyDC& dc, const CPointD& origin) const

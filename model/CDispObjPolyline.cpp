@@ -3,6 +3,9 @@
 #include "common/CQuorvexFile.h"
 #include "model/ArchiveVersions.h"
 #include "model/CMyDC.h"
+#include "model/CSymbolStore.h"
+
+#include <typeinfo>
 
 IMPLEMENT_DYNAMIC(CDispObjPolyline, CDispObjPoly)
 
@@ -40,6 +43,22 @@ void CDispObjPolyline::Read(CArchive& ar, CQuorvexFile* file, CSymbolStore* stor
 CDispObj* CDispObjPolyline::Clone() const
 {
     return new CDispObjPolyline(*this);
+}
+
+CDispObj* CDispObjPolyline::CloneIn(CSymbolStore& store) const
+{
+    if (typeid(*this) != typeid(CDispObjPolyline))
+        return Clone(); // a derived class copies itself
+    auto* copy = store.Make<CDispObjPolyline>();
+    copy->CopyInStore(*this, store);
+    return copy;
+}
+
+std::size_t CDispObjPolyline::GetStoreBytes() const
+{
+    if (typeid(*this) != typeid(CDispObjPolyline))
+        return 0;
+    return sizeof(CDispObjPolyline) + static_cast<std::size_t>(m_Points.GetSize()) * sizeof(CPointD);
 }
 
 void CDispObjPolyline::Draw(CMyDC& dc, const CPointD& origin) const

@@ -15,6 +15,8 @@ public:
     void Serialize(CArchive& ar, CQuorvexFile* file) override;
     void Read(CArchive& ar, CQuorvexFile* file, CSymbolStore* store) override;
     CDispObj* Clone() const override;
+    CDispObj* CloneIn(CSymbolStore& store) const override;
+    std::size_t GetStoreBytes() const override;
     // One polyline call with every point, even when there are fewer than two.
     void Draw(CMyDC& dc, const CPointD& origin) const override;
 };

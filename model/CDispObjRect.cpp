@@ -3,8 +3,11 @@
 #include "common/CQuorvexFile.h"
 #include "model/ArchiveVersions.h"
 #include "model/CMyDC.h"
+#include "model/CSymbolStore.h"
 #include "model/OldGeometry.h"
 #include "model/OrientGeometry.h"
+
+#include <typeinfo>
 
 IMPLEMENT_DYNAMIC(CDispObjRect, CDispObj)
 
@@ -49,6 +52,18 @@ void CDispObjRect::GetBounds(CRectD& out) const
 CDispObj* CDispObjRect::Clone() const
 {
     return new CDispObjRect(*this);
+}
+
+CDispObj* CDispObjRect::CloneIn(CSymbolStore& store) const
+{
+    if (typeid(*this) != typeid(CDispObjRect))
+        return Clone(); // a derived class copies itself
+    return store.MakeCopy(*this);
+}
+
+std::size_t CDispObjRect::GetStoreBytes() const
+{
+    return typeid(*this) == typeid(CDispObjRect) ? sizeof(CDispObjRect) : 0;
 }
 
 void CDispObjRect::Scale(double sx, double sy)

@@ -16,6 +16,8 @@ public:
     void Serialize(CArchive& ar, CQuorvexFile* file) override;
     void GetBounds(CRectD& out) const override;
     CDispObj* Clone() const override;
+    CDispObj* CloneIn(CSymbolStore& store) const override;
+    std::size_t GetStoreBytes() const override;
     void Scale(double sx, double sy) override;
     // Both corners transformed, the result normalised.
     void Orient(BYTE operation, const CRectD& box) override;

@@ -3,7 +3,10 @@
 #include "common/CQuorvexFile.h"
 #include "model/ArchiveVersions.h"
 #include "model/CMyDC.h"
+#include "model/CSymbolStore.h"
 #include "model/OldGeometry.h"
+
+#include <typeinfo>
 
 IMPLEMENT_DYNAMIC(CDispObjRoundRect, CDispObjRect)
 
@@ -38,6 +41,18 @@ void CDispObjRoundRect::Serialize(CArchive& ar, CQuorvexFile* file)
 CDispObj* CDispObjRoundRect::Clone() const
 {
     return new CDispObjRoundRect(*this);
+}
+
+CDispObj* CDispObjRoundRect::CloneIn(CSymbolStore& store) const
+{
+    if (typeid(*this) != typeid(CDispObjRoundRect))
+        return Clone(); // a derived class copies itself
+    return store.MakeCopy(*this);
+}
+
+std::size_t CDispObjRoundRect::GetStoreBytes() const
+{
+    return typeid(*this) == typeid(CDispObjRoundRect) ? sizeof(CDispObjRoundRect) : 0;
 }
 
 void CDispObjRoundRect::Scale(double sx, double sy)

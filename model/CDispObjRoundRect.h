@@ -15,6 +15,8 @@ public:
     // Current version 1; version 0 stored the corner in hundredths.
     void Serialize(CArchive& ar, CQuorvexFile* file) override;
     CDispObj* Clone() const override;
+    CDispObj* CloneIn(CSymbolStore& store) const override;
+    std::size_t GetStoreBytes() const override;
     void Scale(double sx, double sy) override;
     // The corner ellipse keeps its width and height whatever the operation.
     void Draw(CMyDC& dc, const CPointD& origin) const override;

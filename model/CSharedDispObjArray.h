@@ -7,6 +7,7 @@
 #pragma once
 
 #include "model/GeometryD.h"
+#include "model/CSymbolStore.h"
 #include "model/ObjectArrays.h"
 #include "platform/core/Types.h"
 
@@ -41,12 +42,15 @@ public:
 private:
     friend class CSymbolVariants; // keeps weak references to the lists it hands out
 
+    // The copies live in the list's own store, one block for all of them where their classes
+    // allow, rather than one or two heap blocks each.
     struct List {
-        List() = default;
+        explicit List(std::size_t storeBytes) : m_Store(storeBytes) {}
         ~List();
         List(const List&) = delete;
         List& operator=(const List&) = delete;
 
+        CSymbolStore m_Store;                // memory of the copies made in it
         std::vector<CDispObj*> m_Primitives; // owned
     };
 

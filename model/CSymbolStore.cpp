@@ -33,18 +33,40 @@ std::byte* MapChunk(std::size_t bytes)
 
 } // namespace
 
+CSymbolStore::CSymbolStore(std::size_t chunkBytes) : m_HeapChunkBytes(std::max<std::size_t>(chunkBytes, 1)) {}
+
 CSymbolStore::~CSymbolStore()
 {
-    for (const Chunk& chunk : m_Chunks)
-        ::munmap(chunk.m_pStart, WholePages(chunk.m_Bytes));
+    for (const Chunk& chunk : m_Chunks) {
+        if (m_HeapChunkBytes)
+            ::operator delete(chunk.m_pStart);
+        else
+            ::munmap(chunk.m_pStart, WholePages(chunk.m_Bytes));
+    }
 }
 
 std::byte* CSymbolStore::NewChunk(std::size_t bytes)
 {
     m_Chunks.reserve(m_Chunks.size() + 1); // so that the new chunk is never lost
-    std::byte* start = MapChunk(bytes);
+    std::byte* start = m_HeapChunkBytes ? static_cast<std::byte*>(::operator new(bytes)) : MapChunk(bytes);
     m_Chunks.push_back(Chunk{start, bytes});
     return start;
+}
+
+void* CSymbolStore::AllocateFromHeap(std::size_t bytes, std::size_t alignment)
+{
+    // Heap blocks are aligned for any type, like the mapped chunks.
+    std::size_t pad = m_Next ? static_cast<std::size_t>(-Address(m_Next) & (alignment - 1)) : 0;
+    if (!m_Next || static_cast<std::size_t>(m_End - m_Next) < pad + bytes) {
+        const std::size_t size = std::max(m_HeapChunkBytes, bytes);
+        m_Next = NewChunk(size);
+        m_End = m_Next + size;
+        pad = 0;
+    }
+    std::byte* p = m_Next + pad;
+    m_Next = p + bytes;
+    m_BytesUsed += pad + bytes;
+    return p;
 }
 
 void CSymbolStore::Populate(std::byte* upTo)
@@ -65,6 +87,8 @@ void* CSymbolStore::Allocate(std::size_t bytes, std::size_t alignment)
 {
     if (bytes == 0)
         bytes = 1;
+    if (m_HeapChunkBytes)
+        return AllocateFromHeap(bytes, alignment);
     // A record larger than a quarter chunk gets a chunk of its own, so that the current chunk
     // keeps serving the small ones.
     if (bytes > ChunkBytes / 4) {

@@ -14,7 +14,12 @@
 
 class CSymbolStore {
 public:
+    // A store for a whole data file: chunks of ChunkBytes mapped from the system.
     CSymbolStore() = default;
+    // A store for a few dozen records whose size is known ahead (the turned copies of one
+    // symbol's primitives): its chunks are heap blocks of chunkBytes, or of the record's size
+    // when a record is larger.
+    explicit CSymbolStore(std::size_t chunkBytes);
     // Frees every chunk; whatever was made here must be gone by then.
     ~CSymbolStore();
     CSymbolStore(const CSymbolStore&) = delete;
@@ -34,6 +39,15 @@ public:
         return object;
     }
 
+    // A copy of source in the store: a new T, assigned from source.
+    template <class T>
+    T* MakeCopy(const T& source)
+    {
+        T* copy = Make<T>();
+        *copy = source;
+        return copy;
+    }
+
     // Bytes handed out so far, alignment padding included.
     std::size_t GetBytesUsed() const { return m_BytesUsed; }
 
@@ -49,6 +63,8 @@ private:
 
     // A new chunk of at least bytes, kept in m_Chunks.
     std::byte* NewChunk(std::size_t bytes);
+    // Allocate for a store of heap chunks.
+    void* AllocateFromHeap(std::size_t bytes, std::size_t alignment);
     // Makes the current chunk's memory present up to at least upTo.
     void Populate(std::byte* upTo);
 
@@ -57,4 +73,5 @@ private:
     std::byte* m_End = nullptr;
     std::byte* m_Populated = nullptr; // the current chunk is present up to here
     std::size_t m_BytesUsed = 0;
+    std::size_t m_HeapChunkBytes = 0; // heap chunks of this size; 0: mapped chunks of ChunkBytes
 };

@@ -16,7 +16,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
+#include <vector>
 
 class CSymbolVariants {
 public:
@@ -44,15 +44,23 @@ private:
         std::uint64_t m_ScaleYBits;
         bool operator==(const Key&) const = default;
     };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const;
+    // One place of the table: a rebuild looks its variant up once, so the table is open
+    // addressing over one block (no node to chase per entry).
+    struct Slot {
+        Key m_Key{};
+        std::weak_ptr<const CSharedDispObjArray::List> m_List;
+        bool m_bUsed = false;
     };
 
-    // Drops the entries whose variants no one holds any more.
-    void Prune();
+    static std::size_t HashOf(const Key& key);
+    // The slot holding key, else the free slot where it would go.
+    Slot& Find(const Key& key);
+    // Keeps only the variants someone still holds, in a table with room for as many again
+    // and one more.
+    void Rehash();
 
-    std::unordered_map<Key, std::weak_ptr<const CSharedDispObjArray::List>, KeyHash> m_Variants;
-    std::size_t m_PruneAt = 64;            // entries at which the next Prune runs
+    std::vector<Slot> m_Slots;             // a power of two in size, or empty
+    std::size_t m_Used = 0;                // slots in use, held or not
     INT_PTR m_SourceSize = 0;              // primitives of the source the variants were made from
     const void* m_pSourceData = nullptr;   // that source's storage
 };

@@ -81,6 +81,34 @@ TEST(CSymbolStore, AFullChunkIsFollowedByANewOne)
     EXPECT_EQ(store.GetBytesUsed(), 5 * quarter);
 }
 
+TEST(CSymbolStore, AStoreOfHeapChunksPacksRecordsAndTakesLargeOnesWhole)
+{
+    // Chunks of 64 bytes: 40 + 16 fit the first; the next 16 starts a second; a record larger
+    // than a chunk gets one of its own size; small ones go on in a new chunk after it.
+    CSymbolStore store(64);
+    auto* a = static_cast<std::byte*>(store.Allocate(40, 8));
+    auto* b = static_cast<std::byte*>(store.Allocate(16, 8));
+    auto* c = static_cast<std::byte*>(store.Allocate(16, 8));
+    EXPECT_EQ(Address(a) % alignof(std::max_align_t), 0u);
+    EXPECT_EQ(Address(b) - Address(a), 40u);
+    EXPECT_EQ(Address(c) % alignof(std::max_align_t), 0u);
+    auto* big = static_cast<std::byte*>(store.Allocate(100, 8));
+    auto* d = static_cast<std::byte*>(store.Allocate(8, 8));
+    // All of each is ours (the sanitizers check the bounds of every heap chunk).
+    std::memset(a, 1, 40);
+    std::memset(b, 2, 16);
+    std::memset(c, 3, 16);
+    std::memset(big, 4, 100);
+    std::memset(d, 5, 8);
+    EXPECT_EQ(b[15], std::byte{2});
+    EXPECT_EQ(store.GetBytesUsed(), 40u + 16u + 16u + 100u + 8u);
+
+    // Records made there are deleted as in a mapped store.
+    CCountedLine::s_Destroyed = 0;
+    delete store.Make<CCountedLine>();
+    EXPECT_EQ(CCountedLine::s_Destroyed, 1);
+}
+
 TEST(CSymbolStore, RecordsMadeThereAreDeletedLikeAnyOther)
 {
     CCountedLine::s_Destroyed = 0;

@@ -18,7 +18,8 @@ CArchive::CArchive(CFile* file, UINT mode, int bufferSize)
     m_buffer.reset(new BYTE[m_bufferSize]);
     m_cur = m_buffer.get();
     // Loading starts with nothing read ahead; storing with the whole buffer free.
-    m_lim = m_loading ? m_cur : m_cur + m_bufferSize;
+    m_getEnd = m_cur;
+    m_putEnd = m_loading ? m_cur : m_cur + m_bufferSize;
     m_strFileName = m_file->GetFilePath();
 }
 
@@ -42,10 +43,10 @@ void CArchive::Flush()
     if (m_closed)
         return;
     if (m_loading) {
-        const std::size_t ahead = static_cast<std::size_t>(m_lim - m_cur);
+        const std::size_t ahead = static_cast<std::size_t>(m_getEnd - m_cur);
         if (ahead)
             m_file->Seek(-static_cast<LONGLONG>(ahead), CFile::current);
-        m_cur = m_lim = m_buffer.get();
+        m_cur = m_getEnd = m_buffer.get();
     } else {
         const std::size_t used = static_cast<std::size_t>(m_cur - m_buffer.get());
         m_cur = m_buffer.get();
@@ -69,13 +70,13 @@ void CArchive::Abort()
 void CArchive::FillBuffer()
 {
     // Keep unread bytes, then read as much as fits.
-    const std::size_t left = static_cast<std::size_t>(m_lim - m_cur);
+    const std::size_t left = static_cast<std::size_t>(m_getEnd - m_cur);
     if (left && m_cur != m_buffer.get())
         std::memmove(m_buffer.get(), m_cur, left);
     m_cur = m_buffer.get();
-    m_lim = m_cur + left;
-    const UINT n = m_file->Read(m_lim, static_cast<UINT>(m_bufferSize - left));
-    m_lim += n;
+    m_getEnd = m_cur + left;
+    const UINT n = m_file->Read(m_getEnd, static_cast<UINT>(m_bufferSize - left));
+    m_getEnd += n;
 }
 
 UINT CArchive::Read(void* buffer, UINT count)
@@ -85,7 +86,7 @@ UINT CArchive::Read(void* buffer, UINT count)
     auto* out = static_cast<BYTE*>(buffer);
     std::size_t done = 0;
     while (done < count) {
-        if (m_cur == m_lim) {
+        if (m_cur == m_getEnd) {
             // Large reads bypass the buffer.
             if (count - done >= m_bufferSize) {
                 const UINT n = m_file->Read(out + done, static_cast<UINT>(count - done));
@@ -93,10 +94,10 @@ UINT CArchive::Read(void* buffer, UINT count)
                 break;
             }
             FillBuffer();
-            if (m_cur == m_lim)
+            if (m_cur == m_getEnd)
                 break;
         }
-        const std::size_t n = std::min<std::size_t>(count - done, static_cast<std::size_t>(m_lim - m_cur));
+        const std::size_t n = std::min<std::size_t>(count - done, static_cast<std::size_t>(m_getEnd - m_cur));
         std::memcpy(out + done, m_cur, n);
         m_cur += n;
         done += n;
@@ -124,13 +125,25 @@ void CArchive::Write(const void* buffer, UINT count)
     WriteBytes(buffer, count);
 }
 
+std::uint64_t CArchive::ReadValueSlow(std::size_t size)
+{
+    std::uint64_t bits = 0;
+    ReadExactSlow(&bits, size);
+    return bits;
+}
+
+void CArchive::WriteValueSlow(std::uint64_t bits, std::size_t size)
+{
+    WriteSlow(&bits, size);
+}
+
 void CArchive::WriteSlow(const void* buffer, std::size_t count)
 {
     if (m_loading)
         ThrowArchive(CArchiveException::readOnly);
     const auto* in = static_cast<const BYTE*>(buffer);
     while (count > 0) {
-        const std::size_t room = static_cast<std::size_t>(m_lim - m_cur);
+        const std::size_t room = static_cast<std::size_t>(m_putEnd - m_cur);
         if (room == 0) {
             Flush();
             if (count >= m_bufferSize) { // large writes bypass the buffer
@@ -156,7 +169,7 @@ ULONGLONG CArchive::GetRemaining() const
     const ULONGLONG length = m_file->GetLength();
     const ULONGLONG position = m_file->GetPosition();
     const ULONGLONG inFile = length > position ? length - position : 0;
-    return inFile + static_cast<ULONGLONG>(m_lim - m_cur);
+    return inFile + static_cast<ULONGLONG>(m_getEnd - m_cur);
 }
 
 void CArchive::CheckCount(ULONGLONG count, ULONGLONG bytesEach) const
@@ -166,8 +179,7 @@ void CArchive::CheckCount(ULONGLONG count, ULONGLONG bytesEach) const
     if (bytesEach == 0)
         bytesEach = 1;
     // Most counts are satisfied by what is already buffered; only the rest asks the file.
-    const auto buffered = static_cast<ULONGLONG>(m_lim - m_cur);
-    if (m_loading && count <= buffered / bytesEach)
+    if (m_loading && count <= static_cast<ULONGLONG>(m_getEnd - m_cur) / bytesEach)
         return;
     const ULONGLONG remaining = GetRemaining();
     if (count > remaining / bytesEach)
@@ -290,7 +302,7 @@ void CArchive::WriteCString(const CString& text)
     const std::string_view s = text.view();
     // Neither form takes more bytes (or UTF-16 units) than the UTF-8 text. A short text that
     // fits the buffer converts straight into it, behind its one-byte length.
-    if (!m_loading && s.size() < 0xFF && static_cast<std::size_t>(m_lim - m_cur) > s.size()) {
+    if (!m_loading && s.size() < 0xFF && static_cast<std::size_t>(m_putEnd - m_cur) > s.size()) {
         if (s.size() <= 16 && IsShortAscii(s.data(), s.size())) {
             m_cur[0] = static_cast<BYTE>(s.size());
             CopyShort(m_cur + 1, s.data(), s.size());
@@ -330,8 +342,8 @@ void CArchive::ReadStringInto(std::string& out)
 {
     // The common cases: a short string, all of it in the buffer, in the single-byte form
     // (length byte, bytes) or in the Unicode form (FF FE FF, length byte, UTF-16LE units).
-    if (m_loading && m_cur != m_lim) {
-        const auto buffered = static_cast<std::size_t>(m_lim - m_cur);
+    if (m_loading && m_cur != m_getEnd) {
+        const auto buffered = static_cast<std::size_t>(m_getEnd - m_cur);
         const std::size_t n = m_cur[0];
         if (n < 0xFF && buffered > n) {
             const auto* bytes = reinterpret_cast<const char*>(m_cur + 1);
@@ -358,7 +370,7 @@ void CArchive::ReadStringInto(std::string& out)
     const auto size = static_cast<std::size_t>(length) * (unicode ? 2 : 1);
     const BYTE* bytes = m_cur;
     std::unique_ptr<BYTE[]> spill;
-    if (static_cast<std::size_t>(m_lim - m_cur) >= size) { // decode straight from the buffer
+    if (static_cast<std::size_t>(m_getEnd - m_cur) >= size) { // decode straight from the buffer
         m_cur += size;
     } else {
         spill.reset(new BYTE[size]);

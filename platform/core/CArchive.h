@@ -16,6 +16,7 @@
 #include "platform/core/Types.h"
 
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -48,7 +49,7 @@ public:
     // Exactly count bytes or CArchiveException(endOfFile).
     void ReadExact(void* buffer, std::size_t count)
     {
-        if (m_loading && static_cast<std::size_t>(m_lim - m_cur) >= count) {
+        if (m_getEnd > m_cur && static_cast<std::size_t>(m_getEnd - m_cur) >= count) {
             std::memcpy(buffer, m_cur, count);
             m_cur += count;
             return;
@@ -57,7 +58,7 @@ public:
     }
     void WriteBytes(const void* buffer, std::size_t count)
     {
-        if (!m_loading && static_cast<std::size_t>(m_lim - m_cur) >= count) {
+        if (m_putEnd > m_cur && static_cast<std::size_t>(m_putEnd - m_cur) >= count) {
             std::memcpy(m_cur, buffer, count);
             m_cur += count;
             return;
@@ -130,28 +131,41 @@ private:
     CArchive& Put(T v)
     {
         static_assert(std::endian::native == std::endian::little, "archive byte order assumes a little-endian host");
-        if (!m_loading && static_cast<std::size_t>(m_lim - m_cur) >= sizeof(T)) {
+        if (m_putEnd - m_cur >= static_cast<std::ptrdiff_t>(sizeof(T))) {
             std::memcpy(m_cur, &v, sizeof(T));
             m_cur += sizeof(T);
             return *this;
         }
-        WriteSlow(&v, sizeof(T));
+        // The value goes to the slow path in a register, so the fast path stores nothing but
+        // the bytes themselves.
+        static_assert(sizeof(T) <= sizeof(std::uint64_t));
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &v, sizeof(T));
+        WriteValueSlow(bits, sizeof(T));
         return *this;
     }
     template <typename T>
     CArchive& Get(T& v)
     {
-        if (m_loading && static_cast<std::size_t>(m_lim - m_cur) >= sizeof(T)) {
+        if (m_getEnd - m_cur >= static_cast<std::ptrdiff_t>(sizeof(T))) {
             std::memcpy(&v, m_cur, sizeof(T));
             m_cur += sizeof(T);
             return *this;
         }
-        ReadExactSlow(&v, sizeof(T));
+        // The value comes back from the slow path in a register, so the caller's variable
+        // need not live in memory.
+        static_assert(sizeof(T) <= sizeof(std::uint64_t));
+        const std::uint64_t bits = ReadValueSlow(sizeof(T));
+        std::memcpy(&v, &bits, sizeof(T));
         return *this;
     }
 
     void ReadExactSlow(void* buffer, std::size_t count);
     void WriteSlow(const void* buffer, std::size_t count);
+    // Reads size bytes (at most 8) through ReadExactSlow, as the low bytes of the answer.
+    std::uint64_t ReadValueSlow(std::size_t size);
+    // Writes the first size bytes of bits (little-endian) through WriteSlow.
+    void WriteValueSlow(std::uint64_t bits, std::size_t size);
     void FillBuffer();
     [[noreturn]] void ThrowArchive(CArchiveException::Cause cause) const;
     ULONGLONG ReadStringLength(bool& unicode);
@@ -165,6 +179,10 @@ private:
     bool m_closed = false;
     std::unique_ptr<BYTE[]> m_buffer;
     std::size_t m_bufferSize;
+    // The fast paths test only the limit of their own direction: the other one stays at the
+    // start of the buffer, which the position never goes below, so a read from a storing
+    // archive (or a write to a loading one) always takes the slow path, which refuses it.
     BYTE* m_cur;
-    BYTE* m_lim;
+    BYTE* m_getEnd; // loading: end of the bytes read ahead; storing: start of the buffer
+    BYTE* m_putEnd; // storing: end of the buffer; loading: start of the buffer
 };

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <random>
 #include <vector>
@@ -210,6 +211,47 @@ TEST(CArchive, ReadingPastTheEndAndWrongDirection)
     } catch (const CArchiveException& e) {
         EXPECT_EQ(e.m_cause, CArchiveException::writeOnly);
     }
+
+    // The same with bytes in the buffer: a loading archive that has read ahead refuses every
+    // kind of write, and a storing one that holds unwritten bytes every kind of read, leaving
+    // the buffer as it was.
+    Loader ahead(Bytes{1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    ahead.ar >> b;
+    const BYTE raw[2] = {1, 2};
+    const std::function<void()> writes[] = {
+        [&] { ahead.ar << static_cast<WORD>(1); }, [&] { ahead.ar << 1.5; },
+        [&] { ahead.ar.Write(raw, 2); },           [&] { ahead.ar << CString("ab"); },
+    };
+    for (const auto& write : writes) {
+        try {
+            write();
+            ADD_FAILURE() << "no exception";
+        } catch (const CArchiveException& e) {
+            EXPECT_EQ(e.m_cause, CArchiveException::readOnly);
+        }
+    }
+    WORD w = 0;
+    ahead.ar >> w;
+    EXPECT_EQ(w, 0x0302); // bytes 2 and 3, little-endian
+
+    out << static_cast<DWORD>(0x01020304);
+    BYTE buffer[2] = {};
+    CString text;
+    const std::function<void()> reads[] = {
+        [&] { out >> b; },         [&] { out >> w; },    [&] { out.Read(buffer, 2); },
+        [&] { out.ReadExact(buffer, 2); }, [&] { out >> text; },
+    };
+    for (const auto& read : reads) {
+        try {
+            read();
+            ADD_FAILURE() << "no exception";
+        } catch (const CArchiveException& e) {
+            EXPECT_EQ(e.m_cause, CArchiveException::writeOnly);
+        }
+    }
+    out.Close();
+    ASSERT_EQ(file.GetLength(), 4u);
+    EXPECT_EQ(file.GetData()[0], 0x04);
 }
 
 TEST(CArchive, FlushAndSeekKeepLogicalPositions)
@@ -521,6 +563,55 @@ TEST(CArchive, StringsAcrossTheBufferEdge)
             ASSERT_EQ(back, t);
         }
         EXPECT_EQ(ar.GetRemaining(), 0u);
+    }
+}
+
+TEST(CArchive, ShortSingleByteNamesIgnoreTheBytesAfterThem)
+{
+    // Names of 0 to 17 bytes in the single-byte form, plain or with é (E9; UTF-8 C3 A9) or
+    // € (80; UTF-8 E2 82 AC) at the first, a middle or the last place, each followed either by
+    // bytes that are not ASCII or by the end of the file. A short name is looked at as a whole
+    // 16 bytes: what follows it must change neither the name nor what is read next.
+    struct Mark {
+        const char* utf8;
+        BYTE byte;
+    };
+    const Mark marks[] = {{"\xC3\xA9", 0xE9}, {"\xE2\x82\xAC", 0x80}};
+    for (std::size_t n = 0; n <= 17; ++n) {
+        for (int place = -1; place < 3; ++place) { // -1: plain; else first, middle, last
+            for (const Mark& mark : marks) {
+                for (const bool atEnd : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << n << " bytes, place " << place << ", mark " << int{mark.byte}
+                                                    << (atEnd ? ", at the end" : ""));
+                    Bytes bytes{static_cast<BYTE>(n)};
+                    std::string expected;
+                    const std::size_t at = place < 0 || n == 0 ? n : place == 0 ? 0 : place == 1 ? n / 2 : n - 1;
+                    for (std::size_t i = 0; i < n; ++i) {
+                        if (i == at) {
+                            bytes.push_back(mark.byte);
+                            expected += mark.utf8;
+                        } else {
+                            bytes.push_back(static_cast<BYTE>('a' + i));
+                            expected += static_cast<char>('a' + i);
+                        }
+                    }
+                    if (!atEnd)
+                        bytes.insert(bytes.end(), {0xE9, 0x80, 0xFF, 0xC3, 0xA9, 0x9F, 0xE9, 0x80, 0xFF, 0xC3, 0xA9,
+                                                   0x9F, 0xE9, 0x80, 0xFF, 0xC3, 0xA9});
+                    Loader in(bytes);
+                    CString back;
+                    in.ar >> back;
+                    EXPECT_EQ(back.str(), expected);
+                    if (atEnd) {
+                        EXPECT_EQ(in.ar.GetRemaining(), 0u);
+                    } else {
+                        BYTE next = 0;
+                        in.ar >> next;
+                        EXPECT_EQ(next, 0xE9);
+                    }
+                }
+            }
+        }
     }
 }
 
