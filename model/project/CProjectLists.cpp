@@ -683,6 +683,33 @@ bool CProject::RemoveObject(CProjectDispObj* obj)
     return true;
 }
 
+bool CProject::RemoveObjects(const std::vector<CProjectDispObj*>& objects)
+{
+    // How far ahead each stage of the look-ups starts: the map slots first, then the nodes they
+    // hold, then the referrers the nodes lead to.
+    constexpr std::size_t SlotsAhead = 12;
+    constexpr std::size_t NodesAhead = 8;
+    constexpr std::size_t ReferrersAhead = 4;
+    CListBatch batch(*this);
+    const std::size_t count = objects.size();
+    for (std::size_t i = 0; i < std::min(count, SlotsAhead); ++i)
+        m_pIndex->PrefetchLookUps(objects[i]);
+    bool removed = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + SlotsAhead < count) {
+            m_pIndex->PrefetchLookUps(objects[i + SlotsAhead]);
+            __builtin_prefetch(objects[i + SlotsAhead]);
+        }
+        if (i + NodesAhead < count)
+            m_pIndex->PrefetchReferrers(objects[i + NodesAhead], false);
+        if (i + ReferrersAhead < count)
+            m_pIndex->PrefetchReferrers(objects[i + ReferrersAhead], true);
+        if (RemoveObject(objects[i]))
+            removed = true;
+    }
+    return removed;
+}
+
 bool CProject::RemoveFromList(int list, CProjectDispObj* obj)
 {
     if (GetListLength(list) == 0)
@@ -951,6 +978,9 @@ bool CProject::RemoveFromConnectors(CProjectDispObj* obj)
 
 bool CProject::RemoveFromAnnotations(CProjectDispObj* obj)
 {
+    // Without annotations the object is none and none annotates it: nothing to ask the index.
+    if (GetListLength(ProjectList::Annotation) == 0)
+        return false;
     bool removed = false;
     int scan = GetListLength(ProjectList::Annotation) - 1;
     auto annotates = [obj](CObject* a) {
@@ -988,6 +1018,8 @@ bool CProject::RemoveFromAnnotations(CProjectDispObj* obj)
 
 bool CProject::RemoveFromPhysicalConnections(CProjectDispObj* obj)
 {
+    if (m_PhysicalConnectionArray.GetSize() == 0)
+        return false;
     bool removed = false;
     int scan = Size(m_PhysicalConnectionArray) - 1;
     auto joins = [obj](CObject* c) {

@@ -66,7 +66,7 @@ void CProjectObjectIndex::NodeMap::Prefetch(const CObject* key) const
 
 CProjectObjectIndex::Node* CProjectObjectIndex::NodeMap::Find(const CObject* key) const
 {
-    if (!key || m_Slots.empty())
+    if (!key || m_Count == 0)
         return nullptr;
     const std::size_t mask = m_Slots.size() - 1;
     for (std::size_t i = Home(key);; i = (i + 1) & mask) {
@@ -940,6 +940,39 @@ void CProjectObjectIndex::PrefetchLookUps(const CObject* obj) const
         heads.Prefetch(obj);
 }
 
+void CProjectObjectIndex::PrefetchReferrers(const CObject* obj, bool near) const
+{
+    if (!obj)
+        return;
+    if (!near) {
+        if (const Node* node = m_Nodes.Find(obj))
+            __builtin_prefetch(node);
+        for (const NodeMap& heads : m_Heads) {
+            if (const Node* head = heads.Find(obj))
+                __builtin_prefetch(head);
+        }
+        return;
+    }
+    if (const Node* node = m_Nodes.Find(obj); node && node->block)
+        __builtin_prefetch(node->block);
+    // A few referrers of each relation: most objects have one or two.
+    constexpr int Few = 4;
+    for (int relation = 0; relation < ProjectRelation::Count; ++relation) {
+        int count = 0;
+        for (const Node* node = m_Heads[relation].Find(obj); node && count < Few; ++count) {
+            __builtin_prefetch(node->obj);
+            __builtin_prefetch(node->block);
+            PrefetchLookUps(node->obj);
+            const int slot = SlotOf(node, relation, obj);
+            if (slot < 0)
+                break;
+            node = node->next[slot];
+            if (node)
+                __builtin_prefetch(node);
+        }
+    }
+}
+
 // ---- Answers
 
 int CProjectObjectIndex::ReferrerList(int relation)
@@ -1014,9 +1047,11 @@ int CProjectObjectIndex::Find(const CObject* obj, int* list)
 std::vector<std::pair<CObject*, int>> CProjectObjectIndex::ReferrersWithPositions(int relation, const CObject* target)
 {
     std::vector<std::pair<CObject*, int>> found;
-    if (!target)
+    // An empty list refers to nothing, whatever its nodes have not caught up with yet.
+    const int list = ReferrerList(relation);
+    if (!target || (list >= 0 && Length(list) == 0))
         return found;
-    Refresh(ReferrerList(relation));
+    Refresh(list);
     for (const Node* node = m_Heads[relation].Find(target); node; node = node->next[SlotOf(node, relation, target)])
         found.emplace_back(node->obj, PositionOf(node));
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
