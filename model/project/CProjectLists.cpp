@@ -934,24 +934,32 @@ bool CProject::RemoveFromConnectors(CProjectDispObj* obj)
         return connector->m_pLinkedConnector == obj || connector->m_pStartComponent == obj ||
                connector->m_pEndComponent == obj;
     };
+    // Taking the connector itself out changes no other connector and moves only those listed
+    // after it, which the scan has passed: the next round needs no look-up again. A nested
+    // removal may change anything, and everything is looked up again after it.
+    std::vector<std::pair<CObject*, int>> candidates;
+    bool justRemovedItself = false;
     while (scan >= 0) {
         CObject* next = nullptr;
         int list = -1;
-        const int at = m_pIndex->Find(obj, &list);
+        const int at = justRemovedItself ? -1 : m_pIndex->Find(obj, &list);
         int best = -1;
         if (at >= 0 && list == ProjectList::Connector && at <= scan) {
             best = at;
             next = obj;
         }
-        const auto candidates = Join(m_pIndex->ReferrersWithPositions(ProjectRelation::LinkedCopy, obj),
-                                     m_pIndex->ReferrersWithPositions(ProjectRelation::ConnectorEnd, obj));
-        // Each one is read by the test below and most go in turn: loaded together.
-        for (const auto& candidate : candidates) {
-            const auto* connector = static_cast<const CConnector*>(candidate.first);
-            __builtin_prefetch(connector);
-            __builtin_prefetch(&connector->m_pStartComponent);
-            __builtin_prefetch(&connector->m_pLinkedConnector);
+        if (!justRemovedItself) {
+            candidates = Join(m_pIndex->ReferrersWithPositions(ProjectRelation::LinkedCopy, obj),
+                              m_pIndex->ReferrersWithPositions(ProjectRelation::ConnectorEnd, obj));
+            // Each one is read by the test below and most go in turn: loaded together.
+            for (const auto& candidate : candidates) {
+                const auto* connector = static_cast<const CConnector*>(candidate.first);
+                __builtin_prefetch(connector);
+                __builtin_prefetch(&connector->m_pStartComponent);
+                __builtin_prefetch(&connector->m_pLinkedConnector);
+            }
         }
+        justRemovedItself = false;
         best = NextFromEnd(candidates, scan, best, next, refersTo);
         if (best < 0)
             break;
@@ -964,6 +972,7 @@ bool CProject::RemoveFromConnectors(CProjectDispObj* obj)
             // Linked copies listed before the connector go too: left behind they would mirror a
             // connector that is no longer in the project.
             scan = at - 1;
+            justRemovedItself = true;
             continue;
         }
         auto* connector = static_cast<CConnector*>(next);
