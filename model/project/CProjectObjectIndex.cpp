@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <memory>
 
 struct CProjectObjectIndex::Node {
@@ -30,6 +31,46 @@ struct CProjectObjectIndex::Node {
     Node* prev[3] = {nullptr, nullptr, nullptr};
     bool projectAnnotation = false; // exactly a CAnnotationProject
 };
+
+namespace {
+
+// Whether an object is given twice. Each object marks a bit picked by its address, in a bitmap
+// of at least 16 bits per object: only the objects whose bit another one marked too, a small
+// share, are sorted and compared.
+bool HasObjectTwice(const std::vector<std::pair<int, CObject*>>& placed)
+{
+    const std::size_t bits = std::bit_ceil(std::max<std::size_t>(64, placed.size() * 16));
+    const int shift = 64 - std::countr_zero(bits);
+    auto bitOf = [shift](const CObject* obj) {
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(obj)) *
+                                         0x9E3779B97F4A7C15u) >>
+                                        shift);
+    };
+    std::vector<std::uint64_t> marked(bits / 64, 0);
+    std::vector<std::uint64_t> shared(bits / 64, 0);
+    bool anyShared = false;
+    for (const auto& entry : placed) {
+        const std::size_t bit = bitOf(entry.second);
+        const std::uint64_t mask = std::uint64_t{1} << (bit % 64);
+        if (marked[bit / 64] & mask) {
+            shared[bit / 64] |= mask;
+            anyShared = true;
+        }
+        marked[bit / 64] |= mask;
+    }
+    if (!anyShared)
+        return false;
+    std::vector<const CObject*> suspects;
+    for (const auto& entry : placed) {
+        const std::size_t bit = bitOf(entry.second);
+        if (shared[bit / 64] & (std::uint64_t{1} << (bit % 64)))
+            suspects.push_back(entry.second);
+    }
+    std::sort(suspects.begin(), suspects.end());
+    return std::adjacent_find(suspects.begin(), suspects.end()) != suspects.end();
+}
+
+} // namespace
 
 CProjectObjectIndex::CProjectObjectIndex(CObArray* const (&arrays)[ProjectList::Count])
 {
@@ -697,12 +738,7 @@ bool CProjectObjectIndex::InsertAll(int list, const std::vector<std::pair<int, C
     if (placed.empty())
         return true;
     // Two entries of one object would index it twice.
-    std::vector<const CObject*> objects;
-    objects.reserve(placed.size());
-    for (const auto& entry : placed)
-        objects.push_back(entry.second);
-    std::sort(objects.begin(), objects.end());
-    if (std::adjacent_find(objects.begin(), objects.end()) != objects.end())
+    if (HasObjectTwice(placed))
         return false;
 
     CObArray& array = *m_Arrays[list];
