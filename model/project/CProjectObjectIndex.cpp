@@ -999,6 +999,18 @@ void CProjectObjectIndex::PrefetchReferrers(const CObject* obj, bool near) const
             __builtin_prefetch(node->obj);
             __builtin_prefetch(node->block);
             PrefetchLookUps(node->obj);
+            // What taking the referrer out of the index reads: its neighbours among the
+            // referrers of what it refers to, and the heads of those.
+            for (int other = 0; other < 3; ++other) {
+                if (!node->rel[other])
+                    continue;
+                if (node->next[other])
+                    __builtin_prefetch(node->next[other]);
+                if (node->prev[other])
+                    __builtin_prefetch(node->prev[other]);
+                if (const int otherRelation = SlotRelation(node, other); otherRelation >= 0)
+                    m_Heads[otherRelation].Prefetch(node->rel[other]);
+            }
             const int slot = SlotOf(node, relation, obj);
             if (slot < 0)
                 break;
