@@ -987,9 +987,6 @@ bool CProject::RemoveFromConnectors(CProjectDispObj* obj)
 
 bool CProject::RemoveFromAnnotations(CProjectDispObj* obj)
 {
-    // Without annotations the object is none and none annotates it: nothing to ask the index.
-    if (GetListLength(ProjectList::Annotation) == 0)
-        return false;
     bool removed = false;
     int scan = GetListLength(ProjectList::Annotation) - 1;
     auto annotates = [obj](CObject* a) {
@@ -1027,8 +1024,6 @@ bool CProject::RemoveFromAnnotations(CProjectDispObj* obj)
 
 bool CProject::RemoveFromPhysicalConnections(CProjectDispObj* obj)
 {
-    if (m_PhysicalConnectionArray.GetSize() == 0)
-        return false;
     bool removed = false;
     int scan = Size(m_PhysicalConnectionArray) - 1;
     auto joins = [obj](CObject* c) {
