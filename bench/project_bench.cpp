@@ -21,11 +21,12 @@
 // all, making and deleting the objects included, which is mostly the memory allocator's work.
 //
 // The "RemoveHalf" runs time the deletions alone, on a project built before the timed part: the
-// removal orders above, the same 20 selection steps.
+// removal orders above, the same 20 selection steps, each deleted as one selection.
 //
 // "DeleteSelectionStep" deletes a random half of the components of a built project (40,000 at
-// n = 80,000) as one undo step in one list batch, the connectors at them going with them, then
-// undoes and redoes the step; the bar is the whole under 200 ms at n = 80,000.
+// n = 80,000) as one undo step, the connectors at them going with them, then undoes and redoes
+// the step; the bar is the whole under 200 ms at n = 80,000. The selection is deleted as one
+// (RemoveObjects); "ObjectByObject" removes its objects one after the other in one list batch.
 #include "model/CComponent.h"
 #include "model/CConnector.h"
 #include "model/project/CProject.h"
@@ -343,7 +344,9 @@ void BM_ModifyEveryComponentStep(benchmark::State& state)
 // A built project of n of each kind (recorded by no undo step); a random half of its components,
 // in random order, deleted as one step, which takes every connector at them with it; then the
 // step undone and redone. The counters give the delete and the undo and redo apart (ms).
-void BM_DeleteSelectionStep(benchmark::State& state)
+enum SelectionDelete { WholeSelection, ObjectByObject };
+
+void DeleteSelectionStep(benchmark::State& state, SelectionDelete how)
 {
     using Clock = ThreadCpuClock;
     const int n = static_cast<int>(state.range(0));
@@ -358,7 +361,13 @@ void BM_DeleteSelectionStep(benchmark::State& state)
         state.ResumeTiming();
         const auto start = Clock::now();
         project.RequestNewUndoStep();
-        {
+        if (how == WholeSelection) {
+            std::vector<CProjectDispObj*> objects;
+            objects.reserve(selection.size());
+            for (int i : selection)
+                objects.push_back(d.components[static_cast<std::size_t>(i)]);
+            project.RemoveObjects(objects);
+        } else {
             CProject::CListBatch batch(project);
             for (int i : selection)
                 project.RemoveObject(d.components[static_cast<std::size_t>(i)]);
@@ -393,6 +402,16 @@ void BM_DeleteSelectionStep(benchmark::State& state)
     state.SetComplexityN(n);
 }
 
+void BM_DeleteSelectionStep(benchmark::State& state)
+{
+    DeleteSelectionStep(state, WholeSelection);
+}
+
+void BM_DeleteSelectionStepObjectByObject(benchmark::State& state)
+{
+    DeleteSelectionStep(state, ObjectByObject);
+}
+
 // Removing alone: a built project of n of each kind (recorded by no undo step); half of its
 // components deleted in the removal order, in 20 selection steps as Edit deletes them, each
 // cascade taking the connectors at its component. Only the deletions are timed.
@@ -408,9 +427,10 @@ void RemoveHalf(benchmark::State& state, RemovalOrder order)
         state.ResumeTiming();
         for (std::size_t s = 0; s < DeleteSteps; ++s) {
             project.RequestNewUndoStep();
-            CProject::CListBatch batch(project);
+            std::vector<CProjectDispObj*> objects;
             for (std::size_t r = s * size / DeleteSteps; r < (s + 1) * size / DeleteSteps; ++r)
-                project.RemoveObject(d.components[static_cast<std::size_t>(removals[r])]);
+                objects.push_back(d.components[static_cast<std::size_t>(removals[r])]);
+            project.RemoveObjects(objects);
         }
         state.PauseTiming();
         if (!Expected(d, order))
@@ -493,6 +513,13 @@ BENCHMARK(BM_ModifyEveryComponentStep)->Arg(20000)->Arg(40000)->Unit(benchmark::
 BENCHMARK(BM_RemoveHalfRandom)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_RemoveHalfEveryOther)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_DeleteSelectionStep)->Arg(10000)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_DeleteSelectionStepObjectByObject)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(40000)
+    ->Arg(80000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 BENCHMARK(BM_RemoveOneObjectStep)
     ->Arg(10000)
     ->Arg(20000)

@@ -1035,6 +1035,11 @@ public:
     // Removes obj from the project with what depends on it, recording the undo item; true when
     // it was removed.
     bool RemoveObject(CProjectDispObj* obj);
+    // Removes the objects of a selection in their order, each as RemoveObject removes it, in one
+    // list batch: the same removals and undo items as one RemoveObject after the other. The
+    // look-ups of the objects a few places ahead are started early, so that in a large project
+    // they overlap instead of waiting for memory one by one. True when anything was removed.
+    bool RemoveObjects(const std::vector<CProjectDispObj*>& objects);
     // Lets every component re-attach the connector ends at its ports: the components are asked
     // from the last to the first; one that changed something (answer 1) or that must go (answer
     // 2, then removed with what depends on it) restarts the scan from the end of the list. The

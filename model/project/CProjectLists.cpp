@@ -683,6 +683,33 @@ bool CProject::RemoveObject(CProjectDispObj* obj)
     return true;
 }
 
+bool CProject::RemoveObjects(const std::vector<CProjectDispObj*>& objects)
+{
+    // How far ahead each stage of the look-ups starts: the map slots first, then the nodes they
+    // hold, then the referrers the nodes lead to.
+    constexpr std::size_t SlotsAhead = 12;
+    constexpr std::size_t NodesAhead = 8;
+    constexpr std::size_t ReferrersAhead = 4;
+    CListBatch batch(*this);
+    const std::size_t count = objects.size();
+    for (std::size_t i = 0; i < std::min(count, SlotsAhead); ++i)
+        m_pIndex->PrefetchLookUps(objects[i]);
+    bool removed = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + SlotsAhead < count) {
+            m_pIndex->PrefetchLookUps(objects[i + SlotsAhead]);
+            __builtin_prefetch(objects[i + SlotsAhead]);
+        }
+        if (i + NodesAhead < count)
+            m_pIndex->PrefetchReferrers(objects[i + NodesAhead], false);
+        if (i + ReferrersAhead < count)
+            m_pIndex->PrefetchReferrers(objects[i + ReferrersAhead], true);
+        if (RemoveObject(objects[i]))
+            removed = true;
+    }
+    return removed;
+}
+
 bool CProject::RemoveFromList(int list, CProjectDispObj* obj)
 {
     if (GetListLength(list) == 0)
@@ -907,24 +934,32 @@ bool CProject::RemoveFromConnectors(CProjectDispObj* obj)
         return connector->m_pLinkedConnector == obj || connector->m_pStartComponent == obj ||
                connector->m_pEndComponent == obj;
     };
+    // Taking the connector itself out changes no other connector and moves only those listed
+    // after it, which the scan has passed: the next round needs no look-up again. A nested
+    // removal may change anything, and everything is looked up again after it.
+    std::vector<std::pair<CObject*, int>> candidates;
+    bool justRemovedItself = false;
     while (scan >= 0) {
         CObject* next = nullptr;
         int list = -1;
-        const int at = m_pIndex->Find(obj, &list);
+        const int at = justRemovedItself ? -1 : m_pIndex->Find(obj, &list);
         int best = -1;
         if (at >= 0 && list == ProjectList::Connector && at <= scan) {
             best = at;
             next = obj;
         }
-        const auto candidates = Join(m_pIndex->ReferrersWithPositions(ProjectRelation::LinkedCopy, obj),
-                                     m_pIndex->ReferrersWithPositions(ProjectRelation::ConnectorEnd, obj));
-        // Each one is read by the test below and most go in turn: loaded together.
-        for (const auto& candidate : candidates) {
-            const auto* connector = static_cast<const CConnector*>(candidate.first);
-            __builtin_prefetch(connector);
-            __builtin_prefetch(&connector->m_pStartComponent);
-            __builtin_prefetch(&connector->m_pLinkedConnector);
+        if (!justRemovedItself) {
+            candidates = Join(m_pIndex->ReferrersWithPositions(ProjectRelation::LinkedCopy, obj),
+                              m_pIndex->ReferrersWithPositions(ProjectRelation::ConnectorEnd, obj));
+            // Each one is read by the test below and most go in turn: loaded together.
+            for (const auto& candidate : candidates) {
+                const auto* connector = static_cast<const CConnector*>(candidate.first);
+                __builtin_prefetch(connector);
+                __builtin_prefetch(&connector->m_pStartComponent);
+                __builtin_prefetch(&connector->m_pLinkedConnector);
+            }
         }
+        justRemovedItself = false;
         best = NextFromEnd(candidates, scan, best, next, refersTo);
         if (best < 0)
             break;
@@ -937,6 +972,7 @@ bool CProject::RemoveFromConnectors(CProjectDispObj* obj)
             // Linked copies listed before the connector go too: left behind they would mirror a
             // connector that is no longer in the project.
             scan = at - 1;
+            justRemovedItself = true;
             continue;
         }
         auto* connector = static_cast<CConnector*>(next);

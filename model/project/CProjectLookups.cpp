@@ -273,6 +273,10 @@ CConnector* CProject::FindConnectorAtPoint(const CPointD& point, const CConnecto
 
 void CProject::GetAttachedAnnotations(const CProjectDispObj* obj, CAnnotationArray& out) const
 {
+    // Asked for every connector by each calculation: without annotations there is nothing to
+    // look up.
+    if (GetListLength(ProjectList::Annotation) == 0)
+        return;
     for (CObject* annotation : m_pIndex->Referrers(ProjectRelation::Annotated, obj))
         out.Add(static_cast<CAnnotation*>(annotation));
 }

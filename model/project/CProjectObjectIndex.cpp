@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <memory>
 
 struct CProjectObjectIndex::Node {
@@ -30,6 +31,46 @@ struct CProjectObjectIndex::Node {
     Node* prev[3] = {nullptr, nullptr, nullptr};
     bool projectAnnotation = false; // exactly a CAnnotationProject
 };
+
+namespace {
+
+// Whether an object is given twice. Each object marks a bit picked by its address, in a bitmap
+// of at least 16 bits per object: only the objects whose bit another one marked too, a small
+// share, are sorted and compared.
+bool HasObjectTwice(const std::vector<std::pair<int, CObject*>>& placed)
+{
+    const std::size_t bits = std::bit_ceil(std::max<std::size_t>(64, placed.size() * 16));
+    const int shift = 64 - std::countr_zero(bits);
+    auto bitOf = [shift](const CObject* obj) {
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(obj)) *
+                                         0x9E3779B97F4A7C15u) >>
+                                        shift);
+    };
+    std::vector<std::uint64_t> marked(bits / 64, 0);
+    std::vector<std::uint64_t> shared(bits / 64, 0);
+    bool anyShared = false;
+    for (const auto& entry : placed) {
+        const std::size_t bit = bitOf(entry.second);
+        const std::uint64_t mask = std::uint64_t{1} << (bit % 64);
+        if (marked[bit / 64] & mask) {
+            shared[bit / 64] |= mask;
+            anyShared = true;
+        }
+        marked[bit / 64] |= mask;
+    }
+    if (!anyShared)
+        return false;
+    std::vector<const CObject*> suspects;
+    for (const auto& entry : placed) {
+        const std::size_t bit = bitOf(entry.second);
+        if (shared[bit / 64] & (std::uint64_t{1} << (bit % 64)))
+            suspects.push_back(entry.second);
+    }
+    std::sort(suspects.begin(), suspects.end());
+    return std::adjacent_find(suspects.begin(), suspects.end()) != suspects.end();
+}
+
+} // namespace
 
 CProjectObjectIndex::CProjectObjectIndex(CObArray* const (&arrays)[ProjectList::Count])
 {
@@ -66,7 +107,7 @@ void CProjectObjectIndex::NodeMap::Prefetch(const CObject* key) const
 
 CProjectObjectIndex::Node* CProjectObjectIndex::NodeMap::Find(const CObject* key) const
 {
-    if (!key || m_Slots.empty())
+    if (!key || m_Count == 0)
         return nullptr;
     const std::size_t mask = m_Slots.size() - 1;
     for (std::size_t i = Home(key);; i = (i + 1) & mask) {
@@ -697,12 +738,7 @@ bool CProjectObjectIndex::InsertAll(int list, const std::vector<std::pair<int, C
     if (placed.empty())
         return true;
     // Two entries of one object would index it twice.
-    std::vector<const CObject*> objects;
-    objects.reserve(placed.size());
-    for (const auto& entry : placed)
-        objects.push_back(entry.second);
-    std::sort(objects.begin(), objects.end());
-    if (std::adjacent_find(objects.begin(), objects.end()) != objects.end())
+    if (HasObjectTwice(placed))
         return false;
 
     CObArray& array = *m_Arrays[list];
@@ -940,6 +976,51 @@ void CProjectObjectIndex::PrefetchLookUps(const CObject* obj) const
         heads.Prefetch(obj);
 }
 
+void CProjectObjectIndex::PrefetchReferrers(const CObject* obj, bool near) const
+{
+    if (!obj)
+        return;
+    if (!near) {
+        if (const Node* node = m_Nodes.Find(obj))
+            __builtin_prefetch(node);
+        for (const NodeMap& heads : m_Heads) {
+            if (const Node* head = heads.Find(obj))
+                __builtin_prefetch(head);
+        }
+        return;
+    }
+    if (const Node* node = m_Nodes.Find(obj); node && node->block)
+        __builtin_prefetch(node->block);
+    // A few referrers of each relation: most objects have one or two.
+    constexpr int Few = 4;
+    for (int relation = 0; relation < ProjectRelation::Count; ++relation) {
+        int count = 0;
+        for (const Node* node = m_Heads[relation].Find(obj); node && count < Few; ++count) {
+            __builtin_prefetch(node->obj);
+            __builtin_prefetch(node->block);
+            PrefetchLookUps(node->obj);
+            // What taking the referrer out of the index reads: its neighbours among the
+            // referrers of what it refers to, and the heads of those.
+            for (int other = 0; other < 3; ++other) {
+                if (!node->rel[other])
+                    continue;
+                if (node->next[other])
+                    __builtin_prefetch(node->next[other]);
+                if (node->prev[other])
+                    __builtin_prefetch(node->prev[other]);
+                if (const int otherRelation = SlotRelation(node, other); otherRelation >= 0)
+                    m_Heads[otherRelation].Prefetch(node->rel[other]);
+            }
+            const int slot = SlotOf(node, relation, obj);
+            if (slot < 0)
+                break;
+            node = node->next[slot];
+            if (node)
+                __builtin_prefetch(node);
+        }
+    }
+}
+
 // ---- Answers
 
 int CProjectObjectIndex::ReferrerList(int relation)
@@ -1014,9 +1095,11 @@ int CProjectObjectIndex::Find(const CObject* obj, int* list)
 std::vector<std::pair<CObject*, int>> CProjectObjectIndex::ReferrersWithPositions(int relation, const CObject* target)
 {
     std::vector<std::pair<CObject*, int>> found;
-    if (!target)
+    // An empty list refers to nothing, whatever its nodes have not caught up with yet.
+    const int list = ReferrerList(relation);
+    if (!target || (list >= 0 && Length(list) == 0))
         return found;
-    Refresh(ReferrerList(relation));
+    Refresh(list);
     for (const Node* node = m_Heads[relation].Find(target); node; node = node->next[SlotOf(node, relation, target)])
         found.emplace_back(node->obj, PositionOf(node));
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.second < b.second; });

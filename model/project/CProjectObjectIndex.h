@@ -150,6 +150,10 @@ public:
     // The same for the look-ups of obj that a removal makes one after the other (its place,
     // every relation's referrers of it): started together, their reads overlap.
     void PrefetchLookUps(const CObject* obj) const;
+    // For a removal a few objects later, after PrefetchLookUps(obj) some time before: the head
+    // nodes that the look-ups found (near false), or, a little later (near true), the objects
+    // that refer to obj and where those are indexed. Reads the index's own maps and nodes only.
+    void PrefetchReferrers(const CObject* obj, bool near) const;
 
 private:
     struct Node;

@@ -19,6 +19,7 @@
 #include "platform/core/Exceptions.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -610,6 +611,39 @@ private:
 
 namespace {
 
+// The set bits of a word and of each byte, counted without a library call: the build targets
+// processors without a population-count instruction, and a replay counts once per object.
+constexpr int CountPlaceBits(std::uint64_t bits)
+{
+    bits = bits - ((bits >> 1) & 0x5555555555555555u);
+    bits = (bits & 0x3333333333333333u) + ((bits >> 2) & 0x3333333333333333u);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<int>((bits * 0x0101010101010101u) >> 56);
+}
+
+constexpr auto PlaceByteBits = [] {
+    std::array<std::uint8_t, 256> counts{};
+    for (unsigned byte = 0; byte < 256; ++byte)
+        counts[byte] = static_cast<std::uint8_t>(CountPlaceBits(byte));
+    return counts;
+}();
+
+// The places given in ascending order of place. The places are distinct and below span, and the
+// replay takes a sizeable share of its list: one pass over the span costs less than sorting.
+void OrderByPlace(std::vector<std::pair<int, CObject*>>& places, int span)
+{
+    std::vector<int> entryAt(static_cast<std::size_t>(span), -1);
+    for (std::size_t i = 0; i < places.size(); ++i)
+        entryAt[static_cast<std::size_t>(places[i].first)] = static_cast<int>(i);
+    std::vector<std::pair<int, CObject*>> ordered;
+    ordered.reserve(places.size());
+    for (const int entry : entryAt) {
+        if (entry >= 0)
+            ordered.push_back(places[static_cast<std::size_t>(entry)]);
+    }
+    places.swap(ordered);
+}
+
 // Places 0 .. n-1, free or taken; the k-th free one (from 0) found and taken in time log n. A
 // bit per place, and a Fenwick tree over the free counts of the 64-place words, so that a large
 // list's places fit in the nearest caches.
@@ -623,7 +657,7 @@ public:
         const std::size_t count = m_Words.size();
         m_Top = count > 0 ? std::bit_floor(count) : 0;
         for (std::size_t i = 1; i <= count; ++i) {
-            m_Tree[i] += std::popcount(m_Words[i - 1]);
+            m_Tree[i] += CountPlaceBits(m_Words[i - 1]);
             const std::size_t parent = i + (i & (~i + 1));
             if (parent <= count)
                 m_Tree[parent] += m_Tree[i];
@@ -645,7 +679,7 @@ public:
         // The rest-th free place of the word.
         std::uint64_t bits = m_Words[word];
         int bit = 0;
-        for (int c = std::popcount(bits & 0xFFu); rest >= c; c = std::popcount(bits & 0xFFu)) {
+        for (int c = PlaceByteBits[bits & 0xFFu]; rest >= c; c = PlaceByteBits[bits & 0xFFu]) {
             rest -= c;
             bits >>= 8;
             bit += 8;
@@ -739,7 +773,7 @@ bool CUndoLevel::ReplayRemovalsInBulk(bool undo)
                     const int at = std::clamp(ofList[static_cast<std::size_t>(j)]->GetIndex(), 0, room);
                     places.emplace_back(free.Take(at), ofList[static_cast<std::size_t>(j)]->GetObject());
                 }
-                std::sort(places.begin(), places.end());
+                OrderByPlace(places, length + k);
                 done = m_pProject->InsertDrawnAll(list, places);
             } else {
                 // Each removal, in order, takes the object at its position among those still
@@ -753,7 +787,7 @@ bool CUndoLevel::ReplayRemovalsInBulk(bool undo)
                         places.emplace_back(free.Take(at), ofList[static_cast<std::size_t>(j)]->GetObject());
                 }
                 if (valid) {
-                    std::sort(places.begin(), places.end());
+                    OrderByPlace(places, length);
                     done = m_pProject->RemoveDrawnAll(list, places);
                 }
             }

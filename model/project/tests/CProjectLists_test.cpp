@@ -1563,3 +1563,101 @@ TEST(ListBatch, InsertsAndRemovalsInOneStepRoundTripInOrder)
 }
 
 } // namespace
+
+// A selection deleted as one (RemoveObjects) against the same objects removed one after the
+// other in one list batch: the same undo items in the same order, the same lists after it, and
+// the same lists after undo and redo. Random selections of a project of every relation the
+// cascade follows: connectors at the components and linked to one another, labels on
+// connectors, accessories on hosts, closed rooms with their walls, doors held by walls; objects
+// also chosen twice, or after the cascade of an earlier one took them.
+TEST_F(CascadeTest, ADeletedSelectionRemovesWhatItsObjectsOneByOneRemove)
+{
+    std::mt19937 random(41u);
+    auto pick = [&random](std::size_t size) {
+        return static_cast<std::size_t>(std::uniform_int_distribution<std::size_t>(0, size - 1)(random));
+    };
+    std::vector<CProjectDispObj*> objects;
+    std::vector<CComponent*> components;
+    for (int i = 0; i < 60; ++i) {
+        // Every fourth one an accessory of one before it, some listed after their host.
+        CComponent* host = i % 4 == 3 ? components[pick(components.size())] : nullptr;
+        components.push_back(AddComponent(host, host ? 2 : 0));
+    }
+    std::vector<CConnector*> connectors;
+    for (int i = 0; i < 90; ++i) {
+        // Every ninth a linked copy of one before it (linked before it is listed, as a copy is).
+        auto* connector = new CConnector(&m_Project);
+        connector->SetEnds(components[pick(components.size())], 0, components[pick(components.size())], 0);
+        if (i % 9 == 8)
+            connector->m_pLinkedConnector = connectors[pick(connectors.size())];
+        m_Project.InsertConnector(connector);
+        connectors.push_back(connector);
+        if (i % 5 == 0) {
+            auto* label = new CAnnotationConnector(&m_Project);
+            label->m_pOwner = connectors.back();
+            m_Project.InsertAnnotation(label);
+            objects.push_back(label);
+        }
+    }
+    for (int r = 0; r < 6; ++r) {
+        const double x = 200.0 * r;
+        std::vector<CFloorPlanWall*> walls{AddWall(x, 0, x + 120, 0), AddWall(x + 120, 0, x + 120, 120),
+                                           AddWall(x + 120, 120, x, 120), AddWall(x, 120, x, 0)};
+        objects.push_back(AddRoom(walls));
+        objects.insert(objects.end(), walls.begin(), walls.end());
+        if (r % 2 == 0) {
+            auto* door = new CFloorPlanObj(&m_Project);
+            m_Project.InsertFloorPlanObj(door, nullptr);
+            m_Project.InsertPhysicalConnection(new CPhysicalConnection(&m_Project, walls[1], door));
+            objects.push_back(door);
+        }
+    }
+    objects.insert(objects.end(), components.begin(), components.end());
+    objects.insert(objects.end(), connectors.begin(), connectors.end());
+    m_Project.ResetUndo();
+    m_Project.Calculate(false); // settles the rooms as every undo and redo will
+
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<CProjectDispObj*> selection;
+        const std::size_t size = 1 + pick(objects.size());
+        for (std::size_t i = 0; i < size; ++i)
+            selection.push_back(objects[pick(objects.size())]);
+        const auto before = Snapshot(m_Project);
+
+        m_Project.RequestNewUndoStep();
+        bool removedOneByOne = false;
+        {
+            CProject::CListBatch batch(m_Project);
+            for (CProjectDispObj* obj : selection)
+                removedOneByOne = m_Project.RemoveObject(obj) || removedOneByOne;
+        }
+        const auto itemsOneByOne = LastStep(m_Project);
+        const auto afterOneByOne = Snapshot(m_Project);
+        m_Project.Undo();
+        ASSERT_EQ(before, Snapshot(m_Project));
+
+        // The redo of the first deletion is given up for the second.
+        m_Project.RequestNewUndoStep();
+        EXPECT_EQ(removedOneByOne, m_Project.RemoveObjects(selection));
+        EXPECT_EQ(itemsOneByOne, LastStep(m_Project));
+        EXPECT_EQ(afterOneByOne, Snapshot(m_Project));
+        m_Project.Undo();
+        EXPECT_EQ(before, Snapshot(m_Project));
+        m_Project.Redo();
+        EXPECT_EQ(afterOneByOne, Snapshot(m_Project));
+        // Every other round the deletion stays: the next selection meets a smaller project.
+        if (round % 2 == 0)
+            m_Project.Undo();
+    }
+}
+
+TEST_F(BatchTest, AnEmptySelectionRemovesNothingAndRecordsNothing)
+{
+    const auto before = Lists();
+    m_Project.RequestNewUndoStep();
+    EXPECT_FALSE(m_Project.RemoveObjects({}));
+    EXPECT_FALSE(m_Project.RemoveObjects({nullptr}));
+    EXPECT_TRUE(m_Project.IsUndoStepEmpty());
+    EXPECT_EQ(before, Lists());
+}

@@ -974,3 +974,51 @@ TEST(ProjectObjectIndex, ALargeDeletedSelectionReplaysAsItsItemsOneByOne)
     project.InsertComponentAt(kept, 0);
     --project.m_UndoSuspend;
 }
+
+// Objects put back a list at a time: refused, with nothing changed, when one of them is given
+// twice, wherever the two entries stand among thousands; taken, each at its place, when all
+// differ.
+TEST(ProjectObjectIndex, ObjectsPutBackTogetherAreRefusedWhenOneIsGivenTwice)
+{
+    CProject project(ProjectTestKit::TestDocument());
+    ++project.m_NetworkRebuildSuspend;
+    constexpr int Count = 6000;
+    std::vector<CObject*> all;
+    for (int i = 0; i < Count; ++i) {
+        all.push_back(new CComponent(&project));
+        project.InsertComponent(static_cast<CComponent*>(all.back()), nullptr);
+    }
+    // Every other one taken out: 3,000 to put back.
+    std::vector<std::pair<int, CObject*>> places;
+    for (int i = 0; i < Count; i += 2)
+        places.emplace_back(i, all[static_cast<std::size_t>(i)]);
+    {
+        CProject::CListBatch batch(project);
+        ASSERT_TRUE(project.RemoveDrawnAll(ProjectList::Component, places));
+    }
+    const std::vector<CObject*> kept(project.m_ComponentArray.begin(), project.m_ComponentArray.end());
+    ASSERT_EQ(static_cast<std::size_t>(Count / 2), kept.size());
+
+    struct Case {
+        const char* name;
+        std::size_t first, second; // the entry of `second` gives the object of `first`
+    };
+    for (const Case& test : {Case{"neighbours", 10, 11}, Case{"far apart", 0, places.size() - 1},
+                             Case{"the last two", places.size() - 2, places.size() - 1}}) {
+        SCOPED_TRACE(test.name);
+        std::vector<std::pair<int, CObject*>> twice = places;
+        twice[test.second].second = twice[test.first].second;
+        CProject::CListBatch batch(project);
+        EXPECT_FALSE(project.InsertDrawnAll(ProjectList::Component, twice));
+        EXPECT_EQ(Count / 2, project.GetListLength(ProjectList::Component));
+    }
+    EXPECT_EQ(kept, std::vector<CObject*>(project.m_ComponentArray.begin(), project.m_ComponentArray.end()));
+
+    {
+        CProject::CListBatch batch(project);
+        EXPECT_TRUE(project.InsertDrawnAll(ProjectList::Component, places));
+    }
+    EXPECT_EQ(all, std::vector<CObject*>(project.m_ComponentArray.begin(), project.m_ComponentArray.end()));
+    for (int i = 0; i < Count; ++i)
+        EXPECT_EQ(i, project.FindListPosition(all[static_cast<std::size_t>(i)], ProjectList::Component));
+}
