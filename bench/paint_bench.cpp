@@ -12,6 +12,10 @@
 // - BM_RecordFit: the same full repaint on the recording device context.
 // Each painting pass reports "calls": the drawing calls it makes, counted once on a recording
 // device context with the same zoom, scroll and clip.
+//
+// With VT_PAINT_BENCH_PNG set to a folder, the three painted pictures are written there first
+// (fit.png, zoom400.png, smallrect.png), so that a change to the painting can be checked to
+// draw the same pixels.
 #include "bench/TypicalSymbol.h"
 #include "model/CAnnotationComponent.h"
 #include "model/CComponent.h"
@@ -29,9 +33,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -239,10 +245,30 @@ BENCHMARK(BM_PaintSmallRect)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawFitWithoutPixels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordFit)->Unit(benchmark::kMillisecond);
 
+namespace {
+
+void WritePictures(const char* folder)
+{
+    const std::pair<const char*, View> views[] = {
+        {"fit.png", FitView()}, {"zoom400.png", ZoomedView()}, {"smallrect.png", SmallRectView()}};
+    for (const auto& [name, view] : views) {
+        QImage image(WindowWidth, WindowHeight, QImage::Format_RGB32);
+        image.fill(Qt::black); // outside a small invalid rectangle nothing is painted
+        Paint(image, view);
+        const QString path = QString::fromUtf8(folder) + "/" + name;
+        if (!image.save(path, "PNG"))
+            std::fprintf(stderr, "Could not write %s\n", path.toUtf8().constData());
+    }
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);
+    if (const char* folder = std::getenv("VT_PAINT_BENCH_PNG"))
+        WritePictures(folder);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
