@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -582,5 +584,130 @@ TEST(CQtPainterDC, TextsClippedOnThePainterKeepTheirColourAfterAShape)
             }
         EXPECT_GT(green, 20);
         EXPECT_EQ(0, red);
+    }
+}
+
+namespace {
+
+// Draws text at advances in cell, once unclipped on a transparent background and once filled
+// and clipped to the cell, and checks that the unclipped ink lies within the cell and that the
+// clipped picture inks every column the unclipped one inks.
+void ExpectInkKeptInCell(CFont& font, const CString& text, const std::vector<int>& advances)
+{
+    int width = 0;
+    for (const int a : advances)
+        width += a;
+    TEXTMETRIC metrics{};
+    {
+        QtPainterCanvas measure(10, 10);
+        measure.dc().SelectObject(&font);
+        ASSERT_TRUE(measure.dc().GetTextMetrics(&metrics));
+    }
+    const CRect cell(20, 10, 20 + width, 10 + metrics.tmHeight);
+    const int canvasWidth = cell.right + 40;
+    const int canvasHeight = cell.bottom + 20;
+
+    QtPainterCanvas free(canvasWidth, canvasHeight);
+    free.dc().SelectObject(&font);
+    free.dc().SetBkMode(TRANSPARENT);
+    free.dc().SetTextColor(RGB(0, 0, 0));
+    free.dc().ExtTextOut(cell.left, cell.top, 0, nullptr, text, advances.data());
+    const QImage& unclipped = free.Picture();
+    const QRect ink = InkBounds(unclipped);
+    ASSERT_FALSE(ink.isNull());
+    EXPECT_GE(ink.left(), cell.left);
+    EXPECT_LT(ink.right(), cell.right);
+    EXPECT_GE(ink.top(), cell.top);
+    EXPECT_LT(ink.bottom(), cell.bottom);
+
+    QtPainterCanvas inCell(canvasWidth, canvasHeight);
+    inCell.dc().SelectObject(&font);
+    inCell.dc().SetTextColor(RGB(0, 0, 0));
+    inCell.dc().SetBkColor(RGB(255, 255, 255));
+    inCell.dc().ExtTextOut(cell.left, cell.top, ETO_CLIPPED | ETO_OPAQUE, &cell, text, advances.data());
+    const QImage& clipped = inCell.Picture();
+    int lost = 0;
+    for (int x = 0; x < canvasWidth; ++x) {
+        const bool before = !InkBounds(unclipped, QRect(x, 0, 1, canvasHeight)).isNull();
+        const bool after = !InkBounds(clipped, QRect(x, 0, 1, canvasHeight)).isNull();
+        if (before && !after) {
+            ADD_FAILURE() << "ink column " << x << " lost; cell " << cell.left << " .. " << cell.right;
+            ++lost;
+        }
+    }
+    EXPECT_EQ(0, lost);
+}
+
+} // namespace
+
+TEST(CQtPainterDC, TextsInTheirCellsLoseNoInk)
+{
+    // A text filled and clipped to the cell its advances span (as an annotation draws each
+    // run) keeps every ink column it has when drawn without the cell, whose ink lies within the
+    // cell: first at the advances the face's own widths give, for light, bold and serif faces
+    // from a few pixels to large; then at the advances an annotation's lines get at the zooms
+    // from 75 % to 200 %, whose first and last letters have stems at the very edges.
+    struct FaceCase {
+        const char* text;
+        const char* face;
+        int pixels; // em height
+        bool bold;
+    };
+    const FaceCase faceCases[] = {
+        {"HEAT: 0 BTU/H", "Arial", 13, false}, {"COOL: 0 BTU/H", "Arial", 13, false},
+        {"ROOM-1", "Arial", 13, true},         {"20' X 16'", "Arial", 13, false},
+        {"HEAT: 0 BTU/H", "Arial", 10, false}, {"COOL: 0 BTU/H", "Arial", 17, false},
+        {"ROOM-1", "Arial", 22, true},         {"MINIMUM", "Arial", 7, false},
+        {"HVAC ZONE W", "Arial", 31, true},    {"AHU-1 / VAV", "Times New Roman", 15, false},
+        {"WALL 1", "Courier New", 12, false},
+    };
+    QtPaintScope app;
+    for (const FaceCase& c : faceCases) {
+        SCOPED_TRACE(std::string(c.text) + " in " + c.face + " at " + std::to_string(c.pixels) + (c.bold ? " bold" : ""));
+        LOGFONT description = ArialFont(c.pixels);
+        description.lfWeight = c.bold ? 700 : 400;
+        std::strcpy(description.lfFaceName, c.face);
+        CFont font;
+        ASSERT_TRUE(font.CreateFontIndirect(&description));
+        std::vector<int> advances;
+        {
+            QtPainterCanvas measure(10, 10);
+            measure.dc().SelectObject(&font);
+            for (const char ch : std::string(c.text)) {
+                int width = 0;
+                ASSERT_TRUE(measure.dc().GetCharWidth(static_cast<unsigned char>(ch), static_cast<unsigned char>(ch), &width));
+                advances.push_back(width);
+            }
+        }
+        ExpectInkKeptInCell(font, CString(c.text), advances);
+    }
+
+    // The room annotation's lines as the view draws them: the font at the zoom's pixel height,
+    // the advances from the layout's own widths (rounded cumulative positions).
+    struct LayoutCase {
+        const char* text;
+        int pixels; // em height
+        bool bold;
+        std::vector<int> advances;
+    };
+    const LayoutCase layoutCases[] = {
+        {"HEAT: 0 BTU/H", 10, false, {7, 7, 6, 6, 3, 3, 6, 2, 7, 6, 7, 3, 7}},
+        {"HEAT: 0 BTU/H", 13, false, {10, 8, 9, 9, 3, 4, 7, 4, 9, 8, 10, 3, 10}},
+        {"COOL: 0 BTU/H", 13, false, {9, 11, 10, 8, 3, 4, 7, 4, 9, 8, 10, 4, 9}},
+        {"HEAT: 0 BTU/H", 17, false, {12, 11, 11, 11, 4, 5, 9, 5, 11, 10, 12, 5, 12}},
+        {"HEAT: 0 BTU/H", 20, false, {15, 13, 14, 12, 5, 6, 11, 6, 13, 12, 15, 5, 15}},
+        {"HEAT: 0 BTU/H", 27, false, {19, 18, 18, 16, 7, 8, 15, 7, 18, 16, 19, 8, 19}},
+        {"ROOM-1", 10, true, {7, 8, 8, 8, 3, 6}},
+        {"ROOM-1", 13, true, {10, 10, 11, 11, 4, 8}},
+        {"ROOM-1", 17, true, {12, 13, 13, 14, 5, 9}},
+        {"ROOM-1", 20, true, {14, 16, 16, 16, 7, 11}},
+    };
+    for (const LayoutCase& c : layoutCases) {
+        SCOPED_TRACE(std::string(c.text) + " laid out at " + std::to_string(c.pixels) + (c.bold ? " bold" : ""));
+        LOGFONT description = ArialFont(c.pixels);
+        description.lfWeight = c.bold ? 700 : 400;
+        CFont font;
+        ASSERT_TRUE(font.CreateFontIndirect(&description));
+        ExpectInkKeptInCell(font, CString(c.text), c.advances);
     }
 }
