@@ -126,17 +126,11 @@ bool IsAngleSnappedShape(const CProjectDispObj* obj)
 // exactly rather than re-routing it around the component's old place.
 void RecordUndoOfAttachedConnectors(CProject& project, CComponent* component)
 {
-    CComponentArray held;
-    project.GetContainedComponentsSorted(held, component, true);
-    for (CConnector* connector : project.m_ConnectorArray) {
-        if (!connector)
-            continue;
-        bool attached = connector->m_pStartComponent == component || connector->m_pEndComponent == component;
-        for (INT_PTR i = 0; !attached && i < held.GetSize(); ++i)
-            attached = connector->m_pStartComponent == held[i] || connector->m_pEndComponent == held[i];
-        if (attached)
-            connector->RecordUndo();
-    }
+    CComponentArray ends;
+    project.GetContainedComponentsSorted(ends, component, true);
+    ends.Add(component);
+    for (CConnector* connector : project.GetConnectorsAtComponents(ends))
+        connector->RecordUndo();
 }
 
 // The mouse's movement from one drawing point to another on the floor-plan grid: both points

@@ -1526,6 +1526,9 @@ public:
     // for a null class.
     void GetConnectorsOfClassAtComponent(const CRuntimeClass* cls, const CComponent* component,
                                          CProjectDispObjArray& out) const;
+    // The connectors with an end at any of the components, each once, in list order (from the
+    // object index, without walking the connector list).
+    std::vector<CConnector*> GetConnectorsAtComponents(const CComponentArray& components) const;
     // Appends, from the end, every connector touching the rect and not in leaveOut (may be null);
     // unless mixed media are allowed, empties the array when the connectors found differ in
     // medium.

@@ -13,6 +13,8 @@
 #include "model/CTransferAir.h"
 #include "model/project/CProjectObjectIndex.h"
 
+#include <algorithm>
+
 int CProject::FindComponentIndex(const CProjectDispObj* obj) const
 {
     return obj ? FindListPosition(obj, ProjectList::Component) : -1;
@@ -122,6 +124,24 @@ void CProject::GetConnectorsOfClassAtComponent(const CRuntimeClass* cls, const C
             (connector->m_pStartComponent == component || connector->m_pEndComponent == component))
             out.Add(connector);
     }
+}
+
+std::vector<CConnector*> CProject::GetConnectorsAtComponents(const CComponentArray& components) const
+{
+    std::vector<std::pair<int, CConnector*>> found;
+    for (const CComponent* component : components) {
+        if (!component)
+            continue;
+        for (const auto& [obj, position] : m_pIndex->ReferrersWithPositions(ProjectRelation::ConnectorEnd, component))
+            found.emplace_back(position, static_cast<CConnector*>(obj));
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    std::vector<CConnector*> out;
+    out.reserve(found.size());
+    for (const auto& entry : found)
+        out.push_back(entry.second);
+    return out;
 }
 
 void CProject::GetConnectorsAt(const CRectD& rect, CProjectDispObjArray& out, const CConnectorArray* leaveOut,

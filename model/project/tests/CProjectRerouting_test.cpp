@@ -225,3 +225,34 @@ TEST_F(RerouteTest, ReconnectionEndsEvenWhenAComponentNeverSettles)
 }
 
 } // namespace
+
+TEST_F(RerouteTest, ConnectorsAtComponentsComeOnceEachInListOrder)
+{
+    CReroutedComponent* a = Add({0.0, 0.0}, PortDirection::Right, "A");
+    CReroutedComponent* b = Add({10.0, 0.0}, PortDirection::Left, "B");
+    CReroutedComponent* c = Add({0.0, 20.0}, PortDirection::Right, "C");
+    CReroutedComponent* d = Add({10.0, 20.0}, PortDirection::Left, "D");
+    CConnector* cd = Connect(c, d);
+    CConnector* ab = Connect(a, b);
+    CConnector* bc = Connect(b, c);
+    CConnector* da = Connect(d, a);
+
+    const auto at = [&](std::initializer_list<CComponent*> components) {
+        CComponentArray array;
+        for (CComponent* component : components)
+            array.Add(component);
+        return m_Project.GetConnectorsAtComponents(array);
+    };
+    // B and C share bc; it comes once, and the list order holds whatever order they are asked in.
+    EXPECT_EQ(at({c, b}), (std::vector<CConnector*>{cd, ab, bc}));
+    EXPECT_EQ(at({b, c}), (std::vector<CConnector*>{cd, ab, bc}));
+    EXPECT_EQ(at({a}), (std::vector<CConnector*>{ab, da}));
+    EXPECT_TRUE(at({}).empty());
+    // A connector put at the front of the list comes first.
+    auto* front = new CConnector(&m_Project);
+    front->SetEnds(d, 0, a, 0);
+    front->m_Route.Add(d->GetPortPosition(0));
+    front->m_Route.Add(a->GetPortPosition(0));
+    m_Project.InsertConnectorAt(front, 0);
+    EXPECT_EQ(at({a, d}), (std::vector<CConnector*>{front, cd, ab, da}));
+}
