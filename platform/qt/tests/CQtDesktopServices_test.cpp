@@ -13,6 +13,7 @@
 #include "platform/qt/CQtMainWindow.h"
 #include "platform/ui/CDocManager.h"
 #include "platform/ui/CEventQueue.h"
+#include "platform/qt/tests/QtWindowKit.h"
 #include "platform/ui/CPrinterService.h"
 
 #include <QApplication>
@@ -38,33 +39,8 @@
 
 namespace {
 
-class QtServicesTest : public ::testing::Test {
+class QtServicesTest : public QtWindowKit::DesktopTest {
 protected:
-    void SetUp() override
-    {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        ::setenv("XDG_DATA_HOME", (m_Temp / "data").c_str(), 1);
-        ::setenv("XDG_RUNTIME_DIR", m_Temp.Path().c_str(), 1);
-        m_App.SetRootFolder(CString((m_Temp / "profile").string()));
-        m_App.SetProfileVersion();
-        m_App.m_strHelpPath = CString(VT_BINARY_DIR) + "/vantrel.chm";
-        m_App.m_strRuntimeFolder = CString(m_Temp.Path().string());
-        m_App.m_bShowSplash = false;
-        const char* argv[] = {"vantrel"};
-        m_App.SetCommandLine(1, argv);
-        m_Desktop = std::make_unique<CQtDesktop>(m_Argc, m_Argv);
-        ASSERT_TRUE(m_Desktop->Start(m_App));
-        m_Window = m_Desktop->GetMainWindow();
-    }
-    void TearDown() override
-    {
-        // Objects a test handed to deleteLater (the dialog polls, stopped timers) go before the
-        // window does; no event loop runs after the test to take them.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        m_Desktop.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     std::vector<CDocument*> Documents() const
     {
         return m_App.m_pDocManager ? m_App.m_pDocManager->GetDocuments() : std::vector<CDocument*>{};
@@ -92,14 +68,6 @@ protected:
         poll->start();
     }
 
-    TempFolder m_Temp;
-    CMessageBoxRecorder m_Messages;
-    CQuorvexApp m_App;
-    int m_Argc = 1;
-    char m_Arg0[8] = "vantrel";
-    char* m_Argv[2] = {m_Arg0, nullptr};
-    std::unique_ptr<CQtDesktop> m_Desktop;
-    CQtMainWindow* m_Window = nullptr;
 };
 
 TEST_F(QtServicesTest, ModalDialogShowsAsAWindowAndEndsWithItsButtonOrItsCloseBox)
