@@ -586,8 +586,6 @@ protected:
     // screen point, owned by the main frame (the view itself without one), which runs the
     // command chosen.
     virtual void TrackContextMenu(CPoint screenPoint);
-    // The view's top-left corner on the screen.
-    CPoint ScreenOrigin() const;
     // Shows the first pop-up of the menu resource at the screen point, without the removed
     // commands, owned by the main frame; false when the menu is not registered.
     bool TrackViewMenu(UINT menuId, CPoint screenPoint, std::initializer_list<UINT> removed);

@@ -90,7 +90,7 @@ bool CQuorvexView::ShowMenuAtCursor(UINT menuId)
 {
     // The menu opens where the mouse last was over the view.
     const CPoint client = LogicalToClient(m_LastMousePoint);
-    return TrackViewMenu(menuId, client + ScreenOrigin(), {});
+    return TrackViewMenu(menuId, client + GetScreenOrigin(), {});
 }
 
 void CQuorvexView::OnInsertButton(UINT id)

@@ -278,7 +278,7 @@ void CQuorvexView::OnContextMenu(CWnd*, CPoint point)
         return;
     }
     m_nEditMode = ModeSelect;
-    const CPoint client = point - ScreenOrigin();
+    const CPoint client = point - GetScreenOrigin();
     const CPoint device = ClientToLogical(client);
     m_LastMousePoint = device;
     m_ContextPoint = device;
@@ -289,18 +289,6 @@ void CQuorvexView::OnContextMenu(CWnd*, CPoint point)
     }
     ++m_nContextMenusShown;
     TrackContextMenu(point);
-}
-
-CPoint CQuorvexView::ScreenOrigin() const
-{
-    // The ancestors' places add up to the view's place on the screen.
-    CPoint origin(0, 0);
-    for (const CWnd* wnd = this; wnd; wnd = wnd->GetParent()) {
-        CRect r;
-        wnd->GetWindowRect(&r);
-        origin += r.TopLeft();
-    }
-    return origin;
 }
 
 bool CQuorvexView::TrackViewMenu(UINT menuId, CPoint screenPoint, std::initializer_list<UINT> removed)
