@@ -16,11 +16,6 @@ bool (*CQuorvexView::s_pAskPdfBackgroundScale)(CProject* project, double& scale)
 
 namespace {
 
-CPoint PdfMessagePoint(LPARAM lParam)
-{
-    return CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
-}
-
 // The editable project, or null.
 CProject* PdfEditableProject(CProject* project)
 {
@@ -232,16 +227,4 @@ void CQuorvexView::OnMButtonUp(UINT, CPoint)
         EndPdfBackgroundDrag();
     m_nEditMode = m_nSavedEditMode;
     UpdateCursor();
-}
-
-LRESULT CQuorvexView::OnMButtonDownMsg(WPARAM wParam, LPARAM lParam)
-{
-    OnMButtonDown(static_cast<UINT>(wParam), PdfMessagePoint(lParam));
-    return 0;
-}
-
-LRESULT CQuorvexView::OnMButtonUpMsg(WPARAM wParam, LPARAM lParam)
-{
-    OnMButtonUp(static_cast<UINT>(wParam), PdfMessagePoint(lParam));
-    return 0;
 }

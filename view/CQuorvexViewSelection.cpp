@@ -339,6 +339,18 @@ LRESULT CQuorvexView::OnMouseMoveMsg(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+LRESULT CQuorvexView::OnMButtonDownMsg(WPARAM wParam, LPARAM lParam)
+{
+    OnMButtonDown(static_cast<UINT>(wParam), PointOf(lParam));
+    return 0;
+}
+
+LRESULT CQuorvexView::OnMButtonUpMsg(WPARAM wParam, LPARAM lParam)
+{
+    OnMButtonUp(static_cast<UINT>(wParam), PointOf(lParam));
+    return 0;
+}
+
 LRESULT CQuorvexView::OnLButtonDblClkMsg(WPARAM wParam, LPARAM lParam)
 {
     OnLButtonDblClk(static_cast<UINT>(wParam), PointOf(lParam));
