@@ -7,6 +7,10 @@
 // - BM_Paint400: 400 % zoom, scrolled to the middle of the drawing.
 // - BM_PaintSmallRect: at the fitted zoom, a repaint of a 100 x 100-pixel invalidated rectangle
 //   in the middle: only the objects that touch it are drawn.
+// - BM_PaintFitNewStamps: the fitted repaint with no shape stamps kept before it (the first
+//   repaint at a new zoom): every small shape is drawn alone once and kept.
+// - BM_PaintFitWithoutStamps: the fitted repaint with stamps switched off: the painter draws
+//   every shape.
 // - BM_DrawFitWithoutPixels: the same full repaint with the painter inactive: the drawing code
 //   and the device context's bookkeeping, without pixels.
 // - BM_RecordFit: the same full repaint on the recording device context.
@@ -24,6 +28,7 @@
 #include "model/CQuorvexDataFile.h"
 #include "model/project/CProject.h"
 #include "platform/qt/CQtPainterDC.h"
+#include "platform/qt/CShapeStamps.h"
 #include "platform/ui/CRecordingDC.h"
 
 #include <QGuiApplication>
@@ -211,6 +216,28 @@ void BM_PaintSmallRect(benchmark::State& state)
     RunPaint(state, SmallRectView());
 }
 
+void BM_PaintFitNewStamps(benchmark::State& state)
+{
+    Scene();
+    QImage image(WindowWidth, WindowHeight, QImage::Format_RGB32);
+    const View view = FitView();
+    std::size_t kept = 0;
+    for (auto _ : state) {
+        CShapeStamps::ForThisThread().Clear();
+        Paint(image, view);
+        kept = CShapeStamps::ForThisThread().Size();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["stamps"] = static_cast<double>(kept);
+}
+
+void BM_PaintFitWithoutStamps(benchmark::State& state)
+{
+    CShapeStamps::SetEnabled(false);
+    RunPaint(state, FitView());
+    CShapeStamps::SetEnabled(true);
+}
+
 // The drawing code and the device context's own bookkeeping without any pixels: the painter is
 // not active, so every call is handled and dropped.
 void BM_DrawFitWithoutPixels(benchmark::State& state)
@@ -242,6 +269,8 @@ void BM_RecordFit(benchmark::State& state)
 BENCHMARK(BM_PaintFit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Paint400)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintSmallRect)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintFitNewStamps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintFitWithoutStamps)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawFitWithoutPixels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordFit)->Unit(benchmark::kMillisecond);
 

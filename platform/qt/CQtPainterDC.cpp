@@ -1,6 +1,7 @@
 #include "platform/qt/CQtPainterDC.h"
 
 #include "platform/core/TextEncoding.h"
+#include "platform/qt/CShapeStamps.h"
 #include "platform/qt/QtConversions.h"
 #include "platform/ui/CDIBitmap.h"
 #include "platform/ui/CFontFace.h"
@@ -186,6 +187,148 @@ void CQtPainterDC::NotePainterDevice()
                      t.dy() == std::floor(t.dy()) && !m_pPainter->testRenderHint(QPainter::Antialiasing) &&
                      m_pPainter->compositionMode() == QPainter::CompositionMode_SourceOver &&
                      m_pPainter->opacity() == 1.0;
+    NoteStampTarget();
+}
+
+void CQtPainterDC::NoteStampTarget()
+{
+    m_bStamps = false;
+    m_pStampBits = nullptr;
+    QImage::Format format = QImage::Format_Invalid;
+    if (!m_bPlainDevice || !CShapeStamps::IsEnabled() || !CanPaintThroughScratch(*m_pPainter, &format))
+        return;
+    QPaintEngine* engine = m_pPainter->paintEngine();
+    auto* image = static_cast<QImage*>(engine->paintDevice());
+    // Where Qt clips to a region of several rectangles (part of a window exposed), shapes are
+    // left to the painter: a stamp is only ever copied whole inside one rectangle.
+    const QRegion system = engine->systemClip();
+    if (system.rectCount() > 1 || (m_bBaseClip && m_pPainter->clipRegion().rectCount() > 1))
+        return;
+    const QTransform t = m_pPainter->deviceTransform();
+    m_StampOffset = QPoint(static_cast<int>(t.dx()), static_cast<int>(t.dy()));
+    QRect device = image->rect();
+    if (!system.isEmpty())
+        device &= system.boundingRect();
+    m_StampBounds = device.translated(-m_StampOffset);
+    m_StampClip = m_bCullClip ? (m_CullClip.isNull() ? QRect() : (m_CullClip & m_StampBounds)) : m_StampBounds;
+    // The painter writes into the image's own pixels as it paints; the stamps go there too
+    // (without detaching the image from the painter).
+    m_pStampBits = const_cast<uchar*>(image->constBits());
+    m_StampBytesPerLine = image->bytesPerLine();
+    m_bStamps = m_pStampBits != nullptr;
+}
+
+bool CQtPainterDC::StampShape(StampKind kind, const QPoint* points, int count)
+{
+    // Small enough that a new stamp is soon drawn and scanned, and that most shapes of a
+    // drawing seen whole are found again.
+    constexpr int MaxExtent = 64;
+    constexpr int MaxPoints = 64;
+    if (!m_bStamps || count > MaxPoints)
+        return false;
+    // Outlines wider than a pixel go through Qt's general stroker, which carries a little
+    // from one shape to the next (degenerate segments take an earlier direction): what it
+    // inks is not the shape's alone, so such shapes are left to the painter.
+    if (!m_bPenNull && m_AppliedQPen.widthF() > 1.0)
+        return false;
+    QPoint origin;
+    QPoint extent;
+    if (kind == StampKind::Ellipse) {
+        origin = points[0];
+        extent = points[1];
+    } else {
+        QPoint low(INT_MAX, INT_MAX);
+        QPoint high(INT_MIN, INT_MIN);
+        for (int i = 0; i < count; ++i) {
+            low = QPoint(std::min(low.x(), points[i].x()), std::min(low.y(), points[i].y()));
+            high = QPoint(std::max(high.x(), points[i].x()), std::max(high.y(), points[i].y()));
+        }
+        origin = low;
+        extent = high - low;
+    }
+    if (extent.x() < 0 || extent.y() < 0 || extent.x() > MaxExtent || extent.y() > MaxExtent)
+        return false;
+    // Only a shape wholly inside the clip with all its pen can reach: what the painter does
+    // with a shape the clip or the image's edge cuts (even where it cuts no ink) is left to it.
+    // An outline of one pixel has no joins and inks at most a pixel past the points; a flat
+    // ellipse reaches past the ends of its box, by up to 7 pixels within the largest box.
+    constexpr int ShapeMargin = 3;
+    constexpr int EllipseMargin = 12;
+    const int margin = kind == StampKind::Ellipse ? EllipseMargin : ShapeMargin;
+    if (!m_StampClip.contains(QRect(origin, QSize(extent.x() + 1, extent.y() + 1)).adjusted(-margin, -margin, margin, margin)))
+        return false;
+
+    // What the pixels depend on: the kind, the pen, the brush where it fills, and the points
+    // relative to the origin.
+    const bool fills = kind == StampKind::Polygon || kind == StampKind::Ellipse;
+    m_StampKey.clear();
+    m_StampKey.push_back(static_cast<std::int32_t>(kind));
+    m_StampKey.push_back(m_StampPenId);
+    m_StampKey.push_back(fills && !m_bBrushNull ? static_cast<std::int32_t>(m_AppliedBrush.lbColor & 0xFFFFFF) : -1);
+    if (kind == StampKind::Ellipse) {
+        m_StampKey.push_back(extent.x());
+        m_StampKey.push_back(extent.y());
+    } else {
+        m_StampKey.push_back(count);
+        for (int i = 0; i < count; ++i) {
+            m_StampKey.push_back(points[i].x() - origin.x());
+            m_StampKey.push_back(points[i].y() - origin.y());
+        }
+    }
+    CShapeStamps& stamps = CShapeStamps::ForThisThread();
+    const std::uint64_t hash = CShapeStamps::Hash(m_StampKey);
+    const CShapeStamps::CStamp* stamp = stamps.Find(m_StampKey, hash);
+    if (stamp == nullptr) {
+        // Drawn alone on a transparent image, as far from its edges.
+        const QRect area(0, 0, extent.x() + 2 * margin + 1, extent.y() + 2 * margin + 1);
+        if (m_StampImage.isNull()) {
+            constexpr int Side = MaxExtent + 2 * EllipseMargin + 1;
+            m_StampImage = QImage(Side, Side, QImage::Format_ARGB32_Premultiplied);
+            m_pStampPainter = std::make_unique<QPainter>(&m_StampImage);
+        }
+        QPainter& painter = *m_pStampPainter;
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(area, Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (painter.renderHints() != m_pPainter->renderHints()) {
+            painter.setRenderHints(painter.renderHints(), false);
+            painter.setRenderHints(m_pPainter->renderHints(), true);
+        }
+        painter.setPen(m_AppliedQPen);
+        painter.setBrush(fills ? m_pPainter->brush() : QBrush(Qt::NoBrush));
+        const QPoint shift = QPoint(margin, margin) - origin;
+        switch (kind) {
+        case StampKind::Polygon:
+        case StampKind::Polyline: {
+            std::array<QPoint, MaxPoints> moved;
+            for (int i = 0; i < count; ++i)
+                moved[static_cast<std::size_t>(i)] = points[i] + shift;
+            if (kind == StampKind::Polygon)
+                painter.drawPolygon(moved.data(), count, Qt::OddEvenFill);
+            else
+                painter.drawPolyline(moved.data(), count);
+            break;
+        }
+        case StampKind::Line:
+            painter.drawLine(points[0] + shift, points[1] + shift);
+            break;
+        case StampKind::Ellipse:
+            painter.drawEllipse(QRect(margin, margin, extent.x(), extent.y()));
+            break;
+        }
+        stamp = &stamps.Keep(m_StampKey, hash, m_StampImage, area, QPoint(margin, margin));
+    }
+    if (!stamp->m_bCopyable)
+        return false;
+    if (stamp->m_RunCount == 0)
+        return true; // inks nothing anywhere
+    const QPoint at = origin + m_StampOffset;
+    for (const CShapeStamps::CRun& run : stamps.RunsOf(*stamp)) {
+        auto* pixel = reinterpret_cast<QRgb*>(m_pStampBits + static_cast<qsizetype>(at.y() + run.m_Y) * m_StampBytesPerLine) +
+                      at.x() + run.m_X;
+        std::fill_n(pixel, run.m_Length, run.m_Pixel);
+    }
+    return true;
 }
 
 CQtPainterDC::CQtPainterDC(const CDeviceCaps& caps) : CHeadlessDC(caps)
@@ -195,6 +338,8 @@ CQtPainterDC::CQtPainterDC(const CDeviceCaps& caps) : CHeadlessDC(caps)
 
 CQtPainterDC::~CQtPainterDC()
 {
+    if (m_pStampPainter)
+        m_pStampPainter->end();
     if (m_pScratchPainter)
         m_pScratchPainter->end();
     if (m_pOwnPainter)
@@ -231,6 +376,7 @@ void CQtPainterDC::ApplyClip(const CDCState& state)
     if (!state.m_Clipped) {
         m_bCullClip = m_bBaseClip;
         m_CullClip = m_BaseClip;
+        m_StampClip = m_bCullClip ? (m_CullClip & m_StampBounds) : m_StampBounds;
         if (m_bBaseClip)
             m_pPainter->setClipRect(m_BaseClip);
         else
@@ -242,6 +388,7 @@ void CQtPainterDC::ApplyClip(const CDCState& state)
         clip = clip.intersected(m_BaseClip);
     m_bCullClip = true;
     m_CullClip = clip.isEmpty() ? QRect() : clip;
+    m_StampClip = m_CullClip.isNull() ? QRect() : (m_CullClip & m_StampBounds);
     // An empty clip rectangle must clip everything, not switch clipping off.
     m_pPainter->setClipRect(clip.isEmpty() ? QRect(-1, -1, 0, 0) : clip);
 }
@@ -286,7 +433,14 @@ void CQtPainterDC::ApplyPenAndBrush(const CDCState& state)
         m_AppliedPen = state.m_Pen;
         m_AppliedPenScale = scale;
         m_bPenNull = state.m_Pen.GetStyle() == PS_NULL;
-        m_AppliedQPen = m_bPenNull ? QPen(Qt::NoPen) : PenFor(state, scale);
+        if (m_bPenNull) {
+            m_AppliedQPen = QPen(Qt::NoPen);
+            m_StampPenId = 0;
+        } else {
+            const CMadePen& made = PenFor(state, scale);
+            m_AppliedQPen = made.m_QPen;
+            m_StampPenId = made.m_StampPenId;
+        }
         m_bQPenOnPainter = false;
         // The pen reaches past a shape's points by half its width, at a sharp join by up to
         // its miter limit (10) times its width; two pixels more for rounding.
@@ -307,18 +461,19 @@ void CQtPainterDC::ApplyPenAndBrush(const CDCState& state)
     }
 }
 
-const QPen& CQtPainterDC::PenFor(const CDCState& state, double scale)
+const CQtPainterDC::CMadePen& CQtPainterDC::PenFor(const CDCState& state, double scale)
 {
     for (std::size_t i = 0; i < m_MadePenCount; ++i)
         if (m_MadePens[i].m_Scale == scale && m_MadePens[i].m_Pen == state.m_Pen)
-            return m_MadePens[i].m_QPen;
+            return m_MadePens[i];
     CMadePen& made = m_MadePens[m_NextMadePen];
     m_NextMadePen = (m_NextMadePen + 1) % MadeCount;
     m_MadePenCount = std::max(m_MadePenCount, m_NextMadePen == 0 ? MadeCount : m_NextMadePen);
     made.m_Pen = state.m_Pen;
     made.m_Scale = scale;
     made.m_QPen = MakePen(state);
-    return made.m_QPen;
+    made.m_StampPenId = CShapeStamps::ForThisThread().PenId(made.m_QPen);
+    return made;
 }
 
 const QBrush& CQtPainterDC::BrushFor(const LOGBRUSH& brush)
@@ -586,6 +741,9 @@ void CQtPainterDC::OnCall(const CDCCallArgs& call, const CDCState& state)
         const QRect bounds(QPoint(std::min(a.x, b.x), std::min(a.y, b.y)), QPoint(std::max(a.x, b.x), std::max(a.y, b.y)));
         if (IsClippedAway(bounds))
             return;
+        const QPoint ends[2] = {QPoint(a.x, a.y), QPoint(b.x, b.y)};
+        if (StampShape(StampKind::Line, ends, 2))
+            return;
         m_pPainter->drawLine(a.x, a.y, b.x, b.y);
         return;
     }
@@ -606,6 +764,8 @@ void CQtPainterDC::OnCall(const CDCCallArgs& call, const CDCState& state)
             high = QPoint(std::max(high.x(), d.x), std::max(high.y(), d.y));
         }
         if (IsClippedAway(QRect(low, high)))
+            return;
+        if (StampShape(polygon ? StampKind::Polygon : StampKind::Polyline, m_Points.data(), call.m_PointCount))
             return;
         if (polygon)
             m_pPainter->drawPolygon(m_Points.data(), call.m_PointCount, Qt::OddEvenFill);
@@ -640,6 +800,9 @@ void CQtPainterDC::OnCall(const CDCCallArgs& call, const CDCState& state)
         if (call.m_Call == DCCall::Rectangle) {
             m_pPainter->drawRect(q);
         } else if (call.m_Call == DCCall::Ellipse) {
+            const QPoint box[2] = {q.topLeft(), QPoint(q.width(), q.height())};
+            if (StampShape(StampKind::Ellipse, box, 2))
+                return;
             m_pPainter->drawEllipse(q);
         } else {
             const CPoint corner = call.m_pPoints[0];

@@ -30,6 +30,7 @@
 #include <QRect>
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -82,8 +83,14 @@ private:
     // The painter's pen or brush was changed behind ApplyPenAndBrush.
     void ForgetPenAndBrush();
     QPen MakePen(const CDCState& state) const;
+    struct CMadePen {
+        EXTLOGPEN m_Pen;
+        double m_Scale = 0.0;
+        QPen m_QPen;
+        std::int32_t m_StampPenId = 0; // see CShapeStamps::PenId
+    };
     // The painter's pen and brush for the selected ones, made once and kept among the last few.
-    const QPen& PenFor(const CDCState& state, double scale);
+    const CMadePen& PenFor(const CDCState& state, double scale);
     const QBrush& BrushFor(const LOGBRUSH& brush);
     // The painter's pen was given back by restore(): whichever it is, it is set again when needed.
     void ForgetPainterPen();
@@ -111,6 +118,15 @@ private:
     bool IsClippedAway(const QRect& bounds) const;
     // The applied pen and brush draw a rectangle as two fills would.
     bool FillsRectangles() const;
+    // Notes where stamps of small shapes may be copied onto the painter's pixels (see
+    // CShapeStamps): an image painted straight, clipped to a rectangle at most.
+    void NoteStampTarget();
+    enum class StampKind : std::int32_t { Polygon = 1, Polyline, Line, Ellipse };
+    // Puts the shape down as the pixels the painter inked for it before, with the applied pen
+    // and brush; the shape is drawn on a scratch image first when it is new. False when the
+    // shape must be drawn on the painter: too large, not wholly inside the clip, or inking
+    // partly covered pixels. For an ellipse the points are its box's corner and its size.
+    bool StampShape(StampKind kind, const QPoint* points, int count);
 
     QPainter* m_pPainter = nullptr;
     std::unique_ptr<QPainter> m_pOwnPainter; // memory device contexts
@@ -134,11 +150,6 @@ private:
     bool m_bBrushNull = false;
     QPen m_AppliedQPen;             // made from m_AppliedPen
     // Pens and brushes made lately: drawing code goes back and forth between a few.
-    struct CMadePen {
-        EXTLOGPEN m_Pen;
-        double m_Scale = 0.0;
-        QPen m_QPen;
-    };
     struct CMadeBrush {
         LOGBRUSH m_Brush;
         QBrush m_QBrush;
@@ -162,4 +173,15 @@ private:
     std::unique_ptr<QPainter> m_pScratchPainter;
     bool m_bScratchTextPen = false;
     COLORREF m_ScratchTextColour = 0;
+    // Stamps of small shapes: where they may go and what they are drawn with.
+    bool m_bStamps = false;
+    uchar* m_pStampBits = nullptr; // the painter's image
+    qsizetype m_StampBytesPerLine = 0;
+    QPoint m_StampOffset;   // device pixel of logical (0, 0)
+    QRect m_StampBounds;    // logical pixels the painter can ink at all
+    QRect m_StampClip;      // ... within the applied clip
+    std::int32_t m_StampPenId = 0; // of m_AppliedQPen (0: no pen)
+    std::vector<std::int32_t> m_StampKey;
+    QImage m_StampImage;    // where new stamps are drawn, with its own painter
+    std::unique_ptr<QPainter> m_pStampPainter;
 };

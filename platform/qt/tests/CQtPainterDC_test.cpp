@@ -1,4 +1,5 @@
 #include "platform/qt/CQtPainterDC.h"
+#include "platform/qt/CShapeStamps.h"
 
 #include "platform/qt/tests/QtPaintKit.h"
 #include "platform/ui/CBitmap.h"
@@ -9,10 +10,12 @@
 #include "platform/ui/CRecordingDC.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -709,5 +712,188 @@ TEST(CQtPainterDC, TextsInTheirCellsLoseNoInk)
         CFont font;
         ASSERT_TRUE(font.CreateFontIndirect(&description));
         ExpectInkKeptInCell(font, CString(c.text), c.advances);
+    }
+}
+
+namespace {
+
+// Small shapes of every kind, pen and brush, each drawn at several places (so that most are
+// found again as stamps), some larger than a stamp is kept for, some cut by the clip.
+struct StampShapeCase {
+    int kind = 0; // 0 polygon, 1 polyline, 2 line, 3 ellipse
+    int pen = 0;
+    int brush = 0; // 0 none
+    std::vector<CPoint> points; // relative to the place; for an ellipse its two corners
+    std::vector<CPoint> places;
+};
+
+std::vector<StampShapeCase> RandomStampShapes(unsigned seed)
+{
+    std::mt19937 random(seed);
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    std::vector<StampShapeCase> shapes;
+    for (int n = 0; n < 240; ++n) {
+        StampShapeCase shape;
+        shape.kind = pick(0, 3);
+        // Mostly outlines of one pixel, as at fit to window.
+        shape.pen = pick(0, 2) == 0 ? pick(4, 7) : pick(0, 3);
+        shape.brush = pick(0, 2);
+        // Mostly a few pixels, as symbols at fit to window; some past the largest stamp.
+        const int size = pick(0, 9) == 0 ? pick(60, 90) : pick(1, 24);
+        const int count = shape.kind == 0 ? pick(3, 9) : shape.kind == 1 ? pick(2, 7) : 2;
+        for (int i = 0; i < count; ++i)
+            shape.points.emplace_back(pick(0, size), pick(0, size));
+        for (int i = pick(1, 6); i > 0; --i)
+            shape.places.emplace_back(pick(-20, 470), pick(-20, 350));
+        shapes.push_back(std::move(shape));
+    }
+    return shapes;
+}
+
+struct StampTarget {
+    const char* name;
+    QImage::Format format;
+    QPoint translation; // of the painter
+    QRegion painterClip; // none when empty
+    CRect clip;         // the device context's, none when empty
+};
+
+class StampsSwitch {
+public:
+    explicit StampsSwitch(bool on) { CShapeStamps::SetEnabled(on); }
+    ~StampsSwitch() { CShapeStamps::SetEnabled(true); }
+};
+
+QImage PaintStampShapes(const StampTarget& target, const std::vector<StampShapeCase>& shapes, bool stamps)
+{
+    StampsSwitch use(stamps);
+    QImage image(480, 360, target.format);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(target.translation);
+    if (!target.painterClip.isEmpty())
+        painter.setClipRegion(target.painterClip);
+    CQtPainterDC dc(&painter, CDeviceCaps::Screen(480, 360));
+    if (!target.clip.IsRectEmpty())
+        dc.IntersectClipRect(target.clip);
+    LOGBRUSH solid;
+    solid.lbStyle = BS_SOLID;
+    solid.lbColor = RGB(120, 0, 160);
+    const DWORD dashes[] = {4, 2, 1, 2, 3};
+    CPen pens[8];
+    pens[0].CreatePen(PS_SOLID, 0, RGB(0, 0, 0));
+    pens[1].CreatePen(PS_SOLID, 1, RGB(200, 0, 0));
+    pens[2].CreatePen(PS_DASH, 0, RGB(0, 128, 0));
+    pens[3].CreatePen(PS_DOT, 0, RGB(0, 0, 255));
+    pens[4].CreatePen(PS_SOLID, 3, RGB(90, 90, 0));
+    pens[5].CreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT | PS_JOIN_MITER, 2, &solid);
+    pens[6].CreatePen(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_SQUARE | PS_JOIN_BEVEL, 2, &solid, 5, dashes);
+    pens[7].CreatePen(PS_SOLID, 6, RGB(0, 90, 90)); // reaches too far for a stamp
+    CBrush brushes[3];
+    brushes[1].CreateSolidBrush(RGB(255, 200, 0));
+    brushes[2].CreateSolidBrush(RGB(0, 200, 255));
+    for (const StampShapeCase& shape : shapes) {
+        dc.SelectObject(&pens[shape.pen]);
+        if (shape.brush == 0)
+            dc.SelectStockObject(NULL_BRUSH);
+        else
+            dc.SelectObject(&brushes[shape.brush]);
+        for (const CPoint& place : shape.places) {
+            std::vector<CPoint> points = shape.points;
+            for (CPoint& p : points)
+                p += place;
+            switch (shape.kind) {
+            case 0:
+                dc.Polygon(points.data(), static_cast<int>(points.size()));
+                break;
+            case 1:
+                dc.Polyline(points.data(), static_cast<int>(points.size()));
+                break;
+            case 2:
+                dc.MoveTo(points[0]);
+                dc.LineTo(points[1]);
+                break;
+            default:
+                dc.Ellipse(CRect(points[0], points[1]));
+                break;
+            }
+        }
+    }
+    painter.end();
+    return image;
+}
+
+} // namespace
+
+TEST(CQtPainterDC, StampedShapesInkWhatThePainterInks)
+{
+    // The same scene with stamps switched off (the painter draws every shape), then twice with
+    // stamps (the first pass keeps them, the second copies them all): byte for byte the same,
+    // on both image formats, under a moved painter, a painter's clip and a clip of the device
+    // context that cuts through shapes. A painter clipped to a region of several rectangles
+    // (part of a window exposed) keeps no stamps.
+    QtPaintScope app;
+    const StampTarget targets[] = {
+        {"plain", QImage::Format_RGB32, QPoint(0, 0), QRegion(), CRect()},
+        {"premultiplied, moved and clipped", QImage::Format_ARGB32_Premultiplied, QPoint(7, -3),
+         QRegion(10, 12, 390, 300), CRect()},
+        {"cut by the device context's clip", QImage::Format_RGB32, QPoint(0, 0), QRegion(), CRect(33, 21, 351, 229)},
+        {"both clips", QImage::Format_RGB32, QPoint(-5, 4), QRegion(0, 0, 320, 350), CRect(60, 10, 460, 190)},
+        {"a region of two rectangles", QImage::Format_RGB32, QPoint(0, 0),
+         QRegion(0, 0, 200, 360) + QRegion(220, 40, 260, 320), CRect()},
+    };
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        const std::vector<StampShapeCase> shapes = RandomStampShapes(seed);
+        for (const StampTarget& target : targets) {
+            SCOPED_TRACE(std::string(target.name) + ", scene " + std::to_string(seed));
+            CShapeStamps::ForThisThread().Clear();
+            const QImage expected = PaintStampShapes(target, shapes, false);
+            EXPECT_EQ(0u, CShapeStamps::ForThisThread().Size());
+            const QImage first = PaintStampShapes(target, shapes, true);
+            const std::size_t kept = CShapeStamps::ForThisThread().Size();
+            const QImage again = PaintStampShapes(target, shapes, true);
+            if (target.painterClip.rectCount() > 1)
+                EXPECT_EQ(0u, kept);
+            else
+                EXPECT_GT(kept, 50u);
+            EXPECT_EQ(kept, CShapeStamps::ForThisThread().Size()); // all found again
+            EXPECT_TRUE(first == expected);
+            EXPECT_TRUE(again == expected);
+        }
+    }
+}
+
+TEST(CQtPainterDC, EveryStampedEllipseInksWhatThePainterInks)
+{
+    // Ellipses of every box up to the largest kept as a stamp, with the outlines a stamp is
+    // kept for (flat ones reach past the ends of their box), each drawn twice: the same
+    // pixels as the painter's own.
+    QtPaintScope app;
+    const auto paint = [](bool stamps, int penStyle) {
+        StampsSwitch use(stamps);
+        QImage image(1200, 1200, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        CQtPainterDC dc(&painter, CDeviceCaps::Screen(1200, 1200));
+        CPen pen(penStyle, 0, RGB(200, 0, 0));
+        CBrush brush(RGB(0, 0, 200));
+        dc.SelectObject(&pen);
+        dc.SelectObject(&brush);
+        for (int pass = 0; pass < 2; ++pass)
+            for (int w = 1; w <= 65; ++w)
+                for (int h = 1; h <= 65; ++h) {
+                    const CPoint at(20 + w * 17 + pass * 3, 20 + h * 17 + pass * 5);
+                    dc.Ellipse(CRect(at, CSize(w, h)));
+                }
+        painter.end();
+        return image;
+    };
+    for (int style : {PS_SOLID, PS_DOT, PS_NULL}) {
+        SCOPED_TRACE(style);
+        CShapeStamps::ForThisThread().Clear();
+        const QImage expected = paint(false, style);
+        const QImage stamped = paint(true, style);
+        EXPECT_GT(CShapeStamps::ForThisThread().Size(), 4000u);
+        EXPECT_TRUE(stamped == expected);
     }
 }

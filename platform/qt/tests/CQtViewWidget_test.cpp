@@ -3,6 +3,8 @@
 #include "app/CQuorvexApp.h"
 #include "model/CConnector.h"
 #include "model/CPDF.h"
+#include "model/CProjectShapeEllipse.h"
+#include "model/CProjectShapePolygon.h"
 #include "model/CProjectShapeRect.h"
 #include "model/project/CProject.h"
 #include "platform/core/MessageBox.h"
@@ -11,6 +13,7 @@
 #include "platform/qt/CQtMainWindow.h"
 #include "platform/qt/CQtPrinterService.h"
 #include "platform/qt/CQtViewWidget.h"
+#include "platform/qt/CShapeStamps.h"
 #include "platform/qt/tests/QtPaintKit.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/qt/tests/QtWindowKit.h"
@@ -29,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <random>
 
 namespace {
 
@@ -344,4 +348,61 @@ TEST_F(QtViewWidgetTest, TheMiddleButtonDragsAPdfBackgroundInTheMoveMode)
     // One inch to the right at the view's zoom: the shift falls by one inch.
     EXPECT_NEAR(m_Project->m_PDFBackground.m_mappingArray[0].GetOffsetX(), -1.0, 0.02);
     EXPECT_EQ(m_Project->m_PDFBackground.m_mappingArray[0].GetOffsetY(), 0.0);
+}
+
+TEST_F(QtViewWidgetTest, SmallShapesPaintTheWindowAlikeWithOrWithoutStamps)
+{
+    // Hundreds of small ellipses and polygons over the sheet, painted by the window's own paint
+    // into an image: whole, moved into a larger image, through one rectangle and through a
+    // region of two (which Qt clips itself): the same pixels with shape stamps as without.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> across(0.5, 9.0);
+    std::uniform_real_distribution<double> size(0.02, 0.3);
+    for (int i = 0; i < 400; ++i) {
+        const CPointD at(across(random), across(random) * 0.75);
+        const COLORREF colour = RGB(i * 37 % 256, i * 91 % 256, i * 53 % 256);
+        if (i % 2 == 0) {
+            auto* ellipse = new CProjectShapeEllipse(m_Project, false, colour, 0.0, i % 4 == 0, RGB(0, 120, 255), at);
+            ellipse->m_Rect = CRectD(at.x, at.y, at.x + size(random), at.y + size(random));
+            m_Project->InsertProjectShape(ellipse, nullptr);
+        } else {
+            auto* polygon = new CProjectShapePolygon(m_Project, false, colour, 0.0, i % 3 == 0, RGB(255, 160, 0), at);
+            for (int k = 0; k < 3 + i % 5; ++k)
+                polygon->m_Points.Add(CPointD(at.x + size(random), at.y + size(random)));
+            m_Project->InsertProjectShape(polygon, nullptr);
+        }
+    }
+    m_View->Invalidate(FALSE);
+    m_Desktop->ProcessEvents();
+    const QRect client = m_Widget->ClientRect();
+    struct Case {
+        const char* name;
+        QPoint offset;
+        QRegion region;
+    };
+    const Case cases[] = {
+        {"whole", QPoint(0, 0), QRegion(client)},
+        {"moved", QPoint(13, 9), QRegion(client)},
+        {"one rectangle", QPoint(5, 0), QRegion(client.adjusted(40, 30, -200, -100))},
+        {"two rectangles", QPoint(0, 0),
+         QRegion(client.adjusted(0, 0, -client.width() / 2, 0)) + QRegion(client.adjusted(client.width() / 2 + 20, 50, 0, 0))},
+    };
+    const auto render = [&](const Case& c, bool stamps) {
+        CShapeStamps::SetEnabled(stamps);
+        QImage image(client.width() + 40, client.height() + 40, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        m_Widget->render(&image, c.offset, c.region);
+        CShapeStamps::SetEnabled(true);
+        return image;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CShapeStamps::ForThisThread().Clear();
+        const QImage expected = render(c, false);
+        const QImage stamped = render(c, true);
+        EXPECT_TRUE(stamped == expected);
+        // The shapes did go through stamps (the view draws on an off-screen image first).
+        EXPECT_GT(CShapeStamps::ForThisThread().Size(), 100u);
+        EXPECT_TRUE(render(c, true) == expected);
+    }
 }
