@@ -282,20 +282,29 @@ bool CQtPainterDC::StampShape(StampKind kind, const QPoint* points, int count)
         // Drawn alone on a transparent image, as far from its edges.
         const QRect area(0, 0, extent.x() + 2 * margin + 1, extent.y() + 2 * margin + 1);
         if (m_StampImage.isNull()) {
+            // Kept transparent between stamps: what a stamp inks is cleared once it is kept.
             constexpr int Side = MaxExtent + 2 * EllipseMargin + 1;
             m_StampImage = QImage(Side, Side, QImage::Format_ARGB32_Premultiplied);
+            m_StampImage.fill(Qt::transparent);
             m_pStampPainter = std::make_unique<QPainter>(&m_StampImage);
+            m_StampPainterPenId = -1;
+            m_StampPainterBrush = -2;
         }
         QPainter& painter = *m_pStampPainter;
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(area, Qt::transparent);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         if (painter.renderHints() != m_pPainter->renderHints()) {
             painter.setRenderHints(painter.renderHints(), false);
             painter.setRenderHints(m_pPainter->renderHints(), true);
         }
-        painter.setPen(m_AppliedQPen);
-        painter.setBrush(fills ? m_pPainter->brush() : QBrush(Qt::NoBrush));
+        // New stamps come in runs of the same pen and brush, as the shapes they stand for.
+        if (m_StampPainterPenId != m_StampPenId) {
+            painter.setPen(m_AppliedQPen);
+            m_StampPainterPenId = m_StampPenId;
+        }
+        const std::int32_t brushKey = m_StampKey[2];
+        if (m_StampPainterBrush != brushKey) {
+            painter.setBrush(fills ? m_pPainter->brush() : QBrush(Qt::NoBrush));
+            m_StampPainterBrush = brushKey;
+        }
         const QPoint shift = QPoint(margin, margin) - origin;
         switch (kind) {
         case StampKind::Polygon:
@@ -317,6 +326,13 @@ bool CQtPainterDC::StampShape(StampKind kind, const QPoint* points, int count)
             break;
         }
         stamp = &stamps.Keep(m_StampKey, hash, m_StampImage, area, QPoint(margin, margin));
+        if (stamp->m_bCopyable) {
+            for (const CShapeStamps::CRun& run : stamps.RunsOf(*stamp))
+                std::fill_n(reinterpret_cast<QRgb*>(m_StampImage.scanLine(margin + run.m_Y)) + margin + run.m_X,
+                            run.m_Length, QRgb(0));
+        } else {
+            m_StampImage.fill(Qt::transparent);
+        }
     }
     if (!stamp->m_bCopyable)
         return false;

@@ -184,4 +184,6 @@ private:
     std::vector<std::int32_t> m_StampKey;
     QImage m_StampImage;    // where new stamps are drawn, with its own painter
     std::unique_ptr<QPainter> m_pStampPainter;
+    std::int32_t m_StampPainterPenId = -1; // the pen and brush keys the stamp painter has
+    std::int32_t m_StampPainterBrush = -2;
 };

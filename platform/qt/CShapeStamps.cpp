@@ -135,6 +135,10 @@ const CShapeStamps::CStamp& CShapeStamps::Keep(std::span<const std::int32_t> key
             x = end;
         }
     }
+    // Ink on the area's edge may go on past it: such a shape is not kept as a stamp.
+    if (stamp.m_bCopyable && left <= right &&
+        (left == area.left() || right == area.right() || top == area.top() || bottom == area.bottom()))
+        stamp.m_bCopyable = false;
     if (!stamp.m_bCopyable) {
         m_Runs.resize(stamp.m_FirstRun);
     } else {

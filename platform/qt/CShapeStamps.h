@@ -32,7 +32,8 @@ public:
         std::uint32_t m_Pixel = 0; // 0xAARRGGBB with AA = FF
     };
     struct CStamp {
-        // False when the shape inked pixels it only partly covers: it is drawn each time.
+        // False when the shape inked pixels it only partly covers, or inked up to the edge of
+        // the area it was drawn in: it is drawn each time.
         bool m_bCopyable = false;
         QRect m_Ink; // relative to the shape's origin; null when nothing was inked
         std::uint32_t m_FirstRun = 0;
@@ -51,7 +52,8 @@ public:
     // The stamp kept for the key, or null.
     const CStamp* Find(std::span<const std::int32_t> key, std::uint64_t hash) const;
     // Keeps what lies in area of image (premultiplied ARGB, transparent where nothing was
-    // inked) as the stamp of key, with the shape's origin at origin in the image.
+    // inked, the shape drawn well inside) as the stamp of key, with the shape's origin at
+    // origin in the image.
     const CStamp& Keep(std::span<const std::int32_t> key, std::uint64_t hash, const QImage& image, const QRect& area,
                        const QPoint& origin);
     std::span<const CRun> RunsOf(const CStamp& stamp) const
