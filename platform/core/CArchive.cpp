@@ -342,6 +342,17 @@ void CArchive::ReadStringInto(std::string& out)
 {
     // The common cases: a short string, all of it in the buffer, in the single-byte form
     // (length byte, bytes) or in the Unicode form (FF FE FF, length byte, UTF-16LE units).
+    // A short single-byte string with the whole window after its length byte in the buffer
+    // (only a loading archive has bytes ahead): decoded without a branch on its length.
+    if (m_getEnd - m_cur > static_cast<std::ptrdiff_t>(TextEncoding::ShortBytes)) {
+        const std::size_t n = m_cur[0];
+        if (n <= TextEncoding::ShortBytes) {
+            const BYTE* bytes = m_cur + 1;
+            m_cur += n + 1;
+            TextEncoding::Cp1252ToUtf8Short(bytes, n, out);
+            return;
+        }
+    }
     if (m_loading && m_cur != m_getEnd) {
         const auto buffered = static_cast<std::size_t>(m_getEnd - m_cur);
         const std::size_t n = m_cur[0];
