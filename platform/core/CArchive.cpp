@@ -342,8 +342,8 @@ void CArchive::ReadStringInto(std::string& out)
 {
     // The common cases: a short string, all of it in the buffer, in the single-byte form
     // (length byte, bytes) or in the Unicode form (FF FE FF, length byte, UTF-16LE units).
-    // A short single-byte string with the whole window after its length byte in the buffer
-    // (only a loading archive has bytes ahead): decoded without a branch on its length.
+    // First a single-byte name with a whole window of bytes buffered after its length, which
+    // is read without a branch on the name's length (only a loading archive has bytes ahead).
     if (m_getEnd - m_cur > static_cast<std::ptrdiff_t>(TextEncoding::ShortBytes)) {
         const std::size_t n = m_cur[0];
         if (n <= TextEncoding::ShortBytes) {

@@ -141,7 +141,8 @@ void Utf16ToUtf8Impl(std::size_t count, const Unit& unit, std::string& out)
 constexpr std::size_t kSmallString = std::string().capacity();
 
 // Replaces out with the len bytes at src, where at least kSmallString bytes from src are
-// readable even when len is smaller. Names of random lengths would make a general copy
+// readable even when len is smaller (bytes past len are copied as raw bytes and cut off, never
+// looked at, so they may be unset). Names of random lengths would make a general copy
 // mispredict on its size classes; here the only choice that depends on the length is the one
 // the string itself makes, between its own buffer and an allocation.
 void AssignShort(std::string& out, const char* src, std::size_t len)
@@ -316,7 +317,7 @@ void Cp1252ToUtf8(std::string_view bytes, std::string& out)
     constexpr std::size_t kShort = 256;
     if (bytes.size() <= kShort) {
         char buffer[3 * kShort + 8];
-        out.assign(buffer, static_cast<std::size_t>(decode(buffer, 0) - buffer));
+        AssignShort(out, buffer, static_cast<std::size_t>(decode(buffer, 0) - buffer));
         return;
     }
     const std::size_t first = FirstNonAscii(bytes.data(), bytes.size());
@@ -355,12 +356,16 @@ void Cp1252ToUtf8Short(const unsigned char* bytes, std::size_t n, std::string& o
         AssignShort(out, reinterpret_cast<const char*>(bytes), n);
         return;
     }
-    char buffer[3 * ShortBytes + 4];
+    char buffer[3 * ShortBytes + 8];
     char* o = buffer;
-    for (std::size_t i = 0; i < n; ++i) {
-        const Utf8Of& e = kUtf8Of[bytes[i]];
-        std::memcpy(o, &e, 4);
-        o += e.size;
+    for (std::size_t i = 0; i < n; i += 2) {
+        std::uint32_t e0 = 0, e1 = 0;
+        std::memcpy(&e0, &kUtf8Of[bytes[i]], 4);
+        std::memcpy(&e1, &kUtf8Of[bytes[i + 1]], 4);
+        std::memcpy(o, &e0, 4);
+        o += e0 >> 24;
+        std::memcpy(o, &e1, 4);
+        o += i + 1 < n ? e1 >> 24 : 0;
     }
     AssignShort(out, buffer, static_cast<std::size_t>(o - buffer));
 }
