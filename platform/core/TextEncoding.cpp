@@ -137,8 +137,10 @@ void Utf16ToUtf8Impl(std::size_t count, const Unit& unit, std::string& out)
         o = PutUtf8(o, NextUtf16(count, unit, i));
 }
 
-// Capacity of a std::string's own small buffer: texts up to this size need no allocation.
-constexpr std::size_t kSmallString = std::string().capacity();
+// Capacity of a std::string's own small buffer, which needs no allocation, in the standard
+// library we build with. Only speed depends on it: with a smaller buffer, a short text would
+// be allocated for and cut back.
+constexpr std::size_t kSmallString = 15;
 
 // Replaces out with the len bytes at src, where at least kSmallString bytes from src are
 // readable even when len is smaller (bytes past len are copied as raw bytes and cut off, never
