@@ -338,21 +338,10 @@ CString CArchive::ReadCString()
     return text;
 }
 
-void CArchive::ReadStringInto(std::string& out)
+void CArchive::ReadOtherStringInto(std::string& out)
 {
-    // The common cases: a short string, all of it in the buffer, in the single-byte form
+    // The other common cases: a short string, all of it in the buffer, in the single-byte form
     // (length byte, bytes) or in the Unicode form (FF FE FF, length byte, UTF-16LE units).
-    // First a single-byte name with a whole window of bytes buffered after its length, which
-    // is read without a branch on the name's length (only a loading archive has bytes ahead).
-    if (m_getEnd - m_cur > static_cast<std::ptrdiff_t>(TextEncoding::ShortBytes)) {
-        const std::size_t n = m_cur[0];
-        if (n <= TextEncoding::ShortBytes) {
-            const BYTE* bytes = m_cur + 1;
-            m_cur += n + 1;
-            TextEncoding::Cp1252ToUtf8Short(bytes, n, out);
-            return;
-        }
-    }
     if (m_loading && m_cur != m_getEnd) {
         const auto buffered = static_cast<std::size_t>(m_getEnd - m_cur);
         const std::size_t n = m_cur[0];
