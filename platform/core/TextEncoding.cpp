@@ -358,6 +358,9 @@ void Cp1252ToUtf8Short(const unsigned char* bytes, std::size_t n, std::string& o
         AssignShort(out, reinterpret_cast<const char*>(bytes), n);
         return;
     }
+    // Two bytes a step, each stored as its whole 4-byte entry: half the steps, and so half the
+    // loop's work on names that mix plain and accented letters byte by byte. When n is odd the
+    // last step's second byte lies past the name, still inside the window, and adds nothing.
     char buffer[3 * ShortBytes + 8];
     char* o = buffer;
     for (std::size_t i = 0; i < n; i += 2) {
