@@ -355,7 +355,11 @@ void Cp1252ToUtf8Short(const unsigned char* bytes, std::size_t n, std::string& o
         high |= word & mask;
     }
     if ((high & 0x8080808080808080ull) == 0) {
-        AssignShort(out, reinterpret_cast<const char*>(bytes), n);
+        // Empty texts are common in files (fields never filled in) and need no copy at all.
+        if (n == 0)
+            out.clear();
+        else
+            AssignShort(out, reinterpret_cast<const char*>(bytes), n);
         return;
     }
     // Two bytes a step, each stored as its whole 4-byte entry: half the steps, and so half the
