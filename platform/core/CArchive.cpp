@@ -338,9 +338,9 @@ CString CArchive::ReadCString()
     return text;
 }
 
-void CArchive::ReadStringInto(std::string& out)
+void CArchive::ReadOtherStringInto(std::string& out)
 {
-    // The common cases: a short string, all of it in the buffer, in the single-byte form
+    // The other common cases: a short string, all of it in the buffer, in the single-byte form
     // (length byte, bytes) or in the Unicode form (FF FE FF, length byte, UTF-16LE units).
     if (m_loading && m_cur != m_getEnd) {
         const auto buffered = static_cast<std::size_t>(m_getEnd - m_cur);

@@ -13,6 +13,7 @@
 #include "platform/core/CFile.h"
 #include "platform/core/CString.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/TextEncoding.h"
 #include "platform/core/Types.h"
 
 #include <bit>
@@ -169,8 +170,22 @@ private:
     void FillBuffer();
     [[noreturn]] void ThrowArchive(CArchiveException::Cause cause) const;
     ULONGLONG ReadStringLength(bool& unicode);
-    // Reads a string into out; out is left as it was when the read throws.
-    void ReadStringInto(std::string& out);
+    // Reads a string into out; out is left as it was when the read throws. Most names in a
+    // file are short ones in the single-byte form, with a whole window of bytes buffered after
+    // their length: those are read here, without a branch on their length (only a loading
+    // archive has bytes ahead), and everything else by ReadOtherStringInto.
+    void ReadStringInto(std::string& out)
+    {
+        if (m_getEnd - m_cur > static_cast<std::ptrdiff_t>(TextEncoding::ShortBytes) &&
+            m_cur[0] <= TextEncoding::ShortBytes) {
+            const BYTE* bytes = m_cur + 1;
+            m_cur += std::size_t{m_cur[0]} + 1;
+            TextEncoding::Cp1252ToUtf8Short(bytes, static_cast<std::size_t>(m_cur - bytes), out);
+            return;
+        }
+        ReadOtherStringInto(out);
+    }
+    void ReadOtherStringInto(std::string& out);
     void WriteStringLength(ULONGLONG length, bool unicode);
 
     CFile* m_file;

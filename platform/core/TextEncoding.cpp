@@ -137,6 +137,27 @@ void Utf16ToUtf8Impl(std::size_t count, const Unit& unit, std::string& out)
         o = PutUtf8(o, NextUtf16(count, unit, i));
 }
 
+// Capacity of a std::string's own small buffer, which needs no allocation, in the standard
+// library we build with. Only speed depends on it: with a smaller buffer, a short text would
+// be allocated for and cut back.
+constexpr std::size_t kSmallString = 15;
+
+// Replaces out with the len bytes at src, where at least kSmallString bytes from src are
+// readable even when len is smaller (bytes past len are copied as raw bytes and cut off, never
+// looked at, so they may be unset). Names of random lengths would make a general copy
+// mispredict on its size classes; here the only choice that depends on the length is the one
+// the string itself makes, between its own buffer and an allocation.
+void AssignShort(std::string& out, const char* src, std::size_t len)
+{
+    if (len <= kSmallString) {
+        // The whole small buffer first, so the copy has a fixed size.
+        out.assign(src, kSmallString);
+        out.resize(len);
+        return;
+    }
+    out.assign(src, len);
+}
+
 } // namespace
 
 char32_t Cp1252ToCodePoint(unsigned char byte)
@@ -298,7 +319,7 @@ void Cp1252ToUtf8(std::string_view bytes, std::string& out)
     constexpr std::size_t kShort = 256;
     if (bytes.size() <= kShort) {
         char buffer[3 * kShort + 8];
-        out.assign(buffer, static_cast<std::size_t>(decode(buffer, 0) - buffer));
+        AssignShort(out, buffer, static_cast<std::size_t>(decode(buffer, 0) - buffer));
         return;
     }
     const std::size_t first = FirstNonAscii(bytes.data(), bytes.size());
@@ -312,6 +333,50 @@ void Cp1252ToUtf8(std::string_view bytes, std::string& out)
     out.resize(size + 3); // room for the spare bytes of the last entry
     std::memcpy(out.data(), bytes.data(), first);
     out.resize(static_cast<std::size_t>(decode(out.data() + first, first) - out.data()));
+}
+
+void Cp1252ToUtf8Short(const unsigned char* bytes, std::size_t n, std::string& out)
+{
+    // The bytes past n are masked off with a window of the mask table, so telling plain names
+    // from others takes no branch on the length.
+    static constexpr auto kKeep = [] {
+        std::array<unsigned char, 2 * ShortBytes> keep{};
+        for (std::size_t i = 0; i < ShortBytes; ++i)
+            keep[i] = 0xFF;
+        return keep;
+    }();
+    static_assert(ShortBytes == 32);
+    const unsigned char* keep = kKeep.data() + ShortBytes - n;
+    std::uint64_t high = 0;
+    for (std::size_t k = 0; k < ShortBytes; k += 8) {
+        std::uint64_t word = 0, mask = 0;
+        std::memcpy(&word, bytes + k, 8);
+        std::memcpy(&mask, keep + k, 8);
+        high |= word & mask;
+    }
+    if ((high & 0x8080808080808080ull) == 0) {
+        // Empty texts are common in files (fields never filled in) and need no copy at all.
+        if (n == 0)
+            out.clear();
+        else
+            AssignShort(out, reinterpret_cast<const char*>(bytes), n);
+        return;
+    }
+    // Two bytes a step, each stored as its whole 4-byte entry: half the steps, and so half the
+    // loop's work on names that mix plain and accented letters byte by byte. When n is odd the
+    // last step's second byte lies past the name, still inside the window, and adds nothing.
+    char buffer[3 * ShortBytes + 8];
+    char* o = buffer;
+    for (std::size_t i = 0; i < n; i += 2) {
+        std::uint32_t e0 = 0, e1 = 0;
+        std::memcpy(&e0, &kUtf8Of[bytes[i]], 4);
+        std::memcpy(&e1, &kUtf8Of[bytes[i + 1]], 4);
+        std::memcpy(o, &e0, 4);
+        o += e0 >> 24;
+        std::memcpy(o, &e1, 4);
+        o += i + 1 < n ? e1 >> 24 : 0;
+    }
+    AssignShort(out, buffer, static_cast<std::size_t>(o - buffer));
 }
 
 std::string Cp1252ToUtf8(std::string_view bytes)
@@ -361,43 +426,57 @@ std::string Utf16ToUtf8(std::u16string_view utf16)
 
 namespace {
 
+// How a UTF-16 unit outside the surrogates becomes UTF-8, by its top ten bits (unit >> 6): the
+// bytes before the last, and how the last is made from the unit's low six bits. Looking this
+// up costs less than working out the form of each unit, and takes no branch on it.
+struct Utf8Form {
+    std::uint32_t lead;     // the bytes before the last, first byte lowest
+    unsigned char lastHigh; // ORed with the low six bits to give the last byte
+    unsigned char shift;    // bit position of the last byte: 8 * (size - 1)
+    unsigned char size;     // bytes in all; 0 for the surrogates, which need their pair
+    unsigned char unused;
+};
+
+constexpr std::array<Utf8Form, 1024> MakeUtf8Forms()
+{
+    std::array<Utf8Form, 1024> table{};
+    for (std::uint32_t top = 0; top < 1024; ++top) {
+        const std::uint32_t first = top << 6; // the lowest unit with these top bits
+        if (first < 0x80)
+            table[top] = {0, static_cast<unsigned char>(first), 0, 1, 0};
+        else if (first < 0x800)
+            table[top] = {0xC0u | top, 0x80, 8, 2, 0};
+        else if (first >= 0xD800 && first < 0xE000)
+            table[top] = {0, 0, 0, 0, 0};
+        else
+            table[top] = {(0xE0u | (first >> 12)) | ((0x80u | (top & 0x3Fu)) << 8), 0x80, 16, 3, 0};
+    }
+    return table;
+}
+
+static_assert(sizeof(Utf8Form) == 8);
+constexpr std::array<Utf8Form, 1024> kUtf8Forms = MakeUtf8Forms();
+
 // The UTF-8 of n code units (little-endian byte pairs) at o, which has room for 3 bytes per unit
 // and 1 spare; returns the end. Every unit outside the surrogates is stored as a whole 4-byte
-// word chosen without a branch on its size, since names mix scripts unit by unit; a surrogate
+// word made from its entry in kUtf8Forms, since names mix scripts unit by unit; a surrogate
 // takes the checked path.
 char* PutUtf16LeAsUtf8(const unsigned char* bytes, std::size_t n, char* o)
 {
     for (std::size_t i = 0; i < n; ++i) {
-        // Four plain units at once: Unicode-form names are mostly plain letters and digits
-        // around a few others.
-        if (i + 4 <= n) {
-            std::uint64_t four = 0;
-            std::memcpy(&four, bytes + 2 * i, 8);
-            if ((four & 0xFF80FF80FF80FF80ull) == 0) {
-                const auto packed = static_cast<std::uint32_t>((four & 0xFF) | ((four >> 8) & 0xFF00) |
-                                                               ((four >> 16) & 0xFF0000) | ((four >> 24) & 0xFF000000));
-                std::memcpy(o, &packed, 4);
-                o += 4;
-                i += 3;
-                continue;
-            }
-        }
-        const std::uint32_t u = bytes[2 * i] | (std::uint32_t{bytes[2 * i + 1]} << 8);
-        if (u - 0xD800u < 0x800u) [[unlikely]] {
+        std::uint16_t u = 0;
+        std::memcpy(&u, bytes + 2 * i, 2); // little-endian host (see CArchive)
+        const Utf8Form& form = kUtf8Forms[u >> 6];
+        if (form.size == 0) [[unlikely]] {
             const char32_t cp = NextUtf16(
                 n, [bytes](std::size_t k) { return static_cast<char16_t>(bytes[2 * k] | (bytes[2 * k + 1] << 8)); }, i);
             o = PutUtf8(o, cp);
             continue;
         }
-        const std::uint32_t two = (0xC0u | (u >> 6)) | ((0x80u | (u & 0x3Fu)) << 8);
-        const std::uint32_t three =
-            (0xE0u | (u >> 12)) | ((0x80u | ((u >> 6) & 0x3Fu)) << 8) | ((0x80u | (u & 0x3Fu)) << 16);
-        // Masks rather than conditions: the compiler would otherwise branch, and mispredict.
-        const std::uint32_t wide = u >= 0x80u, wider = u >= 0x800u;
-        const std::uint32_t m2 = 0u - wide, m3 = 0u - wider;
-        const std::uint32_t word = (u & ~m2) | (two & m2 & ~m3) | (three & m3);
+        const std::uint32_t last = form.lastHigh | (u & 0x3Fu);
+        const std::uint32_t word = form.lead | (last << form.shift);
         std::memcpy(o, &word, 4);
-        o += 1 + wide + wider;
+        o += form.size;
     }
     return o;
 }
@@ -410,7 +489,7 @@ void Utf16LeToUtf8(const unsigned char* bytes, std::size_t units, std::string& o
     constexpr std::size_t kShort = 256;
     if (units <= kShort) {
         char buffer[3 * kShort + 1];
-        out.assign(buffer, static_cast<std::size_t>(PutUtf16LeAsUtf8(bytes, units, buffer) - buffer));
+        AssignShort(out, buffer, static_cast<std::size_t>(PutUtf16LeAsUtf8(bytes, units, buffer) - buffer));
         return;
     }
     out.resize(3 * units + 1);

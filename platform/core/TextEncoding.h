@@ -30,6 +30,10 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // The same into out, replacing what it held (its storage is reused); bytes must not lie
 // inside out.
 void Cp1252ToUtf8(std::string_view bytes, std::string& out);
+// The same for a short text read straight from a buffer: n is at most ShortBytes, and
+// ShortBytes bytes from `bytes` on are readable (those past n are looked at, never used).
+inline constexpr std::size_t ShortBytes = 32;
+void Cp1252ToUtf8Short(const unsigned char* bytes, std::size_t n, std::string& out);
 
 std::u16string Utf8ToUtf16(std::string_view utf8);
 // The same into a caller's buffer of at least utf8.size() code units (a character never

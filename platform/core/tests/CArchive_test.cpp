@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -539,6 +540,11 @@ TEST(CArchive, StringsAcrossTheBufferEdge)
                              "Δp 25 kPa",
                              "水泵 P-3",
                              "Pump 😀",
+                             // 31, 32 and 33 bytes in the single-byte form: around the window of
+                             // the short names, so it ends before, on and after the refill.
+                             "Vorlauf Süd – Heizkreis 2 70 °C",
+                             "Vorlauf Süd – Heizkreis 12 70 °C",
+                             "Vorlauf Süd – Heizkreis 123 70 °C",
                              CString(std::string(200, 'x'))};
     for (int offset = 100; offset < 140; ++offset) {
         SCOPED_TRACE(offset);
@@ -566,24 +572,71 @@ TEST(CArchive, StringsAcrossTheBufferEdge)
     }
 }
 
+TEST(CArchive, ShortNamesEndingAtTheEndOfTheBuffer)
+{
+    // With a 128-byte buffer and 20 to 100 single bytes read first, names of 30 to 34 bytes
+    // (with ü and °, FC and B0) end just before, at and just after the end of what the first
+    // fill brought: a short name is read from the buffer only when all of it is there.
+    std::vector<CString> names;
+    for (std::size_t n = 30; n <= 34; ++n)
+        names.emplace_back(std::string(n - 2, 'k') + "ü°");
+    for (int lead = 20; lead <= 100; ++lead) {
+        SCOPED_TRACE(lead);
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store, 128);
+            for (int i = 0; i < lead; ++i)
+                ar << static_cast<BYTE>(i);
+            for (const CString& name : names)
+                ar << name;
+            ar << static_cast<BYTE>(0x5A);
+            ar.Close();
+        }
+        CMemFile source(file.GetData(), file.GetLength());
+        CArchive ar(&source, CArchive::load, 128);
+        for (int i = 0; i < lead; ++i) {
+            BYTE b = 0;
+            ar >> b;
+            ASSERT_EQ(b, i);
+        }
+        for (const CString& name : names) {
+            CString back;
+            ar >> back;
+            ASSERT_EQ(back, name);
+        }
+        BYTE last = 0;
+        ar >> last;
+        EXPECT_EQ(last, 0x5A);
+        EXPECT_EQ(ar.GetRemaining(), 0u);
+    }
+}
+
 TEST(CArchive, ShortSingleByteNamesIgnoreTheBytesAfterThem)
 {
-    // Names of 0 to 17 bytes in the single-byte form, plain or with é (E9; UTF-8 C3 A9) or
+    // Names of 0 to 34 bytes in the single-byte form, plain or with é (E9; UTF-8 C3 A9) or
     // € (80; UTF-8 E2 82 AC) at the first, a middle or the last place, each followed either by
     // bytes that are not ASCII or by the end of the file. A short name is looked at as a whole
-    // 16 bytes: what follows it must change neither the name nor what is read next.
+    // 32 bytes: what follows it must change neither the name nor what is read next. The lengths
+    // cross the 15 bytes a string holds without allocating (13 + € and 14 + é give 15 UTF-8
+    // bytes, one more gives 16) and the 32 of the window. Each is read into an empty string, a
+    // short one and one that already holds an allocation. A byte read first fills the
+    // archive's buffer, as the items before a name do in a file.
     struct Mark {
         const char* utf8;
         BYTE byte;
     };
     const Mark marks[] = {{"\xC3\xA9", 0xE9}, {"\xE2\x82\xAC", 0x80}};
-    for (std::size_t n = 0; n <= 17; ++n) {
+    const Bytes after{0xE9, 0x80, 0xFF, 0xC3, 0xA9, 0x9F, 0xE9, 0x80, 0xFF, 0xC3, 0xA9, 0x9F,
+                      0xE9, 0x80, 0xFF, 0xC3, 0xA9, 0x9F, 0xE9, 0x80, 0xFF, 0xC3, 0xA9, 0x9F,
+                      0xE9, 0x80, 0xFF, 0xC3, 0xA9, 0x9F, 0xE9, 0x80, 0xFF, 0xC3, 0xA9};
+    const char* const targets[] = {"", "old", "an older text that is longer than the longest name here"};
+    for (std::size_t n = 0; n <= 34; ++n) {
         for (int place = -1; place < 3; ++place) { // -1: plain; else first, middle, last
             for (const Mark& mark : marks) {
                 for (const bool atEnd : {false, true}) {
                     SCOPED_TRACE(testing::Message() << n << " bytes, place " << place << ", mark " << int{mark.byte}
                                                     << (atEnd ? ", at the end" : ""));
-                    Bytes bytes{static_cast<BYTE>(n)};
+                    Bytes bytes{0x07, static_cast<BYTE>(n)};
                     std::string expected;
                     const std::size_t at = place < 0 || n == 0 ? n : place == 0 ? 0 : place == 1 ? n / 2 : n - 1;
                     for (std::size_t i = 0; i < n; ++i) {
@@ -591,28 +644,114 @@ TEST(CArchive, ShortSingleByteNamesIgnoreTheBytesAfterThem)
                             bytes.push_back(mark.byte);
                             expected += mark.utf8;
                         } else {
-                            bytes.push_back(static_cast<BYTE>('a' + i));
-                            expected += static_cast<char>('a' + i);
+                            bytes.push_back(static_cast<BYTE>('a' + i % 26));
+                            expected += static_cast<char>('a' + i % 26);
                         }
                     }
                     if (!atEnd)
-                        bytes.insert(bytes.end(), {0xE9, 0x80, 0xFF, 0xC3, 0xA9, 0x9F, 0xE9, 0x80, 0xFF, 0xC3, 0xA9,
-                                                   0x9F, 0xE9, 0x80, 0xFF, 0xC3, 0xA9});
-                    Loader in(bytes);
-                    CString back;
-                    in.ar >> back;
-                    EXPECT_EQ(back.str(), expected);
-                    if (atEnd) {
-                        EXPECT_EQ(in.ar.GetRemaining(), 0u);
-                    } else {
-                        BYTE next = 0;
-                        in.ar >> next;
-                        EXPECT_EQ(next, 0xE9);
+                        bytes.insert(bytes.end(), after.begin(), after.end());
+                    for (const char* target : targets) {
+                        Loader in(bytes);
+                        BYTE first = 0;
+                        CString back(target);
+                        in.ar >> first >> back;
+                        EXPECT_EQ(back.str(), expected) << "into \"" << target << '"';
+                        if (atEnd) {
+                            EXPECT_EQ(in.ar.GetRemaining(), 0u);
+                        } else {
+                            BYTE next = 0;
+                            in.ar >> next;
+                            EXPECT_EQ(next, 0xE9);
+                        }
                     }
                 }
             }
         }
     }
+}
+
+namespace {
+
+// UTF-8 of a code point below U+10000, by the encoding's definition.
+std::string ReferenceUtf8(char32_t cp)
+{
+    std::string s;
+    if (cp < 0x80) {
+        s += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        s += static_cast<char>(0xC0 | (cp >> 6));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        s += static_cast<char>(0xE0 | (cp >> 12));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return s;
+}
+
+} // namespace
+
+// Every byte of the single-byte form, last in names whose lengths lie around the edges of the
+// short names' paths, with plain bytes after them in the file.
+TEST(CArchive, EverySingleByteCharacterInShortNames)
+{
+    // The characters of 0x80-0x9F from the Windows-1252 code page; the five bytes it leaves
+    // undefined (81, 8D, 8F, 90, 9D) stand for the C1 control of the same value.
+    const char32_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                               0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                               0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                               0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    for (const std::size_t length : {1, 2, 7, 8, 9, 13, 14, 15, 16, 17, 31, 32, 33}) {
+        Bytes bytes;
+        std::vector<std::string> expected;
+        for (unsigned b = 1; b < 256; ++b) {
+            bytes.push_back(static_cast<BYTE>(length));
+            bytes.insert(bytes.end(), length - 1, 'x');
+            bytes.push_back(static_cast<BYTE>(b));
+            const char32_t cp = b >= 0x80 && b < 0xA0 ? high[b - 0x80] : b;
+            expected.push_back(std::string(length - 1, 'x') + ReferenceUtf8(cp));
+        }
+        bytes.insert(bytes.end(), 40, 'y');
+        Loader in(bytes);
+        for (unsigned b = 1; b < 256; ++b) {
+            CString back;
+            in.ar >> back;
+            ASSERT_EQ(back.str(), expected[b - 1]) << length << " bytes, last " << b;
+        }
+        EXPECT_EQ(in.ar.GetRemaining(), 40u);
+    }
+}
+
+// Every UTF-16 unit outside the surrogates, in the Unicode form, five to a string, so each
+// unit is read beside others of its neighbourhood; the ones that do not need the Unicode form
+// are written in it all the same, as another program may.
+TEST(CArchive, EveryBasicPlaneUnitInTheUnicodeForm)
+{
+    Bytes bytes;
+    std::vector<std::string> expected;
+    std::vector<char32_t> units;
+    for (char32_t u = 1; u < 0x10000; ++u) {
+        if (u < 0xD800 || u > 0xDFFF)
+            units.push_back(u);
+    }
+    for (std::size_t i = 0; i < units.size(); i += 5) {
+        const std::size_t count = std::min<std::size_t>(5, units.size() - i);
+        bytes.insert(bytes.end(), {0xFF, 0xFE, 0xFF, static_cast<BYTE>(count)});
+        std::string text;
+        for (std::size_t k = i; k < i + count; ++k) {
+            bytes.push_back(static_cast<BYTE>(units[k] & 0xFF));
+            bytes.push_back(static_cast<BYTE>(units[k] >> 8));
+            text += ReferenceUtf8(units[k]);
+        }
+        expected.push_back(text);
+    }
+    Loader in(bytes);
+    for (std::size_t s = 0; s < expected.size(); ++s) {
+        CString back;
+        in.ar >> back;
+        ASSERT_EQ(back.str(), expected[s]) << "string from U+" << std::hex << static_cast<unsigned>(units[5 * s]);
+    }
+    EXPECT_EQ(in.ar.GetRemaining(), 0u);
 }
 
 TEST(CArchive, FailedStringReadLeavesTheTargetAlone)
