@@ -17,6 +17,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <unordered_map>
 #include <vector>
@@ -251,36 +252,42 @@ bool CQtPainterDC::StampShape(StampKind kind, const QPoint* points, int count)
     // Only a shape wholly inside the clip with all its pen can reach: what the painter does
     // with a shape the clip or the image's edge cuts (even where it cuts no ink) is left to it.
     // An outline of one pixel has no joins and inks at most a pixel past the points; a flat
-    // ellipse reaches past the ends of its box, by up to 7 pixels within the largest box.
+    // ellipse reaches past the ends of its box, by up to a ninth of its length (7 pixels in
+    // the largest box).
     constexpr int ShapeMargin = 3;
-    constexpr int EllipseMargin = 12;
-    const int margin = kind == StampKind::Ellipse ? EllipseMargin : ShapeMargin;
-    if (!m_StampClip.contains(QRect(origin, QSize(extent.x() + 1, extent.y() + 1)).adjusted(-margin, -margin, margin, margin)))
+    constexpr int EllipseMargin = ShapeMargin + MaxExtent / 6;
+    const QPoint margin = kind == StampKind::Ellipse
+                              ? QPoint(ShapeMargin + extent.x() / 6, ShapeMargin + extent.y() / 6)
+                              : QPoint(ShapeMargin, ShapeMargin);
+    if (!m_StampClip.contains(QRect(origin, QSize(extent.x() + 1, extent.y() + 1))
+                                  .adjusted(-margin.x(), -margin.y(), margin.x(), margin.y())))
         return false;
 
     // What the pixels depend on: the kind, the pen, the brush where it fills, and the points
     // relative to the origin.
     const bool fills = kind == StampKind::Polygon || kind == StampKind::Ellipse;
-    m_StampKey.clear();
-    m_StampKey.push_back(static_cast<std::int32_t>(kind));
-    m_StampKey.push_back(m_StampPenId);
-    m_StampKey.push_back(fills && !m_bBrushNull ? static_cast<std::int32_t>(m_AppliedBrush.lbColor & 0xFFFFFF) : -1);
+    std::array<std::int32_t, 4 + 2 * MaxPoints> words;
+    std::size_t length = 0;
+    words[length++] = static_cast<std::int32_t>(kind);
+    words[length++] = m_StampPenId;
+    words[length++] = fills && !m_bBrushNull ? 1 : -1;
     if (kind == StampKind::Ellipse) {
-        m_StampKey.push_back(extent.x());
-        m_StampKey.push_back(extent.y());
+        words[length++] = extent.x();
+        words[length++] = extent.y();
     } else {
-        m_StampKey.push_back(count);
+        words[length++] = count;
         for (int i = 0; i < count; ++i) {
-            m_StampKey.push_back(points[i].x() - origin.x());
-            m_StampKey.push_back(points[i].y() - origin.y());
+            words[length++] = points[i].x() - origin.x();
+            words[length++] = points[i].y() - origin.y();
         }
     }
+    const std::span<const std::int32_t> key(words.data(), length);
     CShapeStamps& stamps = CShapeStamps::ForThisThread();
-    const std::uint64_t hash = CShapeStamps::Hash(m_StampKey);
-    const CShapeStamps::CStamp* stamp = stamps.Find(m_StampKey, hash);
+    const std::uint64_t hash = CShapeStamps::Hash(key);
+    const CShapeStamps::CStamp* stamp = stamps.Find(key, hash);
     if (stamp == nullptr) {
         // Drawn alone on a transparent image, as far from its edges.
-        const QRect area(0, 0, extent.x() + 2 * margin + 1, extent.y() + 2 * margin + 1);
+        const QRect area(0, 0, extent.x() + 2 * margin.x() + 1, extent.y() + 2 * margin.y() + 1);
         if (m_StampImage.isNull()) {
             // Kept transparent between stamps: what a stamp inks is cleared once it is kept.
             constexpr int Side = MaxExtent + 2 * EllipseMargin + 1;
@@ -297,15 +304,15 @@ bool CQtPainterDC::StampShape(StampKind kind, const QPoint* points, int count)
         }
         // New stamps come in runs of the same pen and brush, as the shapes they stand for.
         if (m_StampPainterPenId != m_StampPenId) {
-            painter.setPen(m_AppliedQPen);
+            painter.setPen(m_AppliedStampQPen);
             m_StampPainterPenId = m_StampPenId;
         }
-        const std::int32_t brushKey = m_StampKey[2];
+        const std::int32_t brushKey = key[2];
         if (m_StampPainterBrush != brushKey) {
-            painter.setBrush(fills ? m_pPainter->brush() : QBrush(Qt::NoBrush));
+            painter.setBrush(brushKey > 0 ? QBrush(QColor::fromRgba(CShapeStamps::BrushInk)) : QBrush(Qt::NoBrush));
             m_StampPainterBrush = brushKey;
         }
-        const QPoint shift = QPoint(margin, margin) - origin;
+        const QPoint shift = margin - origin;
         switch (kind) {
         case StampKind::Polygon:
         case StampKind::Polyline: {
@@ -322,28 +329,18 @@ bool CQtPainterDC::StampShape(StampKind kind, const QPoint* points, int count)
             painter.drawLine(points[0] + shift, points[1] + shift);
             break;
         case StampKind::Ellipse:
-            painter.drawEllipse(QRect(margin, margin, extent.x(), extent.y()));
+            painter.drawEllipse(QRect(margin.x(), margin.y(), extent.x(), extent.y()));
             break;
         }
-        stamp = &stamps.Keep(m_StampKey, hash, m_StampImage, area, QPoint(margin, margin));
-        if (stamp->m_bCopyable) {
-            for (const CShapeStamps::CRun& run : stamps.RunsOf(*stamp))
-                std::fill_n(reinterpret_cast<QRgb*>(m_StampImage.scanLine(margin + run.m_Y)) + margin + run.m_X,
-                            run.m_Length, QRgb(0));
-        } else {
+        stamp = &stamps.Keep(key, hash, m_StampImage, area, margin);
+        if (stamp->m_bCopyable)
+            stamps.Put(*stamp, m_StampImage.bits(), m_StampImage.bytesPerLine(), margin, 0, 0);
+        else
             m_StampImage.fill(Qt::transparent);
-        }
     }
     if (!stamp->m_bCopyable)
         return false;
-    if (stamp->m_RunCount == 0)
-        return true; // inks nothing anywhere
-    const QPoint at = origin + m_StampOffset;
-    for (const CShapeStamps::CRun& run : stamps.RunsOf(*stamp)) {
-        auto* pixel = reinterpret_cast<QRgb*>(m_pStampBits + static_cast<qsizetype>(at.y() + run.m_Y) * m_StampBytesPerLine) +
-                      at.x() + run.m_X;
-        std::fill_n(pixel, run.m_Length, run.m_Pixel);
-    }
+    stamps.Put(*stamp, m_pStampBits, m_StampBytesPerLine, origin + m_StampOffset, m_StampPenPixel, m_StampBrushPixel);
     return true;
 }
 
@@ -451,11 +448,14 @@ void CQtPainterDC::ApplyPenAndBrush(const CDCState& state)
         m_bPenNull = state.m_Pen.GetStyle() == PS_NULL;
         if (m_bPenNull) {
             m_AppliedQPen = QPen(Qt::NoPen);
+            m_AppliedStampQPen = m_AppliedQPen;
             m_StampPenId = 0;
         } else {
             const CMadePen& made = PenFor(state, scale);
             m_AppliedQPen = made.m_QPen;
+            m_AppliedStampQPen = made.m_StampQPen;
             m_StampPenId = made.m_StampPenId;
+            m_StampPenPixel = m_AppliedQPen.color().rgba();
         }
         m_bQPenOnPainter = false;
         // The pen reaches past a shape's points by half its width, at a sharp join by up to
@@ -473,7 +473,9 @@ void CQtPainterDC::ApplyPenAndBrush(const CDCState& state)
         m_bBrushApplied = true;
         m_AppliedBrush = state.m_Brush;
         m_bBrushNull = state.m_Brush.lbStyle == BS_NULL;
-        m_pPainter->setBrush(BrushFor(state.m_Brush));
+        const QBrush& brush = BrushFor(state.m_Brush);
+        m_pPainter->setBrush(brush);
+        m_StampBrushPixel = brush.color().rgba();
     }
 }
 
@@ -489,6 +491,8 @@ const CQtPainterDC::CMadePen& CQtPainterDC::PenFor(const CDCState& state, double
     made.m_Scale = scale;
     made.m_QPen = MakePen(state);
     made.m_StampPenId = CShapeStamps::ForThisThread().PenId(made.m_QPen);
+    made.m_StampQPen = made.m_QPen;
+    made.m_StampQPen.setColor(QColor::fromRgba(CShapeStamps::PenInk));
     return made;
 }
 
@@ -732,6 +736,16 @@ bool CQtPainterDC::PaintTextInCell(const CDCState& state, const CPoint& referenc
         run.setPositions(m_GlyphPositions);
         ApplyTextPen(scratch, state.m_TextColor);
         scratch.drawGlyphRun(QPointF(0, 0), run);
+    }
+    // The cell is opaque, so where it lies wholly inside the clip its rows are copied as they
+    // are, as the painter would.
+    if (m_bStamps && m_StampClip.contains(QRect(cell.left, cell.top, w, h))) {
+        const QPoint at = QPoint(cell.left, cell.top) + m_StampOffset;
+        for (int y = 0; y < h; ++y)
+            std::memcpy(m_pStampBits + static_cast<qsizetype>(at.y() + y) * m_StampBytesPerLine +
+                            static_cast<qsizetype>(at.x()) * 4,
+                        m_Scratch.constScanLine(y), static_cast<std::size_t>(w) * 4);
+        return true;
     }
     m_pPainter->drawImage(QPoint(cell.left, cell.top), m_Scratch, QRect(0, 0, w, h));
     return true;

@@ -88,6 +88,7 @@ private:
         double m_Scale = 0.0;
         QPen m_QPen;
         std::int32_t m_StampPenId = 0; // see CShapeStamps::PenId
+        QPen m_StampQPen;              // in CShapeStamps::PenInk
     };
     // The painter's pen and brush for the selected ones, made once and kept among the last few.
     const CMadePen& PenFor(const CDCState& state, double scale);
@@ -181,7 +182,9 @@ private:
     QRect m_StampBounds;    // logical pixels the painter can ink at all
     QRect m_StampClip;      // ... within the applied clip
     std::int32_t m_StampPenId = 0; // of m_AppliedQPen (0: no pen)
-    std::vector<std::int32_t> m_StampKey;
+    QPen m_AppliedStampQPen;       // m_AppliedQPen in the stamps' ink
+    QRgb m_StampPenPixel = 0;      // the pixel m_AppliedQPen inks
+    QRgb m_StampBrushPixel = 0;    // the pixel the applied brush inks
     QImage m_StampImage;    // where new stamps are drawn, with its own painter
     std::unique_ptr<QPainter> m_pStampPainter;
     std::int32_t m_StampPainterPenId = -1; // the pen and brush keys the stamp painter has

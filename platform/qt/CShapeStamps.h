@@ -6,8 +6,13 @@
 // drawing at fit to window is mostly the same few symbols of a few pixels each, thousands of
 // times over.
 //
+// Which pixels a shape inks with its pen and which with its brush does not depend on their
+// colours: a stamp is drawn with the pen in PenInk and the brush in BrushInk, and put down in
+// the colours of the moment, so that the same symbol in other colours shares its stamps.
+//
 // A stamp is described by a key of integers the caller makes (kind, pen, brush, relative
-// points); the pen part is a number standing for one pen description (PenId), never reused.
+// points); the pen part is a number standing for one pen description without its colour
+// (PenId), never reused.
 // The store is kept per thread (painters belong to their thread) and emptied when it grows past
 // its bounds.
 #pragma once
@@ -24,29 +29,27 @@
 
 class CShapeStamps {
 public:
-    // Pixels of one colour along a row, relative to the shape's origin.
-    struct CRun {
-        std::int16_t m_X = 0;
-        std::int16_t m_Y = 0;
-        std::int32_t m_Length = 0;
-        std::uint32_t m_Pixel = 0; // 0xAARRGGBB with AA = FF
-    };
+    // The colours stamps are drawn in.
+    static constexpr QRgb PenInk = 0xFFFF0000u;
+    static constexpr QRgb BrushInk = 0xFF0000FFu;
+
     struct CStamp {
-        // False when the shape inked pixels it only partly covers, or inked up to the edge of
-        // the area it was drawn in: it is drawn each time.
-        bool m_bCopyable = false;
-        QRect m_Ink; // relative to the shape's origin; null when nothing was inked
-        std::uint32_t m_FirstRun = 0;
-        std::uint32_t m_RunCount = 0;
-        std::uint32_t m_FirstKey = 0;
-        std::uint32_t m_KeyLength = 0;
         std::uint64_t m_Hash = 0;
+        // Where its key and then its runs start among the kept words.
+        std::uint32_t m_First = 0;
+        std::uint32_t m_KeyLength = 0;
+        std::uint32_t m_RunCount = 0;
+        // False when the shape inked pixels it only partly covers or in other colours than
+        // the two inks, or inked up to the edge of the area it was drawn in: it is drawn each
+        // time.
+        bool m_bCopyable = false;
     };
 
     static CShapeStamps& ForThisThread();
 
     static std::uint64_t Hash(std::span<const std::int32_t> key);
-    // The number standing for a pen's description: equal descriptions, equal numbers.
+    // The number standing for a pen's description but its colour: equal descriptions, equal
+    // numbers.
     std::int32_t PenId(const QPen& pen);
 
     // The stamp kept for the key, or null.
@@ -56,10 +59,10 @@ public:
     // origin in the image.
     const CStamp& Keep(std::span<const std::int32_t> key, std::uint64_t hash, const QImage& image, const QRect& area,
                        const QPoint& origin);
-    std::span<const CRun> RunsOf(const CStamp& stamp) const
-    {
-        return {m_Runs.data() + stamp.m_FirstRun, stamp.m_RunCount};
-    }
+    // Puts a copyable stamp's pixels down with the shape's origin at pixel at of an image of
+    // 32-bit pixels (bits, bytes per line), the pen's in penPixel, the brush's in brushPixel.
+    void Put(const CStamp& stamp, uchar* bits, qsizetype bytesPerLine, const QPoint& at, QRgb penPixel,
+             QRgb brushPixel) const;
     std::size_t Size() const { return m_Stamps.size(); }
     void Clear();
 
@@ -73,13 +76,20 @@ private:
 
     // Bounds of the store: past them it starts again empty.
     static constexpr std::size_t MaxStamps = 1u << 15;
-    static constexpr std::size_t MaxRuns = 1u << 20;
+    static constexpr std::size_t MaxWords = 1u << 22;
 
     std::vector<CStamp> m_Stamps;
-    std::vector<CRun> m_Runs;
-    std::vector<std::int32_t> m_Keys;
-    // Open addressing over the stamps: index + 1, 0 for a free slot.
-    std::vector<std::uint32_t> m_Slots;
+    // Each stamp's key, then its runs of pixels of one colour along a row, three words each:
+    // x and y relative to the shape's origin (16 bits each), length, 0 for the pen's pixels
+    // or 1 for the brush's.
+    std::vector<std::int32_t> m_Words;
+    // Open addressing over the stamps by hash: the hash and the stamp's index + 1 (0 for a
+    // free slot), so that a search reads the stamp only when the hash matches.
+    struct CSlot {
+        std::uint64_t m_Hash = 0;
+        std::uint32_t m_Stamp = 0;
+    };
+    std::vector<CSlot> m_Slots;
 
     using PenDescription = std::tuple<QRgb, qreal, int, int, int, qreal, qreal, std::vector<qreal>, bool>;
     std::map<PenDescription, std::int32_t> m_PenIds;

@@ -735,8 +735,9 @@ std::vector<StampShapeCase> RandomStampShapes(unsigned seed)
     for (int n = 0; n < 240; ++n) {
         StampShapeCase shape;
         shape.kind = pick(0, 3);
-        // Mostly outlines of one pixel, as at fit to window.
-        shape.pen = pick(0, 2) == 0 ? pick(4, 7) : pick(0, 3);
+        // Mostly outlines of one pixel, as at fit to window; pens 0 and 8 differ only in colour,
+        // as do the two brushes, so that shapes of other colours share their stamps.
+        shape.pen = pick(0, 2) == 0 ? pick(4, 7) : pick(0, 4) == 4 ? 8 : pick(0, 3);
         shape.brush = pick(0, 2);
         // Mostly a few pixels, as symbols at fit to window; some past the largest stamp.
         const int size = pick(0, 9) == 0 ? pick(60, 90) : pick(1, 24);
@@ -780,7 +781,7 @@ QImage PaintStampShapes(const StampTarget& target, const std::vector<StampShapeC
     solid.lbStyle = BS_SOLID;
     solid.lbColor = RGB(120, 0, 160);
     const DWORD dashes[] = {4, 2, 1, 2, 3};
-    CPen pens[8];
+    CPen pens[9];
     pens[0].CreatePen(PS_SOLID, 0, RGB(0, 0, 0));
     pens[1].CreatePen(PS_SOLID, 1, RGB(200, 0, 0));
     pens[2].CreatePen(PS_DASH, 0, RGB(0, 128, 0));
@@ -789,6 +790,7 @@ QImage PaintStampShapes(const StampTarget& target, const std::vector<StampShapeC
     pens[5].CreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT | PS_JOIN_MITER, 2, &solid);
     pens[6].CreatePen(PS_GEOMETRIC | PS_USERSTYLE | PS_ENDCAP_SQUARE | PS_JOIN_BEVEL, 2, &solid, 5, dashes);
     pens[7].CreatePen(PS_SOLID, 6, RGB(0, 90, 90)); // reaches too far for a stamp
+    pens[8].CreatePen(PS_SOLID, 0, RGB(0, 160, 60));
     CBrush brushes[3];
     brushes[1].CreateSolidBrush(RGB(255, 200, 0));
     brushes[2].CreateSolidBrush(RGB(0, 200, 255));
