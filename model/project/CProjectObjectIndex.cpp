@@ -12,6 +12,7 @@
 #include "platform/core/CArray.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,7 @@ struct CProjectObjectIndex::Node {
     CObject* element = nullptr; // what the array holds at the node's place
     CObject* obj = nullptr;     // the object indexed there: element, or null for a second entry of one object
     const CObject* rel[3] = {nullptr, nullptr, nullptr}; // what the object referred to when last looked at
+    std::uint32_t place = 0; // the node's chunk and its place there, as the object's ticket names them
     // The neighbours in the list of the referrers of rel[i] through the relation of slot i.
     Node* next[3] = {nullptr, nullptr, nullptr};
     Node* prev[3] = {nullptr, nullptr, nullptr};
@@ -33,6 +35,17 @@ struct CProjectObjectIndex::Node {
 };
 
 namespace {
+
+// Each index names itself in the tickets it writes, so that an object's ticket from another
+// project's index is never taken for one of its own.
+std::uint32_t NewIndexSerial()
+{
+    static std::atomic<std::uint32_t> s_LastSerial{0};
+    std::uint32_t serial = ++s_LastSerial;
+    while (serial == 0)
+        serial = ++s_LastSerial;
+    return serial;
+}
 
 // Whether an object is given twice. Each object marks a bit picked by its address, in a bitmap
 // of at least 16 bits per object: only the objects whose bit another one marked too, a small
@@ -72,7 +85,7 @@ bool HasObjectTwice(const std::vector<std::pair<int, CObject*>>& placed)
 
 } // namespace
 
-CProjectObjectIndex::CProjectObjectIndex(CObArray* const (&arrays)[ProjectList::Count])
+CProjectObjectIndex::CProjectObjectIndex(CObArray* const (&arrays)[ProjectList::Count]) : m_Serial(NewIndexSerial())
 {
     for (int list = 0; list < ProjectList::Count; ++list) {
         m_Arrays[list] = arrays[list];
@@ -192,6 +205,27 @@ void CProjectObjectIndex::NodeMap::Erase(const CObject* key, const Node* node)
     }
     m_Slots[hole] = Slot();
     --m_Count;
+}
+
+// ---- The nodes of objects
+
+CProjectObjectIndex::Node* CProjectObjectIndex::NodeOf(const CObject* obj) const
+{
+    if (!obj)
+        return nullptr;
+    // The ticket is trusted only when it names a node of this index that indexes the object
+    // now: a copy's, one left from an earlier listing or one of another project's index names
+    // none.
+    const std::uint64_t ticket = obj->m_IndexTicket;
+    if (static_cast<std::uint32_t>(ticket >> 32) != m_Serial)
+        return nullptr;
+    const auto place = static_cast<std::uint32_t>(ticket);
+    const std::uint32_t chunk = place >> ChunkShift;
+    const std::uint32_t offset = place & (ChunkLimit - 1);
+    if (chunk >= m_ChunkSizes.size() || offset >= m_ChunkSizes[chunk])
+        return nullptr;
+    Node* node = &m_Chunks[chunk][offset];
+    return node->obj == obj ? node : nullptr;
 }
 
 // ---- The blocks
@@ -509,9 +543,10 @@ void CProjectObjectIndex::Resync(Node* node)
 void CProjectObjectIndex::Forget(Node* node)
 {
     Unregister(node);
-    if (node->obj) {
-        m_Nodes.Erase(node->obj, node);
-    }
+    // The object is not touched (it may be gone already): its ticket stops naming a node that
+    // indexes it, and it is found no more.
+    node->obj = nullptr;
+    node->element = nullptr;
     if (node->projectAnnotation)
         std::erase(m_ProjectAnnotations, node);
     // Never allocates: the free list has room for every node of every chunk.
@@ -522,22 +557,32 @@ CProjectObjectIndex::Node* CProjectObjectIndex::NewNode(int list, CObject* obj)
 {
     if (m_FreeNodes.empty()) {
         // Nodes come in chunks: a large project is indexed without an allocation per object.
-        const std::size_t count = std::clamp<std::size_t>(m_NodeCount / 4, 64, 4096);
+        const std::size_t count = std::clamp<std::size_t>(m_NodeCount / 4, 64, ChunkLimit);
+        if (m_Chunks.size() >= MaxChunks)
+            AfxThrowMemoryException();
+        const std::uint32_t chunk = static_cast<std::uint32_t>(m_Chunks.size());
+        m_FreeNodes.reserve(m_NodeCount + count);
         m_Chunks.push_back(std::make_unique<Node[]>(count));
+        m_ChunkSizes.push_back(static_cast<std::uint32_t>(count));
         m_NodeCount += count;
-        m_FreeNodes.reserve(m_NodeCount);
-        for (std::size_t i = count; i-- > 0;)
-            m_FreeNodes.push_back(&m_Chunks.back()[i]);
+        for (std::size_t i = count; i-- > 0;) {
+            Node* fresh = &m_Chunks.back()[i];
+            fresh->place = (chunk << ChunkShift) | static_cast<std::uint32_t>(i);
+            m_FreeNodes.push_back(fresh);
+        }
     }
     Node* node = m_FreeNodes.back();
     m_FreeNodes.pop_back();
+    const std::uint32_t place = node->place;
     *node = Node();
+    node->place = place;
     node->list = list;
     node->element = obj;
-    node->obj = obj;
     // An object listed twice (which the primitives never allow) is found at its first place.
-    if (obj && !m_Nodes.Insert(obj, node))
-        node->obj = nullptr;
+    if (obj && !NodeOf(obj)) {
+        node->obj = obj;
+        obj->m_IndexTicket = (static_cast<std::uint64_t>(m_Serial) << 32) | place;
+    }
     if (node->obj) {
         ReadRelations(node, node->rel);
         Register(node);
@@ -636,7 +681,7 @@ void CProjectObjectIndex::Insert(int list, CObject* obj, int position)
         array.InsertAt(position, obj);
         // A list changed around the primitives, or an object it holds already, is indexed
         // again from the array.
-        if (Size(list) != array.GetSize() - 1 || m_Nodes.Find(obj)) {
+        if (Size(list) != array.GetSize() - 1 || NodeOf(obj)) {
             RebuildList(list);
             return;
         }
@@ -644,7 +689,7 @@ void CProjectObjectIndex::Insert(int list, CObject* obj, int position)
         return;
     }
     StartDeferring(list);
-    if (position < 0 || position > Size(list) || m_Nodes.Find(obj))
+    if (position < 0 || position > Size(list) || NodeOf(obj))
         AfxThrowInvalidArgException();
     // The array grows now, so that writing it out later never allocates.
     array.Add(obj);
@@ -729,9 +774,9 @@ bool CProjectObjectIndex::InsertAll(int list, const std::vector<std::pair<int, C
     int previous = -1;
     for (std::size_t i = 0; i < placed.size(); ++i) {
         if (i + Ahead < placed.size())
-            m_Nodes.Prefetch(placed[i + Ahead].second);
+            __builtin_prefetch(placed[i + Ahead].second);
         const auto& [position, obj] = placed[i];
-        if (!obj || position <= previous || position >= total || m_Nodes.Find(obj))
+        if (!obj || position <= previous || position >= total || NodeOf(obj))
             return false;
         previous = position;
     }
@@ -826,7 +871,6 @@ bool CProjectObjectIndex::RemoveAll(int list, const std::vector<std::pair<int, C
                 __builtin_prefetch(old[static_cast<std::size_t>(next[2 * Ahead].first)]);
             if (places.end() - next > Ahead) {
                 const Node* ahead = old[static_cast<std::size_t>(next[Ahead].first)];
-                m_Nodes.Prefetch(ahead->obj);
                 for (int slot = 0; slot < 3; ++slot) {
                     if (ahead->next[slot])
                         __builtin_prefetch(ahead->next[slot]);
@@ -926,7 +970,8 @@ void CProjectObjectIndex::Prefetch(int list, const CObject* obj, int position, b
         block = Locate(list, std::min(position, m_Lengths[list]), offset);
         m_LastPlace = kept;
     }
-    const Node* node = near ? m_Nodes.Find(obj) : nullptr;
+    // The object's ticket is read only while the object is known to be alive.
+    const Node* node = near && alive ? NodeOf(obj) : nullptr;
     if (!near) {
         __builtin_prefetch(obj);
         __builtin_prefetch(reinterpret_cast<const char*>(obj) + 64);
@@ -939,7 +984,6 @@ void CProjectObjectIndex::Prefetch(int list, const CObject* obj, int position, b
         } else if (alive && list == ProjectList::Component) {
             __builtin_prefetch(&static_cast<const CComponent*>(obj)->m_pHost);
         }
-        m_Nodes.Prefetch(obj);
         if (block)
             __builtin_prefetch(block);
         return;
@@ -971,7 +1015,7 @@ void CProjectObjectIndex::Prefetch(int list, const CObject* obj, int position, b
 
 void CProjectObjectIndex::PrefetchLookUps(const CObject* obj) const
 {
-    m_Nodes.Prefetch(obj);
+    __builtin_prefetch(obj);
     for (const NodeMap& heads : m_Heads)
         heads.Prefetch(obj);
 }
@@ -981,7 +1025,7 @@ void CProjectObjectIndex::PrefetchReferrers(const CObject* obj, bool near) const
     if (!obj)
         return;
     if (!near) {
-        if (const Node* node = m_Nodes.Find(obj))
+        if (const Node* node = NodeOf(obj))
             __builtin_prefetch(node);
         for (const NodeMap& heads : m_Heads) {
             if (const Node* head = heads.Find(obj))
@@ -989,7 +1033,7 @@ void CProjectObjectIndex::PrefetchReferrers(const CObject* obj, bool near) const
         }
         return;
     }
-    if (const Node* node = m_Nodes.Find(obj); node && node->block)
+    if (const Node* node = NodeOf(obj); node && node->block)
         __builtin_prefetch(node->block);
     // A few referrers of each relation: most objects have one or two.
     constexpr int Few = 4;
@@ -1056,7 +1100,13 @@ void CProjectObjectIndex::Refresh(int list)
     }
     if (m_bStale) {
         m_bStale = false;
-        m_Nodes.ForEach([this](Node* node) { Resync(node); });
+        for (std::size_t chunk = 0; chunk < m_Chunks.size(); ++chunk) {
+            for (std::uint32_t i = 0; i < m_ChunkSizes[chunk]; ++i) {
+                Node* node = &m_Chunks[chunk][i];
+                if (node->obj)
+                    Resync(node);
+            }
+        }
     }
 }
 
@@ -1065,7 +1115,7 @@ int CProjectObjectIndex::Find(const CObject* obj, int* list)
     if (!obj)
         return -1;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const Node* node = m_Nodes.Find(obj);
+        const Node* node = NodeOf(obj);
         if (!node) {
             // A list changed around the primitives may hold it: check the lengths once.
             bool rebuilt = false;
@@ -1137,7 +1187,7 @@ std::vector<CObject*> CProjectObjectIndex::ProjectAnnotations()
 
 void CProjectObjectIndex::Changed(const CObject* obj)
 {
-    Node* node = m_Nodes.Find(obj);
+    Node* node = NodeOf(obj);
     if (!node)
         return;
     // Every change of a relation is told after it is made: the object is registered anew at

@@ -179,6 +179,9 @@ private:
     void AddToBucket(int relation, int slot, Node* node);
     void RemoveFromBucket(int relation, int slot, Node* node);
     void Forget(Node* node);
+    // The node that indexes obj, found through the object's ticket; null when obj is listed in
+    // none of the lists. obj must be alive: its ticket is read.
+    Node* NodeOf(const CObject* obj) const;
     void ClearList(int list);
     // A node for obj in the list, its relations registered; from the nodes forgotten before when
     // there are any, so that taking objects out and putting them back allocates no nodes.
@@ -232,8 +235,10 @@ private:
     std::vector<Block*> m_Blocks[ProjectList::Count]; // owned; in list order
     std::vector<int> m_Fenwick[ProjectList::Count];   // over the blocks' lengths, from 1
     int m_Lengths[ProjectList::Count] = {};
-    // The node of each indexed object: open addressing with linear probing in one array, so that
-    // a look-up is one probe sequence and an entry costs no allocation of its own.
+    // A map from objects to nodes: open addressing with linear probing in one array, so that a
+    // look-up is one probe sequence and an entry costs no allocation of its own. Its keys are only
+    // compared, never followed: an object that is gone may stay a key until its referrers are
+    // registered anew.
     class NodeMap {
     public:
         Node* Find(const CObject* key) const;
@@ -264,7 +269,6 @@ private:
         std::size_t m_Count = 0;
         int m_Shift = 64; // 64 - log2 of the slots' count: the product's top bits pick the home
     };
-    NodeMap m_Nodes;
     // For each relation, the first of the referrers of each target; the others follow it through
     // their nodes' next and prev links.
     NodeMap m_Heads[ProjectRelation::Count];
@@ -282,7 +286,16 @@ private:
     static constexpr std::size_t ReplayLimit = 32;
 
     int m_BatchDepth = 0;
+    // The node of each indexed object is named by the object's own ticket (CObject::m_IndexTicket):
+    // this index's serial in the high half, the node's chunk and its place in the chunk in the low
+    // half. A removal then finds the node through the object it already holds, not through a
+    // map of addresses that a large project spreads over megabytes.
+    static constexpr std::uint32_t ChunkShift = 12;
+    static constexpr std::uint32_t ChunkLimit = std::uint32_t{1} << ChunkShift; // nodes in a chunk, at most
+    static constexpr std::size_t MaxChunks = std::size_t{1} << (32 - ChunkShift);
+    const std::uint32_t m_Serial;                      // this index's, in the tickets it writes
     std::vector<std::unique_ptr<Node[]>> m_Chunks;     // every node, used or free
+    std::vector<std::uint32_t> m_ChunkSizes;           // the nodes in each chunk
     std::size_t m_NodeCount = 0;                       // nodes in the chunks
     std::vector<Node*> m_FreeNodes;                    // the nodes not in use; capacity m_NodeCount
     bool m_Behind[ProjectList::Count] = {};            // the array is behind the blocks
