@@ -889,6 +889,8 @@ bool CProject::RemoveFromComponents(CProjectDispObj* obj, CComponent*& container
 {
     bool removed = false;
     int scan = GetListLength(ProjectList::Component) - 1;
+    // Hosts are components: nothing else has accessories to look up.
+    const bool mayBeHost = obj->IsKindOf(RUNTIME_CLASS(CComponent));
     while (scan >= 0) {
         CObject* next = nullptr;
         int list = -1;
@@ -898,8 +900,9 @@ bool CProject::RemoveFromComponents(CProjectDispObj* obj, CComponent*& container
             best = at;
             next = obj;
         }
-        best = NextFromEnd(m_pIndex->ReferrersWithPositions(ProjectRelation::Accessory, obj), scan, best, next,
-                           [obj](CObject* c) { return static_cast<CComponent*>(c)->m_pHost == obj; });
+        if (mayBeHost)
+            best = NextFromEnd(m_pIndex->ReferrersWithPositions(ProjectRelation::Accessory, obj), scan, best, next,
+                               [obj](CObject* c) { return static_cast<CComponent*>(c)->m_pHost == obj; });
         if (best < 0)
             break;
         if (next == obj) {
@@ -939,6 +942,11 @@ bool CProject::RemoveFromConnectors(CProjectDispObj* obj)
     // removal may change anything, and everything is looked up again after it.
     std::vector<std::pair<CObject*, int>> candidates;
     bool justRemovedItself = false;
+    // A connector's ends name components and its link names a connector: only those can be
+    // referred to through each field, and the other relation's look-up (a read from a table
+    // the size of the project) is left out.
+    const bool mayBeEnd = obj->IsKindOf(RUNTIME_CLASS(CComponent));
+    const bool mayBeLinked = !mayBeEnd && obj->IsKindOf(RUNTIME_CLASS(CConnector));
     while (scan >= 0) {
         CObject* next = nullptr;
         int list = -1;
@@ -949,8 +957,10 @@ bool CProject::RemoveFromConnectors(CProjectDispObj* obj)
             next = obj;
         }
         if (!justRemovedItself) {
-            candidates = Join(m_pIndex->ReferrersWithPositions(ProjectRelation::LinkedCopy, obj),
-                              m_pIndex->ReferrersWithPositions(ProjectRelation::ConnectorEnd, obj));
+            candidates = Join(mayBeLinked ? m_pIndex->ReferrersWithPositions(ProjectRelation::LinkedCopy, obj)
+                                          : std::vector<std::pair<CObject*, int>>(),
+                              mayBeEnd ? m_pIndex->ReferrersWithPositions(ProjectRelation::ConnectorEnd, obj)
+                                       : std::vector<std::pair<CObject*, int>>());
             // Each one is read by the test below and most go in turn: loaded together.
             for (const auto& candidate : candidates) {
                 const auto* connector = static_cast<const CConnector*>(candidate.first);

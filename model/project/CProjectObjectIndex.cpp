@@ -270,7 +270,7 @@ void CProjectObjectIndex::RenumberBlocks(int list)
 int CProjectObjectIndex::PositionOf(const Node* node) const
 {
     const Block* block = node->block;
-    const std::vector<Node*>& nodes = block->nodes;
+    const BlockNodes& nodes = block->nodes;
     const int size = static_cast<int>(nodes.size());
     // Looked for outwards from where it was last: a remove cascade or an undo moves the nodes of a
     // block by a few places, and a scan of the whole block would cost the same for every node.
@@ -748,7 +748,6 @@ void CProjectObjectIndex::Reblock(int list, const std::vector<Node*>& nodes, int
     for (Node* node : nodes) {
         if (blocks.empty() || blocks.back()->nodes.size() >= MaxBlock / 2) {
             auto block = std::make_unique<Block>();
-            block->nodes.reserve(MaxBlock / 2);
             blocks.push_back(block.get());
             block.release();
         }
@@ -1013,6 +1012,15 @@ void CProjectObjectIndex::Prefetch(int list, const CObject* obj, int position, b
     }
 }
 
+void CProjectObjectIndex::PrefetchPlace(const Node* node)
+{
+    // The block's header and the node's slot there: both addresses follow from the node.
+    if (const Block* block = node->block) {
+        __builtin_prefetch(block);
+        __builtin_prefetch(block->nodes.data() + std::clamp(node->offset, 0, static_cast<int>(MaxBlock)));
+    }
+}
+
 void CProjectObjectIndex::PrefetchLookUps(const CObject* obj) const
 {
     __builtin_prefetch(obj);
@@ -1033,15 +1041,15 @@ void CProjectObjectIndex::PrefetchReferrers(const CObject* obj, bool near) const
         }
         return;
     }
-    if (const Node* node = NodeOf(obj); node && node->block)
-        __builtin_prefetch(node->block);
+    if (const Node* node = NodeOf(obj))
+        PrefetchPlace(node);
     // A few referrers of each relation: most objects have one or two.
     constexpr int Few = 4;
     for (int relation = 0; relation < ProjectRelation::Count; ++relation) {
         int count = 0;
         for (const Node* node = m_Heads[relation].Find(obj); node && count < Few; ++count) {
             __builtin_prefetch(node->obj);
-            __builtin_prefetch(node->block);
+            PrefetchPlace(node);
             PrefetchLookUps(node->obj);
             // What taking the referrer out of the index reads: its neighbours among the
             // referrers of what it refers to, and the heads of those.

@@ -23,6 +23,7 @@
 
 #include "platform/core/Types.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -203,14 +204,54 @@ private:
     void Reblock(int list, const std::vector<Node*>& nodes, int first);
 
     // ---- The blocks of one list.
-    struct Block {
-        std::vector<Node*> nodes; // in list order; never empty
-        int index = 0;            // in the list's blocks
-    };
     static constexpr std::size_t MaxBlock = 128; // a longer block is cut in two
+    // The nodes of a block, held in the block itself: a node's place is read from the block's
+    // header and its slot there, both found from the node alone, rather than through a second
+    // allocation that is only known once the block is loaded. Room for one node more than
+    // MaxBlock, the moment before a block is cut.
+    class BlockNodes {
+    public:
+        std::size_t size() const { return m_Size; }
+        bool empty() const { return m_Size == 0; }
+        Node* const* data() const { return m_Items; }
+        Node** begin() { return m_Items; }
+        Node** end() { return m_Items + m_Size; }
+        Node* const* begin() const { return m_Items; }
+        Node* const* end() const { return m_Items + m_Size; }
+        Node*& operator[](std::size_t i) { return m_Items[i]; }
+        Node* operator[](std::size_t i) const { return m_Items[i]; }
+        void push_back(Node* node) { m_Items[m_Size++] = node; }
+        void insert(Node** at, Node* node)
+        {
+            std::copy_backward(at, end(), end() + 1);
+            *at = node;
+            ++m_Size;
+        }
+        void erase(Node** at)
+        {
+            std::copy(at + 1, end(), at);
+            --m_Size;
+        }
+        void assign(Node* const* first, Node* const* last)
+        {
+            m_Size = static_cast<std::uint32_t>(last - first);
+            std::copy(first, last, m_Items);
+        }
+        void resize(std::size_t size) { m_Size = static_cast<std::uint32_t>(size); } // shrinks only
+
+    private:
+        std::uint32_t m_Size = 0;
+        Node* m_Items[MaxBlock + 1];
+    };
+    struct Block {
+        int index = 0;     // in the list's blocks
+        BlockNodes nodes;  // in list order; never empty
+    };
     // The number of nodes of the list.
     int Size(int list) const { return m_Lengths[list]; }
     int PositionOf(const Node* node) const;
+    // Starts loading what PositionOf(node) reads.
+    static void PrefetchPlace(const Node* node);
     // The block that holds the position and the offset there; for the position after the last
     // node, the last block (null without blocks) and its length.
     Block* Locate(int list, int position, int& offset) const;
