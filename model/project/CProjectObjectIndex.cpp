@@ -211,12 +211,16 @@ void CProjectObjectIndex::NodeMap::Erase(const CObject* key, const Node* node)
 
 CProjectObjectIndex::Node* CProjectObjectIndex::NodeOf(const CObject* obj) const
 {
-    if (!obj)
-        return nullptr;
     // The ticket is trusted only when it names a node of this index that indexes the object
     // now: a copy's, one left from an earlier listing or one of another project's index names
     // none.
-    const std::uint64_t ticket = obj->m_IndexTicket;
+    const Node* node = NamedNode(obj);
+    return node && node->obj == obj ? const_cast<Node*>(node) : nullptr;
+}
+
+const CProjectObjectIndex::Node* CProjectObjectIndex::NamedNode(const CObject* obj) const
+{
+    const std::uint64_t ticket = obj ? obj->m_IndexTicket : 0;
     if (static_cast<std::uint32_t>(ticket >> 32) != m_Serial)
         return nullptr;
     const auto place = static_cast<std::uint32_t>(ticket);
@@ -224,8 +228,7 @@ CProjectObjectIndex::Node* CProjectObjectIndex::NodeOf(const CObject* obj) const
     const std::uint32_t offset = place & (ChunkLimit - 1);
     if (chunk >= m_ChunkSizes.size() || offset >= m_ChunkSizes[chunk])
         return nullptr;
-    Node* node = &m_Chunks[chunk][offset];
-    return node->obj == obj ? node : nullptr;
+    return &m_Chunks[chunk][offset];
 }
 
 // ---- The blocks
@@ -553,6 +556,15 @@ void CProjectObjectIndex::Forget(Node* node)
     m_FreeNodes.push_back(node);
 }
 
+void CProjectObjectIndex::ForgetLeaving(Node* node, CObject* leaving)
+{
+    // The object that the caller takes out is alive, and put back later it is looked up first:
+    // a ticket that names no node lets that look-up end without reading the node it named.
+    if (leaving && node->obj == leaving)
+        leaving->m_IndexTicket = 0;
+    Forget(node);
+}
+
 CProjectObjectIndex::Node* CProjectObjectIndex::NewNode(int list, CObject* obj)
 {
     if (m_FreeNodes.empty()) {
@@ -712,7 +724,7 @@ CObject* CProjectObjectIndex::Remove(int list, int position)
             return obj;
         }
         if (Node* node = Unlink(list, position))
-            Forget(node);
+            ForgetLeaving(node, obj);
         return obj;
     }
     StartDeferring(list);
@@ -720,7 +732,7 @@ CObject* CProjectObjectIndex::Remove(int list, int position)
         AfxThrowInvalidArgException();
     Node* node = Unlink(list, position);
     CObject* element = node->element;
-    Forget(node);
+    ForgetLeaving(node, element);
     m_FirstChange[list] = std::min(m_FirstChange[list], position);
     if (m_Changes[list].size() < ReplayLimit)
         m_Changes[list].push_back({element, position, false});
@@ -882,7 +894,7 @@ bool CProjectObjectIndex::RemoveAll(int list, const std::vector<std::pair<int, C
                     }
                 }
             }
-            Forget(node);
+            ForgetLeaving(node, next->second);
             ++next;
         } else {
             nodes.push_back(node);
@@ -1033,7 +1045,8 @@ void CProjectObjectIndex::PrefetchReferrers(const CObject* obj, bool near) const
     if (!obj)
         return;
     if (!near) {
-        if (const Node* node = NodeOf(obj))
+        // Not NodeOf: its check would wait for the node that this starts to load.
+        if (const Node* node = NamedNode(obj))
             __builtin_prefetch(node);
         for (const NodeMap& heads : m_Heads) {
             if (const Node* head = heads.Find(obj))

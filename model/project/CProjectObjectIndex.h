@@ -183,6 +183,11 @@ private:
     // The node that indexes obj, found through the object's ticket; null when obj is listed in
     // none of the lists. obj must be alive: its ticket is read.
     Node* NodeOf(const CObject* obj) const;
+    // The node that obj's ticket names, not checked: for hints, which only load it.
+    const Node* NamedNode(const CObject* obj) const;
+    // Forget for a node whose object the caller takes out of its list (leaving, alive): the
+    // object's ticket is cleared too.
+    void ForgetLeaving(Node* node, CObject* leaving);
     void ClearList(int list);
     // A node for obj in the list, its relations registered; from the nodes forgotten before when
     // there are any, so that taking objects out and putting them back allocates no nodes.
