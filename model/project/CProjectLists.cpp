@@ -685,10 +685,11 @@ bool CProject::RemoveObject(CProjectDispObj* obj)
 
 bool CProject::RemoveObjects(const std::vector<CProjectDispObj*>& objects)
 {
-    // How far ahead each stage of the look-ups starts: the map slots first, then the nodes they
-    // hold, then the referrers the nodes lead to.
+    // How far ahead each stage of the look-ups starts: the object and the map slots first, then
+    // the nodes they name, then the referrers after the first, then what the referrers lead to.
     constexpr std::size_t SlotsAhead = 12;
     constexpr std::size_t NodesAhead = 8;
+    constexpr std::size_t ChainsAhead = 6;
     constexpr std::size_t ReferrersAhead = 4;
     CListBatch batch(*this);
     const std::size_t count = objects.size();
@@ -702,6 +703,8 @@ bool CProject::RemoveObjects(const std::vector<CProjectDispObj*>& objects)
         }
         if (i + NodesAhead < count)
             m_pIndex->PrefetchReferrers(objects[i + NodesAhead], false);
+        if (i + ChainsAhead < count)
+            m_pIndex->PrefetchReferrerChains(objects[i + ChainsAhead]);
         if (i + ReferrersAhead < count)
             m_pIndex->PrefetchReferrers(objects[i + ReferrersAhead], true);
         if (RemoveObject(objects[i]))

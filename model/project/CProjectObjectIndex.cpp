@@ -809,6 +809,13 @@ bool CProjectObjectIndex::InsertAll(int list, const std::vector<std::pair<int, C
                 Prefetch(list, next[Ahead].second, -1, false, true);
             if (placed.end() - next > static_cast<std::ptrdiff_t>(Ahead / 2))
                 Prefetch(list, next[Ahead / 2].second, -1, true, true);
+            // The free node that the object Ahead places on will take (the free nodes are
+            // taken from the back): nodes freed in the order of a random removal lie anywhere.
+            if (m_FreeNodes.size() > Ahead) {
+                const Node* spare = m_FreeNodes[m_FreeNodes.size() - 1 - Ahead];
+                __builtin_prefetch(spare, 1);
+                __builtin_prefetch(reinterpret_cast<const char*>(spare) + 64, 1);
+            }
             // The array grows now, so that writing it out later never allocates.
             array.Add(next->second);
             nodes.push_back(NewNode(list, next->second));
@@ -1064,6 +1071,13 @@ void CProjectObjectIndex::PrefetchReferrers(const CObject* obj, bool near) const
             __builtin_prefetch(node->obj);
             PrefetchPlace(node);
             PrefetchLookUps(node->obj);
+            // The fields by which the cascade tells how a connector refers to the object.
+            if (node->list == ProjectList::Connector && node->obj) {
+                const auto* connector = static_cast<const CConnector*>(node->obj);
+                __builtin_prefetch(&connector->m_pStartComponent);
+                __builtin_prefetch(&connector->m_pEndComponent);
+                __builtin_prefetch(&connector->m_pLinkedConnector);
+            }
             // What taking the referrer out of the index reads: its neighbours among the
             // referrers of what it refers to, and the heads of those.
             for (int other = 0; other < 3; ++other) {
@@ -1076,6 +1090,26 @@ void CProjectObjectIndex::PrefetchReferrers(const CObject* obj, bool near) const
                 if (const int otherRelation = SlotRelation(node, other); otherRelation >= 0)
                     m_Heads[otherRelation].Prefetch(node->rel[other]);
             }
+            const int slot = SlotOf(node, relation, obj);
+            if (slot < 0)
+                break;
+            node = node->next[slot];
+            if (node)
+                __builtin_prefetch(node);
+        }
+    }
+}
+
+void CProjectObjectIndex::PrefetchReferrerChains(const CObject* obj) const
+{
+    if (!obj)
+        return;
+    // The heads were loaded by the far hint: the referrers after them start loading now, so
+    // that the near hint walks nodes already at hand.
+    constexpr int Few = 4;
+    for (int relation = 0; relation < ProjectRelation::Count; ++relation) {
+        const Node* node = m_Heads[relation].Find(obj);
+        for (int count = 0; node && count < Few; ++count) {
             const int slot = SlotOf(node, relation, obj);
             if (slot < 0)
                 break;

@@ -155,6 +155,9 @@ public:
     // nodes that the look-ups found (near false), or, a little later (near true), the objects
     // that refer to obj and where those are indexed. Reads the index's own maps and nodes only.
     void PrefetchReferrers(const CObject* obj, bool near) const;
+    // Between the two: the referrers that follow the heads found, so that the near hint finds
+    // them loaded. Reads the index's own maps and nodes only.
+    void PrefetchReferrerChains(const CObject* obj) const;
 
 private:
     struct Node;
