@@ -5,6 +5,8 @@
 // look-ups and runs the remove cascade in time that grows with what they find, not with the size
 // of the project, while giving exactly the answers of plain scans of the lists.
 //
+// Each listed object names its node by a ticket it carries itself (CObject::m_IndexTicket), so
+// that a look-up of an object it holds reads the object and its node, and no table of addresses.
 // Places are kept per list by the list's nodes in order, cut into blocks of at most MaxBlock
 // nodes, with a Fenwick tree over the blocks' lengths: a node's place is the length of the blocks
 // before its own plus its offset in its block, and a change moves the nodes of one block only.

@@ -1072,6 +1072,18 @@ TEST(ProjectObjectIndex, ObjectsAreFoundThroughTheirOwnEntriesOnly)
     EXPECT_EQ(0, second.GetObjectIndex(b));
     EXPECT_EQ(1, second.GetObjectIndex(d));
     EXPECT_EQ(-1, first.GetObjectIndex(b));
+
+    // Taken out of the array directly and deleted, as a loader replaces a record: the index
+    // lets go of it without reading it, and an object made afterwards (perhaps at the same
+    // address) is not taken for it.
+    first.m_ComponentArray.RemoveAt(0);
+    delete a;
+    EXPECT_EQ(0, first.GetObjectIndex(c));
+    auto* e = new CComponent(&first);
+    EXPECT_EQ(-1, first.GetObjectIndex(e));
+    first.InsertComponentAt(e, 0);
+    EXPECT_EQ(0, first.GetObjectIndex(e));
+    EXPECT_EQ(1, first.GetObjectIndex(c));
     // The second project deletes b with d.
 }
 
