@@ -301,13 +301,6 @@ private:
         void Set(const CObject* key, Node* node);
         // Only when the key maps to that node.
         void Erase(const CObject* key, const Node* node);
-        template <class F> void ForEach(F f) const
-        {
-            for (const Slot& slot : m_Slots) {
-                if (slot.key)
-                    f(slot.node);
-            }
-        }
 
     private:
         struct Slot {
