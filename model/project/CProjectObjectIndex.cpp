@@ -15,7 +15,11 @@
 #include <atomic>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <type_traits>
+
+#include <sys/mman.h>
 
 struct CProjectObjectIndex::Node {
     Block* block = nullptr; // the block that holds the node
@@ -228,7 +232,45 @@ const CProjectObjectIndex::Node* CProjectObjectIndex::NamedNode(const CObject* o
     const std::uint32_t offset = place & (ChunkLimit - 1);
     if (chunk >= m_ChunkSizes.size() || offset >= m_ChunkSizes[chunk])
         return nullptr;
-    return &m_Chunks[chunk][offset];
+    return m_Chunks[chunk].get() + offset;
+}
+
+// ---- The chunks of nodes
+
+namespace {
+constexpr std::size_t LargePage = std::size_t{2} << 20; // bytes; the large pages of x86-64 and of most Linux systems
+}
+
+std::size_t CProjectObjectIndex::LargestChunk()
+{
+    return std::min<std::size_t>(LargePage / sizeof(Node), ChunkLimit);
+}
+
+CProjectObjectIndex::Node* CProjectObjectIndex::NewChunk(std::size_t count)
+{
+    const std::size_t bytes = count * sizeof(Node);
+    // A chunk of half a large page or more takes a whole one; smaller ones come from the heap.
+    const bool large = bytes >= LargePage / 2;
+    const std::size_t alignment = large ? LargePage : alignof(std::max_align_t);
+    const std::size_t size = (bytes + alignment - 1) / alignment * alignment;
+    void* memory = std::aligned_alloc(alignment, size);
+    if (!memory)
+        AfxThrowMemoryException();
+#ifdef MADV_HUGEPAGE
+    // Only advice: without large pages the chunk works the same.
+    if (large)
+        madvise(memory, size, MADV_HUGEPAGE);
+#endif
+    Node* nodes = static_cast<Node*>(memory);
+    std::uninitialized_value_construct_n(nodes, count);
+    return nodes;
+}
+
+void CProjectObjectIndex::ChunkFree::operator()(Node* nodes) const
+{
+    // Nodes hold nothing to destroy.
+    static_assert(std::is_trivially_destructible_v<Node>);
+    std::free(nodes);
 }
 
 // ---- The blocks
@@ -569,16 +611,16 @@ CProjectObjectIndex::Node* CProjectObjectIndex::NewNode(int list, CObject* obj)
 {
     if (m_FreeNodes.empty()) {
         // Nodes come in chunks: a large project is indexed without an allocation per object.
-        const std::size_t count = std::clamp<std::size_t>(m_NodeCount / 4, 64, ChunkLimit);
+        const std::size_t count = std::clamp<std::size_t>(m_NodeCount / 4, 64, LargestChunk());
         if (m_Chunks.size() >= MaxChunks)
             AfxThrowMemoryException();
         const std::uint32_t chunk = static_cast<std::uint32_t>(m_Chunks.size());
         m_FreeNodes.reserve(m_NodeCount + count);
-        m_Chunks.push_back(std::make_unique<Node[]>(count));
+        m_Chunks.emplace_back(NewChunk(count));
         m_ChunkSizes.push_back(static_cast<std::uint32_t>(count));
         m_NodeCount += count;
         for (std::size_t i = count; i-- > 0;) {
-            Node* fresh = &m_Chunks.back()[i];
+            Node* fresh = m_Chunks.back().get() + i;
             fresh->place = (chunk << ChunkShift) | static_cast<std::uint32_t>(i);
             m_FreeNodes.push_back(fresh);
         }
@@ -1157,7 +1199,7 @@ void CProjectObjectIndex::Refresh(int list)
         m_bStale = false;
         for (std::size_t chunk = 0; chunk < m_Chunks.size(); ++chunk) {
             for (std::uint32_t i = 0; i < m_ChunkSizes[chunk]; ++i) {
-                Node* node = &m_Chunks[chunk][i];
+                Node* node = m_Chunks[chunk].get() + i;
                 if (node->obj)
                     Resync(node);
             }

@@ -334,11 +334,20 @@ private:
     // this index's serial in the high half, the node's chunk and its place in the chunk in the low
     // half. A removal then finds the node through the object it already holds, not through a
     // map of addresses that a large project spreads over megabytes.
-    static constexpr std::uint32_t ChunkShift = 12;
-    static constexpr std::uint32_t ChunkLimit = std::uint32_t{1} << ChunkShift; // nodes in a chunk, at most
+    static constexpr std::uint32_t ChunkShift = 15;
+    static constexpr std::uint32_t ChunkLimit = std::uint32_t{1} << ChunkShift; // places in a chunk
     static constexpr std::size_t MaxChunks = std::size_t{1} << (32 - ChunkShift);
+    // The memory of a chunk of nodes (see NewChunk).
+    struct ChunkFree {
+        void operator()(Node* nodes) const;
+    };
+    // An array of count nodes. A chunk of a large project fills one large page of memory where
+    // the system offers them: the nodes are read in no order, and on small pages nearly every
+    // read would first wait for the page's address to be looked up.
+    static Node* NewChunk(std::size_t count);
+    static std::size_t LargestChunk();
     const std::uint32_t m_Serial;                      // this index's, in the tickets it writes
-    std::vector<std::unique_ptr<Node[]>> m_Chunks;     // every node, used or free
+    std::vector<std::unique_ptr<Node, ChunkFree>> m_Chunks; // every node, used or free
     std::vector<std::uint32_t> m_ChunkSizes;           // the nodes in each chunk
     std::size_t m_NodeCount = 0;                       // nodes in the chunks
     std::vector<Node*> m_FreeNodes;                    // the nodes not in use; capacity m_NodeCount

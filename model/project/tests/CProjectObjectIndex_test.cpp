@@ -1205,3 +1205,39 @@ TEST(ProjectObjectIndex, ADeletedSelectionUndoneRedoneAndReloadedIsIndexedExactl
     EXPECT_EQ(scans.connectors, Elements(loaded.m_ConnectorArray));
     ASSERT_NO_FATAL_FAILURE(ExpectIndexedAsListed(loaded));
 }
+
+// A project large enough that its index keeps its nodes in chunks of the largest size (which
+// take memory of their own kind): every object is found at its place before and after a
+// deleted selection is undone.
+TEST(ProjectObjectIndex, ObjectsOfALargeProjectAreFoundAtTheirPlaces)
+{
+    CProject project(ProjectTestKit::TestDocument());
+    ++project.m_NetworkRebuildSuspend;
+    constexpr int Count = 50000;
+    std::vector<CComponent*> components;
+    {
+        CProject::CListBatch batch(project);
+        for (int i = 0; i < Count; ++i) {
+            components.push_back(new CComponent(&project));
+            project.InsertComponent(components.back(), nullptr);
+        }
+    }
+    project.ResetUndo();
+    auto expectFoundInOrder = [&project](const char* when) {
+        for (int i = 0; i < project.m_ComponentArray.GetSize(); ++i)
+            ASSERT_EQ(i, project.GetObjectIndex(project.m_ComponentArray.GetAt(i))) << when << ", place " << i;
+    };
+    ASSERT_NO_FATAL_FAILURE(expectFoundInOrder("built"));
+    std::vector<CProjectDispObj*> selection(components.begin(), components.end());
+    std::shuffle(selection.begin(), selection.end(), std::mt19937(99));
+    selection.resize(Count / 3);
+    project.RequestNewUndoStep();
+    ASSERT_TRUE(project.RemoveObjects(selection));
+    ASSERT_EQ(Count - Count / 3, project.m_ComponentArray.GetSize());
+    ASSERT_NO_FATAL_FAILURE(expectFoundInOrder("deleted"));
+    for (CProjectDispObj* gone : selection)
+        ASSERT_EQ(-1, project.GetObjectIndex(gone));
+    project.Undo();
+    ASSERT_EQ(std::vector<CObject*>(components.begin(), components.end()), Elements(project.m_ComponentArray));
+    ASSERT_NO_FATAL_FAILURE(expectFoundInOrder("undone"));
+}
