@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <type_traits>
 
 #include <sys/mman.h>
@@ -139,7 +140,7 @@ CProjectObjectIndex::Node* CProjectObjectIndex::NodeMap::Find(const CObject* key
 void CProjectObjectIndex::NodeMap::Grow()
 {
     // The new array is filled before it replaces the old one: a failed allocation loses nothing.
-    std::vector<Slot> grown(m_Slots.empty() ? 64 : m_Slots.size() * 2);
+    std::vector<Slot, TableAllocator<Slot>> grown(m_Slots.empty() ? 64 : m_Slots.size() * 2);
     std::swap(grown, m_Slots);
     m_Shift = 64 - std::countr_zero(m_Slots.size());
     const std::size_t mask = m_Slots.size() - 1;
@@ -238,39 +239,82 @@ const CProjectObjectIndex::Node* CProjectObjectIndex::NamedNode(const CObject* o
 // ---- The chunks of nodes
 
 namespace {
-constexpr std::size_t LargePage = std::size_t{2} << 20; // bytes; the large pages of x86-64 and of most Linux systems
+constexpr std::size_t IndexLargePage = std::size_t{2} << 20; // bytes; the large pages of x86-64 and of most Linux systems
 }
 
 std::size_t CProjectObjectIndex::LargestChunk()
 {
-    return std::min<std::size_t>(LargePage / sizeof(Node), ChunkLimit);
+    return std::min<std::size_t>(IndexLargePage / sizeof(Node), ChunkLimit);
 }
 
-CProjectObjectIndex::Node* CProjectObjectIndex::NewChunk(std::size_t count)
+void* CProjectObjectIndex::AllocateTable(std::size_t bytes)
 {
-    const std::size_t bytes = count * sizeof(Node);
-    // A chunk of half a large page or more takes a whole one; smaller ones come from the heap.
-    const bool large = bytes >= LargePage / 2;
-    const std::size_t alignment = large ? LargePage : alignof(std::max_align_t);
-    const std::size_t size = (bytes + alignment - 1) / alignment * alignment;
+    const bool large = bytes >= IndexLargePage / 2;
+    const std::size_t alignment = large ? IndexLargePage : alignof(std::max_align_t);
+    const std::size_t size = (std::max<std::size_t>(bytes, 1) + alignment - 1) / alignment * alignment;
     void* memory = std::aligned_alloc(alignment, size);
     if (!memory)
         AfxThrowMemoryException();
 #ifdef MADV_HUGEPAGE
-    // Only advice: without large pages the chunk works the same.
+    // Only advice: without large pages the table works the same.
     if (large)
         madvise(memory, size, MADV_HUGEPAGE);
 #endif
-    Node* nodes = static_cast<Node*>(memory);
+    return memory;
+}
+
+void CProjectObjectIndex::FreeTable(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+CProjectObjectIndex::Node* CProjectObjectIndex::NewChunk(std::size_t count)
+{
+    Node* nodes = static_cast<Node*>(AllocateTable(count * sizeof(Node)));
     std::uninitialized_value_construct_n(nodes, count);
     return nodes;
 }
 
-void CProjectObjectIndex::ChunkFree::operator()(Node* nodes) const
+void CProjectObjectIndex::TableFree::operator()(void* memory) const noexcept
 {
-    // Nodes hold nothing to destroy.
-    static_assert(std::is_trivially_destructible_v<Node>);
-    std::free(nodes);
+    // Nodes and blocks hold nothing to destroy.
+    static_assert(std::is_trivially_destructible_v<Node> && std::is_trivially_destructible_v<Block>);
+    FreeTable(memory);
+}
+
+CProjectObjectIndex::Block* CProjectObjectIndex::NewBlock()
+{
+    if (m_FreeBlocks.empty()) {
+        // Doubling: a large project soon has slabs of a large page each.
+        const std::size_t count = std::clamp<std::size_t>(m_BlockCount, 8, IndexLargePage / sizeof(Block));
+        m_FreeBlocks.reserve(m_BlockCount + count);
+        std::unique_ptr<Block, TableFree> slab(static_cast<Block*>(AllocateTable(count * sizeof(Block))));
+        m_BlockSlabs.push_back(std::move(slab));
+        m_BlockCount += count;
+        for (std::size_t i = count; i-- > 0;)
+            m_FreeBlocks.push_back(m_BlockSlabs.back().get() + i);
+    }
+    Block* block = m_FreeBlocks.back();
+    m_FreeBlocks.pop_back();
+    // Default-initialised: no nodes, and the room for them left as it is.
+    return new (block) Block;
+}
+
+void CProjectObjectIndex::FreeBlock(Block* block) noexcept
+{
+    m_FreeBlocks.push_back(block);
+}
+
+CProjectObjectIndex::Block* CProjectObjectIndex::InsertNewBlock(std::vector<Block*>& blocks, std::size_t at)
+{
+    Block* block = NewBlock();
+    try {
+        blocks.insert(blocks.begin() + static_cast<std::ptrdiff_t>(at), block);
+    } catch (...) {
+        FreeBlock(block);
+        throw;
+    }
+    return block;
 }
 
 // ---- The blocks
@@ -375,27 +419,27 @@ void CProjectObjectIndex::Link(int list, Node* node, int position)
     Block* block = Locate(list, position, offset);
     ForgetPlace();
     if (!block) {
-        auto first = std::make_unique<Block>();
+        Block* first = InsertNewBlock(m_Blocks[list], 0);
         first->nodes.push_back(node);
-        m_Blocks[list].push_back(first.get());
-        node->block = first.release();
+        node->block = first;
         RenumberBlocks(list);
         return;
     }
+    // A full block is cut in two once the node is in: the block that takes its second half is
+    // made first, so that a failure to make it leaves everything as it was.
+    Block* moved = block->nodes.size() >= MaxBlock
+                       ? InsertNewBlock(m_Blocks[list], static_cast<std::size_t>(block->index) + 1)
+                       : nullptr;
     block->nodes.insert(block->nodes.begin() + offset, node);
     node->block = block;
     node->offset = offset;
-    AddToLength(list, block->index, 1);
-    if (block->nodes.size() <= MaxBlock)
+    if (!moved) {
+        AddToLength(list, block->index, 1);
         return;
-    // Cut in two: the second half moves to a new block after it.
-    auto second = std::make_unique<Block>();
+    }
     const std::size_t half = block->nodes.size() / 2;
-    second->nodes.assign(block->nodes.begin() + static_cast<std::ptrdiff_t>(half), block->nodes.end());
-    std::vector<Block*>& blocks = m_Blocks[list];
-    blocks.insert(blocks.begin() + block->index + 1, second.get());
+    moved->nodes.assign(block->nodes.begin() + static_cast<std::ptrdiff_t>(half), block->nodes.end());
     block->nodes.resize(half);
-    Block* moved = second.release();
     for (std::size_t i = 0; i < moved->nodes.size(); ++i) {
         moved->nodes[i]->block = moved;
         moved->nodes[i]->offset = static_cast<int>(i);
@@ -416,7 +460,7 @@ CProjectObjectIndex::Node* CProjectObjectIndex::Unlink(int list, int position)
     if (block->nodes.empty()) {
         std::vector<Block*>& blocks = m_Blocks[list];
         blocks.erase(blocks.begin() + block->index);
-        delete block;
+        FreeBlock(block);
         RenumberBlocks(list);
     } else {
         AddToLength(list, block->index, -1);
@@ -616,7 +660,8 @@ CProjectObjectIndex::Node* CProjectObjectIndex::NewNode(int list, CObject* obj)
             AfxThrowMemoryException();
         const std::uint32_t chunk = static_cast<std::uint32_t>(m_Chunks.size());
         m_FreeNodes.reserve(m_NodeCount + count);
-        m_Chunks.emplace_back(NewChunk(count));
+        std::unique_ptr<Node, TableFree> nodes(NewChunk(count));
+        m_Chunks.push_back(std::move(nodes));
         m_ChunkSizes.push_back(static_cast<std::uint32_t>(count));
         m_NodeCount += count;
         for (std::size_t i = count; i-- > 0;) {
@@ -654,7 +699,7 @@ void CProjectObjectIndex::ClearList(int list)
     for (Block* block : m_Blocks[list]) {
         for (Node* node : block->nodes)
             Forget(node);
-        delete block;
+        FreeBlock(block);
     }
     m_Blocks[list].clear();
     m_Fenwick[list].clear();
@@ -669,9 +714,7 @@ void CProjectObjectIndex::RebuildList(int list)
     // Blocks filled to half their limit leave room to grow on either side.
     for (INT_PTR i = 0; i < array.GetSize(); ++i) {
         if (blocks.empty() || blocks.back()->nodes.size() >= MaxBlock / 2) {
-            auto block = std::make_unique<Block>();
-            blocks.push_back(block.get());
-            block.release();
+            InsertNewBlock(blocks, blocks.size());
         }
         Node* node = NewNode(list, array.GetAt(i));
         node->block = blocks.back();
@@ -796,14 +839,12 @@ void CProjectObjectIndex::Reblock(int list, const std::vector<Node*>& nodes, int
 {
     std::vector<Block*>& blocks = m_Blocks[list];
     for (Block* block : blocks)
-        delete block;
+        FreeBlock(block);
     blocks.clear();
     // Filled to half their limit, as when the list is indexed from its array.
     for (Node* node : nodes) {
         if (blocks.empty() || blocks.back()->nodes.size() >= MaxBlock / 2) {
-            auto block = std::make_unique<Block>();
-            blocks.push_back(block.get());
-            block.release();
+            InsertNewBlock(blocks, blocks.size());
         }
         node->block = blocks.back();
         node->offset = static_cast<int>(blocks.back()->nodes.size());

@@ -286,6 +286,21 @@ private:
     std::vector<Block*> m_Blocks[ProjectList::Count]; // owned; in list order
     std::vector<int> m_Fenwick[ProjectList::Count];   // over the blocks' lengths, from 1
     int m_Lengths[ProjectList::Count] = {};
+    // Memory for the index's tables. A table of half a large page of memory or more takes whole
+    // large pages, advised as such where the system offers them: the removals read its entries
+    // in no order, and on small pages nearly every read would first wait for the page's address
+    // to be looked up. Smaller tables come from the heap. Never null (the memory exception).
+    static void* AllocateTable(std::size_t bytes);
+    static void FreeTable(void* memory) noexcept;
+    template <class T> struct TableAllocator {
+        using value_type = T;
+        TableAllocator() = default;
+        template <class U> TableAllocator(const TableAllocator<U>&) noexcept {}
+        T* allocate(std::size_t count) { return static_cast<T*>(AllocateTable(count * sizeof(T))); }
+        void deallocate(T* memory, std::size_t) noexcept { FreeTable(memory); }
+        template <class U> bool operator==(const TableAllocator<U>&) const noexcept { return true; }
+    };
+
     // A map from objects to nodes: open addressing with linear probing in one array, so that a
     // look-up is one probe sequence and an entry costs no allocation of its own. Its keys are only
     // compared, never followed: an object that is gone may stay a key until its referrers are
@@ -309,7 +324,7 @@ private:
         };
         std::size_t Home(const CObject* key) const;
         void Grow();
-        std::vector<Slot> m_Slots; // a power of two long, at most half full
+        std::vector<Slot, TableAllocator<Slot>> m_Slots; // a power of two long, at most half full
         std::size_t m_Count = 0;
         int m_Shift = 64; // 64 - log2 of the slots' count: the product's top bits pick the home
     };
@@ -337,17 +352,26 @@ private:
     static constexpr std::uint32_t ChunkShift = 15;
     static constexpr std::uint32_t ChunkLimit = std::uint32_t{1} << ChunkShift; // places in a chunk
     static constexpr std::size_t MaxChunks = std::size_t{1} << (32 - ChunkShift);
-    // The memory of a chunk of nodes (see NewChunk).
-    struct ChunkFree {
-        void operator()(Node* nodes) const;
+    // Gives back a table's memory (AllocateTable).
+    struct TableFree {
+        void operator()(void* memory) const noexcept;
     };
-    // An array of count nodes. A chunk of a large project fills one large page of memory where
-    // the system offers them: the nodes are read in no order, and on small pages nearly every
-    // read would first wait for the page's address to be looked up.
+    // An array of count nodes, in a table's memory (AllocateTable): a large project's chunks
+    // each fill one large page.
     static Node* NewChunk(std::size_t count);
     static std::size_t LargestChunk();
     const std::uint32_t m_Serial;                      // this index's, in the tickets it writes
-    std::vector<std::unique_ptr<Node, ChunkFree>> m_Chunks; // every node, used or free
+    std::vector<std::unique_ptr<Node, TableFree>> m_Chunks; // every node, used or free
+    // Blocks come from slabs of the index's own (AllocateTable), like the nodes: a large
+    // project's blocks lie on a few large pages. A new block holds no nodes.
+    Block* NewBlock();
+    // The block goes back to the free blocks; never allocates.
+    void FreeBlock(Block* block) noexcept;
+    // A new block at the index in the blocks given (the block numbers are not renewed).
+    Block* InsertNewBlock(std::vector<Block*>& blocks, std::size_t at);
+    std::vector<std::unique_ptr<Block, TableFree>> m_BlockSlabs; // every block, used or free
+    std::vector<Block*> m_FreeBlocks;                             // capacity m_BlockCount
+    std::size_t m_BlockCount = 0;                                 // blocks in the slabs
     std::vector<std::uint32_t> m_ChunkSizes;           // the nodes in each chunk
     std::size_t m_NodeCount = 0;                       // nodes in the chunks
     std::vector<Node*> m_FreeNodes;                    // the nodes not in use; capacity m_NodeCount
