@@ -685,10 +685,11 @@ bool CProject::RemoveObject(CProjectDispObj* obj)
 
 bool CProject::RemoveObjects(const std::vector<CProjectDispObj*>& objects)
 {
-    // How far ahead each stage of the look-ups starts: the map slots first, then the nodes they
-    // hold, then the referrers the nodes lead to.
+    // How far ahead each stage of the look-ups starts: the object and the map slots first, then
+    // the nodes they name, then the referrers after the first, then what the referrers lead to.
     constexpr std::size_t SlotsAhead = 12;
     constexpr std::size_t NodesAhead = 8;
+    constexpr std::size_t ChainsAhead = 6;
     constexpr std::size_t ReferrersAhead = 4;
     CListBatch batch(*this);
     const std::size_t count = objects.size();
@@ -702,6 +703,8 @@ bool CProject::RemoveObjects(const std::vector<CProjectDispObj*>& objects)
         }
         if (i + NodesAhead < count)
             m_pIndex->PrefetchReferrers(objects[i + NodesAhead], false);
+        if (i + ChainsAhead < count)
+            m_pIndex->PrefetchReferrerChains(objects[i + ChainsAhead]);
         if (i + ReferrersAhead < count)
             m_pIndex->PrefetchReferrers(objects[i + ReferrersAhead], true);
         if (RemoveObject(objects[i]))
@@ -889,6 +892,8 @@ bool CProject::RemoveFromComponents(CProjectDispObj* obj, CComponent*& container
 {
     bool removed = false;
     int scan = GetListLength(ProjectList::Component) - 1;
+    // Hosts are components: nothing else has accessories to look up.
+    const bool mayBeHost = obj->IsKindOf(RUNTIME_CLASS(CComponent));
     while (scan >= 0) {
         CObject* next = nullptr;
         int list = -1;
@@ -898,8 +903,9 @@ bool CProject::RemoveFromComponents(CProjectDispObj* obj, CComponent*& container
             best = at;
             next = obj;
         }
-        best = NextFromEnd(m_pIndex->ReferrersWithPositions(ProjectRelation::Accessory, obj), scan, best, next,
-                           [obj](CObject* c) { return static_cast<CComponent*>(c)->m_pHost == obj; });
+        if (mayBeHost)
+            best = NextFromEnd(m_pIndex->ReferrersWithPositions(ProjectRelation::Accessory, obj), scan, best, next,
+                               [obj](CObject* c) { return static_cast<CComponent*>(c)->m_pHost == obj; });
         if (best < 0)
             break;
         if (next == obj) {
@@ -939,6 +945,11 @@ bool CProject::RemoveFromConnectors(CProjectDispObj* obj)
     // removal may change anything, and everything is looked up again after it.
     std::vector<std::pair<CObject*, int>> candidates;
     bool justRemovedItself = false;
+    // A connector's ends name components and its link names a connector: only those can be
+    // referred to through each field, and the other relation's look-up (a read from a table
+    // the size of the project) is left out.
+    const bool mayBeEnd = obj->IsKindOf(RUNTIME_CLASS(CComponent));
+    const bool mayBeLinked = !mayBeEnd && obj->IsKindOf(RUNTIME_CLASS(CConnector));
     while (scan >= 0) {
         CObject* next = nullptr;
         int list = -1;
@@ -949,8 +960,10 @@ bool CProject::RemoveFromConnectors(CProjectDispObj* obj)
             next = obj;
         }
         if (!justRemovedItself) {
-            candidates = Join(m_pIndex->ReferrersWithPositions(ProjectRelation::LinkedCopy, obj),
-                              m_pIndex->ReferrersWithPositions(ProjectRelation::ConnectorEnd, obj));
+            candidates = Join(mayBeLinked ? m_pIndex->ReferrersWithPositions(ProjectRelation::LinkedCopy, obj)
+                                          : std::vector<std::pair<CObject*, int>>(),
+                              mayBeEnd ? m_pIndex->ReferrersWithPositions(ProjectRelation::ConnectorEnd, obj)
+                                       : std::vector<std::pair<CObject*, int>>());
             // Each one is read by the test below and most go in turn: loaded together.
             for (const auto& candidate : candidates) {
                 const auto* connector = static_cast<const CConnector*>(candidate.first);

@@ -12,9 +12,15 @@
 #include "platform/core/CArray.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
+#include <type_traits>
+
+#include <sys/mman.h>
 
 struct CProjectObjectIndex::Node {
     Block* block = nullptr; // the block that holds the node
@@ -26,6 +32,7 @@ struct CProjectObjectIndex::Node {
     CObject* element = nullptr; // what the array holds at the node's place
     CObject* obj = nullptr;     // the object indexed there: element, or null for a second entry of one object
     const CObject* rel[3] = {nullptr, nullptr, nullptr}; // what the object referred to when last looked at
+    std::uint32_t place = 0; // the node's chunk and its place there, as the object's ticket names them
     // The neighbours in the list of the referrers of rel[i] through the relation of slot i.
     Node* next[3] = {nullptr, nullptr, nullptr};
     Node* prev[3] = {nullptr, nullptr, nullptr};
@@ -33,6 +40,17 @@ struct CProjectObjectIndex::Node {
 };
 
 namespace {
+
+// Each index names itself in the tickets it writes, so that an object's ticket from another
+// project's index is never taken for one of its own.
+std::uint32_t NewIndexSerial()
+{
+    static std::atomic<std::uint32_t> s_LastSerial{0};
+    std::uint32_t serial = ++s_LastSerial;
+    while (serial == 0)
+        serial = ++s_LastSerial;
+    return serial;
+}
 
 // Whether an object is given twice. Each object marks a bit picked by its address, in a bitmap
 // of at least 16 bits per object: only the objects whose bit another one marked too, a small
@@ -72,7 +90,7 @@ bool HasObjectTwice(const std::vector<std::pair<int, CObject*>>& placed)
 
 } // namespace
 
-CProjectObjectIndex::CProjectObjectIndex(CObArray* const (&arrays)[ProjectList::Count])
+CProjectObjectIndex::CProjectObjectIndex(CObArray* const (&arrays)[ProjectList::Count]) : m_Serial(NewIndexSerial())
 {
     for (int list = 0; list < ProjectList::Count; ++list) {
         m_Arrays[list] = arrays[list];
@@ -122,7 +140,7 @@ CProjectObjectIndex::Node* CProjectObjectIndex::NodeMap::Find(const CObject* key
 void CProjectObjectIndex::NodeMap::Grow()
 {
     // The new array is filled before it replaces the old one: a failed allocation loses nothing.
-    std::vector<Slot> grown(m_Slots.empty() ? 64 : m_Slots.size() * 2);
+    std::vector<Slot, TableAllocator<Slot>> grown(m_Slots.empty() ? 64 : m_Slots.size() * 2);
     std::swap(grown, m_Slots);
     m_Shift = 64 - std::countr_zero(m_Slots.size());
     const std::size_t mask = m_Slots.size() - 1;
@@ -194,6 +212,111 @@ void CProjectObjectIndex::NodeMap::Erase(const CObject* key, const Node* node)
     --m_Count;
 }
 
+// ---- The nodes of objects
+
+CProjectObjectIndex::Node* CProjectObjectIndex::NodeOf(const CObject* obj) const
+{
+    // The ticket is trusted only when it names a node of this index that indexes the object
+    // now: a copy's, one left from an earlier listing or one of another project's index names
+    // none.
+    const Node* node = NamedNode(obj);
+    return node && node->obj == obj ? const_cast<Node*>(node) : nullptr;
+}
+
+const CProjectObjectIndex::Node* CProjectObjectIndex::NamedNode(const CObject* obj) const
+{
+    const std::uint64_t ticket = obj ? obj->m_IndexTicket : 0;
+    if (static_cast<std::uint32_t>(ticket >> 32) != m_Serial)
+        return nullptr;
+    const auto place = static_cast<std::uint32_t>(ticket);
+    const std::uint32_t chunk = place >> ChunkShift;
+    const std::uint32_t offset = place & (ChunkLimit - 1);
+    if (chunk >= m_ChunkSizes.size() || offset >= m_ChunkSizes[chunk])
+        return nullptr;
+    return m_Chunks[chunk].get() + offset;
+}
+
+// ---- The chunks of nodes
+
+namespace {
+constexpr std::size_t IndexLargePage = std::size_t{2} << 20; // bytes; the large pages of x86-64 and of most Linux systems
+}
+
+std::size_t CProjectObjectIndex::LargestChunk()
+{
+    return std::min<std::size_t>(IndexLargePage / sizeof(Node), ChunkLimit);
+}
+
+void* CProjectObjectIndex::AllocateTable(std::size_t bytes)
+{
+    const bool large = bytes >= IndexLargePage / 2;
+    const std::size_t alignment = large ? IndexLargePage : alignof(std::max_align_t);
+    const std::size_t size = (std::max<std::size_t>(bytes, 1) + alignment - 1) / alignment * alignment;
+    void* memory = std::aligned_alloc(alignment, size);
+    if (!memory)
+        AfxThrowMemoryException();
+#ifdef MADV_HUGEPAGE
+    // Only advice: without large pages the table works the same.
+    if (large)
+        madvise(memory, size, MADV_HUGEPAGE);
+#endif
+    return memory;
+}
+
+void CProjectObjectIndex::FreeTable(void* memory) noexcept
+{
+    std::free(memory);
+}
+
+CProjectObjectIndex::Node* CProjectObjectIndex::NewChunk(std::size_t count)
+{
+    Node* nodes = static_cast<Node*>(AllocateTable(count * sizeof(Node)));
+    std::uninitialized_value_construct_n(nodes, count);
+    return nodes;
+}
+
+void CProjectObjectIndex::TableFree::operator()(void* memory) const noexcept
+{
+    // Nodes and blocks hold nothing to destroy.
+    static_assert(std::is_trivially_destructible_v<Node> && std::is_trivially_destructible_v<Block>);
+    FreeTable(memory);
+}
+
+CProjectObjectIndex::Block* CProjectObjectIndex::NewBlock()
+{
+    if (m_FreeBlocks.empty()) {
+        // Doubling: a large project soon has slabs of a large page each.
+        const std::size_t count = std::clamp<std::size_t>(m_BlockCount, 8, IndexLargePage / sizeof(Block));
+        m_FreeBlocks.reserve(m_BlockCount + count);
+        std::unique_ptr<Block, TableFree> slab(static_cast<Block*>(AllocateTable(count * sizeof(Block))));
+        m_BlockSlabs.push_back(std::move(slab));
+        m_BlockCount += count;
+        for (std::size_t i = count; i-- > 0;)
+            m_FreeBlocks.push_back(m_BlockSlabs.back().get() + i);
+    }
+    Block* block = m_FreeBlocks.back();
+    m_FreeBlocks.pop_back();
+    // Default-initialised: no nodes, and the room for them left as it is.
+    return new (block) Block;
+}
+
+void CProjectObjectIndex::FreeBlock(Block* block) noexcept
+{
+    m_FreeBlocks.push_back(block);
+}
+
+CProjectObjectIndex::Block* CProjectObjectIndex::InsertNewBlock(std::vector<Block*>& blocks, std::size_t at)
+{
+    Block* block = NewBlock();
+    try {
+        blocks.insert(blocks.begin() + static_cast<std::ptrdiff_t>(at), block);
+    } catch (...) {
+        FreeBlock(block);
+        throw;
+    }
+    return block;
+}
+
 // ---- The blocks
 
 int CProjectObjectIndex::BlocksBefore(int list, int index) const
@@ -236,7 +359,7 @@ void CProjectObjectIndex::RenumberBlocks(int list)
 int CProjectObjectIndex::PositionOf(const Node* node) const
 {
     const Block* block = node->block;
-    const std::vector<Node*>& nodes = block->nodes;
+    const BlockNodes& nodes = block->nodes;
     const int size = static_cast<int>(nodes.size());
     // Looked for outwards from where it was last: a remove cascade or an undo moves the nodes of a
     // block by a few places, and a scan of the whole block would cost the same for every node.
@@ -296,27 +419,27 @@ void CProjectObjectIndex::Link(int list, Node* node, int position)
     Block* block = Locate(list, position, offset);
     ForgetPlace();
     if (!block) {
-        auto first = std::make_unique<Block>();
+        Block* first = InsertNewBlock(m_Blocks[list], 0);
         first->nodes.push_back(node);
-        m_Blocks[list].push_back(first.get());
-        node->block = first.release();
+        node->block = first;
         RenumberBlocks(list);
         return;
     }
+    // A full block is cut in two once the node is in: the block that takes its second half is
+    // made first, so that a failure to make it leaves everything as it was.
+    Block* moved = block->nodes.size() >= MaxBlock
+                       ? InsertNewBlock(m_Blocks[list], static_cast<std::size_t>(block->index) + 1)
+                       : nullptr;
     block->nodes.insert(block->nodes.begin() + offset, node);
     node->block = block;
     node->offset = offset;
-    AddToLength(list, block->index, 1);
-    if (block->nodes.size() <= MaxBlock)
+    if (!moved) {
+        AddToLength(list, block->index, 1);
         return;
-    // Cut in two: the second half moves to a new block after it.
-    auto second = std::make_unique<Block>();
+    }
     const std::size_t half = block->nodes.size() / 2;
-    second->nodes.assign(block->nodes.begin() + static_cast<std::ptrdiff_t>(half), block->nodes.end());
-    std::vector<Block*>& blocks = m_Blocks[list];
-    blocks.insert(blocks.begin() + block->index + 1, second.get());
+    moved->nodes.assign(block->nodes.begin() + static_cast<std::ptrdiff_t>(half), block->nodes.end());
     block->nodes.resize(half);
-    Block* moved = second.release();
     for (std::size_t i = 0; i < moved->nodes.size(); ++i) {
         moved->nodes[i]->block = moved;
         moved->nodes[i]->offset = static_cast<int>(i);
@@ -337,7 +460,7 @@ CProjectObjectIndex::Node* CProjectObjectIndex::Unlink(int list, int position)
     if (block->nodes.empty()) {
         std::vector<Block*>& blocks = m_Blocks[list];
         blocks.erase(blocks.begin() + block->index);
-        delete block;
+        FreeBlock(block);
         RenumberBlocks(list);
     } else {
         AddToLength(list, block->index, -1);
@@ -509,35 +632,56 @@ void CProjectObjectIndex::Resync(Node* node)
 void CProjectObjectIndex::Forget(Node* node)
 {
     Unregister(node);
-    if (node->obj) {
-        m_Nodes.Erase(node->obj, node);
-    }
+    // The object is not touched (it may be gone already): its ticket stops naming a node that
+    // indexes it, and it is found no more.
+    node->obj = nullptr;
+    node->element = nullptr;
     if (node->projectAnnotation)
         std::erase(m_ProjectAnnotations, node);
     // Never allocates: the free list has room for every node of every chunk.
     m_FreeNodes.push_back(node);
 }
 
+void CProjectObjectIndex::ForgetLeaving(Node* node, CObject* leaving)
+{
+    // The object that the caller takes out is alive, and put back later it is looked up first:
+    // a ticket that names no node lets that look-up end without reading the node it named.
+    if (leaving && node->obj == leaving)
+        leaving->m_IndexTicket = 0;
+    Forget(node);
+}
+
 CProjectObjectIndex::Node* CProjectObjectIndex::NewNode(int list, CObject* obj)
 {
     if (m_FreeNodes.empty()) {
         // Nodes come in chunks: a large project is indexed without an allocation per object.
-        const std::size_t count = std::clamp<std::size_t>(m_NodeCount / 4, 64, 4096);
-        m_Chunks.push_back(std::make_unique<Node[]>(count));
+        const std::size_t count = std::clamp<std::size_t>(m_NodeCount / 4, 64, LargestChunk());
+        if (m_Chunks.size() >= MaxChunks)
+            AfxThrowMemoryException();
+        const std::uint32_t chunk = static_cast<std::uint32_t>(m_Chunks.size());
+        m_FreeNodes.reserve(m_NodeCount + count);
+        std::unique_ptr<Node, TableFree> nodes(NewChunk(count));
+        m_Chunks.push_back(std::move(nodes));
+        m_ChunkSizes.push_back(static_cast<std::uint32_t>(count));
         m_NodeCount += count;
-        m_FreeNodes.reserve(m_NodeCount);
-        for (std::size_t i = count; i-- > 0;)
-            m_FreeNodes.push_back(&m_Chunks.back()[i]);
+        for (std::size_t i = count; i-- > 0;) {
+            Node* fresh = m_Chunks.back().get() + i;
+            fresh->place = (chunk << ChunkShift) | static_cast<std::uint32_t>(i);
+            m_FreeNodes.push_back(fresh);
+        }
     }
     Node* node = m_FreeNodes.back();
     m_FreeNodes.pop_back();
+    const std::uint32_t place = node->place;
     *node = Node();
+    node->place = place;
     node->list = list;
     node->element = obj;
-    node->obj = obj;
     // An object listed twice (which the primitives never allow) is found at its first place.
-    if (obj && !m_Nodes.Insert(obj, node))
-        node->obj = nullptr;
+    if (obj && !NodeOf(obj)) {
+        node->obj = obj;
+        obj->m_IndexTicket = (static_cast<std::uint64_t>(m_Serial) << 32) | place;
+    }
     if (node->obj) {
         ReadRelations(node, node->rel);
         Register(node);
@@ -555,7 +699,7 @@ void CProjectObjectIndex::ClearList(int list)
     for (Block* block : m_Blocks[list]) {
         for (Node* node : block->nodes)
             Forget(node);
-        delete block;
+        FreeBlock(block);
     }
     m_Blocks[list].clear();
     m_Fenwick[list].clear();
@@ -570,9 +714,7 @@ void CProjectObjectIndex::RebuildList(int list)
     // Blocks filled to half their limit leave room to grow on either side.
     for (INT_PTR i = 0; i < array.GetSize(); ++i) {
         if (blocks.empty() || blocks.back()->nodes.size() >= MaxBlock / 2) {
-            auto block = std::make_unique<Block>();
-            blocks.push_back(block.get());
-            block.release();
+            InsertNewBlock(blocks, blocks.size());
         }
         Node* node = NewNode(list, array.GetAt(i));
         node->block = blocks.back();
@@ -636,7 +778,7 @@ void CProjectObjectIndex::Insert(int list, CObject* obj, int position)
         array.InsertAt(position, obj);
         // A list changed around the primitives, or an object it holds already, is indexed
         // again from the array.
-        if (Size(list) != array.GetSize() - 1 || m_Nodes.Find(obj)) {
+        if (Size(list) != array.GetSize() - 1 || NodeOf(obj)) {
             RebuildList(list);
             return;
         }
@@ -644,7 +786,7 @@ void CProjectObjectIndex::Insert(int list, CObject* obj, int position)
         return;
     }
     StartDeferring(list);
-    if (position < 0 || position > Size(list) || m_Nodes.Find(obj))
+    if (position < 0 || position > Size(list) || NodeOf(obj))
         AfxThrowInvalidArgException();
     // The array grows now, so that writing it out later never allocates.
     array.Add(obj);
@@ -667,7 +809,7 @@ CObject* CProjectObjectIndex::Remove(int list, int position)
             return obj;
         }
         if (Node* node = Unlink(list, position))
-            Forget(node);
+            ForgetLeaving(node, obj);
         return obj;
     }
     StartDeferring(list);
@@ -675,7 +817,7 @@ CObject* CProjectObjectIndex::Remove(int list, int position)
         AfxThrowInvalidArgException();
     Node* node = Unlink(list, position);
     CObject* element = node->element;
-    Forget(node);
+    ForgetLeaving(node, element);
     m_FirstChange[list] = std::min(m_FirstChange[list], position);
     if (m_Changes[list].size() < ReplayLimit)
         m_Changes[list].push_back({element, position, false});
@@ -697,15 +839,12 @@ void CProjectObjectIndex::Reblock(int list, const std::vector<Node*>& nodes, int
 {
     std::vector<Block*>& blocks = m_Blocks[list];
     for (Block* block : blocks)
-        delete block;
+        FreeBlock(block);
     blocks.clear();
     // Filled to half their limit, as when the list is indexed from its array.
     for (Node* node : nodes) {
         if (blocks.empty() || blocks.back()->nodes.size() >= MaxBlock / 2) {
-            auto block = std::make_unique<Block>();
-            block->nodes.reserve(MaxBlock / 2);
-            blocks.push_back(block.get());
-            block.release();
+            InsertNewBlock(blocks, blocks.size());
         }
         node->block = blocks.back();
         node->offset = static_cast<int>(blocks.back()->nodes.size());
@@ -729,9 +868,9 @@ bool CProjectObjectIndex::InsertAll(int list, const std::vector<std::pair<int, C
     int previous = -1;
     for (std::size_t i = 0; i < placed.size(); ++i) {
         if (i + Ahead < placed.size())
-            m_Nodes.Prefetch(placed[i + Ahead].second);
+            __builtin_prefetch(placed[i + Ahead].second);
         const auto& [position, obj] = placed[i];
-        if (!obj || position <= previous || position >= total || m_Nodes.Find(obj))
+        if (!obj || position <= previous || position >= total || NodeOf(obj))
             return false;
         previous = position;
     }
@@ -753,6 +892,13 @@ bool CProjectObjectIndex::InsertAll(int list, const std::vector<std::pair<int, C
                 Prefetch(list, next[Ahead].second, -1, false, true);
             if (placed.end() - next > static_cast<std::ptrdiff_t>(Ahead / 2))
                 Prefetch(list, next[Ahead / 2].second, -1, true, true);
+            // The free node that the object Ahead places on will take (the free nodes are
+            // taken from the back): nodes freed in the order of a random removal lie anywhere.
+            if (m_FreeNodes.size() > Ahead) {
+                const Node* spare = m_FreeNodes[m_FreeNodes.size() - 1 - Ahead];
+                __builtin_prefetch(spare, 1);
+                __builtin_prefetch(reinterpret_cast<const char*>(spare) + 64, 1);
+            }
             // The array grows now, so that writing it out later never allocates.
             array.Add(next->second);
             nodes.push_back(NewNode(list, next->second));
@@ -826,7 +972,6 @@ bool CProjectObjectIndex::RemoveAll(int list, const std::vector<std::pair<int, C
                 __builtin_prefetch(old[static_cast<std::size_t>(next[2 * Ahead].first)]);
             if (places.end() - next > Ahead) {
                 const Node* ahead = old[static_cast<std::size_t>(next[Ahead].first)];
-                m_Nodes.Prefetch(ahead->obj);
                 for (int slot = 0; slot < 3; ++slot) {
                     if (ahead->next[slot])
                         __builtin_prefetch(ahead->next[slot]);
@@ -839,7 +984,7 @@ bool CProjectObjectIndex::RemoveAll(int list, const std::vector<std::pair<int, C
                     }
                 }
             }
-            Forget(node);
+            ForgetLeaving(node, next->second);
             ++next;
         } else {
             nodes.push_back(node);
@@ -926,7 +1071,8 @@ void CProjectObjectIndex::Prefetch(int list, const CObject* obj, int position, b
         block = Locate(list, std::min(position, m_Lengths[list]), offset);
         m_LastPlace = kept;
     }
-    const Node* node = near ? m_Nodes.Find(obj) : nullptr;
+    // The object's ticket is read only while the object is known to be alive.
+    const Node* node = near && alive ? NodeOf(obj) : nullptr;
     if (!near) {
         __builtin_prefetch(obj);
         __builtin_prefetch(reinterpret_cast<const char*>(obj) + 64);
@@ -939,7 +1085,6 @@ void CProjectObjectIndex::Prefetch(int list, const CObject* obj, int position, b
         } else if (alive && list == ProjectList::Component) {
             __builtin_prefetch(&static_cast<const CComponent*>(obj)->m_pHost);
         }
-        m_Nodes.Prefetch(obj);
         if (block)
             __builtin_prefetch(block);
         return;
@@ -969,9 +1114,18 @@ void CProjectObjectIndex::Prefetch(int list, const CObject* obj, int position, b
     }
 }
 
+void CProjectObjectIndex::PrefetchPlace(const Node* node)
+{
+    // The block's header and the node's slot there: both addresses follow from the node.
+    if (const Block* block = node->block) {
+        __builtin_prefetch(block);
+        __builtin_prefetch(block->nodes.data() + std::clamp(node->offset, 0, static_cast<int>(MaxBlock)));
+    }
+}
+
 void CProjectObjectIndex::PrefetchLookUps(const CObject* obj) const
 {
-    m_Nodes.Prefetch(obj);
+    __builtin_prefetch(obj);
     for (const NodeMap& heads : m_Heads)
         heads.Prefetch(obj);
 }
@@ -981,7 +1135,8 @@ void CProjectObjectIndex::PrefetchReferrers(const CObject* obj, bool near) const
     if (!obj)
         return;
     if (!near) {
-        if (const Node* node = m_Nodes.Find(obj))
+        // Not NodeOf: its check would wait for the node that this starts to load.
+        if (const Node* node = NamedNode(obj))
             __builtin_prefetch(node);
         for (const NodeMap& heads : m_Heads) {
             if (const Node* head = heads.Find(obj))
@@ -989,16 +1144,23 @@ void CProjectObjectIndex::PrefetchReferrers(const CObject* obj, bool near) const
         }
         return;
     }
-    if (const Node* node = m_Nodes.Find(obj); node && node->block)
-        __builtin_prefetch(node->block);
+    if (const Node* node = NodeOf(obj))
+        PrefetchPlace(node);
     // A few referrers of each relation: most objects have one or two.
     constexpr int Few = 4;
     for (int relation = 0; relation < ProjectRelation::Count; ++relation) {
         int count = 0;
         for (const Node* node = m_Heads[relation].Find(obj); node && count < Few; ++count) {
             __builtin_prefetch(node->obj);
-            __builtin_prefetch(node->block);
+            PrefetchPlace(node);
             PrefetchLookUps(node->obj);
+            // The fields by which the cascade tells how a connector refers to the object.
+            if (node->list == ProjectList::Connector && node->obj) {
+                const auto* connector = static_cast<const CConnector*>(node->obj);
+                __builtin_prefetch(&connector->m_pStartComponent);
+                __builtin_prefetch(&connector->m_pEndComponent);
+                __builtin_prefetch(&connector->m_pLinkedConnector);
+            }
             // What taking the referrer out of the index reads: its neighbours among the
             // referrers of what it refers to, and the heads of those.
             for (int other = 0; other < 3; ++other) {
@@ -1011,6 +1173,26 @@ void CProjectObjectIndex::PrefetchReferrers(const CObject* obj, bool near) const
                 if (const int otherRelation = SlotRelation(node, other); otherRelation >= 0)
                     m_Heads[otherRelation].Prefetch(node->rel[other]);
             }
+            const int slot = SlotOf(node, relation, obj);
+            if (slot < 0)
+                break;
+            node = node->next[slot];
+            if (node)
+                __builtin_prefetch(node);
+        }
+    }
+}
+
+void CProjectObjectIndex::PrefetchReferrerChains(const CObject* obj) const
+{
+    if (!obj)
+        return;
+    // The heads were loaded by the far hint: the referrers after them start loading now, so
+    // that the near hint walks nodes already at hand.
+    constexpr int Few = 4;
+    for (int relation = 0; relation < ProjectRelation::Count; ++relation) {
+        const Node* node = m_Heads[relation].Find(obj);
+        for (int count = 0; node && count < Few; ++count) {
             const int slot = SlotOf(node, relation, obj);
             if (slot < 0)
                 break;
@@ -1056,7 +1238,13 @@ void CProjectObjectIndex::Refresh(int list)
     }
     if (m_bStale) {
         m_bStale = false;
-        m_Nodes.ForEach([this](Node* node) { Resync(node); });
+        for (std::size_t chunk = 0; chunk < m_Chunks.size(); ++chunk) {
+            for (std::uint32_t i = 0; i < m_ChunkSizes[chunk]; ++i) {
+                Node* node = m_Chunks[chunk].get() + i;
+                if (node->obj)
+                    Resync(node);
+            }
+        }
     }
 }
 
@@ -1065,7 +1253,7 @@ int CProjectObjectIndex::Find(const CObject* obj, int* list)
     if (!obj)
         return -1;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const Node* node = m_Nodes.Find(obj);
+        const Node* node = NodeOf(obj);
         if (!node) {
             // A list changed around the primitives may hold it: check the lengths once.
             bool rebuilt = false;
@@ -1137,7 +1325,7 @@ std::vector<CObject*> CProjectObjectIndex::ProjectAnnotations()
 
 void CProjectObjectIndex::Changed(const CObject* obj)
 {
-    Node* node = m_Nodes.Find(obj);
+    Node* node = NodeOf(obj);
     if (!node)
         return;
     // Every change of a relation is told after it is made: the object is registered anew at

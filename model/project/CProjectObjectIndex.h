@@ -5,6 +5,8 @@
 // look-ups and runs the remove cascade in time that grows with what they find, not with the size
 // of the project, while giving exactly the answers of plain scans of the lists.
 //
+// Each listed object names its node by a ticket it carries itself (CObject::m_IndexTicket), so
+// that a look-up of an object it holds reads the object and its node, and no table of addresses.
 // Places are kept per list by the list's nodes in order, cut into blocks of at most MaxBlock
 // nodes, with a Fenwick tree over the blocks' lengths: a node's place is the length of the blocks
 // before its own plus its offset in its block, and a change moves the nodes of one block only.
@@ -23,6 +25,7 @@
 
 #include "platform/core/Types.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -154,6 +157,9 @@ public:
     // nodes that the look-ups found (near false), or, a little later (near true), the objects
     // that refer to obj and where those are indexed. Reads the index's own maps and nodes only.
     void PrefetchReferrers(const CObject* obj, bool near) const;
+    // Between the two: the referrers that follow the heads found, so that the near hint finds
+    // them loaded. Reads the index's own maps and nodes only.
+    void PrefetchReferrerChains(const CObject* obj) const;
 
 private:
     struct Node;
@@ -179,6 +185,14 @@ private:
     void AddToBucket(int relation, int slot, Node* node);
     void RemoveFromBucket(int relation, int slot, Node* node);
     void Forget(Node* node);
+    // The node that indexes obj, found through the object's ticket; null when obj is listed in
+    // none of the lists. obj must be alive: its ticket is read.
+    Node* NodeOf(const CObject* obj) const;
+    // The node that obj's ticket names, not checked: for hints, which only load it.
+    const Node* NamedNode(const CObject* obj) const;
+    // Forget for a node whose object the caller takes out of its list (leaving, alive): the
+    // object's ticket is cleared too.
+    void ForgetLeaving(Node* node, CObject* leaving);
     void ClearList(int list);
     // A node for obj in the list, its relations registered; from the nodes forgotten before when
     // there are any, so that taking objects out and putting them back allocates no nodes.
@@ -200,14 +214,54 @@ private:
     void Reblock(int list, const std::vector<Node*>& nodes, int first);
 
     // ---- The blocks of one list.
-    struct Block {
-        std::vector<Node*> nodes; // in list order; never empty
-        int index = 0;            // in the list's blocks
-    };
     static constexpr std::size_t MaxBlock = 128; // a longer block is cut in two
+    // The nodes of a block, held in the block itself: a node's place is read from the block's
+    // header and its slot there, both found from the node alone, rather than through a second
+    // allocation that is only known once the block is loaded. Room for one node more than
+    // MaxBlock, the moment before a block is cut.
+    class BlockNodes {
+    public:
+        std::size_t size() const { return m_Size; }
+        bool empty() const { return m_Size == 0; }
+        Node* const* data() const { return m_Items; }
+        Node** begin() { return m_Items; }
+        Node** end() { return m_Items + m_Size; }
+        Node* const* begin() const { return m_Items; }
+        Node* const* end() const { return m_Items + m_Size; }
+        Node*& operator[](std::size_t i) { return m_Items[i]; }
+        Node* operator[](std::size_t i) const { return m_Items[i]; }
+        void push_back(Node* node) { m_Items[m_Size++] = node; }
+        void insert(Node** at, Node* node)
+        {
+            std::copy_backward(at, end(), end() + 1);
+            *at = node;
+            ++m_Size;
+        }
+        void erase(Node** at)
+        {
+            std::copy(at + 1, end(), at);
+            --m_Size;
+        }
+        void assign(Node* const* first, Node* const* last)
+        {
+            m_Size = static_cast<std::uint32_t>(last - first);
+            std::copy(first, last, m_Items);
+        }
+        void resize(std::size_t size) { m_Size = static_cast<std::uint32_t>(size); } // shrinks only
+
+    private:
+        std::uint32_t m_Size = 0;
+        Node* m_Items[MaxBlock + 1];
+    };
+    struct Block {
+        int index = 0;     // in the list's blocks
+        BlockNodes nodes;  // in list order; never empty
+    };
     // The number of nodes of the list.
     int Size(int list) const { return m_Lengths[list]; }
     int PositionOf(const Node* node) const;
+    // Starts loading what PositionOf(node) reads.
+    static void PrefetchPlace(const Node* node);
     // The block that holds the position and the offset there; for the position after the last
     // node, the last block (null without blocks) and its length.
     Block* Locate(int list, int position, int& offset) const;
@@ -232,8 +286,25 @@ private:
     std::vector<Block*> m_Blocks[ProjectList::Count]; // owned; in list order
     std::vector<int> m_Fenwick[ProjectList::Count];   // over the blocks' lengths, from 1
     int m_Lengths[ProjectList::Count] = {};
-    // The node of each indexed object: open addressing with linear probing in one array, so that
-    // a look-up is one probe sequence and an entry costs no allocation of its own.
+    // Memory for the index's tables. A table of half a large page of memory or more takes whole
+    // large pages, advised as such where the system offers them: the removals read its entries
+    // in no order, and on small pages nearly every read would first wait for the page's address
+    // to be looked up. Smaller tables come from the heap. Never null (the memory exception).
+    static void* AllocateTable(std::size_t bytes);
+    static void FreeTable(void* memory) noexcept;
+    template <class T> struct TableAllocator {
+        using value_type = T;
+        TableAllocator() = default;
+        template <class U> TableAllocator(const TableAllocator<U>&) noexcept {}
+        T* allocate(std::size_t count) { return static_cast<T*>(AllocateTable(count * sizeof(T))); }
+        void deallocate(T* memory, std::size_t) noexcept { FreeTable(memory); }
+        template <class U> bool operator==(const TableAllocator<U>&) const noexcept { return true; }
+    };
+
+    // A map from objects to nodes: open addressing with linear probing in one array, so that a
+    // look-up is one probe sequence and an entry costs no allocation of its own. Its keys are only
+    // compared, never followed: an object that is gone may stay a key until its referrers are
+    // registered anew.
     class NodeMap {
     public:
         Node* Find(const CObject* key) const;
@@ -245,13 +316,6 @@ private:
         void Set(const CObject* key, Node* node);
         // Only when the key maps to that node.
         void Erase(const CObject* key, const Node* node);
-        template <class F> void ForEach(F f) const
-        {
-            for (const Slot& slot : m_Slots) {
-                if (slot.key)
-                    f(slot.node);
-            }
-        }
 
     private:
         struct Slot {
@@ -260,11 +324,10 @@ private:
         };
         std::size_t Home(const CObject* key) const;
         void Grow();
-        std::vector<Slot> m_Slots; // a power of two long, at most half full
+        std::vector<Slot, TableAllocator<Slot>> m_Slots; // a power of two long, at most half full
         std::size_t m_Count = 0;
         int m_Shift = 64; // 64 - log2 of the slots' count: the product's top bits pick the home
     };
-    NodeMap m_Nodes;
     // For each relation, the first of the referrers of each target; the others follow it through
     // their nodes' next and prev links.
     NodeMap m_Heads[ProjectRelation::Count];
@@ -282,7 +345,34 @@ private:
     static constexpr std::size_t ReplayLimit = 32;
 
     int m_BatchDepth = 0;
-    std::vector<std::unique_ptr<Node[]>> m_Chunks;     // every node, used or free
+    // The node of each indexed object is named by the object's own ticket (CObject::m_IndexTicket):
+    // this index's serial in the high half, the node's chunk and its place in the chunk in the low
+    // half. A removal then finds the node through the object it already holds, not through a
+    // map of addresses that a large project spreads over megabytes.
+    static constexpr std::uint32_t ChunkShift = 15;
+    static constexpr std::uint32_t ChunkLimit = std::uint32_t{1} << ChunkShift; // places in a chunk
+    static constexpr std::size_t MaxChunks = std::size_t{1} << (32 - ChunkShift);
+    // Gives back a table's memory (AllocateTable).
+    struct TableFree {
+        void operator()(void* memory) const noexcept;
+    };
+    // An array of count nodes, in a table's memory (AllocateTable): a large project's chunks
+    // each fill one large page.
+    static Node* NewChunk(std::size_t count);
+    static std::size_t LargestChunk();
+    const std::uint32_t m_Serial;                      // this index's, in the tickets it writes
+    std::vector<std::unique_ptr<Node, TableFree>> m_Chunks; // every node, used or free
+    // Blocks come from slabs of the index's own (AllocateTable), like the nodes: a large
+    // project's blocks lie on a few large pages. A new block holds no nodes.
+    Block* NewBlock();
+    // The block goes back to the free blocks; never allocates.
+    void FreeBlock(Block* block) noexcept;
+    // A new block at the index in the blocks given (the block numbers are not renewed).
+    Block* InsertNewBlock(std::vector<Block*>& blocks, std::size_t at);
+    std::vector<std::unique_ptr<Block, TableFree>> m_BlockSlabs; // every block, used or free
+    std::vector<Block*> m_FreeBlocks;                             // capacity m_BlockCount
+    std::size_t m_BlockCount = 0;                                 // blocks in the slabs
+    std::vector<std::uint32_t> m_ChunkSizes;           // the nodes in each chunk
     std::size_t m_NodeCount = 0;                       // nodes in the chunks
     std::vector<Node*> m_FreeNodes;                    // the nodes not in use; capacity m_NodeCount
     bool m_Behind[ProjectList::Count] = {};            // the array is behind the blocks

@@ -1,6 +1,8 @@
 // Root of the program's object classes, with run-time class information and creation by class.
 #pragma once
 
+#include <cstdint>
+
 class CArchive;
 class CObject;
 
@@ -30,10 +32,16 @@ public:
     static const CRuntimeClass classCObject;
     static const CRuntimeClass* RuntimeClassInfo() { return &classCObject; }
 
+    // Where the project index that lists the object keeps its entry (0: none). Written and read
+    // by that index alone, which checks it against its own entries before it trusts it, so a
+    // stale value is harmless. It belongs to this object, not to its value: a copy starts
+    // without one, and assigning another object's value keeps it.
+    std::uint64_t m_IndexTicket = 0;
+
 protected:
     CObject() = default;
-    CObject(const CObject&) = default;
-    CObject& operator=(const CObject&) = default;
+    CObject(const CObject&) noexcept {}
+    CObject& operator=(const CObject&) noexcept { return *this; }
 };
 
 #define RUNTIME_CLASS(class_name) (&class_name::class##class_name)

@@ -10,6 +10,7 @@
 #include "model/CComponent.h"
 #include "model/CConnector.h"
 #include "model/project/CUndoItems.h"
+#include "model/project/tests/ProjectFileKit.h"
 #include "model/project/tests/ProjectTestKit.h"
 
 #include <gtest/gtest.h>
@@ -1021,4 +1022,222 @@ TEST(ProjectObjectIndex, ObjectsPutBackTogetherAreRefusedWhenOneIsGivenTwice)
     EXPECT_EQ(all, std::vector<CObject*>(project.m_ComponentArray.begin(), project.m_ComponentArray.end()));
     for (int i = 0; i < Count; ++i)
         EXPECT_EQ(i, project.FindListPosition(all[static_cast<std::size_t>(i)], ProjectList::Component));
+}
+
+// Each listed object carries the entry by which its project's index finds it. A copy of the
+// object, an object that takes another's value, an object taken out, and an object listed by
+// another project must each be found where its own project lists it, and nowhere else.
+TEST(ProjectObjectIndex, ObjectsAreFoundThroughTheirOwnEntriesOnly)
+{
+    CProject first;
+    CProject second;
+    ++first.m_UndoSuspend;
+    ++second.m_UndoSuspend;
+    auto* a = new CComponent(&first);
+    auto* b = new CComponent(&first);
+    auto* c = new CComponent(&first);
+    auto* d = new CComponent(&second);
+    for (CComponent* component : {a, b, c})
+        first.InsertComponent(component, nullptr);
+    second.InsertComponent(d, nullptr);
+
+    // A copy is a different object, listed nowhere.
+    const CComponent copy(*b);
+    EXPECT_EQ(-1, first.GetObjectIndex(&copy));
+    EXPECT_EQ(-1, second.GetObjectIndex(&copy));
+    // Taking another listed object's value keeps each where it stands.
+    *b = *c;
+    *a = copy;
+    EXPECT_EQ(0, first.GetObjectIndex(a));
+    EXPECT_EQ(1, first.GetObjectIndex(b));
+    EXPECT_EQ(2, first.GetObjectIndex(c));
+    // Each project finds its own objects only.
+    EXPECT_EQ(-1, second.GetObjectIndex(b));
+    EXPECT_EQ(-1, first.GetObjectIndex(d));
+    EXPECT_EQ(0, second.GetObjectIndex(d));
+
+    // Taken out of the first project and put into the second: found there only.
+    first.RemoveComponentAt(1);
+    EXPECT_EQ(-1, first.GetObjectIndex(b));
+    EXPECT_EQ(1, first.GetObjectIndex(c));
+    second.InsertComponentAt(b, 0);
+    EXPECT_EQ(0, second.GetObjectIndex(b));
+    EXPECT_EQ(1, second.GetObjectIndex(d));
+    EXPECT_EQ(-1, first.GetObjectIndex(b));
+    // Indexed anew from the lists, both projects still agree with them.
+    first.RebuildObjectIndexes();
+    second.RebuildObjectIndexes();
+    EXPECT_EQ(0, first.GetObjectIndex(a));
+    EXPECT_EQ(1, first.GetObjectIndex(c));
+    EXPECT_EQ(0, second.GetObjectIndex(b));
+    EXPECT_EQ(1, second.GetObjectIndex(d));
+    EXPECT_EQ(-1, first.GetObjectIndex(b));
+
+    // Taken out of the array directly and deleted, as a loader replaces a record: the index
+    // lets go of it without reading it, and an object made afterwards (perhaps at the same
+    // address) is not taken for it.
+    first.m_ComponentArray.RemoveAt(0);
+    delete a;
+    EXPECT_EQ(0, first.GetObjectIndex(c));
+    auto* e = new CComponent(&first);
+    EXPECT_EQ(-1, first.GetObjectIndex(e));
+    first.InsertComponentAt(e, 0);
+    EXPECT_EQ(0, first.GetObjectIndex(e));
+    EXPECT_EQ(1, first.GetObjectIndex(c));
+    // The second project deletes b with d.
+}
+
+namespace ObjectIndexReloadTest {
+
+// Every listed component and connector is found at its place, and the connectors at each
+// component's ports are those a scan of the list finds.
+void ExpectIndexedAsListed(const CProject& p)
+{
+    const int components = static_cast<int>(p.m_ComponentArray.GetSize());
+    for (int i = 0; i < components; ++i)
+        ASSERT_EQ(i, p.GetObjectIndex(p.m_ComponentArray.GetAt(i))) << "component " << i;
+    for (int i = 0; i < p.m_ConnectorArray.GetSize(); ++i)
+        ASSERT_EQ(components + i, p.GetObjectIndex(p.m_ConnectorArray.GetAt(i))) << "connector " << i;
+    for (const CComponent* component : p.m_ComponentArray) {
+        for (int port = 0; port <= 1; ++port) {
+            CConnectorArray found;
+            p.GetConnectorsAtPort(found, component, port);
+            ASSERT_EQ(ScanConnectorsAtPort(p, component, port), Elements(found));
+        }
+    }
+}
+
+} // namespace ObjectIndexReloadTest
+
+// Selections deleted as one step in random order, each undone and redone twice: the lists come
+// back place for place, and the index agrees with them after every replay. The project is then
+// saved and read back, and the objects read are indexed as their lists hold them; a deletion in
+// the loaded project takes exactly what plain scans of its lists take.
+TEST(ProjectObjectIndex, ADeletedSelectionUndoneRedoneAndReloadedIsIndexedExactly)
+{
+    using ObjectIndexReloadTest::ExpectIndexedAsListed;
+    ProjectFileKit::RegisteredClasses classes;
+    CProject project(ProjectTestKit::TestDocument());
+    ++project.m_NetworkRebuildSuspend;
+    constexpr int Count = 500;
+    std::vector<CComponent*> components;
+    {
+        CProject::CListBatch batch(project);
+        for (int i = 0; i < Count; ++i) {
+            components.push_back(new CComponent(&project));
+            project.InsertComponent(components.back(), nullptr);
+        }
+        // A ring, and a second connector on every fifth component.
+        for (int i = 0; i < Count; ++i) {
+            auto* connector = new CConnector(&project);
+            connector->SetEnds(components[static_cast<std::size_t>(i)], 0,
+                               components[static_cast<std::size_t>((i + 1) % Count)], 1);
+            project.InsertConnector(connector);
+            if (i % 5 == 0) {
+                auto* extra = new CConnector(&project);
+                extra->SetEnds(components[static_cast<std::size_t>(i)], 1,
+                               components[static_cast<std::size_t>((i + 7) % Count)], 0);
+                project.InsertConnector(extra);
+            }
+        }
+    }
+    project.ResetUndo();
+    auto lists = [&project]() {
+        return std::make_pair(Elements(project.m_ComponentArray), Elements(project.m_ConnectorArray));
+    };
+
+    std::mt19937 random(4711);
+    // A large selection (replayed a list at a time), then a small one (item by item), then one
+    // that also names connectors, some of which its components take first.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const auto before = lists();
+        std::vector<CProjectDispObj*> selection;
+        for (CComponent* component : project.m_ComponentArray)
+            selection.push_back(component);
+        std::shuffle(selection.begin(), selection.end(), random);
+        selection.resize(round == 1 ? 12 : selection.size() / 3);
+        if (round == 2) {
+            for (INT_PTR i = 0; i < project.m_ConnectorArray.GetSize(); i += 9)
+                selection.push_back(project.m_ConnectorArray.GetAt(i));
+            std::shuffle(selection.begin(), selection.end(), random);
+        }
+        ScanRemoval scans(project);
+        for (CProjectDispObj* obj : selection)
+            scans.Remove(obj);
+        project.RequestNewUndoStep();
+        ASSERT_TRUE(project.RemoveObjects(selection));
+        const auto after = lists();
+        ASSERT_EQ(scans.components, after.first);
+        ASSERT_EQ(scans.connectors, after.second);
+        ASSERT_NO_FATAL_FAILURE(ExpectIndexedAsListed(project));
+        for (int replay = 0; replay < 2; ++replay) {
+            project.Undo();
+            ASSERT_EQ(before, lists()) << "undo " << replay;
+            ASSERT_NO_FATAL_FAILURE(ExpectIndexedAsListed(project));
+            project.Redo();
+            ASSERT_EQ(after, lists()) << "redo " << replay;
+            ASSERT_NO_FATAL_FAILURE(ExpectIndexedAsListed(project));
+        }
+    }
+
+    const ProjectFileKit::Stored stored = ProjectFileKit::Store(project);
+    CProject loaded(ProjectTestKit::TestDocument());
+    ++loaded.m_NetworkRebuildSuspend;
+    ProjectFileKit::Load(loaded, stored.m_Bytes, stored.m_Table);
+    ASSERT_EQ(project.m_ComponentArray.GetSize(), loaded.m_ComponentArray.GetSize());
+    ASSERT_EQ(project.m_ConnectorArray.GetSize(), loaded.m_ConnectorArray.GetSize());
+    ASSERT_NO_FATAL_FAILURE(ExpectIndexedAsListed(loaded));
+    // The objects of the saved project are not the loaded project's.
+    EXPECT_EQ(-1, loaded.GetObjectIndex(project.m_ComponentArray.GetAt(0)));
+
+    std::vector<CProjectDispObj*> selection;
+    for (CComponent* component : loaded.m_ComponentArray)
+        selection.push_back(component);
+    std::shuffle(selection.begin(), selection.end(), random);
+    selection.resize(selection.size() / 2);
+    ScanRemoval scans(loaded);
+    for (CProjectDispObj* obj : selection)
+        scans.Remove(obj);
+    loaded.RequestNewUndoStep();
+    ASSERT_TRUE(loaded.RemoveObjects(selection));
+    EXPECT_EQ(scans.components, Elements(loaded.m_ComponentArray));
+    EXPECT_EQ(scans.connectors, Elements(loaded.m_ConnectorArray));
+    ASSERT_NO_FATAL_FAILURE(ExpectIndexedAsListed(loaded));
+}
+
+// A project large enough that its index keeps its nodes in chunks of the largest size (which
+// take memory of their own kind): every object is found at its place before and after a
+// deleted selection is undone.
+TEST(ProjectObjectIndex, ObjectsOfALargeProjectAreFoundAtTheirPlaces)
+{
+    CProject project(ProjectTestKit::TestDocument());
+    ++project.m_NetworkRebuildSuspend;
+    constexpr int Count = 50000;
+    std::vector<CComponent*> components;
+    {
+        CProject::CListBatch batch(project);
+        for (int i = 0; i < Count; ++i) {
+            components.push_back(new CComponent(&project));
+            project.InsertComponent(components.back(), nullptr);
+        }
+    }
+    project.ResetUndo();
+    auto expectFoundInOrder = [&project](const char* when) {
+        for (int i = 0; i < project.m_ComponentArray.GetSize(); ++i)
+            ASSERT_EQ(i, project.GetObjectIndex(project.m_ComponentArray.GetAt(i))) << when << ", place " << i;
+    };
+    ASSERT_NO_FATAL_FAILURE(expectFoundInOrder("built"));
+    std::vector<CProjectDispObj*> selection(components.begin(), components.end());
+    std::shuffle(selection.begin(), selection.end(), std::mt19937(99));
+    selection.resize(Count / 3);
+    project.RequestNewUndoStep();
+    ASSERT_TRUE(project.RemoveObjects(selection));
+    ASSERT_EQ(Count - Count / 3, project.m_ComponentArray.GetSize());
+    ASSERT_NO_FATAL_FAILURE(expectFoundInOrder("deleted"));
+    for (CProjectDispObj* gone : selection)
+        ASSERT_EQ(-1, project.GetObjectIndex(gone));
+    project.Undo();
+    ASSERT_EQ(std::vector<CObject*>(components.begin(), components.end()), Elements(project.m_ComponentArray));
+    ASSERT_NO_FATAL_FAILURE(expectFoundInOrder("undone"));
 }
