@@ -1130,6 +1130,25 @@ void CProjectObjectIndex::PrefetchLookUps(const CObject* obj) const
         heads.Prefetch(obj);
 }
 
+template <typename Visit>
+void CProjectObjectIndex::VisitFewReferrers(const CObject* obj, Visit&& visit) const
+{
+    // Most objects have one or two referrers of each relation.
+    constexpr int Few = 4;
+    for (int relation = 0; relation < ProjectRelation::Count; ++relation) {
+        const Node* node = m_Heads[relation].Find(obj);
+        for (int count = 0; node && count < Few; ++count) {
+            visit(node);
+            const int slot = SlotOf(node, relation, obj);
+            if (slot < 0)
+                break;
+            node = node->next[slot];
+            if (node)
+                __builtin_prefetch(node);
+        }
+    }
+}
+
 void CProjectObjectIndex::PrefetchReferrers(const CObject* obj, bool near) const
 {
     if (!obj)
@@ -1146,41 +1165,30 @@ void CProjectObjectIndex::PrefetchReferrers(const CObject* obj, bool near) const
     }
     if (const Node* node = NodeOf(obj))
         PrefetchPlace(node);
-    // A few referrers of each relation: most objects have one or two.
-    constexpr int Few = 4;
-    for (int relation = 0; relation < ProjectRelation::Count; ++relation) {
-        int count = 0;
-        for (const Node* node = m_Heads[relation].Find(obj); node && count < Few; ++count) {
-            __builtin_prefetch(node->obj);
-            PrefetchPlace(node);
-            PrefetchLookUps(node->obj);
-            // The fields by which the cascade tells how a connector refers to the object.
-            if (node->list == ProjectList::Connector && node->obj) {
-                const auto* connector = static_cast<const CConnector*>(node->obj);
-                __builtin_prefetch(&connector->m_pStartComponent);
-                __builtin_prefetch(&connector->m_pEndComponent);
-                __builtin_prefetch(&connector->m_pLinkedConnector);
-            }
-            // What taking the referrer out of the index reads: its neighbours among the
-            // referrers of what it refers to, and the heads of those.
-            for (int other = 0; other < 3; ++other) {
-                if (!node->rel[other])
-                    continue;
-                if (node->next[other])
-                    __builtin_prefetch(node->next[other]);
-                if (node->prev[other])
-                    __builtin_prefetch(node->prev[other]);
-                if (const int otherRelation = SlotRelation(node, other); otherRelation >= 0)
-                    m_Heads[otherRelation].Prefetch(node->rel[other]);
-            }
-            const int slot = SlotOf(node, relation, obj);
-            if (slot < 0)
-                break;
-            node = node->next[slot];
-            if (node)
-                __builtin_prefetch(node);
+    VisitFewReferrers(obj, [&](const Node* node) {
+        __builtin_prefetch(node->obj);
+        PrefetchPlace(node);
+        PrefetchLookUps(node->obj);
+        // The fields by which the cascade tells how a connector refers to the object.
+        if (node->list == ProjectList::Connector && node->obj) {
+            const auto* connector = static_cast<const CConnector*>(node->obj);
+            __builtin_prefetch(&connector->m_pStartComponent);
+            __builtin_prefetch(&connector->m_pEndComponent);
+            __builtin_prefetch(&connector->m_pLinkedConnector);
         }
-    }
+        // What taking the referrer out of the index reads: its neighbours among the
+        // referrers of what it refers to, and the heads of those.
+        for (int other = 0; other < 3; ++other) {
+            if (!node->rel[other])
+                continue;
+            if (node->next[other])
+                __builtin_prefetch(node->next[other]);
+            if (node->prev[other])
+                __builtin_prefetch(node->prev[other]);
+            if (const int otherRelation = SlotRelation(node, other); otherRelation >= 0)
+                m_Heads[otherRelation].Prefetch(node->rel[other]);
+        }
+    });
 }
 
 void CProjectObjectIndex::PrefetchReferrerChains(const CObject* obj) const
@@ -1189,18 +1197,7 @@ void CProjectObjectIndex::PrefetchReferrerChains(const CObject* obj) const
         return;
     // The heads were loaded by the far hint: the referrers after them start loading now, so
     // that the near hint walks nodes already at hand.
-    constexpr int Few = 4;
-    for (int relation = 0; relation < ProjectRelation::Count; ++relation) {
-        const Node* node = m_Heads[relation].Find(obj);
-        for (int count = 0; node && count < Few; ++count) {
-            const int slot = SlotOf(node, relation, obj);
-            if (slot < 0)
-                break;
-            node = node->next[slot];
-            if (node)
-                __builtin_prefetch(node);
-        }
-    }
+    VisitFewReferrers(obj, [](const Node*) {});
 }
 
 // ---- Answers

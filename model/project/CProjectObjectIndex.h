@@ -164,6 +164,11 @@ public:
 private:
     struct Node;
 
+    // Visits the first few referrers of obj through every relation, starting to load each
+    // next one as it goes.
+    template <typename Visit>
+    void VisitFewReferrers(const CObject* obj, Visit&& visit) const;
+
     // Brings the index up to date with the arrays and the objects' fields: the list's nodes
     // (every list for -1) and every snapshot.
     void Refresh(int list = -1);

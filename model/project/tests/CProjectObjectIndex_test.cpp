@@ -879,6 +879,34 @@ void ModelRedo(const CUndoLevel& level, ListModel (&lists)[ProjectList::Count])
     }
 }
 
+// count components joined in a ring by connectors, and with extraEvery > 0 a second connector
+// on every extraEvery-th component to the seventh after it; undo cleared.
+std::vector<CComponent*> AddComponentRing(CProject& project, int count, int extraEvery = 0)
+{
+    std::vector<CComponent*> components;
+    {
+        CProject::CListBatch batch(project);
+        for (int i = 0; i < count; ++i) {
+            components.push_back(new CComponent(&project));
+            project.InsertComponent(components.back(), nullptr);
+        }
+        for (int i = 0; i < count; ++i) {
+            auto* connector = new CConnector(&project);
+            connector->SetEnds(components[static_cast<std::size_t>(i)], 0,
+                               components[static_cast<std::size_t>((i + 1) % count)], 1);
+            project.InsertConnector(connector);
+            if (extraEvery > 0 && i % extraEvery == 0) {
+                auto* extra = new CConnector(&project);
+                extra->SetEnds(components[static_cast<std::size_t>(i)], 1,
+                               components[static_cast<std::size_t>((i + 7) % count)], 0);
+                project.InsertConnector(extra);
+            }
+        }
+    }
+    project.ResetUndo();
+    return components;
+}
+
 } // namespace
 
 // A deleted selection large enough to be undone and redone a list at a time, replayed after the
@@ -889,21 +917,7 @@ TEST(ProjectObjectIndex, ALargeDeletedSelectionReplaysAsItsItemsOneByOne)
     CProject project(ProjectTestKit::TestDocument());
     ++project.m_NetworkRebuildSuspend;
     constexpr int Count = 600;
-    std::vector<CComponent*> components;
-    {
-        CProject::CListBatch batch(project);
-        for (int i = 0; i < Count; ++i) {
-            components.push_back(new CComponent(&project));
-            project.InsertComponent(components.back(), nullptr);
-        }
-        for (int i = 0; i < Count; ++i) {
-            auto* connector = new CConnector(&project);
-            connector->SetEnds(components[static_cast<std::size_t>(i)], 0,
-                               components[static_cast<std::size_t>((i + 1) % Count)], 1);
-            project.InsertConnector(connector);
-        }
-    }
-    project.ResetUndo();
+    const std::vector<CComponent*> components = AddComponentRing(project, Count);
     std::vector<int> order(Count);
     std::iota(order.begin(), order.end(), 0);
     std::shuffle(order.begin(), order.end(), std::mt19937(7));
@@ -1120,28 +1134,8 @@ TEST(ProjectObjectIndex, ADeletedSelectionUndoneRedoneAndReloadedIsIndexedExactl
     CProject project(ProjectTestKit::TestDocument());
     ++project.m_NetworkRebuildSuspend;
     constexpr int Count = 500;
-    std::vector<CComponent*> components;
-    {
-        CProject::CListBatch batch(project);
-        for (int i = 0; i < Count; ++i) {
-            components.push_back(new CComponent(&project));
-            project.InsertComponent(components.back(), nullptr);
-        }
-        // A ring, and a second connector on every fifth component.
-        for (int i = 0; i < Count; ++i) {
-            auto* connector = new CConnector(&project);
-            connector->SetEnds(components[static_cast<std::size_t>(i)], 0,
-                               components[static_cast<std::size_t>((i + 1) % Count)], 1);
-            project.InsertConnector(connector);
-            if (i % 5 == 0) {
-                auto* extra = new CConnector(&project);
-                extra->SetEnds(components[static_cast<std::size_t>(i)], 1,
-                               components[static_cast<std::size_t>((i + 7) % Count)], 0);
-                project.InsertConnector(extra);
-            }
-        }
-    }
-    project.ResetUndo();
+    // A ring, and a second connector on every fifth component.
+    const std::vector<CComponent*> components = AddComponentRing(project, Count, 5);
     auto lists = [&project]() {
         return std::make_pair(Elements(project.m_ComponentArray), Elements(project.m_ConnectorArray));
     };
