@@ -560,8 +560,6 @@ protected:
     // step of its own.
     void BeginPdfBackgroundDrag();
     void EndPdfBackgroundDrag();
-    LRESULT OnMButtonDownMsg(WPARAM wParam, LPARAM lParam);
-    LRESULT OnMButtonUpMsg(WPARAM wParam, LPARAM lParam);
     bool m_bPdfDragRecorded = false; // the drag under way has recorded its undo step
 
 public:
@@ -613,10 +611,9 @@ public:
     static int (*s_pRunConnectorAnnotationDialog)(CEquipment* connector, CMyArray<WORD, WORD>& chosen);
 
 protected:
-    LRESULT OnLButtonDownMsg(WPARAM wParam, LPARAM lParam);
-    LRESULT OnLButtonUpMsg(WPARAM wParam, LPARAM lParam);
-    LRESULT OnMouseMoveMsg(WPARAM wParam, LPARAM lParam);
-    LRESULT OnLButtonDblClkMsg(WPARAM wParam, LPARAM lParam);
+    // A mouse message unpacked for its handler: the keys and buttons, and the client point.
+    template <void (CQuorvexView::*Handler)(UINT, CPoint)>
+    LRESULT OnMouseMsg(WPARAM wParam, LPARAM lParam);
     LRESULT OnRButtonUpMsg(WPARAM wParam, LPARAM lParam);
     LRESULT OnViewKeyDownMsg(WPARAM wParam, LPARAM lParam);
     LRESULT OnSetCursorMsg(WPARAM wParam, LPARAM lParam);

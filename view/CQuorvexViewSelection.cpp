@@ -22,10 +22,10 @@
 #include "view/ViewResources.h"
 
 BEGIN_MESSAGE_MAP(CQuorvexView, CCommonView)
-ON_MESSAGE(WM_LBUTTONDOWN, OnLButtonDownMsg)
-ON_MESSAGE(WM_LBUTTONUP, OnLButtonUpMsg)
-ON_MESSAGE(WM_MOUSEMOVE, OnMouseMoveMsg)
-ON_MESSAGE(WM_LBUTTONDBLCLK, OnLButtonDblClkMsg)
+ON_MESSAGE(WM_LBUTTONDOWN, OnMouseMsg<&CQuorvexView::OnLButtonDown>)
+ON_MESSAGE(WM_LBUTTONUP, OnMouseMsg<&CQuorvexView::OnLButtonUp>)
+ON_MESSAGE(WM_MOUSEMOVE, OnMouseMsg<&CQuorvexView::OnMouseMove>)
+ON_MESSAGE(WM_LBUTTONDBLCLK, OnMouseMsg<&CQuorvexView::OnLButtonDblClk>)
 ON_MESSAGE(WM_RBUTTONUP, OnRButtonUpMsg)
 ON_MESSAGE(WM_KEYDOWN, OnViewKeyDownMsg)
 ON_MESSAGE(WM_SETCURSOR, OnSetCursorMsg)
@@ -86,8 +86,8 @@ ON_COMMAND(32943, OnPdfBackgroundMove)
 ON_COMMAND(32945, OnPdfBackgroundScalingDialog)
 ON_COMMAND(32946, OnPdfBackgroundRotateLeft)
 ON_COMMAND(32947, OnPdfBackgroundRotateRight)
-ON_MESSAGE(WM_MBUTTONDOWN, OnMButtonDownMsg)
-ON_MESSAGE(WM_MBUTTONUP, OnMButtonUpMsg)
+ON_MESSAGE(WM_MBUTTONDOWN, OnMouseMsg<&CQuorvexView::OnMButtonDown>)
+ON_MESSAGE(WM_MBUTTONUP, OnMouseMsg<&CQuorvexView::OnMButtonUp>)
 ON_UPDATE_COMMAND_UI(32890, OnUpdateDataLinks)
 ON_UPDATE_COMMAND_UI(32771, OnUpdateStatusPanes)
 ON_UPDATE_COMMAND_UI(32773, OnUpdateStatusPanes)
@@ -148,6 +148,13 @@ bool IsChooserKind(const CProjectDispObj* obj)
 }
 
 } // namespace
+
+template <void (CQuorvexView::*Handler)(UINT, CPoint)>
+LRESULT CQuorvexView::OnMouseMsg(WPARAM wParam, LPARAM lParam)
+{
+    (this->*Handler)(static_cast<UINT>(wParam), PointOf(lParam));
+    return 0;
+}
 
 // ---- Selection
 
@@ -319,42 +326,6 @@ int CQuorvexView::ChooseObjectType(const CSelectProjectDispObjInfoArray& entries
     if (dialog.DoModal() != IDOK)
         return -1;
     return dialog.m_nChosen;
-}
-
-LRESULT CQuorvexView::OnLButtonDownMsg(WPARAM wParam, LPARAM lParam)
-{
-    OnLButtonDown(static_cast<UINT>(wParam), PointOf(lParam));
-    return 0;
-}
-
-LRESULT CQuorvexView::OnLButtonUpMsg(WPARAM wParam, LPARAM lParam)
-{
-    OnLButtonUp(static_cast<UINT>(wParam), PointOf(lParam));
-    return 0;
-}
-
-LRESULT CQuorvexView::OnMouseMoveMsg(WPARAM wParam, LPARAM lParam)
-{
-    OnMouseMove(static_cast<UINT>(wParam), PointOf(lParam));
-    return 0;
-}
-
-LRESULT CQuorvexView::OnMButtonDownMsg(WPARAM wParam, LPARAM lParam)
-{
-    OnMButtonDown(static_cast<UINT>(wParam), PointOf(lParam));
-    return 0;
-}
-
-LRESULT CQuorvexView::OnMButtonUpMsg(WPARAM wParam, LPARAM lParam)
-{
-    OnMButtonUp(static_cast<UINT>(wParam), PointOf(lParam));
-    return 0;
-}
-
-LRESULT CQuorvexView::OnLButtonDblClkMsg(WPARAM wParam, LPARAM lParam)
-{
-    OnLButtonDblClk(static_cast<UINT>(wParam), PointOf(lParam));
-    return 0;
 }
 
 // Escape ends what the mouse was doing (as the Cancel command does); the other keys scroll.

@@ -2,6 +2,7 @@
 // columns and checks, and the user's clicks reach the controls.
 #include "platform/qt/CQtCheckListPeers.h"
 #include "platform/qt/CQtDialogWidget.h"
+#include "platform/qt/tests/QtPaintKit.h"
 #include "platform/ui/CCheckListCtrl.h"
 #include "platform/ui/CTabCheckListBox.h"
 
@@ -14,26 +15,9 @@
 #include <cstdlib>
 #include <memory>
 
-namespace {
-
-struct CheckListQtApp {
-    CheckListQtApp()
-    {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        if (!QApplication::instance())
-            m_App = std::make_unique<QApplication>(m_Argc, m_Argv);
-    }
-    int m_Argc = 1;
-    char m_Name[8] = "vantrel";
-    char* m_Argv[2] = {m_Name, nullptr};
-    std::unique_ptr<QApplication> m_App;
-};
-
-} // namespace
-
 TEST(CQtCheckListPeers, TabColumnsAndChecksShowAndClicksComeBack)
 {
-    CheckListQtApp app;
+    QtWidgetsScope app;
     QWidget host;
     CTabCheckListBox list;
     list.Create(WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, CRect(0, 0, 200, 100), nullptr, 1);
@@ -63,7 +47,7 @@ TEST(CQtCheckListPeers, TabColumnsAndChecksShowAndClicksComeBack)
 
 TEST(CQtCheckListPeers, HeaderCheckFollowsAndDrivesTheItems)
 {
-    CheckListQtApp app;
+    QtWidgetsScope app;
     QWidget host;
     CCheckListCtrl list;
     list.Create(WS_VISIBLE | LVS_REPORT, CRect(0, 0, 300, 200), nullptr, 1);

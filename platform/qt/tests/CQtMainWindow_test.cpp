@@ -8,6 +8,7 @@
 #include "platform/core/tests/TempFolder.h"
 #include "platform/qt/CQtDesktop.h"
 #include "platform/qt/CQtMainWindow.h"
+#include "platform/qt/tests/QtWindowKit.h"
 #include "platform/ui/CDocManager.h"
 #include "platform/ui/CMDIFrameWnd.h"
 
@@ -39,36 +40,8 @@ QStringList MenuTitles(QMenuBar* bar)
     return titles;
 }
 
-class QtMainWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        ::setenv("XDG_DATA_HOME", (m_Temp / "data").c_str(), 1);
-        ::setenv("XDG_RUNTIME_DIR", m_Temp.Path().c_str(), 1);
-        m_App.SetRootFolder(CString((m_Temp / "profile").string()));
-        m_App.SetProfileVersion();
-        m_App.m_strHelpPath = CString(VT_BINARY_DIR) + "/vantrel.chm";
-        m_App.m_strRuntimeFolder = CString(m_Temp.Path().string());
-        m_App.m_bShowSplash = ShowSplash();
-        const char* argv[] = {"vantrel"};
-        m_App.SetCommandLine(1, argv);
-        m_Desktop = std::make_unique<CQtDesktop>(m_Argc, m_Argv);
-        ASSERT_TRUE(m_Desktop->Start(m_App));
-        m_Window = m_Desktop->GetMainWindow();
-    }
-    void TearDown() override { m_Desktop.reset(); }
-    virtual bool ShowSplash() const { return false; }
-
-    TempFolder m_Temp;
-    CMessageBoxRecorder m_Messages;
-    CQuorvexApp m_App;
-    int m_Argc = 1;
-    char m_Arg0[8] = "vantrel";
-    char* m_Argv[2] = {m_Arg0, nullptr};
-    std::unique_ptr<CQtDesktop> m_Desktop;
-    CQtMainWindow* m_Window = nullptr;
-};
+// The program's desktop started offscreen, with its main window.
+using QtMainWindowTest = QtWindowKit::DesktopTest;
 
 TEST_F(QtMainWindowTest, WindowIsBuiltFromTheTables)
 {

@@ -16,6 +16,8 @@
 #include "sheets/CDlgCommon.h"
 #include "sheets/CPSCommonProjectDispObj.h"
 
+#include "platform/qt/tests/QtPaintKit.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,25 +53,11 @@ public:
     std::unique_ptr<CPPCoordinationCostAdditional> m_Cost;
 };
 
-// A QApplication for the test when none runs.
-struct QtApplicationForTest {
-    QtApplicationForTest()
-    {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        if (!QApplication::instance())
-            m_App = std::make_unique<QApplication>(m_Argc, m_Argv);
-    }
-    int m_Argc = 1;
-    char m_Name[8] = "vantrel";
-    char* m_Argv[2] = {m_Name, nullptr};
-    std::unique_ptr<QApplication> m_App;
-};
-
 } // namespace
 
 TEST(QtSheetWindow, OpensWithItsTreeAndTheNotesPage)
 {
-    QtApplicationForTest qt;
+    QtWidgetsScope qt;
     CMessageBoxRecorder messages;
     CProject project;
     auto* pump = new CComponent(&project);
@@ -141,7 +129,7 @@ TEST(QtSheetWindow, OpensWithItsTreeAndTheNotesPage)
 
 TEST(QtDialogWidget, TwoValueRowsSitUnderTheirColumnHeadings)
 {
-    QtApplicationForTest qt;
+    QtWidgetsScope qt;
     static const CDialogTemplate seasons{
         9301,
         "Seasons",
@@ -172,7 +160,7 @@ TEST(QtDialogWidget, TwoValueRowsSitUnderTheirColumnHeadings)
 
 TEST(QtSheetWindow, OutlivesItsSheetSafely)
 {
-    QtApplicationForTest qt;
+    QtWidgetsScope qt;
     CProject project;
     auto* pump = new CComponent(&project);
     project.InsertComponent(pump, nullptr);
@@ -193,7 +181,7 @@ TEST(QtSheetWindow, OutlivesItsSheetSafely)
 
 TEST(QtDialogWidget, ColourButtonShowsItsColourAndOffersThePalette)
 {
-    QtApplicationForTest qt;
+    QtWidgetsScope qt;
     static const CDialogTemplate colours{9302, "Colours", {{4101, DlgControlKind::ColorButton, "Color:", 0, "Line"}}};
     struct CColoursDialog : CDlgCommon {
         CColoursDialog() : CDlgCommon(&colours, nullptr) {}
@@ -242,7 +230,7 @@ TEST(QtDialogWidget, ColourButtonShowsItsColourAndOffersThePalette)
 
 TEST(QtDialogWidget, SpinSitsBesideItsBuddyAndStepsTheShapeWidth)
 {
-    QtApplicationForTest qt;
+    QtWidgetsScope qt;
     CProject project;
     auto* rect = new CProjectShapeRect(&project, true, 0, 0.05, true, RGB(255, 255, 0), CPointD(1.0, 1.0));
     project.InsertProjectShape(rect, nullptr);

@@ -3,6 +3,7 @@
 #include "platform/qt/CQtClipboard.h"
 #include "platform/qt/CQtPopupMenu.h"
 #include "platform/qt/CQtPrintPreview.h"
+#include "platform/qt/tests/QtPaintKit.h"
 #include "platform/ui/CDC.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CPrintDevice.h"
@@ -26,19 +27,6 @@
 #include <memory>
 
 namespace {
-
-struct ViewServicesQtApp {
-    ViewServicesQtApp()
-    {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        if (!QApplication::instance())
-            m_App = std::make_unique<QApplication>(m_Argc, m_Argv);
-    }
-    int m_Argc = 1;
-    char m_Name[8] = "vantrel";
-    char* m_Argv[2] = {m_Name, nullptr};
-    std::unique_ptr<QApplication> m_App;
-};
 
 // Runs the check once the loop of a modal window (a menu, a dialog) is running; it must end
 // that window itself.
@@ -83,7 +71,7 @@ class QtClipboard : public ::testing::Test {
 protected:
     void SetUp() override { QGuiApplication::clipboard()->clear(); }
 
-    ViewServicesQtApp m_App;
+    QtWidgetsScope m_App;
     CQtClipboard m_Clipboard;
 };
 
@@ -179,7 +167,7 @@ TEST_F(QtClipboard, DataPutWithoutEmptyJoinsWhatIsThere)
 
 TEST(QtPopupMenu, ViewContextMenuBuildsItsItems)
 {
-    ViewServicesQtApp app;
+    QtWidgetsScope app;
     RegisterViewResources();
     CMenu resource;
     ASSERT_TRUE(resource.LoadMenu(IDR_VIEW_CONTEXT_MENU));
@@ -259,7 +247,7 @@ TEST(QtPopupMenu, ViewContextMenuBuildsItsItems)
 
 TEST(QtPopupMenu, TrackAnswersTheChosenCommandAndNothingWhenDismissed)
 {
-    ViewServicesQtApp app;
+    QtWidgetsScope app;
     CMenu menu;
     menu.AppendMenu(MF_STRING, 101, "&First");
     menu.AppendMenu(MF_SEPARATOR);
@@ -293,7 +281,7 @@ TEST(QtPopupMenu, TrackAnswersTheChosenCommandAndNothingWhenDismissed)
 
 TEST(QtPrintPreview, ShowsThePagesTheJobPrints)
 {
-    ViewServicesQtApp app;
+    QtWidgetsScope app;
     CQtPrintPreview preview;
     int passes = 0;
     int pagesDrawn = 0;
@@ -331,7 +319,7 @@ TEST(QtPrintPreview, ShowsThePagesTheJobPrints)
 
 TEST(QtPrintPreview, PaperWithoutASizeShowsNothing)
 {
-    ViewServicesQtApp app;
+    QtWidgetsScope app;
     CQtPrintPreview preview;
     bool ran = false;
     bool print = true;
@@ -345,7 +333,7 @@ TEST(QtPrintPreview, PaperWithoutASizeShowsNothing)
 
 TEST(QtPrintPreview, PrintButtonClosesThePreviewAndAsksForTheJob)
 {
-    ViewServicesQtApp app;
+    QtWidgetsScope app;
     CQtPrintPreview preview;
     int passes = 0;
     const CPrintPreviewService::Job job = [&](CPrintDevice& device) {

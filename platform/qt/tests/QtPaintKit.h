@@ -1,7 +1,8 @@
-// Shared by the painting tests: a Qt application for the test's lifetime (offscreen, made only
-// when none runs), white images, and what a picture shows where.
+// Shared by the painting and window tests: a Qt application for the test's lifetime (offscreen,
+// made only when none runs), white images, and what a picture shows where.
 #pragma once
 
+#include <QApplication>
 #include <QColor>
 #include <QGuiApplication>
 #include <QImage>
@@ -10,22 +11,27 @@
 #include <cstdlib>
 #include <memory>
 
-class QtPaintScope {
+template <typename Application>
+class QtApplicationScope {
 public:
-    QtPaintScope()
+    QtApplicationScope()
     {
         if (QCoreApplication::instance() == nullptr) {
             ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-            m_App = std::make_unique<QGuiApplication>(m_Argc, m_Argv);
+            m_App = std::make_unique<Application>(m_Argc, m_Argv);
         }
     }
 
 private:
     int m_Argc = 1;
-    char m_Name[16] = "painting";
+    char m_Name[16] = "vantrel";
     char* m_Argv[2] = {m_Name, nullptr};
-    std::unique_ptr<QGuiApplication> m_App;
+    std::unique_ptr<Application> m_App;
 };
+
+// For painting alone, and for windows and widgets.
+using QtPaintScope = QtApplicationScope<QGuiApplication>;
+using QtWidgetsScope = QtApplicationScope<QApplication>;
 
 inline QImage WhiteImage(int width, int height)
 {

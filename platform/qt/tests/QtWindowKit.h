@@ -46,13 +46,15 @@ protected:
         m_App.SetProfileVersion();
         m_App.m_strHelpPath = CString(VT_BINARY_DIR) + "/vantrel.chm";
         m_App.m_strRuntimeFolder = CString(m_Temp.Path().string());
-        m_App.m_bShowSplash = false;
+        m_App.m_bShowSplash = ShowSplash();
         const char* argv[] = {"vantrel"};
         m_App.SetCommandLine(1, argv);
         m_Desktop = std::make_unique<CQtDesktop>(m_Argc, m_Argv);
         ASSERT_TRUE(m_Desktop->Start(m_App));
         m_Window = m_Desktop->GetMainWindow();
     }
+
+    virtual bool ShowSplash() const { return false; }
 
     TempFolder m_Temp;
     CMessageBoxRecorder m_Messages;
