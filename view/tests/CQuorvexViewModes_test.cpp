@@ -13,6 +13,7 @@
 #include "model/project/tests/ProjectTestKit.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CDocument.h"
+#include "view/tests/BuildTestKit.h"
 #include "view/tests/ViewTestKit.h"
 
 #include <gtest/gtest.h>
@@ -89,29 +90,6 @@ public:
     void GetBoundsWithConnectPoints(CRectD& out) const override
     {
         out = CRectD(m_Position.x - 0.3, m_Position.y - 0.3, m_Position.x + 0.3, m_Position.y + 0.3);
-    }
-};
-
-// A hydronic connector that splits at an inserted component: it keeps the route before the cut
-// up to the inlet, the new part takes the rest from the outlet.
-class CModeTestPipe : public CConnector {
-public:
-    explicit CModeTestPipe(CProject* project) : CConnector(project) {}
-    BYTE GetMedium() const override { return ConnectionType::Hydronic; }
-    CConnector* SplitAtComponent(int segment, CComponent* inserted, int portIn, int portOut) override
-    {
-        if (!inserted || segment < 1 || segment >= m_Route.GetSize())
-            return nullptr;
-        auto* second = new CModeTestPipe(m_pProject);
-        second->m_Route.Copy(m_Route);
-        CComponent* oldEnd = m_pEndComponent;
-        const int oldEndPort = m_nEndPort;
-        TrimEndFrom(segment, inserted->GetPortDirection(portIn));
-        second->TrimStartTo(segment, inserted->GetPortDirection(portOut));
-        second->SetEnds(inserted, portOut, oldEnd, oldEndPort);
-        SetEnd(inserted, portIn, false);
-        second->SetStart(inserted, portOut, false);
-        return second;
     }
 };
 
@@ -588,7 +566,7 @@ TEST_F(ViewModesTest, AValveDroppedOnAPipeGoesInLineWithTheFlowInOneStep)
         auto* b = new CModeTestComponent(&project, {6.0, 1.0}, PortDirection::Left, -0.25);
         project.InsertComponent(a, nullptr);
         project.InsertComponent(b, nullptr);
-        auto* pipe = new CModeTestPipe(&project);
+        auto* pipe = new BuildTestKit::CBuildTestPipe(&project);
         pipe->SetEnds(a, 0, b, 0);
         pipe->m_Route.Add(CPointD(1.25, 1.0));
         pipe->m_Route.Add(CPointD(5.75, 1.0));
@@ -666,7 +644,7 @@ TEST_F(ViewModesTest, AComponentWithTwoPortsOfEqualRolesGoesInWhateverTheFlow)
         auto* b = new CModeTestComponent(&project, {6.0, 1.0}, PortDirection::Left, -0.25);
         project.InsertComponent(a, nullptr);
         project.InsertComponent(b, nullptr);
-        auto* pipe = new CModeTestPipe(&project);
+        auto* pipe = new BuildTestKit::CBuildTestPipe(&project);
         if (k.reversed) {
             pipe->SetEnds(b, 0, a, 0);
             pipe->m_Route.Add(CPointD(5.75, 1.0));
