@@ -196,14 +196,5 @@ bool CAnnotation::EditProperties(CProjectDispObjArray* selection, CObArray*, DWO
 {
     auto& editors = AnnotationPropertiesEditors();
     auto it = editors.find(GetRuntimeClass());
-    if (it == editors.end())
-        return false;
-    CProjectDispObjArray edited;
-    if (selection && selection->GetSize() > 0)
-        edited.Copy(*selection);
-    else
-        edited.Add(this);
-    // The editor is copied: it may be replaced while its dialog is open.
-    const PropertiesEditor editor = it->second;
-    return editor(edited);
+    return it != editors.end() && EditWith(it->second, selection);
 }

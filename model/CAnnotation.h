@@ -195,10 +195,8 @@ public:
     // (the component annotations) opens nothing and answers false.
     bool EditProperties(CProjectDispObjArray* selection, CObArray* navigation, DWORD flags) override;
 
-    // ---- The properties editors. The dialogs live above the model, so the application
-    // installs one per annotation class; it edits the annotations of its class in the selection
-    // it is given and answers true when the user pressed OK.
-    using PropertiesEditor = std::function<bool(CProjectDispObjArray& selection)>;
+    // ---- The properties editors: the application installs one per annotation class; it edits
+    // the annotations of its class in the selection it is given.
     // Installs the editor of exactly this class (an empty one removes it); the previous one is
     // returned.
     static PropertiesEditor SetPropertiesEditor(const CRuntimeClass* annotationClass, PropertiesEditor editor);

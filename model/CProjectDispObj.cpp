@@ -174,6 +174,18 @@ bool CProjectDispObj::EditProperties(CProjectDispObjArray*, CObArray*, DWORD)
     return false;
 }
 
+bool CProjectDispObj::EditWith(PropertiesEditor editor, const CProjectDispObjArray* selection)
+{
+    if (!editor)
+        return false;
+    CProjectDispObjArray edited;
+    if (selection && selection->GetSize() > 0)
+        edited.Copy(*selection);
+    else
+        edited.Add(this);
+    return editor(edited);
+}
+
 void CProjectDispObj::SetProject(CProject* project)
 {
     m_pProject = project;

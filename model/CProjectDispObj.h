@@ -17,6 +17,8 @@
 #include "platform/core/Geometry.h"
 #include "platform/core/Types.h"
 
+#include <functional>
+
 class CArchive;
 class CComponent;
 class CMyDC;
@@ -97,6 +99,9 @@ public:
     // Opens the class's property sheet over the selection (navigation: the objects the sheet can
     // step through); true when the user confirmed. Base: false.
     virtual bool EditProperties(CProjectDispObjArray* selection, CObArray* navigation, DWORD flags);
+    // A properties dialog that lives above the model, installed by the application: it edits
+    // the objects of the selection it is given and answers true when the user confirmed.
+    using PropertiesEditor = std::function<bool(CProjectDispObjArray& selection)>;
     virtual void SetProject(CProject* project);
     // The own prefix when one is in use and not empty, else the default prefix.
     virtual void GetTagPrefix(CString& out) const;
@@ -193,6 +198,9 @@ public:
     static constexpr int MaxListedUnitTags = 100;
 
 protected:
+    // Runs the editor on the selection, or on this object alone when there is none; false
+    // without an editor. The editor is copied: it may be replaced while its dialog is open.
+    bool EditWith(PropertiesEditor editor, const CProjectDispObjArray* selection);
     // The tag of the object inside container: the prefix, "-", the container's own tag (when it
     // uses one) or its automatic number, then, with more than one object of the kind there, "."
     // and this object's number (plus the unit); with neither a unit nor a shared tag, the tags of

@@ -91,15 +91,7 @@ CProjectShape::PropertiesEditor CProjectShape::SetPropertiesEditor(PropertiesEdi
 
 bool CProjectShape::EditProperties(CProjectDispObjArray* selection, CObArray*, DWORD)
 {
-    const PropertiesEditor& editor = ShapePropertiesEditor();
-    if (!editor)
-        return false;
-    CProjectDispObjArray edited;
-    if (selection && selection->GetSize() > 0)
-        edited.Copy(*selection);
-    else
-        edited.Add(this);
-    return editor(edited);
+    return EditWith(ShapePropertiesEditor(), selection);
 }
 
 void CProjectShape::GetDisplayBounds(CRectD& out, bool) const

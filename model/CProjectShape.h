@@ -80,9 +80,8 @@ public:
     // is left as it is. Base: nothing.
     virtual void Stretch(const CRectD& frame, const CPointD& anchor, const CSizeD& delta);
 
-    // ---- The properties editor. The dialog lives above the model, so the application installs
-    // it; it edits the shapes of the selection it is given and answers true when confirmed.
-    using PropertiesEditor = std::function<bool(CProjectDispObjArray& selection)>;
+    // ---- The properties editor, installed by the application: it edits the shapes of the
+    // selection it is given.
     // Installs the editor; the previous one is returned.
     static PropertiesEditor SetPropertiesEditor(PropertiesEditor editor);
 
