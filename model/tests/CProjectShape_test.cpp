@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace RecordArchive;
 using namespace ProjectRecords;
@@ -399,4 +400,38 @@ TEST(CProjectShape, TheProjectFileMakesEveryShapeClassByItsTag)
     // The vertex part and the base are never listed.
     EXPECT_EQ(ProjectClassFactory::Create(ProjectClassFactory::List::ProjectShape, 0x306, &project), nullptr);
     EXPECT_EQ(ProjectClassFactory::Create(ProjectClassFactory::List::ProjectShape, 0x300, &project), nullptr);
+}
+
+TEST(CProjectShape, ThePropertiesEditorEditsTheSelectionOrTheShapeAndMayBeReplacedWhileItRuns)
+{
+    CProject project;
+    CProjectShapeEllipse first(&project);
+    CProjectShapeEllipse second(&project);
+    std::vector<std::vector<CProjectDispObj*>> edited;
+    // The editor's state lives in what it captured: an editor replaced while its dialog is
+    // open must still run to its end on that state.
+    const std::vector<int> answer{1, 2, 3};
+    CProjectShape::PropertiesEditor previous =
+        CProjectShape::SetPropertiesEditor([&edited, answer](CProjectDispObjArray& selection) {
+            std::vector<CProjectDispObj*> objects;
+            for (int i = 0; i < selection.GetSize(); ++i)
+                objects.push_back(selection.GetAt(i));
+            edited.push_back(objects);
+            CProjectShape::SetPropertiesEditor(nullptr);
+            return answer.size() == 3 && answer[2] == 3;
+        });
+    CProjectDispObjArray selection;
+    selection.Add(&first);
+    selection.Add(&second);
+    EXPECT_TRUE(second.EditProperties(&selection, nullptr, 0));
+    EXPECT_FALSE(first.EditProperties(nullptr, nullptr, 0)); // removed by the editor itself
+    CProjectShape::SetPropertiesEditor([&edited](CProjectDispObjArray& selection) {
+        edited.push_back({selection.GetAt(0)});
+        return false;
+    });
+    EXPECT_FALSE(first.EditProperties(nullptr, nullptr, 0));
+    CProjectShape::SetPropertiesEditor(std::move(previous));
+    ASSERT_EQ(2u, edited.size());
+    EXPECT_EQ((std::vector<CProjectDispObj*>{&first, &second}), edited[0]);
+    EXPECT_EQ((std::vector<CProjectDispObj*>{&first}), edited[1]);
 }
