@@ -184,6 +184,8 @@ void CQuorvexView::MoveInsertionBuild(const CPointD& delta)
         return;
     ++project->m_NetworkRebuildSuspend;
     ++RedrawSuppressCount;
+    // Counted before the move, so that a build dragged out of a detail's frame leaves it.
+    CDetailContainment containment(project, m_PendingArray);
     for (CProjectDispObj* obj : m_PendingArray) {
         // A contained object moves with its container, an annotation with its owner.
         const CProjectDispObj* container = project->FindContainer(obj, false);
@@ -191,7 +193,6 @@ void CQuorvexView::MoveInsertionBuild(const CPointD& delta)
             continue;
         obj->Offset(delta);
     }
-    CDetailContainment containment(project, m_PendingArray);
     containment.Apply();
     --RedrawSuppressCount;
     --project->m_NetworkRebuildSuspend;

@@ -2,6 +2,7 @@
 // "Insert Duplicate Schematic Component" follow the mouse (mode 22, or mode 16 for one
 // component) until a click drops them, as one undo step that undoes and redoes exactly.
 #include "model/CAssembly.h"
+#include "model/CFloorPlanDetail.h"
 #include "model/CProjectBuild.h"
 #include "platform/ui/CCmdUI.h"
 #include "view/tests/BuildTestKit.h"
@@ -144,6 +145,36 @@ TEST_F(ViewBuildTest, AWizardResultFollowsTheMouseAsOneGroupAndDropsAsOneUndoSte
         EXPECT_TRUE(NearPt(redone[i], placedRoute[i]));
     EXPECT_EQ(pipe->m_pStartComponent, a);
     EXPECT_EQ(pipe->m_pEndComponent, b);
+}
+
+TEST_F(ViewBuildTest, AWizardResultFollowingTheMouseJoinsADetailsFrameAndLeavesItAgain)
+{
+    // A detail (scale 2) whose frame covers x 1.2 .. 4.8, y 1.2 .. 4.8.
+    auto* detail = new CFloorPlanDetail(&m_Project, true, 48.0, 48.0);
+    detail->m_DetailScale = 2.0;
+    m_Project.InsertComponent(detail, nullptr);
+    auto* frame = new CBuildTestBox(&m_Project, {3.0, 3.0}, 1.8);
+    frame->m_pHost = detail;
+    frame->m_Configuration = CFloorPlanDetail::DetailAreaKind;
+    m_Project.InsertComponent(frame, nullptr);
+    m_Project.ResetUndo();
+    Move(ToPx(5.0), ToPx(3.0));
+    Command(35002);
+    ASSERT_EQ(m_View.GetEditMode(), CQuorvexView::ModePlaceBuild);
+    auto* a = static_cast<CComponent*>(m_Project.m_ComponentArray[2]);
+    auto* b = static_cast<CComponent*>(m_Project.m_ComponentArray[3]);
+    EXPECT_EQ(FindConnection(frame, a), nullptr);
+
+    Move(ToPx(1.5), ToPx(1.5)); // a (1.7, 1.7), b (3.7, 2.7): inside
+    EXPECT_NE(FindConnection(frame, a), nullptr);
+    EXPECT_NE(FindConnection(frame, b), nullptr);
+    EXPECT_DOUBLE_EQ(a->m_ZoomFactor, 2.0);
+
+    Move(ToPx(6.0), ToPx(4.0)); // out of the frame again
+    EXPECT_EQ(FindConnection(frame, a), nullptr);
+    EXPECT_EQ(FindConnection(frame, b), nullptr);
+    EXPECT_DOUBLE_EQ(a->m_ZoomFactor, 1.0);
+    EXPECT_DOUBLE_EQ(b->m_ZoomFactor, 1.0);
 }
 
 TEST_F(ViewBuildTest, EscapeWhilePlacingAWizardResultTakesTheWholeGroupOut)
