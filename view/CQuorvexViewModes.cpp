@@ -815,7 +815,9 @@ void CQuorvexView::OnLButtonUp(UINT, CPoint point)
         SelectInRect(DeviceToModel(band), true);
     }
     if (project) {
-        if (m_DragObjectArray.GetSize() == 0) {
+        // A move also drags the joined ends of unselected walls along (in m_DragObjectArray):
+        // only a grip drag ends by tidying the dragged connectors instead.
+        if (m_nEditMode != ModeGrips) {
             for (CProjectDispObj* obj : m_SelectionArray) {
                 if (!obj->IsKindOf(RUNTIME_CLASS(CComponent)))
                     continue;
