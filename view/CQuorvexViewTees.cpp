@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -197,9 +198,11 @@ bool CQuorvexView::TeeOffConnector(bool preview, CComponent* c, CConnector* k, i
     if (!t)
         return false;
     const bool vertical = k->IsSegmentVertical(segment);
+    // Put back as it was when the pipe refuses the tee.
+    const CPointD position = c->GetPosition();
+    BYTE operation = 0; // a quarter turn one way (1) or the other (3)
     if (c->IsInline()) {
         const BYTE d0 = c->GetPortDirection(port);
-        BYTE operation = 0;
         if (vertical)
             operation = d0 == 3 ? 1 : (d0 == 4 ? 3 : 0);
         else
@@ -228,13 +231,17 @@ bool CQuorvexView::TeeOffConnector(bool preview, CComponent* c, CConnector* k, i
     }
     c->MovePortTo(port, target);
     t->SetPosition(teeAt);
-    project->AddUndoItem(new CUndoConnectorModify(k));
+    auto pipeBefore = std::make_unique<CUndoConnectorModify>(k);
     CConnector* k2 = k->SplitAtComponent(segment, t, 0, 1);
     if (!k2) {
         // A class that does not split takes no tee; k is unchanged.
         delete t;
+        if (operation)
+            c->ApplyOrientation(operation == 1 ? 3 : 1);
+        c->SetPosition(position);
         return false;
     }
+    project->AddUndoItem(pipeBefore.release());
     ++RedrawSuppressCount;
     project->InsertComponent(t, nullptr);
     JoinDetailOfConnector(*project, t, k);

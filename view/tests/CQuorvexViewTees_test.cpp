@@ -273,3 +273,43 @@ TEST_F(ViewTeesTest, ASpaceDeviceDroppedOnAnotherDeviceOfASpaceJoinsThatSpace)
     EXPECT_EQ(FindConnection(space, grille), nullptr);
     EXPECT_EQ(m_Project.m_PhysicalConnectionArray.GetSize(), 1);
 }
+
+namespace {
+
+// A pipe that makes a tee but will not be split at it.
+class CUnsplitTestPipe : public CBuildTestPipe {
+public:
+    using CBuildTestPipe::CBuildTestPipe;
+    CConnector* SplitAtComponent(int, CComponent*, int, int) override { return nullptr; }
+};
+
+} // namespace
+
+TEST_F(ViewTeesTest, APipeThatWillNotSplitLeavesTheDroppedComponentAsItWas)
+{
+    // An in-line component dropped on a vertical pipe would turn a quarter and move its port
+    // beside the line; the pipe refuses the tee, so it is dropped as it is, where the mouse is.
+    CBuildTestBox* a = AddBox({3.0, 1.0}, {PortDirection::Bottom});
+    CBuildTestBox* b = AddBox({3.0, 6.0}, {PortDirection::Top});
+    auto* pipe = new CUnsplitTestPipe(&m_Project);
+    pipe->SetEnds(a, 0, b, 0);
+    pipe->m_Route.Add(CPointD(3.0, 1.25));
+    pipe->m_Route.Add(CPointD(3.0, 5.75));
+    m_Project.InsertConnector(pipe);
+    m_Project.ResetUndo();
+    m_Project.RequestNewUndoStep();
+    const int steps = UndoSteps();
+
+    auto* c = new CBuildTestBox(&m_Project, {0.0, 0.0});
+    c->AddPort(PortDirection::Top);
+    c->m_bInline = true;
+    Drop(c, {3.25, 3.5});
+
+    EXPECT_EQ(FindTee(), nullptr);
+    EXPECT_EQ(m_Project.m_ConnectorArray.GetSize(), 1);
+    EXPECT_EQ(c->GetPortDirection(0), PortDirection::Top);
+    EXPECT_EQ(c->m_Operations, (std::vector<BYTE>{1, 3})); // turned, and back
+    EXPECT_TRUE(NearPt(c->GetPosition(), {3.25, 3.5}));
+    EXPECT_EQ(pipe->m_pEndComponent, b);
+    EXPECT_LE(UndoSteps(), steps + 1);
+}
