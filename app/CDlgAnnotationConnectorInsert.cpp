@@ -1,6 +1,7 @@
 #include "app/CDlgAnnotationConnectorInsert.h"
 
 #include "model/AnnotationItemTitles.h"
+#include "model/CAnnotationConnector.h"
 #include "model/CConnector.h"
 #include "model/project/CProject.h"
 #include "platform/core/MessageBox.h"
@@ -28,11 +29,6 @@ const CDialogTemplate CDlgAnnotationConnectorInsert::Template{
     }};
 
 namespace {
-
-// Display switches of the project: the connector's tag line, its other items.
-constexpr DWORD ShowConnectorTag = 0x004;
-constexpr DWORD ShowConnectorData = 0x008;
-constexpr WORD IdentificationItem = 2;
 
 const HelpIdPair ConnectorAnnotationHelpIds[] = {
     {CDlgAnnotationConnectorInsert::IDC_ITEMS, 103000},
@@ -73,8 +69,7 @@ BOOL CDlgAnnotationConnectorInsert::OnInitDialog()
         const DWORD shown = m_pProject ? m_pProject->m_AnnotationItems : 0;
         const WORD* ids = m_pConnector ? m_pConnector->GetAnnotationItemIds() : nullptr;
         for (; ids && *ids != 0xFFFF; ++ids) {
-            const DWORD needs = *ids == IdentificationItem ? ShowConnectorTag : ShowConnectorData;
-            if ((shown & needs) != 0)
+            if ((shown & CAnnotationConnector::DisplaySwitchFor(*ids)) != 0)
                 AddListItem(list, GetAnnotationItemTitle(*ids), *ids);
         }
     }

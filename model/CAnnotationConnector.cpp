@@ -205,11 +205,14 @@ bool CAnnotationConnector::IsOnVerticalSegment() const
     return sameX && !sameY;
 }
 
+DWORD CAnnotationConnector::DisplaySwitchFor(WORD item)
+{
+    return item == AnnotationItem::Identification ? AnnotationDisplay::TagConnector : AnnotationDisplay::OtherConnector;
+}
+
 bool CAnnotationConnector::ShowsItem(WORD item) const
 {
-    const DWORD needed =
-        item == AnnotationItem::Identification ? AnnotationDisplay::TagConnector : AnnotationDisplay::OtherConnector;
-    return (GetDisplaySwitches() & needed) != 0;
+    return (GetDisplaySwitches() & DisplaySwitchFor(item)) != 0;
 }
 
 void CAnnotationConnector::FormatItem(WORD item)

@@ -16,6 +16,9 @@ class CAnnotationConnector : public CAnnotationOwned {
     DECLARE_DYNAMIC(CAnnotationConnector)
 
 public:
+    // The project's display switch an item of a connector's annotation needs: the tag line's
+    // for the identification, the other items' for the rest.
+    static DWORD DisplaySwitchFor(WORD item);
     // No owner, no items, no segment.
     explicit CAnnotationConnector(CProject* project);
     // The ids are copied; a non-null font becomes the own font; no segment is chosen yet.
