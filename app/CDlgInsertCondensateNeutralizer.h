@@ -9,8 +9,8 @@ class CDlgInsertCondensateNeutralizer : public CDlgInsertCatalogueChoice {
 public:
     static const CDialogTemplate Template;
 
-    // The remembered choices; the run starts with type 3 and its maker.
-    // The remembered choice is the program's (kept for the rest of the run, not saved).
+    // The choices remembered for the rest of the run (not saved): the run starts with type 3
+    // and its maker.
     static BYTE& RememberedType();
     static WORD& RememberedManufacturer();
 

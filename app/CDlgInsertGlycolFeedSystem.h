@@ -11,8 +11,8 @@ public:
     static const CDialogTemplate Template;
     static constexpr int IDC_STATIC_HEIGHT = 7538;
 
-    // The remembered choices; the run starts with type 2, its maker and 20 ft.
-    // The remembered choice is the program's (kept for the rest of the run, not saved).
+    // The choices remembered for the rest of the run (not saved): the run starts with type 2,
+    // its maker and a static height of 20 ft.
     static BYTE& RememberedType();
     static WORD& RememberedManufacturer();
     static double s_StaticHeight; // ft (head, quantity 1702)

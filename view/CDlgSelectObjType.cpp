@@ -43,19 +43,8 @@ BOOL CDlgSelectObjType::OnInitDialog()
     if (list) {
         for (INT_PTR i = 0; i < m_Entries.GetSize(); ++i) {
             const CSelectProjectDispObjInfo* entry = m_Entries[i];
-            CString tags;
-            for (INT_PTR k = 0; k < entry->m_Objects.GetSize(); ++k) {
-                const CProjectDispObj* obj = entry->m_Objects[k];
-                if (!obj)
-                    continue;
-                CString tag;
-                obj->GetTag(tag); // every unit's tag
-                if (tag.IsEmpty())
-                    continue;
-                if (!tags.IsEmpty())
-                    tags += ", ";
-                tags += tag;
-            }
+            CString tags; // every unit's tag of each object
+            entry->m_Objects.GetTagList(tags);
             const int row = list->InsertItem(list->GetItemCount(), entry->m_Text.GetString(), static_cast<LPARAM>(i));
             list->SetItemText(row, 1, tags.GetString());
         }

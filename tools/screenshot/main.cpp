@@ -242,7 +242,7 @@ int main(int argc, char** argv)
             output = argv[i];
     }
     if (output.empty()) {
-        std::fprintf(stderr, "usage: vantrel-screenshot [--size WxH] [--open project] [--sample] "
+        std::fprintf(stderr, "usage: vantrel-screenshot [--size WxH] [--open project] [--sample] [--fixed-printer] "
                              "[--command id | --move x,y | --click x,y]... "
                              "[--shape-properties] [--sheet notes|cost|documents|hidden] out.png\n");
         return 2;
