@@ -238,9 +238,6 @@ public:
     // A component of one port of the connector's medium dropped on it is teed off it with a
     // short branch.
     bool TeeOffConnector(bool preview, CComponent* c, CConnector* k, int segment, int port);
-    // The topmost component of the class (or, with classTag set, of that class tag), other than
-    // c, whose shape meets c's display bounds without annotations.
-    CComponent* FindComponentUnder(CComponent* c, const CRuntimeClass* cls, WORD classTag = 0) const;
     // The wizard sheets of the Insert/Wizards commands (35000-35009) build into the build they
     // are given, over a scratch copy of the document's project; the application installs the
     // runner once the sheets exist. Unset, the wizard commands do nothing.

@@ -47,13 +47,14 @@ void ShowOne(CQuorvexView& view, CProjectDispObj* obj)
 }
 
 // Sections of air handlers (configuration 1) and of rooftop units (7).
-bool PlaceInUnit(CQuorvexView& view, bool preview, CComponent* c, const CPointD& point, WORD unitType,
-                 BYTE configuration, const char* message)
+bool PlaceInUnit(CQuorvexView& view, bool preview, CComponent* c, const CPointD& point,
+                 CComponent* (CProject::*findUnit)(const CProjectDispObj*) const, BYTE configuration,
+                 const char* message)
 {
     CProject* project = view.GetProject();
     if (!project || !c || c->m_bSharesHostPorts)
         return false;
-    CComponent* unit = view.FindComponentUnder(c, nullptr, GetComponentTypeClassTag(unitType));
+    CComponent* unit = (project->*findUnit)(c);
     if (!unit) {
         if (!preview) {
             AfxMessageBox(message);
@@ -70,7 +71,7 @@ bool PlaceInUnit(CQuorvexView& view, bool preview, CComponent* c, const CPointD&
         unit->UpdateExtent();
         return true;
     }
-    auto* plenum = static_cast<CPlenum*>(view.FindComponentUnder(c, RUNTIME_CLASS(CPlenum)));
+    CPlenum* plenum = project->FindPlenumAt(c);
     if (!IsUsablePlenum(*project, plenum, c, configuration))
         plenum = nullptr;
     if (preview) {
@@ -92,34 +93,15 @@ bool PlaceInUnit(CQuorvexView& view, bool preview, CComponent* c, const CPointD&
 
 } // namespace
 
-CComponent* CQuorvexView::FindComponentUnder(CComponent* c, const CRuntimeClass* cls, WORD classTag) const
-{
-    const CProject* project = GetProject();
-    if (!project || !c)
-        return nullptr;
-    if (cls)
-        return project->FindOverlappingComponentOfClass(c, cls);
-    if (classTag == 0)
-        return nullptr;
-    CRectD bounds;
-    c->GetDisplayBounds(bounds, true);
-    for (INT_PTR i = project->m_ComponentArray.GetSize() - 1; i >= 0; --i) {
-        CComponent* component = project->m_ComponentArray[i];
-        if (component && component != c && component->m_ClassTag == classTag && component->IntersectsRect(bounds))
-            return component;
-    }
-    return nullptr;
-}
-
 bool CQuorvexView::PlaceInAirHandler(bool preview, CComponent* c, const CPointD& point)
 {
-    return PlaceInUnit(*this, preview, c, point, ComponentType::AirHandler, 1,
+    return PlaceInUnit(*this, preview, c, point, &CProject::FindAirHandlerAt, 1,
                        "This component must be inserted into an air handler.");
 }
 
 bool CQuorvexView::PlaceInRooftopUnit(bool preview, CComponent* c, const CPointD& point)
 {
-    return PlaceInUnit(*this, preview, c, point, ComponentType::RooftopUnit, 7,
+    return PlaceInUnit(*this, preview, c, point, &CProject::FindRooftopUnitAt, 7,
                        "This component must be inserted into a rooftop unit.");
 }
 
@@ -128,7 +110,7 @@ bool CQuorvexView::PlaceInSpace(bool preview, CComponent* c, const CPointD& poin
     CProject* project = GetProject();
     if (!project || !c || c->m_bSharesHostPorts)
         return false;
-    CComponent* space = FindComponentUnder(c, RUNTIME_CLASS(CSpace));
+    CComponent* space = project->FindSpaceAt(c);
     if (!space) {
         // A device dropped on another device of the space joins that space.
         if (CComponent* under = project->FindComponentAtPoint(point, c))
