@@ -47,6 +47,12 @@ CProject* CQuorvexView::GetProject() const
     return s_pProjectOfDocument && GetDocument() ? s_pProjectOfDocument(GetDocument()) : nullptr;
 }
 
+CProject* CQuorvexView::GetEditableProject() const
+{
+    CProject* project = GetProject();
+    return project && project->CanEdit() ? project : nullptr;
+}
+
 // ---- Coordinates
 
 double CQuorvexView::LayoutCoordinate(double v, double printable, double before, double after) const

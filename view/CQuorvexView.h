@@ -74,6 +74,8 @@ public:
 
     // The project of the view's document, or the one given to a view without a document.
     CProject* GetProject() const;
+    // The project when it can be edited (not read-only); null otherwise.
+    CProject* GetEditableProject() const;
     void SetProject(CProject* project) { m_pProject = project; }
 
     // ---- Coordinates (in the print view the pages are laid out on paper with margins)

@@ -29,11 +29,6 @@ constexpr UINT IdDrawVirtualWalls = 32920;
 constexpr COLORREF WallCrosshairColour = RGB(255, 0, 0);
 constexpr BYTE LoadMethodManualJ = 0;
 
-bool ProjectAllowsEditing(const CProject* project)
-{
-    return project && project->CanEdit();
-}
-
 // The one object of the array when it is of the class; null otherwise.
 CProjectDispObj* SolePendingOf(const CProjectDispObjArray& pending, const CRuntimeClass* cls)
 {
@@ -64,8 +59,8 @@ const CRuntimeClass* FloorPlanClassOf(UINT id)
 
 void CQuorvexView::OnCommandDrawWalls()
 {
-    CProject* project = GetProject();
-    if (!ProjectAllowsEditing(project))
+    CProject* project = GetEditableProject();
+    if (!project)
         return;
     project->RequestNewUndoStep();
     SetEditMode(ModeWalls);
@@ -73,8 +68,8 @@ void CQuorvexView::OnCommandDrawWalls()
 
 void CQuorvexView::OnCommandDrawVirtualWalls()
 {
-    CProject* project = GetProject();
-    if (!ProjectAllowsEditing(project))
+    CProject* project = GetEditableProject();
+    if (!project)
         return;
     project->RequestNewUndoStep();
     SetEditMode(ModeVirtualWalls);
@@ -82,8 +77,8 @@ void CQuorvexView::OnCommandDrawVirtualWalls()
 
 void CQuorvexView::BeginWallDrawing(CFloorPlanWall* wall, bool virtualWall)
 {
-    CProject* project = GetProject();
-    if (!wall || !ProjectAllowsEditing(project)) {
+    CProject* project = GetEditableProject();
+    if (!wall || !project) {
         // The view holds the new wall until the project takes it.
         delete wall;
         SetEditMode(ModeSelect);
@@ -171,8 +166,8 @@ CFloorPlanObj* CQuorvexView::GetPendingFloorPlanObj() const
 
 void CQuorvexView::BeginInsertFloorPlanObj(CFloorPlanObj* obj)
 {
-    CProject* project = GetProject();
-    if (!obj || !ProjectAllowsEditing(project)) {
+    CProject* project = GetEditableProject();
+    if (!obj || !project) {
         delete obj;
         SetEditMode(ModeSelect);
         return;
@@ -268,8 +263,8 @@ void CQuorvexView::OnInsertDoor()
 
 bool CQuorvexView::AcceptsFloorPlanCommand(UINT id) const
 {
-    const CProject* project = GetProject();
-    if (!FloorPlanClassOf(id) || !ProjectAllowsEditing(project))
+    const CProject* project = GetEditableProject();
+    if (!FloorPlanClassOf(id) || !project)
         return false;
     // Skylights carry only Manual J inputs.
     return id != IdInsertSkylight || project->m_LoadCalculationMethod == LoadMethodManualJ;
@@ -327,8 +322,8 @@ void CQuorvexView::OnUpdateInsertFloorPlanDetail(CCmdUI* cmdUI)
 
 void CQuorvexView::OnInsertControlsViewport()
 {
-    CProject* project = GetProject();
-    if (!ProjectAllowsEditing(project))
+    CProject* project = GetEditableProject();
+    if (!project)
         return;
     project->RequestNewUndoStep();
     SetEditMode(ModeViewportSource);
@@ -351,8 +346,8 @@ CControlsViewportDestination* CQuorvexView::GetPendingViewportDestination() cons
 
 void CQuorvexView::ViewportSourceDown(const CPointD& point)
 {
-    CProject* project = GetProject();
-    if (!ProjectAllowsEditing(project)) {
+    CProject* project = GetEditableProject();
+    if (!project) {
         SetEditMode(ModeSelect);
         return;
     }

@@ -13,11 +13,6 @@ UINT (*CQuorvexView::s_pFindToolbarDropDownMenu)(UINT) = nullptr;
 
 namespace {
 
-bool ProjectCanEdit(const CProject* project)
-{
-    return project && project->CanEdit();
-}
-
 // The component being placed matches the decoded variant in the outputs the family compares.
 bool IsVariantBeingPlaced(const InsertFamily& family, const InsertVariant& variant, const CComponent* placed)
 {
@@ -41,7 +36,7 @@ bool IsVariantBeingPlaced(const InsertFamily& family, const InsertVariant& varia
 
 bool CQuorvexView::DecodeInsertCommand(UINT id, InsertVariant& out) const
 {
-    if (!ProjectCanEdit(GetProject()))
+    if (!GetEditableProject())
         return false;
     return InsertCommandTable::Decode(id, out);
 }
@@ -95,7 +90,7 @@ bool CQuorvexView::ShowMenuAtCursor(UINT menuId)
 
 void CQuorvexView::OnInsertButton(UINT id)
 {
-    if (!ProjectCanEdit(GetProject()))
+    if (!GetEditableProject())
         return;
     const UINT* choice = s_pGetToolbarDropDownChoice ? s_pGetToolbarDropDownChoice(id) : nullptr;
     const UINT command = choice ? *choice : id;

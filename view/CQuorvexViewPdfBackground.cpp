@@ -16,12 +16,6 @@ bool (*CQuorvexView::s_pAskPdfBackgroundScale)(CProject* project, double& scale)
 
 namespace {
 
-// The editable project, or null.
-CProject* PdfEditableProject(CProject* project)
-{
-    return project && project->CanEdit() ? project : nullptr;
-}
-
 // The project's settings as they are now go into a new undo step, and the project is modified:
 // what a PDF background command changes is then undone as a whole.
 void RecordPdfBackgroundStep(CProject& project)
@@ -53,7 +47,7 @@ bool CQuorvexView::PickPdfPage(const CPointD& point)
 
 void CQuorvexView::OnPdfBackgroundProperties()
 {
-    CProject* project = PdfEditableProject(GetProject());
+    CProject* project = GetEditableProject();
     if (!project)
         return;
     project->RequestNewUndoStep();
@@ -63,7 +57,7 @@ void CQuorvexView::OnPdfBackgroundProperties()
 
 void CQuorvexView::OnPdfBackgroundInsert()
 {
-    CProject* project = PdfEditableProject(GetProject());
+    CProject* project = GetEditableProject();
     if (!project)
         return;
     if (!PickPdfPage(DeviceToModel(m_LastMousePoint))) {
@@ -102,7 +96,7 @@ void CQuorvexView::OnPdfBackgroundInsert()
 
 void CQuorvexView::OnPdfBackgroundDelete()
 {
-    CProject* project = PdfEditableProject(GetProject());
+    CProject* project = GetEditableProject();
     if (!project || !PickPdfPage(DeviceToModel(m_LastMousePoint)) || !m_pPDFMappingInWork)
         return;
     RecordPdfBackgroundStep(*project);
@@ -114,14 +108,14 @@ void CQuorvexView::OnPdfBackgroundDelete()
 
 void CQuorvexView::OnPdfBackgroundMove()
 {
-    if (!PdfEditableProject(GetProject()))
+    if (!GetEditableProject())
         return;
     SetEditMode(ModePdfMove);
 }
 
 void CQuorvexView::OnPdfBackgroundScalingDialog()
 {
-    CProject* project = PdfEditableProject(GetProject());
+    CProject* project = GetEditableProject();
     if (!project || !s_pAskPdfBackgroundScale || !PickPdfPage(DeviceToModel(m_LastMousePoint)) ||
         !m_pPDFMappingInWork)
         return;
@@ -138,7 +132,7 @@ void CQuorvexView::OnPdfBackgroundScalingDialog()
 
 void CQuorvexView::OnPdfBackgroundRotateLeft()
 {
-    CProject* project = PdfEditableProject(GetProject());
+    CProject* project = GetEditableProject();
     if (!project || !PickPdfPage(DeviceToModel(m_LastMousePoint)) || !m_pPDFMappingInWork)
         return;
     RecordPdfBackgroundStep(*project);
@@ -149,7 +143,7 @@ void CQuorvexView::OnPdfBackgroundRotateLeft()
 
 void CQuorvexView::OnPdfBackgroundRotateRight()
 {
-    CProject* project = PdfEditableProject(GetProject());
+    CProject* project = GetEditableProject();
     if (!project || !PickPdfPage(DeviceToModel(m_LastMousePoint)) || !m_pPDFMappingInWork)
         return;
     RecordPdfBackgroundStep(*project);
@@ -177,7 +171,7 @@ void CQuorvexView::DragPdfBackground(CPoint device)
 {
     if (device == m_LastMousePoint)
         return;
-    CProject* project = PdfEditableProject(GetProject());
+    CProject* project = GetEditableProject();
     if (project && PickPdfPage(DeviceToModel(device)) && m_pPDFMappingInWork) {
         // The movement in drawing inches at the present zoom, whatever the margins and gaps of
         // the print view lie between the two points: the page follows the mouse exactly.

@@ -39,11 +39,6 @@ constexpr double FloorPlanScales[] = {
     0.1,       // 1 : 10
 };
 
-CProject* EditableProject(CProject* project)
-{
-    return project && project->CanEdit() ? project : nullptr;
-}
-
 } // namespace
 
 void CQuorvexView::UpdateAllViewsOfDocument()
@@ -62,7 +57,7 @@ void CQuorvexView::OnEditSelectAll()
 
 void CQuorvexView::OnSelectEquipment()
 {
-    CProject* project = EditableProject(GetProject());
+    CProject* project = GetEditableProject();
     if (!project)
         return;
     project->RequestNewUndoStep();
@@ -72,7 +67,7 @@ void CQuorvexView::OnSelectEquipment()
 void CQuorvexView::OnReportOptions()
 {
     constexpr DWORD ReportOptionsPages = 0x80000;
-    CProject* project = EditableProject(GetProject());
+    CProject* project = GetEditableProject();
     if (!project)
         return;
     project->RequestNewUndoStep();
@@ -81,7 +76,7 @@ void CQuorvexView::OnReportOptions()
 
 void CQuorvexView::OnFloorPlanScaling(UINT id)
 {
-    CProject* project = EditableProject(GetProject());
+    CProject* project = GetEditableProject();
     if (!project)
         return;
     project->RequestNewUndoStep();
@@ -102,7 +97,7 @@ double CQuorvexView::FloorPlanScaleOf(UINT id)
 
 void CQuorvexView::OnColourScheme(UINT id)
 {
-    CProject* project = EditableProject(GetProject());
+    CProject* project = GetEditableProject();
     if (!project)
         return;
     project->RequestNewUndoStep();
@@ -119,7 +114,7 @@ bool (*CQuorvexView::s_pAskSchematicScale)(CProject* project, double& scale) = n
 void CQuorvexView::OnSchematicScaling(UINT id)
 {
     constexpr UINT IdSchematicScaleCustom = 35111;
-    CProject* project = EditableProject(GetProject());
+    CProject* project = GetEditableProject();
     if (!project)
         return;
     project->RequestNewUndoStep();
@@ -141,7 +136,7 @@ void CQuorvexView::OnSchematicScaling(UINT id)
 
 void CQuorvexView::OnSchematicGrid()
 {
-    CProject* project = EditableProject(GetProject());
+    CProject* project = GetEditableProject();
     if (!project)
         return;
     project->ToggleSchematicGrid();
@@ -150,7 +145,7 @@ void CQuorvexView::OnSchematicGrid()
 
 void CQuorvexView::OnManualRecalculation()
 {
-    CProject* project = EditableProject(GetProject());
+    CProject* project = GetEditableProject();
     if (!project)
         return;
     project->SetManualCalculation((project->m_OptionFlags & ProjectOption::ManualRecalculation) == 0);
