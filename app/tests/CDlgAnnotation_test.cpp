@@ -9,7 +9,10 @@
 #include "model/CAnnotationProject.h"
 #include "model/CAnnotationText.h"
 #include "model/CFloorPlanWall.h"
+#include "model/DocumentViews.h"
 #include "model/project/CProject.h"
+#include "model/project/tests/ProjectTestKit.h"
+#include "model/tests/AnnotationRecords.h"
 #include "model/tests/AnnotationTestKit.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CButton.h"
@@ -24,6 +27,8 @@
 
 namespace {
 
+using AnnotationRecords::Ids;
+using AnnotationRecords::IdsOf;
 using AnnotationTestKit::CTextConnector;
 using AnnotationTestKit::CTextRoom;
 using Items = CDlgAnnotationItems;
@@ -38,22 +43,6 @@ public:
         return ids;
     }
 };
-
-CMyArray<WORD, WORD> Ids(std::initializer_list<WORD> ids)
-{
-    CMyArray<WORD, WORD> out;
-    for (WORD id : ids)
-        out.Add(id);
-    return out;
-}
-
-std::vector<WORD> Elements(const CMyArray<WORD, WORD>& ids)
-{
-    std::vector<WORD> out;
-    for (INT_PTR i = 0; i < ids.GetSize(); ++i)
-        out.push_back(ids.GetAt(i));
-    return out;
-}
 
 std::vector<CString> Texts(CDialog& d, int id)
 {
@@ -78,10 +67,8 @@ bool Enabled(CDialog& d, int id)
 
 class CDlgAnnotationTest : public ::testing::Test {
 protected:
-    // A project without a document records no undo; this one records it as a document's does.
     CDlgAnnotationTest()
     {
-        --project.m_UndoSuspend;
         AnnotationTestKit::GiveProjectFonts(project);
         pipe = new CItemsPipe(&project);
         project.InsertConnectorAt(pipe, 0);
@@ -105,7 +92,21 @@ protected:
         return dialog;
     }
 
-    CProject project;
+    // The project's stand-in document is no real document: while the test runs, a project tells
+    // no document handler an application of an earlier test may have left installed.
+    struct DocumentHandlersAside {
+        DocumentViewsHandler views = SetDocumentViewsHandler({});
+        DocumentModifiedHandler modified = SetDocumentModifiedHandler({});
+        DocumentPathHandler path = SetDocumentPathHandler({});
+        ~DocumentHandlersAside()
+        {
+            SetDocumentViewsHandler(views);
+            SetDocumentModifiedHandler(modified);
+            SetDocumentPathHandler(path);
+        }
+    } m_HandlersAside;
+    // A project of a document, so that it records undo.
+    CProject project{ProjectTestKit::TestDocument()};
     CItemsPipe* pipe = nullptr;
 };
 
@@ -133,8 +134,8 @@ TEST_F(CDlgAnnotationTest, SeveralAnnotationsShowTheItemsAllOfThemShowAndKeepThe
     EXPECT_TRUE(Enabled(*d, Items::IDC_REMOVE));
     d->ClickButton(IDOK);
     EXPECT_EQ(d->GetModalResult(), IDOK);
-    EXPECT_EQ(Elements(first->m_ItemIds), (std::vector<WORD>{2, 4}));
-    EXPECT_EQ(Elements(second->m_ItemIds), (std::vector<WORD>{4, 10}));
+    EXPECT_EQ(IdsOf(first->m_ItemIds), (std::vector<WORD>{2, 4}));
+    EXPECT_EQ(IdsOf(second->m_ItemIds), (std::vector<WORD>{4, 10}));
 }
 
 TEST_F(CDlgAnnotationTest, AChangedListGoesToEveryAnnotationInOneStepThatUndoesExactly)
@@ -149,8 +150,8 @@ TEST_F(CDlgAnnotationTest, AChangedListGoesToEveryAnnotationInOneStepThatUndoesE
     EXPECT_EQ(Texts(*d, Items::IDC_INCLUDED), (std::vector<CString>{"Airflow", "Length"}));
     EXPECT_EQ(first->m_ItemIds.GetSize(), 2); // nothing reaches the project before OK
     d->ClickButton(IDOK);
-    EXPECT_EQ(Elements(first->m_ItemIds), (std::vector<WORD>{4, 8}));
-    EXPECT_EQ(Elements(second->m_ItemIds), (std::vector<WORD>{4, 8}));
+    EXPECT_EQ(IdsOf(first->m_ItemIds), (std::vector<WORD>{4, 8}));
+    EXPECT_EQ(IdsOf(second->m_ItemIds), (std::vector<WORD>{4, 8}));
     // The anchors differed and were not touched.
     EXPECT_EQ(first->m_Anchor, 1);
     EXPECT_EQ(second->m_Anchor, 5);
@@ -160,8 +161,8 @@ TEST_F(CDlgAnnotationTest, AChangedListGoesToEveryAnnotationInOneStepThatUndoesE
     ASSERT_TRUE(project.CanUndo());
     project.Undo();
     EXPECT_EQ(project.m_CurrentUndoLevel, stepsBefore);
-    EXPECT_EQ(Elements(first->m_ItemIds), (std::vector<WORD>{2, 4}));
-    EXPECT_EQ(Elements(second->m_ItemIds), (std::vector<WORD>{4, 10}));
+    EXPECT_EQ(IdsOf(first->m_ItemIds), (std::vector<WORD>{2, 4}));
+    EXPECT_EQ(IdsOf(second->m_ItemIds), (std::vector<WORD>{4, 10}));
 }
 
 TEST_F(CDlgAnnotationTest, MovingRemovingAndAnItemTheOwnerNoLongerOffers)
@@ -202,7 +203,7 @@ TEST_F(CDlgAnnotationTest, MovingRemovingAndAnItemTheOwnerNoLongerOffers)
     Pick(*d, Items::IDC_AVAILABLE, "Length");
     d->ClickButton(Items::IDC_ADD);
     d->ClickButton(IDOK);
-    EXPECT_EQ(Elements(a->m_ItemIds), (std::vector<WORD>{10, 8}));
+    EXPECT_EQ(IdsOf(a->m_ItemIds), (std::vector<WORD>{10, 8}));
 }
 
 TEST_F(CDlgAnnotationTest, TextDialogEditsTheTextAnchorAndOwnFont)
@@ -302,10 +303,28 @@ TEST_F(CDlgAnnotationTest, ConnectorAnnotationChooserOffersWhatTheSwitchesAllow)
     }
 }
 
+namespace {
+
+// The view's remembered annotation settings are program-wide: they come back however the scope
+// ends (a failed assertion included).
+class CAnnotationSettingsScope {
+public:
+    ~CAnnotationSettingsScope()
+    {
+        CQuorvexView::s_AnnotationMinSegmentLength = m_Length;
+        CQuorvexView::s_bAnnotationCombineItems = m_bCombine;
+    }
+
+private:
+    const double m_Length = CQuorvexView::s_AnnotationMinSegmentLength; // drawing units
+    const bool m_bCombine = CQuorvexView::s_bAnnotationCombineItems;
+};
+
+} // namespace
+
 TEST_F(CDlgAnnotationTest, ConnectorAnnotationChooserAnswersTheItemsAndKeepsItsSettings)
 {
-    const double savedLength = CQuorvexView::s_AnnotationMinSegmentLength;
-    const bool savedCombine = CQuorvexView::s_bAnnotationCombineItems;
+    CAnnotationSettingsScope savedSettings;
     CQuorvexView::s_AnnotationMinSegmentLength = 0.5;
     CQuorvexView::s_bAnnotationCombineItems = true;
     using Chooser = CDlgAnnotationConnectorInsert;
@@ -326,7 +345,7 @@ TEST_F(CDlgAnnotationTest, ConnectorAnnotationChooserAnswersTheItemsAndKeepsItsS
         EXPECT_EQ(Chooser::Run(pipe, chosen), answer);
         CDialog::SetModalDriver(previous);
         // In list order: Airflow before Temperature.
-        EXPECT_EQ(Elements(chosen), (std::vector<WORD>{4, 5}));
+        EXPECT_EQ(IdsOf(chosen), (std::vector<WORD>{4, 5}));
         // Only OK keeps the settings.
         EXPECT_DOUBLE_EQ(CQuorvexView::s_AnnotationMinSegmentLength, answer == IDOK ? 0.75 : 0.5);
         EXPECT_EQ(CQuorvexView::s_bAnnotationCombineItems, answer != IDOK);
@@ -350,9 +369,6 @@ TEST_F(CDlgAnnotationTest, ConnectorAnnotationChooserAnswersTheItemsAndKeepsItsS
     ASSERT_EQ(messages.Texts().size(), 1u);
     EXPECT_EQ(messages.Texts()[0], "Enter a number.");
     EXPECT_DOUBLE_EQ(CQuorvexView::s_AnnotationMinSegmentLength, 0.5);
-
-    CQuorvexView::s_AnnotationMinSegmentLength = savedLength;
-    CQuorvexView::s_bAnnotationCombineItems = savedCombine;
 }
 
 TEST_F(CDlgAnnotationTest, NewFreeAnnotationsOfTheViewOpenTheirDialogsAndUndoAsOneStep)
@@ -387,7 +403,7 @@ TEST_F(CDlgAnnotationTest, NewFreeAnnotationsOfTheViewOpenTheirDialogsAndUndoAsO
     ASSERT_EQ(project.m_AnnotationArray.GetSize(), 1);
     auto* projectAnnotation = DYNAMIC_DOWNCAST(CAnnotationProject, project.m_AnnotationArray.GetAt(0));
     ASSERT_NE(projectAnnotation, nullptr);
-    EXPECT_EQ(Elements(projectAnnotation->m_ItemIds), (std::vector<WORD>{ProjectAnnotationItem::Name}));
+    EXPECT_EQ(IdsOf(projectAnnotation->m_ItemIds), (std::vector<WORD>{ProjectAnnotationItem::Name}));
     EXPECT_EQ(view.GetEditMode(), 18); // it follows the mouse
     place();
 
@@ -413,7 +429,7 @@ TEST_F(CDlgAnnotationTest, NewFreeAnnotationsOfTheViewOpenTheirDialogsAndUndoAsO
     project.Redo();
     project.Redo();
     ASSERT_EQ(project.m_AnnotationArray.GetSize(), 2);
-    EXPECT_EQ(Elements(DYNAMIC_DOWNCAST(CAnnotationProject, project.m_AnnotationArray.GetAt(0))->m_ItemIds),
+    EXPECT_EQ(IdsOf(DYNAMIC_DOWNCAST(CAnnotationProject, project.m_AnnotationArray.GetAt(0))->m_ItemIds),
               (std::vector<WORD>{ProjectAnnotationItem::Name}));
     EXPECT_EQ(DYNAMIC_DOWNCAST(CAnnotationText, project.m_AnnotationArray.GetAt(1))->m_Text,
               CString("Mechanical room"));

@@ -55,14 +55,19 @@ protected:
     {
         if (CProgramStatics::StartUp())
             m_StartedStatics = true;
-        GlycolDlg::RememberedType() = 2;
-        GlycolDlg::RememberedManufacturer() = 36;
-        GlycolDlg::s_StaticHeight = 20.0;
+        ResetRemembered();
     }
     void TearDown() override
     {
         if (m_StartedStatics)
             CProgramStatics::TearDown();
+    }
+    // The run's first choices: type 2 of maker 36, a static height of 20 ft.
+    static void ResetRemembered()
+    {
+        GlycolDlg::RememberedType() = 2;
+        GlycolDlg::RememberedManufacturer() = 36;
+        GlycolDlg::s_StaticHeight = 20.0;
     }
     bool m_StartedStatics = false;
 };
@@ -127,7 +132,7 @@ TEST_F(CDlgInsertGlycolFeedSystemTest, FirstOpeningShowsTypeTwoItsMakerAndTwenty
     };
     for (const Case& c : {Case{"feet", false, "20"}, Case{"kilopascals", true, "59.8"}}) {
         SCOPED_TRACE(c.name);
-        SetUp();
+        ResetRemembered();
         GlycolDialog d(c.metric);
         EXPECT_EQ(d.dialog.GetWindowText(), CString("Insert Glycol Feed System"));
         EXPECT_EQ(d.dialog.GetTemplate()->id, 2462u);

@@ -2,7 +2,9 @@
 
 #include "model/CProjectShapeGroup.h"
 #include "model/CProjectShapeRect.h"
+#include "model/DocumentViews.h"
 #include "model/project/CProject.h"
+#include "model/project/tests/ProjectTestKit.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CEdit.h"
@@ -32,9 +34,21 @@ ShapeFields FieldsOf(const CProjectShape& s)
 
 class CDlgProjectShapeTest : public ::testing::Test {
 protected:
-    // A project without a document records no undo; this one records it as a document's does.
-    CDlgProjectShapeTest() { --project.m_UndoSuspend; }
-    CProject project;
+    // The project's stand-in document is no real document: while the test runs, a project tells
+    // no document handler an application of an earlier test may have left installed.
+    struct DocumentHandlersAside {
+        DocumentViewsHandler views = SetDocumentViewsHandler({});
+        DocumentModifiedHandler modified = SetDocumentModifiedHandler({});
+        DocumentPathHandler path = SetDocumentPathHandler({});
+        ~DocumentHandlersAside()
+        {
+            SetDocumentViewsHandler(views);
+            SetDocumentModifiedHandler(modified);
+            SetDocumentPathHandler(path);
+        }
+    } m_HandlersAside;
+    // A project of a document, so that it records undo.
+    CProject project{ProjectTestKit::TestDocument()};
 
     CProjectShapeRect* AddRect(double width, COLORREF line, bool filled, COLORREF fill, bool onTop)
     {

@@ -126,12 +126,35 @@ TEST_F(ToolbarDropDownInsertTest, RepeatAndLockedProject)
     }
 }
 
+namespace {
+
+// The scripted pop-up installed for a scope; the service before it, and the run's first choices,
+// come back however the scope ends (a failed assertion included).
+class CScriptedPopupScope {
+public:
+    CScriptedPopupScope() : m_pPrevious(CPopupMenuService::Install(&m_Popups)) {}
+    ~CScriptedPopupScope()
+    {
+        CPopupMenuService::Install(m_pPrevious);
+        ResetToolbarDropDownChoices();
+    }
+    CScriptedPopupScope(const CScriptedPopupScope&) = delete;
+    CScriptedPopupScope& operator=(const CScriptedPopupScope&) = delete;
+
+    CScriptedPopupMenu m_Popups;
+
+private:
+    CPopupMenuService* m_pPrevious;
+};
+
+} // namespace
+
 TEST(ToolbarDropDownMenuTest, AButtonsMenuPopsUpThroughThePopUpService)
 {
     ResetToolbarDropDownChoices();
     RegisterAppResources();
-    CScriptedPopupMenu popups;
-    CPopupMenuService* previous = CPopupMenuService::Install(&popups);
+    CScriptedPopupScope scope;
+    CScriptedPopupMenu& popups = scope.m_Popups;
     CProject project;
     CQuorvexView view;
     view.SetProject(&project);
@@ -143,12 +166,11 @@ TEST(ToolbarDropDownMenuTest, AButtonsMenuPopsUpThroughThePopUpService)
     ASSERT_EQ(popups.m_Shown.size(), 1u);
     const CMenu& shown = popups.m_Shown[0].menu;
     ASSERT_GT(shown.GetMenuItemCount(), 0);
-    EXPECT_NE(shown.GetMenuItemID(0), 0u);
+    // The boiler family is not built in: its menu offers the button's own command.
+    EXPECT_EQ(shown.GetMenuItemID(0), 34520u);
+    EXPECT_EQ(shown.GetMenuString(0), CString("Hydronic Boiler"));
     EXPECT_EQ(view.m_nRepeatInsertId, 0);
     // A menu nobody registered is not shown.
     EXPECT_FALSE(view.ShowMenuAtCursor(1));
     EXPECT_EQ(popups.m_Shown.size(), 1u);
-
-    CPopupMenuService::Install(previous);
-    ResetToolbarDropDownChoices();
 }

@@ -1,6 +1,6 @@
-// Test stand-ins shared by the build, containment and tee tests: a square box component with
-// ports named by their side, a connector that splits at an inserted component, and the view
-// fixture of those tests.
+// Test stand-ins shared by the view's build, auto-insert, connector-drawing, detail-containment,
+// mode, mouse-undo and tee tests: a square box component with ports named by their side, a
+// connector that splits at an inserted component, and the view fixture of those tests.
 //
 // Coordinates: zoom 1, 96 px per inch, scroll origin 0, so client pixel = inch x 96.
 #pragma once
@@ -54,7 +54,7 @@ inline CPointD SideOffset(BYTE direction)
     }
 }
 
-// A box 0.4 in square around its position (half side `half`), with ports on its sides. It turns
+// A box 2 x `half` square around its position (0.4 in unless told), with ports on its sides. It turns
 // by the orientation operations 1 (3 to 1, 4 to 2, 2 to 3, 1 to 4), 3 (the reverse), 4 (left
 // and right exchanged) and 6 (top and bottom exchanged).
 class CBuildTestBox : public CComponent {

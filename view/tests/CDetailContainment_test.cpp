@@ -114,6 +114,7 @@ TEST_F(DetailContainmentTest, ObjectsSpreadOverTwoFramesOrOverAFrameAndPaperStay
     m_Project.InsertComponent(other, nullptr);
     CBuildTestBox* secondFrame = MakeFrame(other, {7.0, 3.0}); // x 6..8
     CBuildTestBox* a = AddBox({4.0, 3.0});
+    CBuildTestBox* nextToA = AddBox({4.5, 2.5}); // also within the first frame
     CBuildTestBox* b = AddBox({7.0, 3.0});
     CBuildTestBox* paper = AddBox({1.0, 6.0});
 
@@ -125,7 +126,7 @@ TEST_F(DetailContainmentTest, ObjectsSpreadOverTwoFramesOrOverAFrameAndPaperStay
     const std::vector<Case> cases = {
         {"one in each frame", {a, b}, -1},
         {"one in a frame, one on paper", {a, paper}, -1},
-        {"both in the first frame", {a}, 0},
+        {"both in the first frame", {a, nextToA}, 0},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -143,18 +144,23 @@ TEST_F(DetailContainmentTest, ObjectsSpreadOverTwoFramesOrOverAFrameAndPaperStay
             for (CBuildTestBox* box : k.objects)
                 EXPECT_DOUBLE_EQ(box->m_ZoomFactor, 1.0);
         } else {
-            EXPECT_NE(FindConnection(m_Frame, a), nullptr);
-            EXPECT_DOUBLE_EQ(a->m_ZoomFactor, 2.0);
+            EXPECT_EQ(m_Project.m_PhysicalConnectionArray.GetSize(), static_cast<INT_PTR>(k.objects.size()));
+            for (CBuildTestBox* box : k.objects) {
+                EXPECT_NE(FindConnection(m_Frame, box), nullptr);
+                EXPECT_DOUBLE_EQ(box->m_ZoomFactor, 2.0);
+            }
         }
     }
-    // A held object moved from one frame into the other changes holder and scale 2 -> 4.
+    // A held object moved from one frame into the other changes holder and scale 2 -> 4; the
+    // one left behind stays held.
     a->SetPosition({7.0, 2.5});
     CDetailContainment tracker(&m_Project, a);
     EXPECT_EQ(tracker.m_Counts[0][0], 0); // a no longer meets the frame that holds it
     tracker.Apply();
     EXPECT_EQ(FindConnection(m_Frame, a), nullptr);
     EXPECT_NE(FindConnection(secondFrame, a), nullptr);
-    EXPECT_EQ(m_Project.m_PhysicalConnectionArray.GetSize(), 1);
+    EXPECT_NE(FindConnection(m_Frame, nextToA), nullptr);
+    EXPECT_EQ(m_Project.m_PhysicalConnectionArray.GetSize(), 2);
     EXPECT_DOUBLE_EQ(a->m_ZoomFactor, 4.0);
 }
 

@@ -19,44 +19,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <vector>
 
 using namespace ViewTestKit;
 
 namespace {
 
-// A box of one or more ports, picked within 0.3 in of its position (so its ports, 0.25 in out,
-// lie on it).
-class CDrawTestBox : public CComponent {
-public:
-    CDrawTestBox(CProject* project, const CPointD& at) : CComponent(project) { m_Position = at; }
-    void AddPort(const CPointD& offset, BYTE direction, BYTE medium)
-    {
-        const INT_PTR i = m_ConnectPointArray.GetSize();
-        m_ConnectPointArray.SetSize(i + 1);
-        m_ConnectPointArray[i].SetKind(0, medium, PortFlowRole::Unknown);
-        CConnectPointDisplayData& display = m_ConnectPointArray[i].m_DisplayData;
-        display.m_Offset = offset;
-        display.m_Direction = direction;
-        display.m_StubLength = 0.0;
-    }
-    int GetConnectPointCount() const override { return static_cast<int>(m_ConnectPointArray.GetSize()); }
-    int GetHandleCount() const override { return 0; }
-    // Drawn as a point: every port it has is offered.
-    WORD GetMasterId(const CComponent*) const override { return MasterId::NoSymbol; }
-    bool IntersectsRect(const CRectD& r) const override
-    {
-        CRectD box;
-        GetDisplayBounds(box, true);
-        return box.left <= r.right && r.left <= box.right && box.top <= r.bottom && r.top <= box.bottom;
-    }
-    void GetDisplayBounds(CRectD& out, bool) const override
-    {
-        out = CRectD(m_Position.x - 0.3, m_Position.y - 0.3, m_Position.x + 0.3, m_Position.y + 0.3);
-    }
-    void GetBoundsWithConnectPoints(CRectD& out) const override { GetDisplayBounds(out, true); }
-};
+using BuildTestKit::CBuildTestBox;
+using BuildTestKit::NearPt;
+using BuildTestKit::ToPx;
 
 // A connector of any medium whose tee is the plain three-port tee and which splits at an
 // inserted component: it keeps the route up to the inlet, the new part takes the rest.
@@ -76,14 +47,6 @@ CObject* MakeDefaultDrainPipe(CProject* project)
     return new CDrawTestPipe(project, ConnectionType::DrainWasteVent);
 }
 
-::testing::AssertionResult AtPoint(const CPointD& actual, const CPointD& expected)
-{
-    if (std::abs(actual.x - expected.x) <= 1e-6 && std::abs(actual.y - expected.y) <= 1e-6)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") expected (" << expected.x << ", "
-                                         << expected.y << ")";
-}
-
 std::vector<CPointD> DrawnRoute(const CConnector& c)
 {
     return std::vector<CPointD>(c.m_Route.begin(), c.m_Route.end());
@@ -94,58 +57,38 @@ bool SameDrawnRoute(const std::vector<CPointD>& a, const std::vector<CPointD>& b
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (!AtPoint(a[i], b[i]))
+        if (!NearPt(a[i], b[i]))
             return false;
     return true;
 }
 
-int PixelOf(double inches)
+// A box of one or more ports, picked within 0.3 in of its position (so its ports, 0.25 in out,
+// lie on it); not an inline component, so the view never fits it into a pipe.
+CBuildTestBox* NewDrawTestBox(CProject* project, const CPointD& at)
 {
-    return static_cast<int>(std::lround(inches * 96.0));
+    auto* box = new CBuildTestBox(project, at, 0.3);
+    box->m_bInline = false;
+    return box;
 }
 
-class ConnectorDrawingTest : public ::testing::Test {
+// The build tests' view (3 x 2 pages of 10 x 7.5 in, every point drawn here lies on the first)
+// with the maker that remembers the settings connector.
+class ConnectorDrawingTest : public BuildTestKit::BuildViewTest {
 protected:
-    ConnectorDrawingTest() : m_Project(ProjectTestKit::TestDocument()) {}
     void SetUp() override
     {
-        CQuorvexView::s_bOffscreenDrawing = false;
+        BuildViewTest::SetUp();
         CQuorvexView::s_pMakeConnector = MakeDrawTestPipe;
         g_LastTemplate = nullptr;
-        m_Project.m_SchematicScale = 1.0;
-        m_Project.m_PageLayoutSize = CSizeD(11.0, 8.5);
-        m_Project.m_PageMargins = CRectD(0.5, 0.5, 0.5, 0.5);
-        m_View.SetProject(&m_Project);
-        CreateWindowOf(m_View, 960, 720);
-        m_View.UpdateScrollBars(false);
-        m_Project.ResetUndo();
-    }
-    void TearDown() override
-    {
-        CQuorvexView::s_bOffscreenDrawing = true;
-        CQuorvexView::s_pMakeConnector = nullptr;
     }
 
     // A box at the point with one port 0.25 in out on the side the direction names.
-    CDrawTestBox* AddBox(const CPointD& at, BYTE direction, BYTE medium = ConnectionType::Hydronic)
+    CBuildTestBox* AddBox(const CPointD& at, BYTE direction, BYTE medium = ConnectionType::Hydronic)
     {
-        auto* box = new CDrawTestBox(&m_Project, at);
-        box->AddPort(PortOffset(direction), direction, medium);
+        CBuildTestBox* box = NewDrawTestBox(&m_Project, at);
+        box->AddPort(direction, medium);
         m_Project.InsertComponent(box, nullptr);
         return box;
-    }
-    static CPointD PortOffset(BYTE direction)
-    {
-        switch (direction) {
-        case PortDirection::Left:
-            return {-0.25, 0.0};
-        case PortDirection::Right:
-            return {0.25, 0.0};
-        case PortDirection::Top:
-            return {0.0, -0.25};
-        default:
-            return {0.0, 0.25};
-        }
     }
     CDrawTestPipe* AddPipe(CComponent* a, CComponent* b, std::initializer_list<CPointD> route,
                            BYTE medium = ConnectionType::Hydronic)
@@ -166,20 +109,11 @@ protected:
     // Moves the mouse to the point and clicks there.
     void ClickAt(const CPointD& p)
     {
-        m_View.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(PixelOf(p.x), PixelOf(p.y)));
-        Click(m_View, PixelOf(p.x), PixelOf(p.y));
-    }
-    void Escape() { m_View.SendMessage(WM_COMMAND, 32815, 0); }
-    int UndoSteps()
-    {
-        m_Project.CloseUndoStep();
-        return m_Project.m_CurrentUndoLevel;
+        m_View.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ToPx(p.x), ToPx(p.y)));
+        Click(m_View, ToPx(p.x), ToPx(p.y));
     }
     INT_PTR Connectors() const { return m_Project.m_ConnectorArray.GetSize(); }
     INT_PTR Components() const { return m_Project.m_ComponentArray.GetSize(); }
-
-    CProject m_Project;
-    CQuorvexView m_View;
 };
 
 // ---- From port to port
@@ -188,8 +122,8 @@ TEST_F(ConnectorDrawingTest, PortThroughTwoBendsToAPortIsOneUndoStep)
 {
     // A's port at (2.25, 2) faces right; B's at (4.75, 3) faces left. Bends at (3.5, 2) and
     // (3.5, 3) make an orthogonal Z between them.
-    CDrawTestBox* a = AddBox({2.0, 2.0}, PortDirection::Right);
-    CDrawTestBox* b = AddBox({5.0, 3.0}, PortDirection::Left);
+    CBuildTestBox* a = AddBox({2.0, 2.0}, PortDirection::Right);
+    CBuildTestBox* b = AddBox({5.0, 3.0}, PortDirection::Left);
     StartDrawing();
     const int steps = UndoSteps();
 
@@ -206,11 +140,11 @@ TEST_F(ConnectorDrawingTest, PortThroughTwoBendsToAPortIsOneUndoStep)
     ASSERT_EQ(Connectors(), 1);
     EXPECT_TRUE(z->IsStartAt(a, 0));
     EXPECT_TRUE(z->IsEndAt(b, 0));
-    EXPECT_TRUE(AtPoint(z->GetPoint(0), {2.25, 2.0}));
-    EXPECT_TRUE(AtPoint(z->GetPoint(-1), {4.75, 3.0}));
+    EXPECT_TRUE(NearPt(z->GetPoint(0), {2.25, 2.0}));
+    EXPECT_TRUE(NearPt(z->GetPoint(-1), {4.75, 3.0}));
     EXPECT_EQ(z->GetBendCount(), 2);
     // B's port was not parallel-straightened: the drawn bends hold it where it was.
-    EXPECT_TRUE(AtPoint(b->GetPosition(), {5.0, 3.0}));
+    EXPECT_TRUE(NearPt(b->GetPosition(), {5.0, 3.0}));
     const std::vector<CPointD> drawn = DrawnRoute(*z);
     EXPECT_EQ(UndoSteps(), steps + 1);
 
@@ -229,20 +163,20 @@ TEST_F(ConnectorDrawingTest, ParallelPortsWithoutBendsMoveTheTargetInLine)
     // A's port (2.25, 2) faces right, B's (4.75, 2.5) faces left: both horizontal, so B moves up
     // 0.5 in and the pipe runs straight along y = 2.
     AddBox({2.0, 2.0}, PortDirection::Right);
-    CDrawTestBox* b = AddBox({5.0, 2.5}, PortDirection::Left);
+    CBuildTestBox* b = AddBox({5.0, 2.5}, PortDirection::Left);
     StartDrawing();
     ClickAt({2.25, 2.0});
     ClickAt({4.75, 2.5});
 
     ASSERT_EQ(Connectors(), 1);
-    EXPECT_TRUE(AtPoint(b->GetPosition(), {5.0, 2.0}));
+    EXPECT_TRUE(NearPt(b->GetPosition(), {5.0, 2.0}));
     CConnector* z = m_Project.m_ConnectorArray[0];
     EXPECT_EQ(z->GetBendCount(), 0);
-    EXPECT_TRUE(AtPoint(z->GetPoint(-1), {4.75, 2.0}));
+    EXPECT_TRUE(NearPt(z->GetPoint(-1), {4.75, 2.0}));
 
     m_Project.Undo();
     EXPECT_EQ(Connectors(), 0);
-    EXPECT_TRUE(AtPoint(b->GetPosition(), {5.0, 2.5}));
+    EXPECT_TRUE(NearPt(b->GetPosition(), {5.0, 2.5}));
 }
 
 // ---- Open ends, tees and other media
@@ -251,8 +185,8 @@ TEST_F(ConnectorDrawingTest, EndingOnAnOpenEndMergesIntoThatConnector)
 {
     // K runs from A's port (2.25, 2) to a free end at (3.5, 2); the new pipe comes from B's port
     // (4.75, 2) and ends on that open end: one pipe from A to B remains.
-    CDrawTestBox* a = AddBox({2.0, 2.0}, PortDirection::Right);
-    CDrawTestBox* b = AddBox({5.0, 2.0}, PortDirection::Left);
+    CBuildTestBox* a = AddBox({2.0, 2.0}, PortDirection::Right);
+    CBuildTestBox* b = AddBox({5.0, 2.0}, PortDirection::Left);
     CDrawTestPipe* k = AddPipe(a, nullptr, {{2.25, 2.0}, {3.5, 2.0}});
     const std::vector<CPointD> before = DrawnRoute(*k);
     StartDrawing();
@@ -262,7 +196,7 @@ TEST_F(ConnectorDrawingTest, EndingOnAnOpenEndMergesIntoThatConnector)
     ASSERT_EQ(Connectors(), 2);
     // One pixel short of the end, on the line (x = 3.4896): the end snaps onto K's (3.5, 2).
     m_View.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(335, 192));
-    EXPECT_TRUE(AtPoint(m_View.GetPendingConnector()->GetPoint(-1), {3.5, 2.0}));
+    EXPECT_TRUE(NearPt(m_View.GetPendingConnector()->GetPoint(-1), {3.5, 2.0}));
     Click(m_View, 335, 192);
 
     EXPECT_EQ(m_View.GetPendingConnector(), nullptr);
@@ -283,8 +217,8 @@ TEST_F(ConnectorDrawingTest, ClickOnAPipeWithNothingDrawnPutsATeeInAndStartsFrom
     // K runs straight from A's port (2.25, 2) to B's (4.75, 2); a click on it at (3.5, 2) puts
     // a tee there (run ports 0 and 1 facing left and right, branch 2 down) and starts a pipe
     // from the branch. Escape then takes the tee and the split back.
-    CDrawTestBox* a = AddBox({2.0, 2.0}, PortDirection::Right);
-    CDrawTestBox* b = AddBox({5.0, 2.0}, PortDirection::Left);
+    CBuildTestBox* a = AddBox({2.0, 2.0}, PortDirection::Right);
+    CBuildTestBox* b = AddBox({5.0, 2.0}, PortDirection::Left);
     CDrawTestPipe* k = AddPipe(a, b, {{2.25, 2.0}, {4.75, 2.0}});
     const std::vector<CPointD> before = DrawnRoute(*k);
     StartDrawing();
@@ -294,7 +228,7 @@ TEST_F(ConnectorDrawingTest, ClickOnAPipeWithNothingDrawnPutsATeeInAndStartsFrom
     ASSERT_EQ(Components(), 3);
     auto* tee = dynamic_cast<CTee*>(m_Project.m_ComponentArray[2]);
     ASSERT_NE(tee, nullptr);
-    EXPECT_TRUE(AtPoint(tee->GetPosition(), {3.5, 2.0}));
+    EXPECT_TRUE(NearPt(tee->GetPosition(), {3.5, 2.0}));
     EXPECT_EQ(tee->GetPortDirection(0), PortDirection::Left);
     EXPECT_EQ(tee->GetPortDirection(1), PortDirection::Right);
     EXPECT_EQ(tee->GetPortDirection(2), PortDirection::Bottom);
@@ -319,19 +253,19 @@ TEST_F(ConnectorDrawingTest, TeeOnAVerticalSegmentSitsOnTheSegmentWhateverTheCli
     // K runs down x = 2 from C's port (2, 2.25) to D's (2, 4.75); the click lands one pixel to
     // the right (x = 2.0104). The tee sits at x = 2, run ports up and down, branch right. The
     // branch pipe then ends on E's port (3.75, 3.5): one undo step for tee and branch.
-    CDrawTestBox* c = AddBox({2.0, 2.0}, PortDirection::Bottom);
-    CDrawTestBox* d = AddBox({2.0, 5.0}, PortDirection::Top);
-    CDrawTestBox* e = AddBox({4.0, 3.5}, PortDirection::Left);
+    CBuildTestBox* c = AddBox({2.0, 2.0}, PortDirection::Bottom);
+    CBuildTestBox* d = AddBox({2.0, 5.0}, PortDirection::Top);
+    CBuildTestBox* e = AddBox({4.0, 3.5}, PortDirection::Left);
     CDrawTestPipe* k = AddPipe(c, d, {{2.0, 2.25}, {2.0, 4.75}});
     StartDrawing();
     const int steps = UndoSteps();
 
-    m_View.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(193, PixelOf(3.5)));
-    Click(m_View, 193, PixelOf(3.5));
+    m_View.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(193, ToPx(3.5)));
+    Click(m_View, 193, ToPx(3.5));
     ASSERT_EQ(Components(), 4);
     auto* tee = dynamic_cast<CTee*>(m_Project.m_ComponentArray[3]);
     ASSERT_NE(tee, nullptr);
-    EXPECT_TRUE(AtPoint(tee->GetPosition(), {2.0, 3.5}));
+    EXPECT_TRUE(NearPt(tee->GetPosition(), {2.0, 3.5}));
     EXPECT_EQ(tee->GetPortDirection(0), PortDirection::Top);
     EXPECT_EQ(tee->GetPortDirection(1), PortDirection::Bottom);
     EXPECT_EQ(tee->GetPortDirection(2), PortDirection::Right);
@@ -353,8 +287,8 @@ TEST_F(ConnectorDrawingTest, APipeOfAnotherMediumIsCrossedNotSplit)
 {
     // K (hydronic) runs along y = 2; a drain pipe drawn up from E's port (3.5, 3.75) is clicked
     // onto K at (3.5, 2): it bends there, K keeps its route and no tee appears.
-    CDrawTestBox* a = AddBox({2.0, 2.0}, PortDirection::Right);
-    CDrawTestBox* b = AddBox({5.0, 2.0}, PortDirection::Left);
+    CBuildTestBox* a = AddBox({2.0, 2.0}, PortDirection::Right);
+    CBuildTestBox* b = AddBox({5.0, 2.0}, PortDirection::Left);
     AddBox({3.5, 4.0}, PortDirection::Top, ConnectionType::DrainWasteVent);
     CDrawTestPipe* k = AddPipe(a, b, {{2.25, 2.0}, {4.75, 2.0}});
     const std::vector<CPointD> before = DrawnRoute(*k);
@@ -387,10 +321,10 @@ TEST_F(ConnectorDrawingTest, DoubleClickEndsWithAnOpenEndOnlyWhenTheUserAgrees)
     ASSERT_NE(z, nullptr);
     ClickAt({3.5, 2.0});
     auto doubleClick = [&] {
-        m_View.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(PixelOf(3.5), PixelOf(3.0)));
-        Click(m_View, PixelOf(3.5), PixelOf(3.0));
-        m_View.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(PixelOf(3.5), PixelOf(3.0)));
-        m_View.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(PixelOf(3.5), PixelOf(3.0)));
+        m_View.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(ToPx(3.5), ToPx(3.0)));
+        Click(m_View, ToPx(3.5), ToPx(3.0));
+        m_View.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(ToPx(3.5), ToPx(3.0)));
+        m_View.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(ToPx(3.5), ToPx(3.0)));
     };
 
     CMessageBoxRecorder messages;
@@ -407,7 +341,7 @@ TEST_F(ConnectorDrawingTest, DoubleClickEndsWithAnOpenEndOnlyWhenTheUserAgrees)
     EXPECT_TRUE(m_View.m_PendingArray.IsEmpty());
     ASSERT_EQ(Connectors(), 1);
     EXPECT_EQ(z->m_pEndComponent, nullptr);
-    EXPECT_TRUE(AtPoint(z->GetPoint(-1), {3.5, 3.0}));
+    EXPECT_TRUE(NearPt(z->GetPoint(-1), {3.5, 3.0}));
     EXPECT_EQ(UndoSteps(), steps + 1);
     m_Project.Undo();
     EXPECT_EQ(Connectors(), 0);
@@ -442,12 +376,12 @@ TEST_F(ConnectorDrawingTest, WhichPortsStartAConnector)
         CQuorvexView view;
         view.SetProject(&project);
         CreateWindowOf(view, 960, 720);
-        auto* box = new CDrawTestBox(&project, {3.0, 3.0});
-        box->AddPort({0.25, 0.0}, PortDirection::Right, t.medium);
+        auto* box = NewDrawTestBox(&project, {3.0, 3.0});
+        box->AddPort(PortDirection::Right, t.medium);
         project.InsertComponent(box, nullptr);
         if (t.alreadyWired) {
-            auto* other = new CDrawTestBox(&project, {6.0, 3.0});
-            other->AddPort({-0.25, 0.0}, PortDirection::Left, t.medium);
+            auto* other = NewDrawTestBox(&project, {6.0, 3.0});
+            other->AddPort(PortDirection::Left, t.medium);
             project.InsertComponent(other, nullptr);
             auto* wire = new CDrawTestPipe(&project, t.medium);
             wire->SetEnds(box, 0, other, 0);
@@ -457,7 +391,7 @@ TEST_F(ConnectorDrawingTest, WhichPortsStartAConnector)
         }
         const INT_PTR before = project.m_ConnectorArray.GetSize();
         view.SetEditMode(CQuorvexView::ModeConnect);
-        Click(view, PixelOf(3.25), PixelOf(3.0));
+        Click(view, ToPx(3.25), ToPx(3.0));
         EXPECT_EQ(view.GetPendingConnector() != nullptr, t.starts);
         EXPECT_EQ(project.m_ConnectorArray.GetSize(), before + (t.starts ? 1 : 0));
         view.SetEditMode(CQuorvexView::ModeSelect);
@@ -490,10 +424,10 @@ TEST_F(ConnectorDrawingTest, ANewConnectorTakesTheSettingsOfOneOfItsMediumAtTheC
     // A has two hydronic ports, right (2.25, 2) and left (1.75, 2), and a drain port below
     // (2, 2.25). A hydronic pipe at the left port is the template of one started at the right
     // port; the drain pipe is not.
-    auto* a = new CDrawTestBox(&m_Project, {2.0, 2.0});
-    a->AddPort({0.25, 0.0}, PortDirection::Right, ConnectionType::Hydronic);
-    a->AddPort({-0.25, 0.0}, PortDirection::Left, ConnectionType::Hydronic);
-    a->AddPort({0.0, 0.25}, PortDirection::Bottom, ConnectionType::DrainWasteVent);
+    auto* a = NewDrawTestBox(&m_Project, {2.0, 2.0});
+    a->AddPort(PortDirection::Right, ConnectionType::Hydronic);
+    a->AddPort(PortDirection::Left, ConnectionType::Hydronic);
+    a->AddPort(PortDirection::Bottom, ConnectionType::DrainWasteVent);
     m_Project.InsertComponent(a, nullptr);
     auto* drain = new CDrawTestPipe(&m_Project, ConnectionType::DrainWasteVent);
     drain->SetEnds(a, 2, nullptr, -1);
@@ -533,7 +467,7 @@ TEST_F(ConnectorDrawingTest, WithoutAMakerTheClassFactoryMakesTheConnector)
     ASSERT_NE(z, nullptr);
     EXPECT_NE(dynamic_cast<CDrawTestPipe*>(z), nullptr);
     EXPECT_TRUE(z->IsStartAt(m_Project.m_ComponentArray[0], 0));
-    EXPECT_TRUE(AtPoint(z->GetPoint(0), {3.25, 3.0}));
+    EXPECT_TRUE(NearPt(z->GetPoint(0), {3.25, 3.0}));
     EXPECT_EQ(z->m_Route.GetSize(), 2);
 }
 

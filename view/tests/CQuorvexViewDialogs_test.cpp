@@ -265,35 +265,42 @@ public:
 
 } // namespace
 
-TEST(CommonViewPrintPreview, EveryPassOfThePreviewPrintsFromThePreparedJob)
+TEST(CommonViewPrintPreview, EveryPassPrintsFromThePreparedJobAndThePrintButtonPrintsForThePrinter)
 {
-    CThreePageView view;
-    CreateWindowOf(view, 400, 300);
-    CTwicePreview preview;
-    CPrintPreviewService* previous = CPrintPreviewService::Install(&preview);
-    view.OnFilePrintPreview();
-    CPrintPreviewService::Install(previous);
-    // The first pass ended after page 2; the second started again from all three pages.
-    EXPECT_EQ(view.m_Printed, (std::vector<UINT>{1, 2, 1, 2, 3}));
-    EXPECT_STREQ(preview.m_Printer.m_Name.GetString(), "Headless Printer");
-    // A preview window keeps no pages here.
-    EXPECT_EQ(view.m_pPreview, nullptr);
-}
-
-TEST(CommonViewPrintPreview, PrintButtonOfThePreviewPrintsTheJobForThePrinter)
-{
-    CThreePageView view;
-    view.m_bCutFirstPass = false;
-    CreateWindowOf(view, 400, 300);
-    CTwicePreview preview;
-    preview.m_bUserPrints = true;
-    CPrintPreviewService* previous = CPrintPreviewService::Install(&preview);
-    view.OnFilePrintPreview();
-    CPrintPreviewService::Install(previous);
-    // Two preview passes, then the print job: its pages are drawn for the printer, not the screen.
-    EXPECT_EQ(view.m_Printed, (std::vector<UINT>{1, 2, 3, 1, 2, 3, 1, 2, 3}));
-    EXPECT_EQ(view.m_Previewed, (std::vector<bool>{true, true, true, true, true, true, false, false, false}));
-    EXPECT_EQ(view.m_pPreview, nullptr);
+    struct Case {
+        const char* name;
+        bool cutFirstPass;
+        bool userPrints;
+        std::vector<UINT> printed;
+        std::vector<bool> previewed;
+    };
+    const Case cases[] = {
+        // The first pass ended after page 2; the second started again from all three pages.
+        {"preview closed", true, false, {1, 2, 1, 2, 3}, {true, true, true, true, true}},
+        // Two preview passes, then the print job: its pages are drawn for the printer, not the
+        // screen.
+        {"Print pressed in the preview",
+         false,
+         true,
+         {1, 2, 3, 1, 2, 3, 1, 2, 3},
+         {true, true, true, true, true, true, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CThreePageView view;
+        view.m_bCutFirstPass = c.cutFirstPass;
+        CreateWindowOf(view, 400, 300);
+        CTwicePreview preview;
+        preview.m_bUserPrints = c.userPrints;
+        CPrintPreviewService* previous = CPrintPreviewService::Install(&preview);
+        view.OnFilePrintPreview();
+        CPrintPreviewService::Install(previous);
+        EXPECT_EQ(view.m_Printed, c.printed);
+        EXPECT_EQ(view.m_Previewed, c.previewed);
+        EXPECT_STREQ(preview.m_Printer.m_Name.GetString(), "Headless Printer");
+        // A preview window keeps no pages here.
+        EXPECT_EQ(view.m_pPreview, nullptr);
+    }
 }
 
 namespace {
@@ -415,11 +422,7 @@ TEST_F(QuorvexViewDialogsTest, ChooserIdentifiesEachTypeByTheTagsOfItsObjects)
         dialog.ClickButton(IDCANCEL);
     });
     EXPECT_EQ(m_View.ChooseObjectType(entries), -1);
-    ASSERT_EQ(rows.size(), 2u);
-    for (const auto& [type, tags] : rows) {
-        if (type == "Pump")
-            EXPECT_STREQ(tags.GetString(), "P-1, P-2");
-        else
-            EXPECT_STREQ(tags.GetString(), "V-1");
-    }
+    // One row a type, in the order of the entries; the untagged pump adds nothing to its row.
+    const std::vector<std::pair<CString, CString>> expected = {{"Pump", "P-1, P-2"}, {"Valve", "V-1"}};
+    EXPECT_EQ(rows, expected);
 }

@@ -600,12 +600,11 @@ TEST_F(ViewFloorPlanTest, MovingAWallTakesTheJoinedEndOfAnUnselectedWallAlongOnT
     Move(98, 220, MK_LBUTTON);
     Move(99, 240, MK_LBUTTON);
     Up(99, 240);
-    // The wall moved in whole floor-plan inches: the mouse's 1.5 is not on the grid.
-    const double dx = w1->m_Start.x - 0.0;
-    EXPECT_EQ(dx, std::round(dx));
-    EXPECT_NE(dx, 1.5);
-    EXPECT_TRUE(SamePoint(w1->m_Start, {dx, 120.0}));
-    EXPECT_TRUE(SamePoint(w1->m_End, {96.0 + dx, 120.0}));
+    // The wall moved in whole floor-plan inches, not by the mouse's raw 1.5: each message moves
+    // it by the difference of the snapped points (whole inches, halves rounded up), x 48 -> 48.5
+    // -> 49 -> 49.5 snapping to 48 -> 49 -> 49 -> 50, so 2 in across; y 96 -> 120 is whole.
+    EXPECT_TRUE(SamePoint(w1->m_Start, {2.0, 120.0}));
+    EXPECT_TRUE(SamePoint(w1->m_End, {98.0, 120.0}));
     // W2's start was on W1's end and went with it; its other end stayed.
     EXPECT_TRUE(SamePoint(w2->m_Start, w1->m_End));
     EXPECT_TRUE(SamePoint(w2->m_End, {96.0, 192.0}));
