@@ -94,17 +94,7 @@ protected:
 
     // The project's stand-in document is no real document: while the test runs, a project tells
     // no document handler an application of an earlier test may have left installed.
-    struct DocumentHandlersAside {
-        DocumentViewsHandler views = SetDocumentViewsHandler({});
-        DocumentModifiedHandler modified = SetDocumentModifiedHandler({});
-        DocumentPathHandler path = SetDocumentPathHandler({});
-        ~DocumentHandlersAside()
-        {
-            SetDocumentViewsHandler(views);
-            SetDocumentModifiedHandler(modified);
-            SetDocumentPathHandler(path);
-        }
-    } m_HandlersAside;
+    ProjectTestKit::DocumentHandlersAside m_HandlersAside;
     // A project of a document, so that it records undo.
     CProject project{ProjectTestKit::TestDocument()};
     CItemsPipe* pipe = nullptr;

@@ -73,17 +73,7 @@ protected:
     // The project outlives the view, which keeps pointers into it.
     // The project's stand-in document is no real document: while the test runs, a project tells
     // no document handler an application of an earlier test may have left installed.
-    struct DocumentHandlersAside {
-        DocumentViewsHandler views = SetDocumentViewsHandler({});
-        DocumentModifiedHandler modified = SetDocumentModifiedHandler({});
-        DocumentPathHandler path = SetDocumentPathHandler({});
-        ~DocumentHandlersAside()
-        {
-            SetDocumentViewsHandler(views);
-            SetDocumentModifiedHandler(modified);
-            SetDocumentPathHandler(path);
-        }
-    } m_HandlersAside;
+    ProjectTestKit::DocumentHandlersAside m_HandlersAside;
     CProject m_Project{ProjectTestKit::TestDocument()};
     CQuorvexView m_View;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/CCostData.h"
+#include "model/DocumentViews.h"
 #include "model/ObjectArrays.h"
 #include "platform/core/CArray.h"
 
@@ -19,6 +20,24 @@ inline CQuorvexDoc* TestDocument()
     alignas(16) static char document[16];
     return reinterpret_cast<CQuorvexDoc*>(document);
 }
+
+// While it lives, the application's document handlers (views, modified flag, path) are set
+// aside, so that a test document is not taken for a real one by handlers an earlier test of
+// the same program installed.
+struct DocumentHandlersAside {
+    DocumentViewsHandler views = SetDocumentViewsHandler({});
+    DocumentModifiedHandler modified = SetDocumentModifiedHandler({});
+    DocumentPathHandler path = SetDocumentPathHandler({});
+    DocumentHandlersAside() = default;
+    DocumentHandlersAside(const DocumentHandlersAside&) = delete;
+    DocumentHandlersAside& operator=(const DocumentHandlersAside&) = delete;
+    ~DocumentHandlersAside()
+    {
+        SetDocumentViewsHandler(views);
+        SetDocumentModifiedHandler(modified);
+        SetDocumentPathHandler(path);
+    }
+};
 
 // The elements of a list in order, as pointers of class T.
 template <class T = CObject, class TArray> std::vector<T*> Elements(const TArray& array)
