@@ -538,6 +538,8 @@ public:
     void OnPdfBackgroundScalingDialog();
     void OnPdfBackgroundRotateLeft();
     void OnPdfBackgroundRotateRight();
+    // Turns the background of the page under the mouse by quarter turns clockwise, one step.
+    void RotatePdfBackground(int quarterTurns);
     // Middle button (client point): pans (mode 7), or in mode 12 drags the background (mode 14);
     // the release returns to the mode before.
     void OnMButtonDown(UINT flags, CPoint point);

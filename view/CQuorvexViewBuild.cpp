@@ -157,17 +157,10 @@ bool CQuorvexView::PlaceInsertionBuild()
         return true;
     }
     // The group's top-left corner comes to the mouse.
-    double left = std::numeric_limits<int>::max();
-    double top = std::numeric_limits<int>::max();
-    for (const CProjectDispObj* obj : m_PendingArray) {
-        CRectD bounds;
-        obj->GetBounds(bounds);
-        bounds.NormalizeRect();
-        left = std::min(left, bounds.left);
-        top = std::min(top, bounds.top);
-    }
+    CRectD box;
+    m_PendingArray.GetBounds(box);
     const CPointD mouse = DeviceToModel(m_LastMousePoint);
-    const CPointD delta(mouse.x - left, mouse.y - top);
+    const CPointD delta(mouse.x - box.left, mouse.y - box.top);
     for (CProjectDispObj* obj : m_PendingArray) {
         obj->MoveBy(delta);
         obj->Invalidate();

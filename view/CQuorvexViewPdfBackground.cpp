@@ -132,23 +132,21 @@ void CQuorvexView::OnPdfBackgroundScalingDialog()
 
 void CQuorvexView::OnPdfBackgroundRotateLeft()
 {
-    CProject* project = GetEditableProject();
-    if (!project || !PickPdfPage(DeviceToModel(m_LastMousePoint)) || !m_pPDFMappingInWork)
-        return;
-    RecordPdfBackgroundStep(*project);
-    const BYTE rotation = m_pPDFMappingInWork->m_Rotation & 3;
-    m_pPDFMappingInWork->m_Rotation = rotation == 0 ? 3 : rotation - 1;
-    UpdateAllViewsOfDocument();
+    RotatePdfBackground(3);
 }
 
 void CQuorvexView::OnPdfBackgroundRotateRight()
+{
+    RotatePdfBackground(1);
+}
+
+void CQuorvexView::RotatePdfBackground(int quarterTurns)
 {
     CProject* project = GetEditableProject();
     if (!project || !PickPdfPage(DeviceToModel(m_LastMousePoint)) || !m_pPDFMappingInWork)
         return;
     RecordPdfBackgroundStep(*project);
-    const BYTE rotation = m_pPDFMappingInWork->m_Rotation & 3;
-    m_pPDFMappingInWork->m_Rotation = rotation == 3 ? 0 : rotation + 1;
+    m_pPDFMappingInWork->m_Rotation = static_cast<BYTE>((m_pPDFMappingInWork->m_Rotation + quarterTurns) & 3);
     UpdateAllViewsOfDocument();
 }
 
@@ -182,8 +180,7 @@ void CQuorvexView::DragPdfBackground(CPoint device)
         // One step for the whole drag: a step per mouse message would push every earlier step
         // out of the history.
         if (!m_bPdfDragRecorded) {
-            project->RequestNewUndoStep();
-            project->AddUndoItem(new CUndoProjectModify(project));
+            RecordPdfBackgroundStep(*project);
             m_bPdfDragRecorded = true;
         }
         project->SetModified();
