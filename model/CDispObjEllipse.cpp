@@ -5,7 +5,6 @@
 #include "model/CMyDC.h"
 #include "model/CSymbolStore.h"
 
-#include <typeinfo>
 
 IMPLEMENT_DYNAMIC(CDispObjEllipse, CDispObjRect)
 
@@ -39,14 +38,12 @@ CDispObj* CDispObjEllipse::Clone() const
 
 CDispObj* CDispObjEllipse::CloneIn(CSymbolStore& store) const
 {
-    if (typeid(*this) != typeid(CDispObjEllipse))
-        return Clone(); // a derived class copies itself
-    return store.MakeCopy(*this);
+    return CloneExactIn(*this, store);
 }
 
 std::size_t CDispObjEllipse::GetStoreBytes() const
 {
-    return typeid(*this) == typeid(CDispObjEllipse) ? sizeof(CDispObjEllipse) : 0;
+    return StoreBytesIfExact(*this);
 }
 
 void CDispObjEllipse::Draw(CMyDC& dc, const CPointD& origin) const

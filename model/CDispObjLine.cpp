@@ -7,7 +7,6 @@
 #include "model/OldGeometry.h"
 #include "model/OrientGeometry.h"
 
-#include <typeinfo>
 
 IMPLEMENT_DYNAMIC(CDispObjLine, CDispObj)
 
@@ -57,14 +56,12 @@ CDispObj* CDispObjLine::Clone() const
 
 CDispObj* CDispObjLine::CloneIn(CSymbolStore& store) const
 {
-    if (typeid(*this) != typeid(CDispObjLine))
-        return Clone(); // a derived class copies itself
-    return store.MakeCopy(*this);
+    return CloneExactIn(*this, store);
 }
 
 std::size_t CDispObjLine::GetStoreBytes() const
 {
-    return typeid(*this) == typeid(CDispObjLine) ? sizeof(CDispObjLine) : 0;
+    return StoreBytesIfExact(*this);
 }
 
 void CDispObjLine::Scale(double sx, double sy)

@@ -53,9 +53,7 @@ CDispObj* CDispObjPolygon::CloneIn(CSymbolStore& store) const
 
 std::size_t CDispObjPolygon::GetStoreBytes() const
 {
-    if (typeid(*this) != typeid(CDispObjPolygon))
-        return 0;
-    return sizeof(CDispObjPolygon) + static_cast<std::size_t>(m_Points.GetSize()) * sizeof(CPointD);
+    return StoreBytesIfExact(*this, static_cast<std::size_t>(m_Points.GetSize()) * sizeof(CPointD));
 }
 
 void CDispObjPolygon::Draw(CMyDC& dc, const CPointD& origin) const

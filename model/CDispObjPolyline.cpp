@@ -56,9 +56,7 @@ CDispObj* CDispObjPolyline::CloneIn(CSymbolStore& store) const
 
 std::size_t CDispObjPolyline::GetStoreBytes() const
 {
-    if (typeid(*this) != typeid(CDispObjPolyline))
-        return 0;
-    return sizeof(CDispObjPolyline) + static_cast<std::size_t>(m_Points.GetSize()) * sizeof(CPointD);
+    return StoreBytesIfExact(*this, static_cast<std::size_t>(m_Points.GetSize()) * sizeof(CPointD));
 }
 
 void CDispObjPolyline::Draw(CMyDC& dc, const CPointD& origin) const

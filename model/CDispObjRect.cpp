@@ -7,7 +7,6 @@
 #include "model/OldGeometry.h"
 #include "model/OrientGeometry.h"
 
-#include <typeinfo>
 
 IMPLEMENT_DYNAMIC(CDispObjRect, CDispObj)
 
@@ -56,14 +55,12 @@ CDispObj* CDispObjRect::Clone() const
 
 CDispObj* CDispObjRect::CloneIn(CSymbolStore& store) const
 {
-    if (typeid(*this) != typeid(CDispObjRect))
-        return Clone(); // a derived class copies itself
-    return store.MakeCopy(*this);
+    return CloneExactIn(*this, store);
 }
 
 std::size_t CDispObjRect::GetStoreBytes() const
 {
-    return typeid(*this) == typeid(CDispObjRect) ? sizeof(CDispObjRect) : 0;
+    return StoreBytesIfExact(*this);
 }
 
 void CDispObjRect::Scale(double sx, double sy)

@@ -6,7 +6,6 @@
 #include "model/CSymbolStore.h"
 #include "model/OldGeometry.h"
 
-#include <typeinfo>
 
 IMPLEMENT_DYNAMIC(CDispObjRoundRect, CDispObjRect)
 
@@ -45,14 +44,12 @@ CDispObj* CDispObjRoundRect::Clone() const
 
 CDispObj* CDispObjRoundRect::CloneIn(CSymbolStore& store) const
 {
-    if (typeid(*this) != typeid(CDispObjRoundRect))
-        return Clone(); // a derived class copies itself
-    return store.MakeCopy(*this);
+    return CloneExactIn(*this, store);
 }
 
 std::size_t CDispObjRoundRect::GetStoreBytes() const
 {
-    return typeid(*this) == typeid(CDispObjRoundRect) ? sizeof(CDispObjRoundRect) : 0;
+    return StoreBytesIfExact(*this);
 }
 
 void CDispObjRoundRect::Scale(double sx, double sy)

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <new>
+#include <typeinfo>
 #include <vector>
 
 class CSymbolStore {
@@ -75,3 +76,20 @@ private:
     std::size_t m_BytesUsed = 0;
     std::size_t m_HeapChunkBytes = 0; // heap chunks of this size; 0: mapped chunks of ChunkBytes
 };
+
+// For the primitives' CloneIn and GetStoreBytes: a primitive of exactly class T is copied into
+// the store and counts its bytes there; an object of a class derived from T copies itself on the
+// heap (Clone) and takes nothing of the store.
+template <class T>
+auto CloneExactIn(const T& primitive, CSymbolStore& store) -> decltype(primitive.Clone())
+{
+    if (typeid(primitive) != typeid(T))
+        return primitive.Clone();
+    return store.MakeCopy(primitive);
+}
+
+template <class T>
+std::size_t StoreBytesIfExact(const T& primitive, std::size_t extraBytes = 0)
+{
+    return typeid(primitive) == typeid(T) ? sizeof(T) + extraBytes : 0;
+}
