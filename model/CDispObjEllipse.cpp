@@ -5,7 +5,6 @@
 #include "model/CMyDC.h"
 #include "model/CSymbolStore.h"
 
-
 IMPLEMENT_DYNAMIC(CDispObjEllipse, CDispObjRect)
 
 CDispObjEllipse::CDispObjEllipse()

@@ -7,7 +7,6 @@
 #include "model/OldGeometry.h"
 #include "model/OrientGeometry.h"
 
-
 IMPLEMENT_DYNAMIC(CDispObjLine, CDispObj)
 
 CDispObjLine::CDispObjLine()

@@ -7,7 +7,6 @@
 #include "model/OldGeometry.h"
 #include "model/OrientGeometry.h"
 
-
 IMPLEMENT_DYNAMIC(CDispObjRect, CDispObj)
 
 CDispObjRect::CDispObjRect()

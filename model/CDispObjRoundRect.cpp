@@ -6,7 +6,6 @@
 #include "model/CSymbolStore.h"
 #include "model/OldGeometry.h"
 
-
 IMPLEMENT_DYNAMIC(CDispObjRoundRect, CDispObjRect)
 
 CDispObjRoundRect::CDispObjRoundRect()
