@@ -32,23 +32,6 @@ constexpr BYTE OrientationAfter[7][8] = {
     {7, 6, 5, 4, 3, 2, 1, 0}, // 7 mirror about the other diagonal
 };
 
-// The operation that turns a port facing direction `from` (row, PortDirection 1-4) to face
-// direction `to` (column); 0 none.
-constexpr BYTE PortTurn[4][4] = {
-    {0, OrientOperation::MirrorLeftRight, OrientOperation::RotateRight, OrientOperation::RotateLeft},
-    {OrientOperation::MirrorLeftRight, 0, OrientOperation::RotateLeft, OrientOperation::RotateRight},
-    {OrientOperation::RotateLeft, OrientOperation::RotateRight, 0, OrientOperation::MirrorTopBottom},
-    {OrientOperation::RotateRight, OrientOperation::RotateLeft, OrientOperation::MirrorTopBottom, 0},
-};
-
-BYTE GetPortTurn(BYTE from, BYTE to)
-{
-    if (from < PortDirection::Left || from > PortDirection::Bottom || to < PortDirection::Left ||
-        to > PortDirection::Bottom)
-        return 0;
-    return PortTurn[from - 1][to - 1];
-}
-
 // The direction the port faces as the symbol stands; 0 for a missing port.
 BYTE FacingOf(const CComponent& component, int port)
 {

@@ -32,24 +32,6 @@ constexpr double LevelTolerance = 0.001;     // drawing units: rise and fall of 
 constexpr COLORREF SegmentGripColour = 0x00FF00;
 constexpr COLORREF RiserGripColour = 0x00FFFF;
 
-// A step of the length in the port direction (a connector leaves a port of direction 1 toward
-// -x, 2 toward +x, 3 toward -y, 4 toward +y); none for no direction.
-CSizeD StepAlong(BYTE direction, double length)
-{
-    switch (direction) {
-    case PortDirection::Left:
-        return CSizeD(-length, 0.0);
-    case PortDirection::Right:
-        return CSizeD(length, 0.0);
-    case PortDirection::Top:
-        return CSizeD(0.0, -length);
-    case PortDirection::Bottom:
-        return CSizeD(0.0, length);
-    default:
-        return CSizeD(0.0, 0.0);
-    }
-}
-
 bool IsAutomaticTee(const CComponent* component)
 {
     return component && component->GetMasterId(component) == MasterId::NoSymbol;

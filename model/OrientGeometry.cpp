@@ -1,5 +1,44 @@
 #include "model/OrientGeometry.h"
 
+#include "model/ConnectionTypes.h"
+
+namespace {
+
+// The operation that turns a port facing direction `from` (row, PortDirection 1-4) to face
+// direction `to` (column); 0 none.
+constexpr BYTE PortTurn[4][4] = {
+    {0, OrientOperation::MirrorLeftRight, OrientOperation::RotateRight, OrientOperation::RotateLeft},
+    {OrientOperation::MirrorLeftRight, 0, OrientOperation::RotateLeft, OrientOperation::RotateRight},
+    {OrientOperation::RotateLeft, OrientOperation::RotateRight, 0, OrientOperation::MirrorTopBottom},
+    {OrientOperation::RotateRight, OrientOperation::RotateLeft, OrientOperation::MirrorTopBottom, 0},
+};
+
+} // namespace
+
+CSizeD StepAlong(BYTE direction, double length)
+{
+    switch (direction) {
+    case PortDirection::Left:
+        return CSizeD(-length, 0.0);
+    case PortDirection::Right:
+        return CSizeD(length, 0.0);
+    case PortDirection::Top:
+        return CSizeD(0.0, -length);
+    case PortDirection::Bottom:
+        return CSizeD(0.0, length);
+    default:
+        return CSizeD(0.0, 0.0);
+    }
+}
+
+BYTE GetPortTurn(BYTE from, BYTE to)
+{
+    if (from < PortDirection::Left || from > PortDirection::Bottom || to < PortDirection::Left ||
+        to > PortDirection::Bottom)
+        return 0;
+    return PortTurn[from - 1][to - 1];
+}
+
 void OrientPoint(BYTE operation, const CRectD& f, CPointD& p)
 {
     const double x = p.x;

@@ -22,6 +22,13 @@ void OrientPoint(BYTE operation, const CRectD& frame, CPointD& p);
 // the new top-left and bottom-right; normalises r when asked.
 void OrientRect(BYTE operation, const CRectD& frame, CRectD& r, bool normalise);
 
+// A step of the length in the port direction (a connector leaves a port of direction 1 toward
+// -x, 2 toward +x, 3 toward -y, 4 toward +y); none for no direction.
+CSizeD StepAlong(BYTE direction, double length);
+// The operation that turns a port facing direction from (PortDirection 1-4) to face direction
+// to; 0 when none is needed or either is no direction.
+BYTE GetPortTurn(BYTE from, BYTE to);
+
 // (1 - t) x b + t x a: a at t = 1, b at t = 0.
 double Lerp(const double& a, const double& b, const double& t);
 // Lerp on x and on y. out may be a or b.

@@ -10,6 +10,7 @@
 #include "model/CConnectInfo.h"
 #include "model/CConnector.h"
 #include "model/ConnectionTypes.h"
+#include "model/OrientGeometry.h"
 #include "view/InsertCommandTable.h"
 
 namespace {
@@ -34,38 +35,6 @@ CComponent* BuildAutomaticPart(CProject* project, const char* className, std::in
     for (const double code : codes)
         variant.m_Codes[static_cast<std::size_t>(variant.m_Count++)] = code;
     return factory(project, variant);
-}
-
-// The point in front of the port at the distance, and the turn that makes a circulator's
-// port 1 face the port.
-CPointD InFrontOf(const CPointD& p, BYTE direction, double distance)
-{
-    switch (direction) {
-    case PortDirection::Left:
-        return CPointD(p.x - distance, p.y);
-    case PortDirection::Right:
-        return CPointD(p.x + distance, p.y);
-    case PortDirection::Top:
-        return CPointD(p.x, p.y - distance);
-    case PortDirection::Bottom:
-        return CPointD(p.x, p.y + distance);
-    default:
-        return p;
-    }
-}
-
-BYTE CirculatorTurn(BYTE direction)
-{
-    switch (direction) {
-    case PortDirection::Left:
-        return 4;
-    case PortDirection::Top:
-        return 1;
-    case PortDirection::Bottom:
-        return 3;
-    default:
-        return 0;
-    }
 }
 
 // The mixing block's turn from the load port's direction d1, its partner's direction d2 and
@@ -107,9 +76,10 @@ CComponent* PlaceCirculator(CProject& project, CComponent* load, const CPointD& 
         return nullptr;
     if (pump->m_bFloorPlan)
         pump->ApplyOrientation(1);
-    if (const BYTE turn = CirculatorTurn(direction))
+    // Its port 1 (on its right) turned to face the load's port.
+    if (const BYTE turn = GetPortTurn(PortDirection::Right, direction))
         pump->ApplyOrientation(turn);
-    PutPartInFront(project, pump, load, InFrontOf(at, direction, 0.2 * project.m_SchematicScale));
+    PutPartInFront(project, pump, load, at + StepAlong(direction, 0.2 * project.m_SchematicScale));
     return pump;
 }
 
@@ -127,7 +97,7 @@ CComponent* PlaceMixingBlock(CProject& project, CComponent* load, int port, int 
     const CPointD v(at.x - partnerAt.x, at.y - partnerAt.y);
     if (const BYTE turn = MixingBlockTurn(direction, load->GetPortDirection(partner), v))
         block->ApplyOrientation(turn);
-    PutPartInFront(project, block, load, InFrontOf(at, direction, project.m_SchematicScale));
+    PutPartInFront(project, block, load, at + StepAlong(direction, project.m_SchematicScale));
     return block;
 }
 

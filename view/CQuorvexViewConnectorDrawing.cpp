@@ -10,6 +10,7 @@
 #include "model/CConnector.h"
 #include "model/ClassTags.h"
 #include "model/ConnectionTypes.h"
+#include "model/OrientGeometry.h"
 #include "model/project/CUndoItems.h"
 #include "model/project/ProjectClassFactory.h"
 #include "platform/core/MessageBox.h"
@@ -35,23 +36,6 @@ const CConnector* FindConnectorTemplate(const CProject& project, const CComponen
             return k;
     }
     return nullptr;
-}
-
-// The unit step a connector leaving a port of the direction code takes.
-CPointD LeavingStep(BYTE direction)
-{
-    switch (direction) {
-    case PortDirection::Left:
-        return CPointD(-1.0, 0.0);
-    case PortDirection::Right:
-        return CPointD(1.0, 0.0);
-    case PortDirection::Top:
-        return CPointD(0.0, -1.0);
-    case PortDirection::Bottom:
-        return CPointD(0.0, 1.0);
-    default:
-        return CPointD(0.0, 0.0);
-    }
 }
 
 // The connector's open (free) finish end lies under the point.
@@ -302,12 +286,12 @@ void CQuorvexView::ConnectClick(const CPointD& point)
         if (obj && obj->IsKindOf(RUNTIME_CLASS(CConnector))) {
             made = static_cast<CConnector*>(obj);
             const CPointD at = c->GetPortPosition(hitPort);
-            const CPointD step = LeavingStep(c->GetPortDirection(hitPort));
+            const CSizeD step = StepAlong(c->GetPortDirection(hitPort), NewRouteStub);
             made->m_pStartComponent = c;
             made->m_nStartPort = hitPort;
             made->m_Route.RemoveAll();
             made->m_Route.Add(at);
-            made->m_Route.Add(CPointD(at.x + NewRouteStub * step.x, at.y + NewRouteStub * step.y));
+            made->m_Route.Add(at + step);
         } else {
             delete obj;
         }

@@ -45,11 +45,6 @@ BYTE SegmentDirection(const CPointD& a, const CPointD& b)
     return b.y >= a.y ? 3 : 4;
 }
 
-bool IsHorizontalDirection(BYTE d)
-{
-    return d == 1 || d == 2;
-}
-
 // The direction a port code turns to under the quarter turn of operation 1 (3 to 1, 4 to 2,
 // 2 to 3, 1 to 4).
 BYTE TurnedByOperation1(BYTE d)
@@ -153,7 +148,7 @@ bool CQuorvexView::DropIntoConnector(bool preview, CComponent* c)
     auto splitAt = [&](int x, int y) {
         CPointD point = c->GetPortPosition(x);
         const BYTE facing = c->GetPortDirection(x);
-        if (IsHorizontalDirection(along)) {
+        if (PortDirection::IsSideways(along)) {
             point.y = from.y;
             if (facing == 3)
                 point.y += 0.25;
@@ -186,9 +181,9 @@ bool CQuorvexView::DropIntoConnector(bool preview, CComponent* c)
         const BYTE target = flow == 1 ? along : PortDirection::Opposite(along);
         const BYTE in = c->GetPortDirection(inlet);
         const BYTE out = c->GetPortDirection(outlet);
-        const bool acrossSegment = IsHorizontalDirection(in) != IsHorizontalDirection(target);
+        const bool acrossSegment = PortDirection::IsSideways(in) != PortDirection::IsSideways(target);
         if (in == PortDirection::Opposite(target) && out == target)
-            c->ApplyOrientation(IsHorizontalDirection(target) ? 4 : 6);
+            c->ApplyOrientation(PortDirection::IsSideways(target) ? 4 : 6);
         else if (acrossSegment && out == PortDirection::Opposite(in) && c->IsInline())
             c->ApplyOrientation(TurnedByOperation1(in) == target ? 1 : 3);
         return flow == 1 ? splitAt(inlet, outlet) : splitAt(outlet, inlet);
@@ -234,7 +229,7 @@ bool CQuorvexView::DropIntoConnector(bool preview, CComponent* c)
         return false;
     if (preview)
         return showTarget();
-    const bool acrossSegment = IsHorizontalDirection(c->GetPortDirection(x)) != IsHorizontalDirection(along);
+    const bool acrossSegment = PortDirection::IsSideways(c->GetPortDirection(x)) != PortDirection::IsSideways(along);
     if (!acrossSegment) {
         if (c->GetPortDirection(x) != along)
             std::swap(x, y);

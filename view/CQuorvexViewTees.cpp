@@ -8,6 +8,7 @@
 #include "model/CConnector.h"
 #include "model/CTee.h"
 #include "model/ConnectionTypes.h"
+#include "model/OrientGeometry.h"
 #include "model/project/CUndoItems.h"
 #include "model/project/ProjectClassFactory.h"
 
@@ -34,21 +35,6 @@ BYTE MissingDirection(const std::array<BYTE, 3>& directions)
         if (!seen[d])
             return d;
     return 0;
-}
-
-// The orientation operation that takes the direction code from to the code to; 0 when none is
-// needed.
-BYTE TurnBetween(BYTE from, BYTE to)
-{
-    if (from == to)
-        return 0;
-    if ((from == 3 && to == 4) || (from == 4 && to == 3))
-        return 6;
-    if ((from == 1 && to == 2) || (from == 2 && to == 1))
-        return 4;
-    if ((from == 3 && to == 1) || (from == 4 && to == 2) || (from == 2 && to == 3) || (from == 1 && to == 4))
-        return 1;
-    return 3; // 1 to 3, 2 to 4, 3 to 2, 4 to 1
 }
 
 // The port of c (among the first three) with the direction code; -1 when none.
@@ -152,7 +138,7 @@ bool CQuorvexView::ReplaceTee(bool preview, CComponent* c)
         ShowPath(path);
         return true;
     }
-    if (const BYTE operation = TurnBetween(ownMissing, teeMissing))
+    if (const BYTE operation = GetPortTurn(ownMissing, teeMissing))
         c->ApplyOrientation(operation);
     // The branch port comes onto the tee's branch line and the run ports onto its run line.
     const BYTE branch = PortDirection::Opposite(teeMissing);
