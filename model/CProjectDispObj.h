@@ -86,10 +86,11 @@ public:
     // Draws the grips of a selected object: a 7 x 7-pixel square of the grip's colour at each.
     // Defined with the drawing context, in app/CProjectDispObjHandles.cpp.
     void DrawHandles(CMyDC& dc);
-    // Puts a newly placed object into the floor-plan detail of the component it was dropped on
-    // (through the target's container, else the target itself), taking the detail's zoom factor.
-    // Defined with the physical connections and floor-plan details.
-    void AttachToFloorPlanDetail(CComponent* target);
+    // Puts a newly placed object into the floor-plan detail of the object it was dropped on or
+    // split from (through the target's container, else the target itself when it is a detail's
+    // frame), taking the detail's zoom factor. Defined with the physical connections and
+    // floor-plan details.
+    void AttachToFloorPlanDetail(CProjectDispObj* target);
 
     // ---- Virtual operations, in contract order.
 

@@ -6,18 +6,19 @@
 #include "model/CPhysicalConnection.h"
 #include "model/project/CProject.h"
 
-void CProjectDispObj::AttachToFloorPlanDetail(CComponent* target)
+void CProjectDispObj::AttachToFloorPlanDetail(CProjectDispObj* target)
 {
     if (!m_pProject || !target || target == this)
         return;
     // The target's container when that is a detail's frame, else the target when it is one.
     CComponent* container = DYNAMIC_DOWNCAST(CComponent, m_pProject->FindContainer(target, false));
+    auto* component = DYNAMIC_DOWNCAST(CComponent, target);
     CComponent* frame = nullptr;
     CFloorPlanDetail* detail = m_pProject->GetFloorPlanDetailHost(container);
     if (detail) {
         frame = container;
-    } else if ((detail = m_pProject->GetFloorPlanDetailHost(target)) != nullptr) {
-        frame = target;
+    } else if (component && (detail = m_pProject->GetFloorPlanDetailHost(component)) != nullptr) {
+        frame = component;
     }
     if (!frame || frame == this)
         return;

@@ -221,10 +221,8 @@ void CQuorvexView::ConnectClick(const CPointD& point)
         project->InsertComponent(t, nullptr);
         project->InsertConnector(k2);
         // The tee and the new part belong to the floor-plan detail that holds the connector.
-        if (auto* frame = DYNAMIC_DOWNCAST(CComponent, project->FindContainer(k, false))) {
-            t->AttachToFloorPlanDetail(frame);
-            k2->AttachToFloorPlanDetail(frame);
-        }
+        t->AttachToFloorPlanDetail(k);
+        k2->AttachToFloorPlanDetail(k);
         project->RebuildNetwork();
         tee = t;
         c = t;

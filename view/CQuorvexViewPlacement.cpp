@@ -165,8 +165,7 @@ bool CQuorvexView::DropIntoConnector(bool preview, CComponent* c)
         k->RecordUndo();
         if (CConnector* second = k->SplitAtComponent(segment, c, x, y)) {
             project->InsertConnector(second);
-            if (auto* frame = DYNAMIC_DOWNCAST(CComponent, project->FindContainer(k, false)))
-                second->AttachToFloorPlanDetail(frame);
+            second->AttachToFloorPlanDetail(k);
         }
         return true;
     };

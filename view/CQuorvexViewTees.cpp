@@ -58,13 +58,6 @@ void CollectConnectorsMet(const CProject& project, const CComponent* c, const CP
             out.Add(connector);
 }
 
-// The object joins the floor-plan detail whose frame holds the connector, when one does.
-void JoinDetailOfConnector(CProject& project, CProjectDispObj* obj, const CConnector* k)
-{
-    if (auto* frame = DYNAMIC_DOWNCAST(CComponent, project.FindContainer(k, false)))
-        obj->AttachToFloorPlanDetail(frame);
-}
-
 } // namespace
 
 CConnector* CQuorvexView::MakeConnectorAt(CProject* project, BYTE medium, CComponent* from, int port,
@@ -230,9 +223,9 @@ bool CQuorvexView::TeeOffConnector(bool preview, CComponent* c, CConnector* k, i
     project->AddUndoItem(pipeBefore.release());
     ++RedrawSuppressCount;
     project->InsertComponent(t, nullptr);
-    JoinDetailOfConnector(*project, t, k);
+    t->AttachToFloorPlanDetail(k);
     project->InsertConnector(k2);
-    JoinDetailOfConnector(*project, k2, k);
+    k2->AttachToFloorPlanDetail(k);
     --RedrawSuppressCount;
     // The branch: a connector of the port's medium from the tee's branch port to the component,
     // with the settings of the new part. Media without a piped or ducted class get none.
@@ -244,7 +237,7 @@ bool CQuorvexView::TeeOffConnector(bool preview, CComponent* c, CConnector* k, i
         if (CConnector* branch = MakeConnectorAt(project, medium, t, 2, k2)) {
             branch->SetEnd(c, port, false);
             project->InsertConnector(branch);
-            JoinDetailOfConnector(*project, branch, k);
+            branch->AttachToFloorPlanDetail(k);
         }
     project->RebuildNetwork();
     return true;
