@@ -269,9 +269,10 @@ public:
     CConnector* StartAtLoadPort(CConnector* made, CComponent* c, int port, const CConnector* templ);
     // A new connector of the medium's class starting at the component's port, with the
     // template's settings (the installed maker, else the class factory); null for a medium
-    // without a connector class.
+    // without a connector class. Made by the factory, its route is the port and the point stub
+    // drawing units out of it.
     static CConnector* MakeConnectorAt(CProject* project, BYTE medium, CComponent* from, int port,
-                                       const CConnector* templ);
+                                       const CConnector* templ, double stub = 0.0);
     // ---- Floor plan, controls viewports and the middle-button pan (CQuorvexViewFloorPlan.cpp)
     static constexpr int ModeMiddlePanning = 7;
     static constexpr int ModeViewportSource = 34;

@@ -276,24 +276,7 @@ void CQuorvexView::ConnectClick(const CPointD& point)
     if (tag == 0)
         return;
     const CConnector* templ = FindConnectorTemplate(*project, c, hitPort, medium);
-    CConnector* made = nullptr;
-    if (s_pMakeConnector) {
-        made = s_pMakeConnector(project, medium, c, hitPort, templ);
-    } else {
-        CObject* obj = ProjectClassFactory::Create(ProjectClassFactory::List::Connector, tag, project);
-        if (obj && obj->IsKindOf(RUNTIME_CLASS(CConnector))) {
-            made = static_cast<CConnector*>(obj);
-            const CPointD at = c->GetPortPosition(hitPort);
-            const CSizeD step = StepAlong(c->GetPortDirection(hitPort), NewRouteStub);
-            made->m_pStartComponent = c;
-            made->m_nStartPort = hitPort;
-            made->m_Route.RemoveAll();
-            made->m_Route.Add(at);
-            made->m_Route.Add(at + step);
-        } else {
-            delete obj;
-        }
-    }
+    CConnector* made = MakeConnectorAt(project, medium, c, hitPort, templ, NewRouteStub);
     if (!made)
         return;
     if (!tee)

@@ -61,7 +61,7 @@ void CollectConnectorsMet(const CProject& project, const CComponent* c, const CP
 } // namespace
 
 CConnector* CQuorvexView::MakeConnectorAt(CProject* project, BYTE medium, CComponent* from, int port,
-                                          const CConnector* templ)
+                                          const CConnector* templ, double stub)
 {
     if (!project || !from)
         return nullptr;
@@ -79,7 +79,7 @@ CConnector* CQuorvexView::MakeConnectorAt(CProject* project, BYTE medium, CCompo
     made->m_nStartPort = port;
     made->m_Route.RemoveAll();
     made->m_Route.Add(at);
-    made->m_Route.Add(at);
+    made->m_Route.Add(at + StepAlong(from->GetPortDirection(port), stub));
     return made;
 }
 
