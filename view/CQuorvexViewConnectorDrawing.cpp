@@ -12,7 +12,6 @@
 #include "model/ConnectionTypes.h"
 #include "model/OrientGeometry.h"
 #include "model/project/CUndoItems.h"
-#include "model/project/ProjectClassFactory.h"
 #include "platform/core/MessageBox.h"
 
 #include <cmath>
