@@ -60,32 +60,14 @@ template <class T> CComponent* BuildTyped(CProject* project, const InsertVariant
     return new T(project, type);
 }
 
-template <class T> bool ReadTyped(const CComponent* component, InsertVariant& out)
+// The variant's one code read back from the member that holds it (the type, by default).
+template <class T, auto Code = &T::m_Type> bool ReadTyped(const CComponent* component, InsertVariant& out)
 {
     const auto* typed = dynamic_cast<const T*>(component);
     if (!typed)
         return false;
     out.m_Count = 1;
-    out.m_Codes[0] = typed->m_Type;
-    return true;
-}
-
-// Plenums: the placement in their holding unit (1 air handler, 7 rooftop unit).
-CComponent* BuildPlenum(CProject* project, const InsertVariant& codes)
-{
-    BYTE placement = 0;
-    if (codes.m_Count != 1 || !CodeByte(codes, 0, placement))
-        return nullptr;
-    return new CPlenum(project, placement);
-}
-
-bool ReadPlenum(const CComponent* component, InsertVariant& out)
-{
-    const auto* plenum = dynamic_cast<const CPlenum*>(component);
-    if (!plenum)
-        return false;
-    out.m_Count = 1;
-    out.m_Codes[0] = plenum->m_Configuration;
+    out.m_Codes[0] = typed->*Code;
     return true;
 }
 
@@ -180,8 +162,9 @@ void RegisterInsertFamilies()
     RegisterVariantReader(ComponentType::FlowSwitch, ReadTyped<CFlowSwitch>);
     RegisterInsertFactory("CFluidFilter", BuildTyped<CFluidFilter>);
     RegisterVariantReader(ComponentType::FluidFilter, ReadTyped<CFluidFilter>);
-    RegisterInsertFactory("CPlenum", BuildPlenum);
-    RegisterVariantReader("CPlenum", ReadPlenum);
+    // Plenums: the placement in their holding unit (1 air handler, 7 rooftop unit).
+    RegisterInsertFactory("CPlenum", BuildTyped<CPlenum>);
+    RegisterVariantReader("CPlenum", ReadTyped<CPlenum, &CPlenum::m_Configuration>);
     RegisterInsertFactory("CSpace", BuildSpace);
     RegisterVariantReader(ComponentType::Space, ReadSpace);
 
