@@ -177,13 +177,7 @@ protected:
         CQuorvexView::s_bOffscreenDrawing = false;
         CQuorvexView::s_pMakeConnector = MakeBuildTestPipe;
         m_Project.m_SchematicScale = 1.0;
-        m_Project.m_PageLayoutSize = CSizeD(11.0, 8.5);
-        m_Project.m_PageMargins = CRectD(0.5, 0.5, 0.5, 0.5);
-        m_Project.m_PagesAcross = 3;
-        m_Project.m_PagesDown = 2;
-        m_View.SetProject(&m_Project);
-        ViewTestKit::CreateWindowOf(m_View, 960, 720);
-        m_View.UpdateScrollBars(false);
+        ViewTestKit::ShowSheets(m_View, m_Project, 3, 2);
         m_Project.ResetUndo();
     }
     void TearDown() override

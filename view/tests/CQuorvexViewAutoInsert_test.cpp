@@ -56,11 +56,7 @@ protected:
         CQuorvexView::s_pMakeConnector = MakeBuildTestPipe;
         g_PumpCodes.clear();
         m_Project.m_SchematicScale = 1.0;
-        m_Project.m_PageLayoutSize = CSizeD(11.0, 8.5);
-        m_Project.m_PageMargins = CRectD(0.5, 0.5, 0.5, 0.5);
-        m_View.SetProject(&m_Project);
-        ViewTestKit::CreateWindowOf(m_View, 960, 720);
-        m_View.UpdateScrollBars(false);
+        ViewTestKit::ShowSheets(m_View, m_Project);
         // A source at (1, 2) with its port right at 1.25; the load at (5, 2), inlet left at 4.75;
         // both are picked within 0.3 in, so their ports lie on them.
         m_Source = new CBuildTestBox(&m_Project, {1.0, 2.0}, 0.3);

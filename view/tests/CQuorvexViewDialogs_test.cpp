@@ -43,11 +43,7 @@ protected:
     void SetUp() override
     {
         CQuorvexView::s_bOffscreenDrawing = false;
-        m_Project.m_PageLayoutSize = CSizeD(11.0, 8.5);
-        m_Project.m_PageMargins = CRectD(0.5, 0.5, 0.5, 0.5);
-        m_View.SetProject(&m_Project);
-        CreateWindowOf(m_View, 960, 720);
-        m_View.UpdateScrollBars(false);
+        ViewTestKit::ShowSheets(m_View, m_Project);
     }
     void TearDown() override
     {

@@ -60,15 +60,9 @@ protected:
     void SetUp() override
     {
         CQuorvexView::s_bOffscreenDrawing = false;
-        m_Project.m_PageLayoutSize = CSizeD(11.0, 8.5);
-        m_Project.m_PageMargins = CRectD(0.5, 0.5, 0.5, 0.5);
-        m_Project.m_PagesAcross = 3;
-        m_Project.m_PagesDown = 2;
         m_Project.m_FloorPlanScale = 1.0 / 48;
         m_Project.m_bSnapGridFloorPlan = false;
-        m_View.SetProject(&m_Project);
-        CreateWindowOf(m_View, 960, 720);
-        m_View.UpdateScrollBars(false);
+        ViewTestKit::ShowSheets(m_View, m_Project, 3, 2);
         m_Project.ResetUndo();
     }
     void TearDown() override { CQuorvexView::s_bOffscreenDrawing = true; }

@@ -2,6 +2,7 @@
 // messages a user's hand sends.
 #pragma once
 
+#include "model/GeometryD.h"
 #include "platform/ui/CWnd.h"
 #include "platform/ui/WindowMessages.h"
 
@@ -11,6 +12,22 @@ namespace ViewTestKit {
 inline void CreateWindowOf(CWnd& view, int width, int height)
 {
     view.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, width, height), nullptr, 1);
+}
+
+// The view over the project's sheets of 11 x 8.5 in paper with margins of 0.5 in (printable
+// 10 x 7.5 in), pages across by down (0: as the project has them), in a window of 960 x 720.
+template <class View, class Project>
+void ShowSheets(View& view, Project& project, int across = 0, int down = 0)
+{
+    project.m_PageLayoutSize = CSizeD(11.0, 8.5);
+    project.m_PageMargins = CRectD(0.5, 0.5, 0.5, 0.5);
+    if (across > 0)
+        project.m_PagesAcross = across;
+    if (down > 0)
+        project.m_PagesDown = down;
+    view.SetProject(&project);
+    CreateWindowOf(view, 960, 720);
+    view.UpdateScrollBars(false);
 }
 
 inline void Click(CWnd& view, int x, int y, UINT keys = 0)
