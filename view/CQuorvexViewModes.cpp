@@ -475,13 +475,7 @@ void CQuorvexView::OnMouseMove(UINT flags, CPoint point)
             bool floorPlan = false;
             for (const CProjectDispObj* obj : m_PendingArray)
                 floorPlan = floorPlan || obj->IsKindOf(RUNTIME_CLASS(CFloorPlanObj));
-            CPointD step = delta;
-            if (floorPlan) {
-                const CPointD a = project->UnscalePointToGrid(last);
-                const CPointD b = project->UnscalePointToGrid(world);
-                step = CPointD((b.x - a.x) * project->m_FloorPlanScale, (b.y - a.y) * project->m_FloorPlanScale);
-            }
-            MoveInsertionBuild(step);
+            MoveInsertionBuild(floorPlan ? SnappedDelta(*project, last, world) : delta);
         } else if (m_nEditMode == ModeAnnotation && m_PendingArray.GetSize() == 1 &&
                    m_PendingArray[0]->IsKindOf(RUNTIME_CLASS(CAnnotation))) {
             auto* annotation = static_cast<CAnnotation*>(m_PendingArray[0]);
