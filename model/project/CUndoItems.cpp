@@ -611,6 +611,23 @@ private:
 
 namespace {
 
+// The set bits of a word and of each byte, counted without a library call: the build targets
+// processors without a population-count instruction, and a replay counts once per object.
+constexpr int CountPlaceBits(std::uint64_t bits)
+{
+    bits = bits - ((bits >> 1) & 0x5555555555555555u);
+    bits = (bits & 0x3333333333333333u) + ((bits >> 2) & 0x3333333333333333u);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<int>((bits * 0x0101010101010101u) >> 56);
+}
+
+constexpr auto PlaceByteBits = [] {
+    std::array<std::uint8_t, 256> counts{};
+    for (unsigned byte = 0; byte < 256; ++byte)
+        counts[byte] = static_cast<std::uint8_t>(CountPlaceBits(byte));
+    return counts;
+}();
+
 // The places given in ascending order of place. The places are distinct and below span, and the
 // replay takes a sizeable share of its list: one pass over the span costs less than sorting.
 void OrderByPlace(std::vector<std::pair<int, CObject*>>& places, int span)
@@ -640,7 +657,7 @@ public:
         const std::size_t count = m_Words.size();
         m_Top = count > 0 ? std::bit_floor(count) : 0;
         for (std::size_t i = 1; i <= count; ++i) {
-            m_Tree[i] += std::popcount(m_Words[i - 1]);
+            m_Tree[i] += CountPlaceBits(m_Words[i - 1]);
             const std::size_t parent = i + (i & (~i + 1));
             if (parent <= count)
                 m_Tree[parent] += m_Tree[i];
@@ -662,7 +679,7 @@ public:
         // The rest-th free place of the word.
         std::uint64_t bits = m_Words[word];
         int bit = 0;
-        for (int c = std::popcount(bits & 0xFFu); rest >= c; c = std::popcount(bits & 0xFFu)) {
+        for (int c = PlaceByteBits[bits & 0xFFu]; rest >= c; c = PlaceByteBits[bits & 0xFFu]) {
             rest -= c;
             bits >>= 8;
             bit += 8;
