@@ -22,6 +22,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -611,22 +612,74 @@ private:
 
 namespace {
 
-// The set bits of a word and of each byte, counted without a library call: the build targets
-// processors without a population-count instruction, and a replay counts once per object.
-constexpr int CountPlaceBits(std::uint64_t bits)
+// The set bits of a word, counted without a library call: the build targets processors without
+// a population-count instruction, and a replay counts once per object. Each byte of the result
+// of ByteCounts holds the count of its byte.
+constexpr std::uint64_t ByteCounts(std::uint64_t bits)
 {
     bits = bits - ((bits >> 1) & 0x5555555555555555u);
     bits = (bits & 0x3333333333333333u) + ((bits >> 2) & 0x3333333333333333u);
-    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-    return static_cast<int>((bits * 0x0101010101010101u) >> 56);
+    return (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
 }
 
-constexpr auto PlaceByteBits = [] {
-    std::array<std::uint8_t, 256> counts{};
-    for (unsigned byte = 0; byte < 256; ++byte)
-        counts[byte] = static_cast<std::uint8_t>(CountPlaceBits(byte));
-    return counts;
+constexpr int CountPlaceBits(std::uint64_t bits)
+{
+    return static_cast<int>((ByteCounts(bits) * 0x0101010101010101u) >> 56);
+}
+
+// The place of the rank-th set bit (from 0) of each byte value, at [byte + 256 * rank].
+constexpr auto BitOfRankInByte = [] {
+    std::array<std::uint8_t, 256 * 8> places{};
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        unsigned rank = 0;
+        for (unsigned bit = 0; bit < 8; ++bit) {
+            if (byte & (1u << bit))
+                places[byte + 256 * rank++] = static_cast<std::uint8_t>(bit);
+        }
+    }
+    return places;
 }();
+
+// The place of the rank-th set bit (from 0) of bits, which has more than rank set bits. Without
+// a branch on the bits: the free places a replay takes lie at random, and a loop over the bytes
+// or the bits would be mispredicted at almost every object.
+constexpr int BitOfRank(std::uint64_t bits, int rank)
+{
+    constexpr std::uint64_t Ones = 0x0101010101010101u;
+    constexpr std::uint64_t Highs = 0x8080808080808080u;
+    // Byte i of the sums: the set bits of bytes 0 .. i.
+    const std::uint64_t sums = ByteCounts(bits) * Ones;
+    // A high bit in each byte whose sum is at most rank: the bytes wholly before the bit.
+    const std::uint64_t before = ((static_cast<std::uint64_t>(rank) * Ones | Highs) - sums) & Highs;
+    const int shift = static_cast<int>(((before >> 7) * Ones) >> 56) * 8;
+    const int inByte = rank - static_cast<int>(((sums << 8) >> shift) & 0xFFu);
+    return shift + BitOfRankInByte[((bits >> shift) & 0xFFu) + 256 * static_cast<unsigned>(inByte)];
+}
+
+// Checked while building against the bit-by-bit answer: every byte value in each byte of a word,
+// with a set bit below it and one above it (as in a word of free places), at every rank.
+constexpr bool BitOfRankMatchesCount()
+{
+    for (int shift = 0; shift < 64; shift += 8) {
+        for (std::uint64_t byte = 0; byte < 256; ++byte) {
+            std::uint64_t bits = byte << shift;
+            if (shift > 0)
+                bits |= std::uint64_t{1} << (shift - 1);
+            if (shift < 56)
+                bits |= std::uint64_t{1} << 63;
+            int rank = 0;
+            for (int bit = 0; bit < 64; ++bit) {
+                if ((bits >> bit) & 1u) {
+                    if (BitOfRank(bits, rank) != bit)
+                        return false;
+                    ++rank;
+                }
+            }
+        }
+    }
+    return BitOfRank(~std::uint64_t{0}, 63) == 63 && BitOfRank(std::uint64_t{1} << 63, 0) == 63;
+}
+static_assert(BitOfRankMatchesCount());
 
 // The places given in ascending order of place. The places are distinct and below span, and the
 // replay takes a sizeable share of its list: one pass over the span costs less than sorting.
@@ -646,22 +699,26 @@ void OrderByPlace(std::vector<std::pair<int, CObject*>>& places, int span)
 
 // Places 0 .. n-1, free or taken; the k-th free one (from 0) found and taken in time log n. A
 // bit per place, and a Fenwick tree over the free counts of the 64-place words, so that a large
-// list's places fit in the nearest caches.
+// list's places fit in the nearest caches. The tree runs on to twice its top step, its entries
+// past the words too large to be passed, so that the descent needs no bounds test.
 class FreePlaces {
 public:
     explicit FreePlaces(int n)
-        : m_Words((static_cast<std::size_t>(n) + 63) / 64, ~std::uint64_t{0}), m_Tree(m_Words.size() + 1), m_Free(n)
+        : m_Words((static_cast<std::size_t>(n) + 63) / 64, ~std::uint64_t{0}), m_Free(n)
     {
         if (n % 64 != 0)
             m_Words.back() = (std::uint64_t{1} << (n % 64)) - 1;
         const std::size_t count = m_Words.size();
         m_Top = count > 0 ? std::bit_floor(count) : 0;
+        m_Tree.assign(std::max<std::size_t>(2 * m_Top, count + 1), 0);
         for (std::size_t i = 1; i <= count; ++i) {
             m_Tree[i] += CountPlaceBits(m_Words[i - 1]);
             const std::size_t parent = i + (i & (~i + 1));
             if (parent <= count)
                 m_Tree[parent] += m_Tree[i];
         }
+        for (std::size_t i = count + 1; i < m_Tree.size(); ++i)
+            m_Tree[i] = std::numeric_limits<int>::max();
     }
     int Free() const { return m_Free; }
     // The caller has checked that k < Free().
@@ -670,23 +727,14 @@ public:
         const std::size_t count = m_Words.size();
         std::size_t word = 0;
         int rest = k;
+        // The way down depends on random places: chosen by selects, not by branches.
         for (std::size_t step = m_Top; step > 0; step /= 2) {
-            if (word + step <= count && m_Tree[word + step] <= rest) {
-                word += step;
-                rest -= m_Tree[word];
-            }
+            const int passed = m_Tree[word + step];
+            const bool pass = passed <= rest;
+            word = pass ? word + step : word;
+            rest = pass ? rest - passed : rest;
         }
-        // The rest-th free place of the word.
-        std::uint64_t bits = m_Words[word];
-        int bit = 0;
-        for (int c = PlaceByteBits[bits & 0xFFu]; rest >= c; c = PlaceByteBits[bits & 0xFFu]) {
-            rest -= c;
-            bits >>= 8;
-            bit += 8;
-        }
-        for (; rest > 0; --rest)
-            bits &= bits - 1;
-        bit += std::countr_zero(bits);
+        const int bit = BitOfRank(m_Words[word], rest);
         m_Words[word] &= ~(std::uint64_t{1} << bit);
         for (std::size_t i = word + 1; i <= count; i += i & (~i + 1))
             --m_Tree[i];
