@@ -39,6 +39,15 @@ struct CProjectObjectIndex::Node {
     bool projectAnnotation = false; // exactly a CAnnotationProject
 };
 
+void CProjectObjectIndex::BlockNodes::insert(std::size_t at, Node* node)
+{
+    std::copy_backward(m_Items + at, m_Items + m_Size, m_Items + m_Size + 1);
+    std::copy_backward(m_Elements + at, m_Elements + m_Size, m_Elements + m_Size + 1);
+    m_Items[at] = node;
+    m_Elements[at] = node->element;
+    ++m_Size;
+}
+
 namespace {
 
 // Each index names itself in the tickets it writes, so that an object's ticket from another
@@ -430,7 +439,7 @@ void CProjectObjectIndex::Link(int list, Node* node, int position)
     Block* moved = block->nodes.size() >= MaxBlock
                        ? InsertNewBlock(m_Blocks[list], static_cast<std::size_t>(block->index) + 1)
                        : nullptr;
-    block->nodes.insert(block->nodes.begin() + offset, node);
+    block->nodes.insert(static_cast<std::size_t>(offset), node);
     node->block = block;
     node->offset = offset;
     if (!moved) {
@@ -438,7 +447,7 @@ void CProjectObjectIndex::Link(int list, Node* node, int position)
         return;
     }
     const std::size_t half = block->nodes.size() / 2;
-    moved->nodes.assign(block->nodes.begin() + static_cast<std::ptrdiff_t>(half), block->nodes.end());
+    moved->nodes.assign(block->nodes, half);
     block->nodes.resize(half);
     for (std::size_t i = 0; i < moved->nodes.size(); ++i) {
         moved->nodes[i]->block = moved;
@@ -455,7 +464,7 @@ CProjectObjectIndex::Node* CProjectObjectIndex::Unlink(int list, int position)
     Block* block = Locate(list, position, offset);
     ForgetPlace();
     Node* node = block->nodes[static_cast<std::size_t>(offset)];
-    block->nodes.erase(block->nodes.begin() + offset);
+    block->nodes.erase(static_cast<std::size_t>(offset));
     node->block = nullptr;
     if (block->nodes.empty()) {
         std::vector<Block*>& blocks = m_Blocks[list];
@@ -768,7 +777,7 @@ CObject* CProjectObjectIndex::At(int list, int position) const
         AfxThrowInvalidArgException();
     int offset = 0;
     const Block* block = Locate(list, position, offset);
-    return block->nodes[static_cast<std::size_t>(offset)]->element;
+    return block->nodes.element(static_cast<std::size_t>(offset));
 }
 
 void CProjectObjectIndex::Insert(int list, CObject* obj, int position)
@@ -939,7 +948,7 @@ bool CProjectObjectIndex::CanRemoveAll(int list, const std::vector<std::pair<int
     for (const Block* block : m_Blocks[list]) {
         const int size = static_cast<int>(block->nodes.size());
         while (next != places.end() && next->first < before + size) {
-            if (block->nodes[static_cast<std::size_t>(next->first - before)]->element != next->second)
+            if (block->nodes.element(static_cast<std::size_t>(next->first - before)) != next->second)
                 return false;
             ++next;
         }
@@ -1024,8 +1033,8 @@ void CProjectObjectIndex::FlushList(int list) noexcept
                 const Block* start = Locate(list, first, offset);
                 const std::vector<Block*>& blocks = m_Blocks[list];
                 for (auto block = blocks.begin() + start->index; block != blocks.end(); ++block) {
-                    for (auto node = (*block)->nodes.begin() + offset; node != (*block)->nodes.end(); ++node)
-                        *out++ = (*node)->element;
+                    const BlockNodes& nodes = (*block)->nodes;
+                    out = std::copy(nodes.elements() + offset, nodes.elements() + nodes.size(), out);
                     offset = 0;
                 }
             }
@@ -1175,6 +1184,7 @@ void CProjectObjectIndex::PrefetchReferrers(const CObject* obj, bool near) const
             __builtin_prefetch(&connector->m_pStartComponent);
             __builtin_prefetch(&connector->m_pEndComponent);
             __builtin_prefetch(&connector->m_pLinkedConnector);
+            __builtin_prefetch(&connector->m_Callouts);
         }
         // What taking the referrer out of the index reads: its neighbours among the
         // referrers of what it refers to, and the heads of those.

@@ -223,40 +223,42 @@ private:
     // The nodes of a block, held in the block itself: a node's place is read from the block's
     // header and its slot there, both found from the node alone, rather than through a second
     // allocation that is only known once the block is loaded. Room for one node more than
-    // MaxBlock, the moment before a block is cut.
+    // MaxBlock, the moment before a block is cut. Beside each node the element it stands for:
+    // writing a list's array out reads the blocks alone, a few bytes per element, and not one
+    // node per element scattered over the node chunks.
     class BlockNodes {
     public:
         std::size_t size() const { return m_Size; }
         bool empty() const { return m_Size == 0; }
         Node* const* data() const { return m_Items; }
-        Node** begin() { return m_Items; }
-        Node** end() { return m_Items + m_Size; }
         Node* const* begin() const { return m_Items; }
         Node* const* end() const { return m_Items + m_Size; }
-        Node*& operator[](std::size_t i) { return m_Items[i]; }
         Node* operator[](std::size_t i) const { return m_Items[i]; }
-        void push_back(Node* node) { m_Items[m_Size++] = node; }
-        void insert(Node** at, Node* node)
+        // The elements of the nodes, in the same order.
+        CObject* const* elements() const { return m_Elements; }
+        CObject* element(std::size_t i) const { return m_Elements[i]; }
+        void push_back(Node* node) { insert(m_Size, node); }
+        // The node enters at the place; its element is read from it.
+        void insert(std::size_t at, Node* node);
+        void erase(std::size_t at)
         {
-            std::copy_backward(at, end(), end() + 1);
-            *at = node;
-            ++m_Size;
-        }
-        void erase(Node** at)
-        {
-            std::copy(at + 1, end(), at);
+            std::copy(m_Items + at + 1, m_Items + m_Size, m_Items + at);
+            std::copy(m_Elements + at + 1, m_Elements + m_Size, m_Elements + at);
             --m_Size;
         }
-        void assign(Node* const* first, Node* const* last)
+        // Takes over the nodes of other from first on.
+        void assign(const BlockNodes& other, std::size_t first)
         {
-            m_Size = static_cast<std::uint32_t>(last - first);
-            std::copy(first, last, m_Items);
+            m_Size = static_cast<std::uint32_t>(other.m_Size - first);
+            std::copy(other.m_Items + first, other.m_Items + other.m_Size, m_Items);
+            std::copy(other.m_Elements + first, other.m_Elements + other.m_Size, m_Elements);
         }
         void resize(std::size_t size) { m_Size = static_cast<std::uint32_t>(size); } // shrinks only
 
     private:
         std::uint32_t m_Size = 0;
         Node* m_Items[MaxBlock + 1];
+        CObject* m_Elements[MaxBlock + 1];
     };
     struct Block {
         int index = 0;     // in the list's blocks
