@@ -589,11 +589,13 @@ public:
     bool m_bSharesHostPorts = false;               // takes over the host's ports and keeps wiring ports active
     bool m_bIntegralController = false;            // "Has integral controller"
     BYTE m_Orientation = 0;                        // orientation code 0-7
+    // The host and the port lists are what taking a component out of a project reads beyond its
+    // first line: kept together.
     CComponent* m_pHost = nullptr;                 // the component this one is attached to; not owned
-    bool m_bOwnHiddenItems = false;                // the component keeps its own hidden annotation items
-    CMyArray<WORD, WORD> m_HiddenItemArray;        // annotation item ids hidden for the component
     CConnectPointArray m_ConnectPointArray;        // first port list
     CConnectPointArray m_ControlConnectPointArray; // second port list (control wiring)
+    bool m_bOwnHiddenItems = false;                // the component keeps its own hidden annotation items
+    CMyArray<WORD, WORD> m_HiddenItemArray;        // annotation item ids hidden for the component
     bool m_bRebuildNeeded = true;                  // symbol, ports and annotations must be rebuilt before use
     int m_RebuildDepth = 0;                        // re-entry guard of the rebuild
     bool m_bPositionPending = false;               // the position is an old top-left corner (files of version < 4)

@@ -371,17 +371,21 @@ public:
     // ends, colour settings, viewport flag and link, flow directions, route (points exactly).
     virtual bool IsDifferent(const CConnector& other) const;
 
+    // The fields from here to the callouts are what taking a connector out of a project reads:
+    // kept together, so that a large project's removals load few lines of each connector.
     CComponent* m_pStartComponent = nullptr;       // component at the first route point; null: free end
     CComponent* m_pEndComponent = nullptr;         // component at the last route point; null: free end
     int m_nStartPort = -1;                         // port index at the start component; -1 none
     int m_nEndPort = -1;                           // port index at the finish component; -1 none
+    CConnector* m_pLinkedConnector = nullptr;      // the connector this copy mirrors; not owned
+    CAnnotationConnector* m_pEndLabel[2] = {nullptr, nullptr}; // owned: labels at the start and the finish end
+    CAnnotationConnectorArray m_Callouts;                   // owned; automatic callouts
     bool m_bCustomColour = false;                  // draw in m_CustomColour
     COLORREF m_CustomColour = 0;                   // the user's colour
     bool m_bSolidLine = false;                     // always draw solid, whatever the flow state
     BYTE m_FlowDirection[2] = {0, 0};              // flow-direction code per season: the user's setting
     CPointDArray m_Route;                          // drawing units: route vertices, start end first
     bool m_bViewportCopy = false;                  // the copy a controls viewport shows
-    CConnector* m_pLinkedConnector = nullptr;      // the connector this copy mirrors; not owned
     BYTE m_ComputedFlow[2] = {0, 0};               // flow-direction code per season: the network solve's; not stored
     BYTE m_bSingleLine = 1;                        // drawn as one line (0: two outlines, as ducts)
     BYTE m_bPlainColour = 0;                       // 1: always the class colour; 0: flow states tint it
@@ -391,10 +395,8 @@ public:
     CConnectorRenderDataArray m_RenderSegments;    // drawn lines; rebuilt at every draw
     CConnectorArrowRenderDataArray m_RenderArrows; // flow arrows; rebuilt at every draw
     CConnectorMultipleWiresIndicatorArray m_WireIndicators; // owned; rebuilt at every draw
-    CAnnotationConnectorArray m_Callouts;                   // owned; automatic callouts
     int m_nJogPosition = 0;        // jog of an automatic Z route: 0 midway, 1 near the start, 2 near the finish
     bool m_bEndLabelsOnly = false; // drawn as a label at each end instead of a line
-    CAnnotationConnector* m_pEndLabel[2] = {nullptr, nullptr}; // owned: labels at the start and the finish end
     CComponentArray m_EndLabelComponents[2];                   // per end: the components its label names; not owned
     CMyArray<int, int> m_EndLabelPorts[2];                     // per end: their port indexes
 

@@ -182,16 +182,18 @@ public:
     // The object's own location text; null when the class has none. Base: null.
     virtual CString* GetLocationField();
 
+    // The class tag, the project and the modified flag are read by every list operation: they
+    // share the object's first line with its class.
     WORD m_ClassTag = ClassTag::ProjectDispObj; // each derived constructor sets its own
+    bool m_bModified = true;                    // location and calculation are out of date
     DWORD m_Coordination = 0;                   // coordination kinds the object is listed in
+    CProject* m_pProject;                       // owning project; not owned; may be null
     bool m_bUseOwnTag = false;                  // m_Tag is the object's tag
     CString m_Tag;                              // the user's tag
     bool m_bUseOwnPrefix = false;               // m_Prefix replaces the project's prefix
     CString m_Prefix;                           // the user's tag prefix
     CNoteArray m_NoteArray;                     // owned
     DWORD m_CoordinationAvailable = 0;          // kinds the class can take part in; not stored
-    CProject* m_pProject;                       // owning project; not owned; may be null
-    bool m_bModified = true;                    // location and calculation are out of date
     double m_ZoomFactor = 1.0;                  // ratio; of the floor-plan detail holding the object
     CString m_Location;                         // tags of the rooms around the object
 

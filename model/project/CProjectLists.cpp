@@ -701,8 +701,15 @@ bool CProject::RemoveObjects(const std::vector<CProjectDispObj*>& objects)
             m_pIndex->PrefetchLookUps(objects[i + SlotsAhead]);
             __builtin_prefetch(objects[i + SlotsAhead]);
         }
-        if (i + NodesAhead < count)
+        if (i + NodesAhead < count) {
             m_pIndex->PrefetchReferrers(objects[i + NodesAhead], false);
+            // What taking a component out reads beyond its first line: its host and whether it
+            // has ports, for the connectors at them to be merged.
+            if (CComponent* component = AsComponent(objects[i + NodesAhead])) {
+                __builtin_prefetch(&component->m_pHost);
+                __builtin_prefetch(&component->m_ControlConnectPointArray);
+            }
+        }
         if (i + ChainsAhead < count)
             m_pIndex->PrefetchReferrerChains(objects[i + ChainsAhead]);
         if (i + ReferrersAhead < count)
