@@ -965,9 +965,13 @@ void CUndoLevel::Undo()
     UndoSuspension suspension(m_pProject);
     {
         RoutesHeldInReplay held(*m_pProject);
-        for (INT_PTR i = 0; i < m_ItemArray.GetSize(); ++i)
-            if (auto* item = dynamic_cast<CUndoConnectorModify*>(m_ItemArray.GetAt(i)))
-                m_pProject->m_RoutesHeldInReplay.insert(item->GetConnector());
+        // The class's own run-time information: a level can hold a hundred thousand items, and the
+        // language's cast compares class names.
+        for (INT_PTR i = 0; i < m_ItemArray.GetSize(); ++i) {
+            CUndoItem* item = m_ItemArray.GetAt(i);
+            if (item->IsKindOf(RUNTIME_CLASS(CUndoConnectorModify)))
+                m_pProject->m_RoutesHeldInReplay.insert(static_cast<CUndoConnectorModify*>(item)->GetConnector());
+        }
         // The items put objects back and take them out in one list batch: each list's array is
         // written once, with every object at the position its item recorded.
         CProject::CListBatch batch(*m_pProject);
