@@ -1295,7 +1295,13 @@ std::vector<std::pair<CObject*, int>> CProjectObjectIndex::ReferrersWithPosition
     if (!target || (list >= 0 && Length(list) == 0))
         return found;
     Refresh(list);
-    for (const Node* node = m_Heads[relation].Find(target); node; node = node->next[SlotOf(node, relation, target)])
+    const Node* head = m_Heads[relation].Find(target);
+    if (!head)
+        return found;
+    // Most objects have a few referrers: room for them at once rather than growing one by one
+    // (the remove cascade asks for each object it takes out).
+    found.reserve(4);
+    for (const Node* node = head; node; node = node->next[SlotOf(node, relation, target)])
         found.emplace_back(node->obj, PositionOf(node));
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     return found;
