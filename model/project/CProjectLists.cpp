@@ -899,8 +899,11 @@ bool CProject::RemoveFromComponents(CProjectDispObj* obj, CComponent*& container
 {
     bool removed = false;
     int scan = GetListLength(ProjectList::Component) - 1;
-    // Hosts are components: nothing else has accessories to look up.
+    // Hosts are components: nothing else has accessories to look up. Only components are in
+    // the list, so nothing else has anything to take out here.
     const bool mayBeHost = obj->IsKindOf(RUNTIME_CLASS(CComponent));
+    if (!mayBeHost)
+        return false;
     while (scan >= 0) {
         CObject* next = nullptr;
         int list = -1;
@@ -910,9 +913,8 @@ bool CProject::RemoveFromComponents(CProjectDispObj* obj, CComponent*& container
             best = at;
             next = obj;
         }
-        if (mayBeHost)
-            best = NextFromEnd(m_pIndex->ReferrersWithPositions(ProjectRelation::Accessory, obj), scan, best, next,
-                               [obj](CObject* c) { return static_cast<CComponent*>(c)->m_pHost == obj; });
+        best = NextFromEnd(m_pIndex->ReferrersWithPositions(ProjectRelation::Accessory, obj), scan, best, next,
+                           [obj](CObject* c) { return static_cast<CComponent*>(c)->m_pHost == obj; });
         if (best < 0)
             break;
         if (next == obj) {
@@ -955,12 +957,16 @@ bool CProject::RemoveFromConnectors(CProjectDispObj* obj)
     // A connector's ends name components and its link names a connector: only those can be
     // referred to through each field, and the other relation's look-up (a read from a table
     // the size of the project) is left out.
+    // Only a connector can be linked to, and only a connector is in the list itself: a
+    // component's own place is not looked for.
     const bool mayBeEnd = obj->IsKindOf(RUNTIME_CLASS(CComponent));
     const bool mayBeLinked = !mayBeEnd && obj->IsKindOf(RUNTIME_CLASS(CConnector));
+    if (!mayBeEnd && !mayBeLinked)
+        return false;
     while (scan >= 0) {
         CObject* next = nullptr;
         int list = -1;
-        const int at = justRemovedItself ? -1 : m_pIndex->Find(obj, &list);
+        const int at = justRemovedItself || !mayBeLinked ? -1 : m_pIndex->Find(obj, &list);
         int best = -1;
         if (at >= 0 && list == ProjectList::Connector && at <= scan) {
             best = at;
@@ -1014,10 +1020,12 @@ bool CProject::RemoveFromAnnotations(CProjectDispObj* obj)
                 a->IsKindOf(RUNTIME_CLASS(CAnnotationFloorPlanObj))) &&
                static_cast<const CAnnotationOwned*>(a)->m_pOwner == obj;
     };
+    // Only annotations are in the list: anything else is only looked for among the owners.
+    const bool mayBeListed = scan >= 0 && obj->IsKindOf(RUNTIME_CLASS(CAnnotation));
     while (scan >= 0) {
         CObject* next = nullptr;
         int list = -1;
-        const int at = m_pIndex->Find(obj, &list);
+        const int at = mayBeListed ? m_pIndex->Find(obj, &list) : -1;
         int best = -1;
         if (at >= 0 && list == ProjectList::Annotation && at <= scan) {
             best = at;
