@@ -956,9 +956,8 @@ bool CProject::RemoveFromConnectors(CProjectDispObj* obj)
     bool justRemovedItself = false;
     // A connector's ends name components and its link names a connector: only those can be
     // referred to through each field, and the other relation's look-up (a read from a table
-    // the size of the project) is left out.
-    // Only a connector can be linked to, and only a connector is in the list itself: a
-    // component's own place is not looked for.
+    // the size of the project) is left out. Only connectors are in the list itself: a
+    // component's own place there is not looked for.
     const bool mayBeEnd = obj->IsKindOf(RUNTIME_CLASS(CComponent));
     const bool mayBeLinked = !mayBeEnd && obj->IsKindOf(RUNTIME_CLASS(CConnector));
     if (!mayBeEnd && !mayBeLinked)
