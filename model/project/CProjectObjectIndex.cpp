@@ -23,20 +23,23 @@
 #include <sys/mman.h>
 
 struct CProjectObjectIndex::Node {
-    Block* block = nullptr; // the block that holds the node
-    int list = 0;
-    // Where the node stood in its block when last placed or found there: the search for its place
-    // starts from it (changes in the block move it by as many places as nodes entered or left
-    // before it).
-    mutable int offset = 0;
+    Block* block = nullptr;     // the block that holds the node
     CObject* element = nullptr; // what the array holds at the node's place
-    CObject* obj = nullptr;     // the object indexed there: element, or null for a second entry of one object
     const CObject* rel[3] = {nullptr, nullptr, nullptr}; // what the object referred to when last looked at
-    std::uint32_t place = 0; // the node's chunk and its place there, as the object's ticket names them
     // The neighbours in the list of the referrers of rel[i] through the relation of slot i.
     Node* next[3] = {nullptr, nullptr, nullptr};
     Node* prev[3] = {nullptr, nullptr, nullptr};
+    std::uint32_t place = 0; // the node's chunk and its place there, as the object's ticket names them
+    // Where the node stood in its block when last placed or found there: the search for its place
+    // starts from it (changes in the block move it by as many places as nodes entered or left
+    // before it). At most MaxBlock + 1.
+    mutable std::uint8_t offset = 0;
+    std::uint8_t list = 0;
+    bool indexed = false;           // the element is indexed here (false for a second entry of one object)
     bool projectAnnotation = false; // exactly a CAnnotationProject
+
+    // The object indexed there: the element, or null for a second entry of one object.
+    CObject* Obj() const { return indexed ? element : nullptr; }
 };
 
 void CProjectObjectIndex::BlockNodes::insert(std::size_t at, Node* node)
@@ -229,7 +232,7 @@ CProjectObjectIndex::Node* CProjectObjectIndex::NodeOf(const CObject* obj) const
     // now: a copy's, one left from an earlier listing or one of another project's index names
     // none.
     const Node* node = NamedNode(obj);
-    return node && node->obj == obj ? const_cast<Node*>(node) : nullptr;
+    return node && node->Obj() == obj ? const_cast<Node*>(node) : nullptr;
 }
 
 const CProjectObjectIndex::Node* CProjectObjectIndex::NamedNode(const CObject* obj) const
@@ -279,6 +282,10 @@ void CProjectObjectIndex::FreeTable(void* memory) noexcept
 
 CProjectObjectIndex::Node* CProjectObjectIndex::NewChunk(std::size_t count)
 {
+    // A large project's removals read nodes in no order: the fewer lines the nodes take, the
+    // more of them the caches hold. The place in the block and the list fit in a byte each.
+    static_assert(sizeof(Node) <= 96);
+    static_assert(MaxBlock + 1 <= 255 && ProjectList::Count <= 255);
     Node* nodes = static_cast<Node*>(AllocateTable(count * sizeof(Node)));
     std::uninitialized_value_construct_n(nodes, count);
     return nodes;
@@ -372,7 +379,7 @@ int CProjectObjectIndex::PositionOf(const Node* node) const
     const int size = static_cast<int>(nodes.size());
     // Looked for outwards from where it was last: a remove cascade or an undo moves the nodes of a
     // block by a few places, and a scan of the whole block would cost the same for every node.
-    const int hint = std::min(std::max(node->offset, 0), size - 1);
+    const int hint = std::min(static_cast<int>(node->offset), size - 1);
     int at = size;
     for (int distance = 0; size > 0 && (hint - distance >= 0 || hint + distance < size); ++distance) {
         const int below = hint - distance;
@@ -386,7 +393,7 @@ int CProjectObjectIndex::PositionOf(const Node* node) const
             break;
         }
     }
-    node->offset = at;
+    node->offset = static_cast<std::uint8_t>(at);
     return BlocksBefore(node->list, block->index) + at;
 }
 
@@ -441,7 +448,7 @@ void CProjectObjectIndex::Link(int list, Node* node, int position)
                        : nullptr;
     block->nodes.insert(static_cast<std::size_t>(offset), node);
     node->block = block;
-    node->offset = offset;
+    node->offset = static_cast<std::uint8_t>(offset);
     if (!moved) {
         AddToLength(list, block->index, 1);
         return;
@@ -451,7 +458,7 @@ void CProjectObjectIndex::Link(int list, Node* node, int position)
     block->nodes.resize(half);
     for (std::size_t i = 0; i < moved->nodes.size(); ++i) {
         moved->nodes[i]->block = moved;
-        moved->nodes[i]->offset = static_cast<int>(i);
+        moved->nodes[i]->offset = static_cast<std::uint8_t>(i);
     }
     RenumberBlocks(list);
 }
@@ -482,7 +489,7 @@ CProjectObjectIndex::Node* CProjectObjectIndex::Unlink(int list, int position)
 void CProjectObjectIndex::ReadRelations(const Node* node, const CObject* out[3])
 {
     out[0] = out[1] = out[2] = nullptr;
-    const CObject* obj = node->obj;
+    const CObject* obj = node->Obj();
     if (!obj)
         return;
     switch (node->list) {
@@ -643,7 +650,7 @@ void CProjectObjectIndex::Forget(Node* node)
     Unregister(node);
     // The object is not touched (it may be gone already): its ticket stops naming a node that
     // indexes it, and it is found no more.
-    node->obj = nullptr;
+    node->indexed = false;
     node->element = nullptr;
     if (node->projectAnnotation)
         std::erase(m_ProjectAnnotations, node);
@@ -655,7 +662,7 @@ void CProjectObjectIndex::ForgetLeaving(Node* node, CObject* leaving)
 {
     // The object that the caller takes out is alive, and put back later it is looked up first:
     // a ticket that names no node lets that look-up end without reading the node it named.
-    if (leaving && node->obj == leaving)
+    if (leaving && node->Obj() == leaving)
         leaving->m_IndexTicket = 0;
     Forget(node);
 }
@@ -684,14 +691,14 @@ CProjectObjectIndex::Node* CProjectObjectIndex::NewNode(int list, CObject* obj)
     const std::uint32_t place = node->place;
     *node = Node();
     node->place = place;
-    node->list = list;
+    node->list = static_cast<std::uint8_t>(list);
     node->element = obj;
     // An object listed twice (which the primitives never allow) is found at its first place.
     if (obj && !NodeOf(obj)) {
-        node->obj = obj;
+        node->indexed = true;
         obj->m_IndexTicket = (static_cast<std::uint64_t>(m_Serial) << 32) | place;
     }
-    if (node->obj) {
+    if (node->indexed) {
         ReadRelations(node, node->rel);
         Register(node);
         node->projectAnnotation =
@@ -727,7 +734,7 @@ void CProjectObjectIndex::RebuildList(int list)
         }
         Node* node = NewNode(list, array.GetAt(i));
         node->block = blocks.back();
-        node->offset = static_cast<int>(blocks.back()->nodes.size());
+        node->offset = static_cast<std::uint8_t>(blocks.back()->nodes.size());
         blocks.back()->nodes.push_back(node);
     }
     RenumberBlocks(list);
@@ -856,7 +863,7 @@ void CProjectObjectIndex::Reblock(int list, const std::vector<Node*>& nodes, int
             InsertNewBlock(blocks, blocks.size());
         }
         node->block = blocks.back();
-        node->offset = static_cast<int>(blocks.back()->nodes.size());
+        node->offset = static_cast<std::uint8_t>(blocks.back()->nodes.size());
         blocks.back()->nodes.push_back(node);
     }
     RenumberBlocks(list);
@@ -1112,8 +1119,9 @@ void CProjectObjectIndex::Prefetch(int list, const CObject* obj, int position, b
         return;
     // Put in: the map slots of what the object refers to, where its node is registered.
     Node probe;
-    probe.list = list;
-    probe.obj = const_cast<CObject*>(obj);
+    probe.list = static_cast<std::uint8_t>(list);
+    probe.element = const_cast<CObject*>(obj);
+    probe.indexed = true;
     const CObject* targets[3] = {nullptr, nullptr, nullptr};
     ReadRelations(&probe, targets);
     for (int slot = 0; slot < 3; ++slot) {
@@ -1128,7 +1136,7 @@ void CProjectObjectIndex::PrefetchPlace(const Node* node)
     // The block's header and the node's slot there: both addresses follow from the node.
     if (const Block* block = node->block) {
         __builtin_prefetch(block);
-        __builtin_prefetch(block->nodes.data() + std::clamp(node->offset, 0, static_cast<int>(MaxBlock)));
+        __builtin_prefetch(block->nodes.data() + std::min<std::size_t>(node->offset, MaxBlock));
     }
 }
 
@@ -1175,12 +1183,12 @@ void CProjectObjectIndex::PrefetchReferrers(const CObject* obj, bool near) const
     if (const Node* node = NodeOf(obj))
         PrefetchPlace(node);
     VisitFewReferrers(obj, [&](const Node* node) {
-        __builtin_prefetch(node->obj);
+        __builtin_prefetch(node->Obj());
         PrefetchPlace(node);
-        PrefetchLookUps(node->obj);
+        PrefetchLookUps(node->Obj());
         // The fields by which the cascade tells how a connector refers to the object.
-        if (node->list == ProjectList::Connector && node->obj) {
-            const auto* connector = static_cast<const CConnector*>(node->obj);
+        if (node->list == ProjectList::Connector && node->Obj()) {
+            const auto* connector = static_cast<const CConnector*>(node->Obj());
             __builtin_prefetch(&connector->m_pStartComponent);
             __builtin_prefetch(&connector->m_pEndComponent);
             __builtin_prefetch(&connector->m_pLinkedConnector);
@@ -1248,7 +1256,7 @@ void CProjectObjectIndex::Refresh(int list)
         for (std::size_t chunk = 0; chunk < m_Chunks.size(); ++chunk) {
             for (std::uint32_t i = 0; i < m_ChunkSizes[chunk]; ++i) {
                 Node* node = m_Chunks[chunk].get() + i;
-                if (node->obj)
+                if (node->Obj())
                     Resync(node);
             }
         }
@@ -1302,7 +1310,7 @@ std::vector<std::pair<CObject*, int>> CProjectObjectIndex::ReferrersWithPosition
     // (the remove cascade asks for each object it takes out).
     found.reserve(4);
     for (const Node* node = head; node; node = node->next[SlotOf(node, relation, target)])
-        found.emplace_back(node->obj, PositionOf(node));
+        found.emplace_back(node->Obj(), PositionOf(node));
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
     return found;
 }
@@ -1328,7 +1336,7 @@ std::vector<CObject*> CProjectObjectIndex::ProjectAnnotations()
     Refresh(ProjectList::Annotation);
     std::vector<std::pair<int, CObject*>> found;
     for (const Node* node : m_ProjectAnnotations)
-        found.emplace_back(PositionOf(node), node->obj);
+        found.emplace_back(PositionOf(node), node->Obj());
     std::sort(found.begin(), found.end());
     std::vector<CObject*> objects;
     for (const auto& [position, obj] : found)
