@@ -7,6 +7,7 @@
 #include "model/CComponent.h"
 #include "model/ClassTags.h"
 #include "model/ConnectionTypes.h"
+#include "model/OrientGeometry.h"
 #include "model/StoredObjects.h"
 #include "model/project/CProject.h"
 #include "platform/core/CArchive.h"
@@ -52,31 +53,22 @@ bool LinkChainContains(const CConnector* linked, const CConnector* connector)
 // nearest side of the component's bounds (top first, then bottom, left, right on ties).
 CSizeD FirstStep(const CComponent& component, int port, const CPointD& at)
 {
-    switch (component.GetPortDirection(port)) {
-    case PortDirection::Left:
-        return CSizeD(-FirstStepLength, 0.0);
-    case PortDirection::Right:
-        return CSizeD(FirstStepLength, 0.0);
-    case PortDirection::Top:
-        return CSizeD(0.0, -FirstStepLength);
-    case PortDirection::Bottom:
-        return CSizeD(0.0, FirstStepLength);
-    default:
-        break;
+    BYTE direction = component.GetPortDirection(port);
+    if (!PortDirection::IsSideways(direction) && !PortDirection::IsUpOrDown(direction)) {
+        CRectD bounds;
+        component.GetBounds(bounds);
+        const double toTop = std::fabs(at.y - bounds.top);
+        const double toBottom = std::fabs(at.y - bounds.bottom);
+        const double toLeft = std::fabs(at.x - bounds.left);
+        const double toRight = std::fabs(at.x - bounds.right);
+        if (toTop <= toBottom && toTop <= toLeft && toTop <= toRight)
+            direction = PortDirection::Top;
+        else if (toBottom <= toLeft && toBottom <= toRight)
+            direction = PortDirection::Bottom;
+        else
+            direction = toLeft <= toRight ? PortDirection::Left : PortDirection::Right;
     }
-    CRectD bounds;
-    component.GetBounds(bounds);
-    const double toTop = std::fabs(at.y - bounds.top);
-    const double toBottom = std::fabs(at.y - bounds.bottom);
-    const double toLeft = std::fabs(at.x - bounds.left);
-    const double toRight = std::fabs(at.x - bounds.right);
-    if (toTop <= toBottom && toTop <= toLeft && toTop <= toRight)
-        return CSizeD(0.0, -FirstStepLength);
-    if (toBottom <= toLeft && toBottom <= toRight)
-        return CSizeD(0.0, FirstStepLength);
-    if (toLeft <= toRight)
-        return CSizeD(-FirstStepLength, 0.0);
-    return CSizeD(FirstStepLength, 0.0);
+    return StepAlong(direction, FirstStepLength);
 }
 
 } // namespace
