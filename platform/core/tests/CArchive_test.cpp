@@ -529,6 +529,43 @@ TEST(CArchive, NonAsciiLengthsAtThePrefixBoundaries)
     }
 }
 
+namespace {
+
+// Stores lead single bytes (0, 1, 2, ...), the texts and a closing 5A through a 128-byte
+// buffer, and reads them back the same way, each text into a string that held before: the
+// bytes, the texts and the closing byte come back, and nothing is left.
+void ExpectTextsAfterLead(int lead, const std::vector<CString>& texts, const CString& before)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store, 128);
+        for (int i = 0; i < lead; ++i)
+            ar << static_cast<BYTE>(i);
+        for (const CString& text : texts)
+            ar << text;
+        ar << static_cast<BYTE>(0x5A);
+        ar.Close();
+    }
+    CMemFile source(file.GetData(), file.GetLength());
+    CArchive ar(&source, CArchive::load, 128);
+    for (int i = 0; i < lead; ++i) {
+        BYTE b = 0;
+        ar >> b;
+        ASSERT_EQ(b, i);
+    }
+    for (const CString& text : texts) {
+        CString back(before);
+        ar >> back;
+        ASSERT_EQ(back, text);
+    }
+    BYTE last = 0;
+    ar >> last;
+    EXPECT_EQ(last, 0x5A);
+    EXPECT_EQ(ar.GetRemaining(), 0u);
+}
+
+} // namespace
+
 TEST(CArchive, StringsAcrossTheBufferEdge)
 {
     // With a 128-byte buffer, a string starts at every offset before, on and after the edge,
@@ -548,27 +585,8 @@ TEST(CArchive, StringsAcrossTheBufferEdge)
                              CString(std::string(200, 'x'))};
     for (int offset = 100; offset < 140; ++offset) {
         SCOPED_TRACE(offset);
-        CMemFile file;
-        {
-            CArchive ar(&file, CArchive::store, 128);
-            for (int i = 0; i < offset; ++i)
-                ar << static_cast<BYTE>(i);
-            for (const CString& t : texts)
-                ar << t;
-            ar.Close();
-        }
-        CMemFile source(file.GetData(), file.GetLength());
-        CArchive ar(&source, CArchive::load, 128);
-        for (int i = 0; i < offset; ++i) {
-            BYTE b = 0;
-            ar >> b;
-        }
-        for (const CString& t : texts) {
-            CString back("something longer than the short texts read into it");
-            ar >> back;
-            ASSERT_EQ(back, t);
-        }
-        EXPECT_EQ(ar.GetRemaining(), 0u);
+        ExpectTextsAfterLead(offset, std::vector<CString>(std::begin(texts), std::end(texts)),
+                             "something longer than the short texts read into it");
     }
 }
 
@@ -582,32 +600,7 @@ TEST(CArchive, ShortNamesEndingAtTheEndOfTheBuffer)
         names.emplace_back(std::string(n - 2, 'k') + "ü°");
     for (int lead = 20; lead <= 100; ++lead) {
         SCOPED_TRACE(lead);
-        CMemFile file;
-        {
-            CArchive ar(&file, CArchive::store, 128);
-            for (int i = 0; i < lead; ++i)
-                ar << static_cast<BYTE>(i);
-            for (const CString& name : names)
-                ar << name;
-            ar << static_cast<BYTE>(0x5A);
-            ar.Close();
-        }
-        CMemFile source(file.GetData(), file.GetLength());
-        CArchive ar(&source, CArchive::load, 128);
-        for (int i = 0; i < lead; ++i) {
-            BYTE b = 0;
-            ar >> b;
-            ASSERT_EQ(b, i);
-        }
-        for (const CString& name : names) {
-            CString back;
-            ar >> back;
-            ASSERT_EQ(back, name);
-        }
-        BYTE last = 0;
-        ar >> last;
-        EXPECT_EQ(last, 0x5A);
-        EXPECT_EQ(ar.GetRemaining(), 0u);
+        ExpectTextsAfterLead(lead, names, CString());
     }
 }
 
