@@ -2,10 +2,7 @@
 
 #include "app/CProgramStatics.h"
 #include "app/InsertFamilyBuilders.h"
-#include "components/specialties/RegisterSpecialties.h"
-#include "components/pipes/RegisterPipes.h"
-#include "components/pumps/RegisterPumps.h"
-#include "model/project/ProjectClassFactory.h"
+#include "components/families/Families.h"
 #include "model/selection/SelectionFolder.h"
 
 #include <cerrno>
@@ -42,10 +39,7 @@ CQuorvexApp::CQuorvexApp() : CWinApp("Vantrel Designer")
     // Every program-wide object exists, with its starting value, before the application works.
     m_bOwnsProgramStatics = CProgramStatics::StartUp();
     // The classes project files may hold, before any file is read.
-    ProjectClassFactory::RegisterModel();
-    RegisterSpecialties();
-    RegisterPipes();
-    RegisterPumps();
+    RegisterAllFamilies();
     // The insert commands of the families above.
     RegisterInsertFamilies();
 }
