@@ -1,10 +1,12 @@
 // libFuzzer target: what a loaded project does next. The bytes go through the whole project
-// reader; for every input that loads, the project is drawn on a recording device context,
-// hit-tested, selected, saved, reloaded and saved again (the two saves must be byte-identical),
-// and its objects are removed and the removal undone and redone (the lists must come back
-// exactly). A broken rule aborts, so libFuzzer keeps the input as a crash.
+// reader, with every class the program knows; for every input that loads, the project is drawn
+// on a recording device context, hit-tested, selected, saved, reloaded and saved again (the two
+// saves must be byte-identical), calculated, its network rebuilt, saved and reloaded again (the
+// same rule), and its objects are removed and the removal undone and redone (the lists must
+// come back exactly). A broken rule aborts, so libFuzzer keeps the input as a crash.
 //   ./build-fuzz/fuzz/project_fuzz_seeds corpus && ./build-fuzz/fuzz/project_after_load_fuzz corpus
 #include "app/CQuorvexProjectFile.h"
+#include "components/families/Families.h"
 #include "model/CAnnotation.h"
 #include "model/CComponent.h"
 #include "model/CConnector.h"
@@ -19,7 +21,6 @@
 #include "model/CProjectShape.h"
 #include "model/CTransferAir.h"
 #include "model/project/CProject.h"
-#include "model/project/ProjectClassFactory.h"
 #include "platform/core/CFile.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CRecordingDC.h"
@@ -172,7 +173,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const bool ready = [] {
         SetMessageBoxHandler([](const CString&, const CString&, UINT type) { return DefaultMessageBoxAnswer(type); });
-        ProjectClassFactory::RegisterModel();
+        RegisterAllFamilies();
         return true;
     }();
     (void)ready;
@@ -192,6 +193,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Broken("a saved project did not load again");
     if (Save(*reloaded) != first)
         Broken("the save of the reloaded project differs from the first save");
+
+    // The calculation as the window runs it and a rebuild of the network; what they computed
+    // must survive a save and a reload.
+    project.Calculate(true);
+    project.RebuildNetwork();
+    const std::vector<std::uint8_t> computed = Save(*file);
+    std::unique_ptr<CQuorvexProjectFile> computedReloaded = Load(computed.data(), computed.size());
+    if (!computedReloaded)
+        Broken("a calculated project did not load again");
+    if (Save(*computedReloaded) != computed)
+        Broken("the save of the reloaded calculated project differs from its first save");
 
     // The first component alone (its cascade), then everything selected.
     if (project.m_ComponentArray.GetSize() > 0)

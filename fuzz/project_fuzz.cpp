@@ -1,9 +1,9 @@
 // libFuzzer target: the whole project reader (file header, version table, every block of the
-// project and the steps after loading) on arbitrary bytes. Every input must end in a good read or
+// project and the steps after loading) on arbitrary bytes, with every class the program knows. Every input must end in a good read or
 // an exception the program handles, never a crash, a hang or a huge allocation. Seeds:
 // project_fuzz_seeds writes valid project files of the current version to start from.
 #include "app/CQuorvexProjectFile.h"
-#include "model/project/ProjectClassFactory.h"
+#include "components/families/Families.h"
 #include "platform/core/CFile.h"
 #include "platform/core/MessageBox.h"
 
@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static const bool ready = [] {
         SetMessageBoxHandler([](const CString&, const CString&, UINT type) { return DefaultMessageBoxAnswer(type); });
-        ProjectClassFactory::RegisterModel();
+        RegisterAllFamilies();
         return true;
     }();
     (void)ready;

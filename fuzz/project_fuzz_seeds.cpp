@@ -1,8 +1,15 @@
 // Writes the seed corpus of project_fuzz and project_after_load_fuzz into the folder given:
 // project files of the current version, from an empty project to one with an object in each
-// list the model builds, and projects of long host, link and containment chains.
+// list the model builds, a loop of every component family, and projects of long host, link and containment chains.
 //   project_fuzz_seeds <folder>
 #include "app/CQuorvexProjectFile.h"
+#include "components/families/Families.h"
+#include "components/pipes/CPipeHydronic.h"
+#include "components/pipes/CTeePipeHydronic.h"
+#include "components/pumps/CPump.h"
+#include "components/specialties/CCondensateNeutralizer.h"
+#include "components/specialties/CFlowSwitch.h"
+#include "components/specialties/CFluidFilter.h"
 #include "model/CAnnotationComponent.h"
 #include "model/CAnnotationText.h"
 #include "model/CComponent.h"
@@ -19,7 +26,6 @@
 #include "model/CSpace.h"
 #include "model/CTransferAir.h"
 #include "model/project/CProject.h"
-#include "model/project/ProjectClassFactory.h"
 #include "platform/core/CFile.h"
 
 #include <cstdio>
@@ -86,6 +92,42 @@ void FillAll(CProject& p)
     p.m_NoteArray.Add(new CNote("Note", CNote::DefaultFlags));
 }
 
+// A hydronic pipe along a straight route between two ports.
+void AddPipe(CProject& p, CComponent* from, int fromPort, CComponent* to, int toPort, BYTE material)
+{
+    auto* pipe = new CPipeHydronic(&p, material);
+    pipe->m_Route.Add(from->GetPosition());
+    pipe->m_Route.Add(to->GetPosition());
+    pipe->SetEnds(from, fromPort, to, toPort);
+    pipe->m_EnteredLength = 25.0;
+    p.InsertConnector(pipe);
+}
+
+// A loop of every family: a pump, a flow switch and a fluid filter in a row, then a tee that
+// splits into two branches that meet again at a second tee and return to the pump; a
+// condensate neutralizer stands alone.
+void FillFamilies(CProject& p)
+{
+    auto* pump = new CPump(&p, 0, 6);
+    auto* flowSwitch = new CFlowSwitch(&p, 0);
+    auto* filter = new CFluidFilter(&p, 0);
+    auto* split = new CTeePipeHydronic(&p);
+    auto* merge = new CTeePipeHydronic(&p);
+    auto* neutralizer = new CCondensateNeutralizer(&p, 0);
+    const CPointD places[] = {{2.0, 2.0}, {6.0, 2.0}, {10.0, 2.0}, {14.0, 2.0}, {14.0, 8.0}, {20.0, 12.0}};
+    CComponent* components[] = {pump, flowSwitch, filter, split, merge, neutralizer};
+    for (int i = 0; i < 6; ++i) {
+        components[i]->SetPosition(places[i]);
+        p.InsertComponent(components[i], nullptr);
+    }
+    AddPipe(p, pump, 1, flowSwitch, 0, 0);
+    AddPipe(p, flowSwitch, 1, filter, 0, 0);
+    AddPipe(p, filter, 1, split, 0, 1);
+    AddPipe(p, split, 1, merge, 0, 1);
+    AddPipe(p, split, 2, merge, 1, 2);
+    AddPipe(p, merge, 2, pump, 0, 0);
+}
+
 // n components in a row, each placed right of the one before.
 std::vector<CComponent*> AddComponents(CProject& p, int n)
 {
@@ -150,12 +192,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: project_fuzz_seeds <folder>\n");
         return 2;
     }
-    ProjectClassFactory::RegisterModel();
+    RegisterAllFamilies();
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
     const bool ok =
         Write(folder / "empty.vantrel", [](CProject&) {}) && Write(folder / "every-list.vantrel", FillAll) &&
         Write(folder / "host-chain.vantrel", FillHostChain) && Write(folder / "link-chain.vantrel", FillLinkChain) &&
-        Write(folder / "containment.vantrel", FillContainment);
+        Write(folder / "containment.vantrel", FillContainment) && Write(folder / "families.vantrel", FillFamilies);
     return ok ? 0 : 1;
 }

@@ -451,6 +451,16 @@ BYTE CConnector::AnswerPathRequest(void*, int, CComponent*, int)
     return 1;
 }
 
+BYTE CConnector::GetPipeKindCode() const
+{
+    return 0;
+}
+
+BYTE CConnector::CalculatePipeValue(int, const CComponent*, int, double, double&, double&) const
+{
+    return 1;
+}
+
 COLORREF CConnector::GetDrawColour() const
 {
     return m_pLinkedConnector ? m_pLinkedConnector->GetDrawColour() : 0;

@@ -341,6 +341,14 @@ public:
     // A path request at the end of the connector at (component, port) (code: request kind << 16
     // | season); the status byte. Base 1: answered, nothing added.
     virtual BYTE AnswerPathRequest(void* result, int requestCode, CComponent* component, int port);
+    // The pipe kind code that the network's piping tests read (a hydronic pipe's material code);
+    // base 0.
+    virtual BYTE GetPipeKindCode() const;
+    // The pipe's own calculation of a value at its end at (component, port) from one argument,
+    // for the requests that combine the adjacent pipes' answers (code: request kind << 16 |
+    // season): value and a second value for that end; the status byte. Base 1: no answer.
+    virtual BYTE CalculatePipeValue(int requestCode, const CComponent* component, int port, double argument,
+                                    double& value, double& second) const;
     // The class colour. Forwards; base 0 (black).
     virtual COLORREF GetDrawColour() const;
     // Pen style code of the drawing pen. Forwards; base 0 (solid).

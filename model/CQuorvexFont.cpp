@@ -244,6 +244,11 @@ void CQuorvexFont::Serialize(CArchive& ar, CQuorvexFile* file)
         file->AddObjectVersion(m_ClassTag, ArchiveVersion::QuorvexFont);
         ar << m_Size;
         LOGFONT stored = m_LogFont;
+        // The height field is working storage: it holds whatever height the font was last
+        // measured or drawn at, so that the bytes would depend on the last paint and its zoom.
+        // The size is stored beside it; the field keeps the size in hundredths of an inch, the
+        // meaning files of the first version gave it.
+        stored.lfHeight = NegatedHeight(RoundToInt(m_Size * 100.0));
         // A face name that the file's single-byte text cannot hold falls back to the default face.
         if (!EncodeLogFont(stored, record)) {
             SetFaceName(stored, "Arial");

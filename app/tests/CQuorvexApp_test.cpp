@@ -1,20 +1,26 @@
 #include "app/CQuorvexApp.h"
 
+#include "components/families/Families.h"
 #include "model/CCostData.h"
 #include "model/CPsychrometricData.h"
 #include "model/CQuorvexFont.h"
 #include "model/CVoltPhase.h"
+#include "model/ClassTags.h"
 #include "model/ObjectArrays.h"
+#include "model/project/ComponentTypeCatalogue.h"
+#include "model/project/ProjectClassFactory.h"
 #include "platform/core/tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -66,7 +72,73 @@ protected:
     TestApp m_App;
 };
 
+// Every maker and upgrade of a class tag, and every factory of a component type, entered now.
+struct Registration {
+    std::vector<std::pair<WORD, ProjectClassFactory::CreateFunction>> makers;
+    std::vector<std::pair<WORD, ProjectClassFactory::UpgradeFunction>> upgrades;
+    std::vector<std::pair<WORD, ComponentTypeFactory>> factories;
+    bool operator==(const Registration&) const = default;
+
+    static Registration Current()
+    {
+        Registration r;
+        for (unsigned tag = 0; tag <= 0xFFFF; ++tag) {
+            if (const auto maker = ProjectClassFactory::GetMaker(static_cast<WORD>(tag)))
+                r.makers.emplace_back(static_cast<WORD>(tag), maker);
+            if (const auto upgrade = ProjectClassFactory::GetUpgrade(static_cast<WORD>(tag)))
+                r.upgrades.emplace_back(static_cast<WORD>(tag), upgrade);
+        }
+        for (WORD id = 0; id < ComponentType::Count; ++id) {
+            if (const ComponentTypeFactory factory = GetComponentTypeFactory(id))
+                r.factories.emplace_back(id, factory);
+        }
+        return r;
+    }
+
+    static void WithdrawAll()
+    {
+        for (unsigned tag = 0; tag <= 0xFFFF; ++tag) {
+            ProjectClassFactory::RegisterClass(static_cast<WORD>(tag), nullptr);
+            ProjectClassFactory::RegisterUpgrade(static_cast<WORD>(tag), nullptr);
+        }
+        for (WORD id = 0; id < ComponentType::Count; ++id)
+            RegisterComponentTypeFactory(id, nullptr);
+    }
+};
+
 } // namespace
+
+// The fuzz targets, the seed writer and the loading tests register through RegisterAllFamilies:
+// it must enter exactly what the program's start-up enters, so that they load what the program
+// loads.
+TEST_F(QuorvexAppTest, StartUpRegistersWhatEveryLoaderOfProjectsRegisters)
+{
+    Registration::WithdrawAll();
+    ASSERT_EQ(Registration::Current(), Registration{});
+    {
+        const CQuorvexApp app;
+    }
+    const Registration program = Registration::Current();
+    Registration::WithdrawAll();
+    RegisterAllFamilies();
+    const Registration shared = Registration::Current();
+    EXPECT_EQ(program, shared);
+
+    // Both hold the families built so far, not only the object model's classes.
+    const auto hasMaker = [&](WORD tag) {
+        return std::any_of(shared.makers.begin(), shared.makers.end(), [tag](const auto& m) { return m.first == tag; });
+    };
+    const auto hasFactory = [&](WORD id) {
+        return std::any_of(shared.factories.begin(), shared.factories.end(),
+                           [id](const auto& f) { return f.first == id; });
+    };
+    for (const WORD tag : {ClassTag::Component, ClassTag::Connector, ClassTag::PipeHydronic, ClassTag::TeePipeHydronic,
+                           ClassTag::Pump, ClassTag::FlowSwitch, ClassTag::FluidFilter, ClassTag::CondensateNeutralizer})
+        EXPECT_TRUE(hasMaker(tag)) << std::hex << tag;
+    for (const WORD id : {ComponentType::Pump, ComponentType::FlowSwitch, ComponentType::FluidFilter,
+                          ComponentType::CondensateNeutralizer})
+        EXPECT_TRUE(hasFactory(id)) << id;
+}
 
 TEST_F(QuorvexAppTest, ConstructionGivesTheOptionDefaults)
 {

@@ -1,12 +1,12 @@
 #include "app/CQuorvexProjectFile.h"
 #include "app/CQuorvexSystemHydronicFile.h"
 #include "app/CSystemHydronic.h"
+#include "components/families/Families.h"
 
 #include "model/CComponent.h"
 #include "model/CConnector.h"
 #include "model/CNote.h"
 #include "model/project/CProject.h"
-#include "model/project/ProjectClassFactory.h"
 #include "model/tests/RecordArchive.h"
 #include "platform/core/CFile.h"
 #include "platform/core/MessageBox.h"
@@ -289,7 +289,7 @@ TEST(CQuorvexProjectFile, DamagedFilesNeverCrash)
 // A project of the program's own classes written through the file and read into a new file.
 TEST(CQuorvexProjectFileProject, ASavedProjectOpensAgainEqual)
 {
-    ProjectClassFactory::RegisterModel();
+    RegisterAllFamilies();
     CQuorvexProjectFile out(nullptr, true);
     CProject& written = *out.GetProject();
     written.m_ProjectName = "Riverside Clinic";

@@ -118,6 +118,12 @@ public:
     CComponent* CreateTee() override;
     BYTE GetMedium() const override;
     BYTE AnswerPathRequest(void* result, int requestCode, CComponent* component, int port) override;
+    // The material code.
+    BYTE GetPipeKindCode() const override;
+    // 0x0608: the friction factor of the pipe's flow at the nominal size given (argument), and
+    // the pipe's density; no other kind.
+    BYTE CalculatePipeValue(int requestCode, const CComponent* component, int port, double argument, double& value,
+                            double& second) const override;
     COLORREF GetDrawColour() const override;
     double GetCalloutHeight() const override;
     bool MergeWith(CConnector* other, CComponent* between) override;

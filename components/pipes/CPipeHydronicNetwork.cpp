@@ -260,6 +260,23 @@ BYTE CPipeHydronic::AnswerPathRequest(void* result, int requestCode, CComponent*
     }
 }
 
+BYTE CPipeHydronic::GetPipeKindCode() const
+{
+    return m_Material;
+}
+
+BYTE CPipeHydronic::CalculatePipeValue(int requestCode, const CComponent*, int, double argument, double& value,
+                                       double& second) const
+{
+    if (static_cast<int>(static_cast<DWORD>(requestCode) >> 16) != PipeRequest::FrictionAtSize)
+        return 1;
+    const int s = (requestCode & 0xFFFF) == 1 ? 1 : 0;
+    BYTE status = 0;
+    value = GetFrictionFactorAtSize(s, argument, status);
+    second = m_Density[s];
+    return status;
+}
+
 COLORREF CPipeHydronic::GetDrawColour() const
 {
     if (m_InFlaggedLoop)

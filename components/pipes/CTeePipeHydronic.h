@@ -105,6 +105,9 @@ private:
     // A merging season's outflow temperature mixed again from the inflows once their flows are
     // known, whichever of the two answers arrived first.
     void RemixTemperature(int s);
+    // One of the merging inflows a and b is the leg of a bridge (mark A or B on one of them
+    // only): the outflow's temperature may then be known from elsewhere and set the flows.
+    bool IsBridgeLeg(int s, int a, int b) const;
 
     // Value operations of the propagation rules.
     void WriteFlow(int s, int dst, double value, BYTE state, bool forced);

@@ -528,7 +528,13 @@ void CTeePipeHydronic::MixTemperatures(int s, int out, int p, int q, bool forced
         // Weighted by flow; a port whose flow runs backwards takes no part in the mix.
         const double w = qp < 0.0 ? 0.0 : qq < 0.0 ? 1.0 : qp / (qp + qq);
         to.m_Value = (1.0 - w) * tq.m_Value + w * tp.m_Value;
-        state |= (m_Flow[s][p].m_State | m_Flow[s][q].m_State) & static_cast<BYTE>(~0x10);
+        const BYTE flowStates = m_Flow[s][p].m_State | m_Flow[s][q].m_State;
+        state |= flowStates & static_cast<BYTE>(~0x10);
+        // While an inflow still waits for its flow, the mix is only the one known so far: it
+        // stays open (a default, never settled) so that the other flow's answer mixes again,
+        // whichever of the two arrives first.
+        if (flowStates & 0x10)
+            state |= 4;
     } else if (!m_SameLoads[s][p][q]) {
         // No flows yet: the temperature of the side whose loads decide.
         const double lp = cp.GetTotalLoad();
@@ -577,7 +583,10 @@ void CTeePipeHydronic::PropagateTemperatures(int s)
     if (GetMergingPortOrder(s, a, b, c)) {
         const bool ka = known(a), kb = known(b), kc = known(c);
         if (ka && kb && kc) {
-            if (t[c].m_State != 2)
+            // Only the outflow of a bridge leg keeps a temperature known from elsewhere (it sets
+            // the flows below); any other merging tee's outflow is the mix of its inflows, even
+            // when an answer from downstream has already named one.
+            if (t[c].m_State != 2 || !IsBridgeLeg(s, a, b))
                 MixTemperatures(s, c, a, b, true);
             // At a tee marked as a leg of a bridge, a known outflow temperature sets the flows.
             if (MarkedA(s, a, b))
@@ -650,13 +659,22 @@ void CTeePipeHydronic::PropagateTemperatures(int s)
     }
 }
 
+bool CTeePipeHydronic::IsBridgeLeg(int s, int a, int b) const
+{
+    return MarkedA(s, a, b) || MarkedA(s, b, a) || MarkedB(s, a, b) || MarkedB(s, b, a);
+}
+
 void CTeePipeHydronic::RemixTemperature(int s)
 {
     int a = 0, b = 0, c = 0;
     if (!GetMergingPortOrder(s, a, b, c))
         return;
-    if (m_Temperature[s][a].m_bValid && m_Temperature[s][b].m_bValid && !m_Temperature[s][c].m_bValid &&
-        m_Temperature[s][c].m_State != 2)
+    const PortValue* t = m_Temperature[s];
+    if (!t[a].m_bValid || !t[b].m_bValid)
+        return;
+    if (!IsBridgeLeg(s, a, b))
+        MixTemperatures(s, c, a, b, true);
+    else if (!t[c].m_bValid && t[c].m_State != 2)
         MixTemperatures(s, c, a, b, false);
 }
 

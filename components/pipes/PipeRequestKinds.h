@@ -21,6 +21,7 @@ constexpr int FactoredFlow = 0x0602;
 constexpr int FactoredFlowOut = 0x0603;
 constexpr int FlowPair = 0x0604;
 constexpr int ConnectedSize = 0x0605;
+constexpr int FrictionAtSize = 0x0608;
 constexpr int HeadLoss = 0x060B;
 constexpr int HeadLossListing = 0x060C;
 constexpr int Volume = 0x060D;

@@ -1387,7 +1387,7 @@ public:
     // with the flow, FinishLoad, undo reset, then the conversion notices).
     void RunLoadFixups();
     // Cuts host and link chains of the lists just read that close a ring or run deeper than
-    // MaxLoadedChainDepth; one pass, linear in the lists.
+    // MaxLoadedChainDepth; one pass, linear in the lists. Each cut is noted in m_CutLinks.
     void LimitLoadedChains();
     // Removes, from the last to the first, every component, connector and floor-plan-object
     // annotation that describes no object.
@@ -1414,13 +1414,20 @@ public:
     // Marks modified, lays the annotations out again and recounts the pages.
     void FinishLoad();
     // The notices of the conversions of the load just finished (transfer air, then the notice
-    // bits in order, duplicating redundant units before their notice).
+    // bits in order, duplicating redundant units before their notice), then the links cut.
     void ShowConversionNotices();
     // The size snapping of metric entries (see CUnitSystem), through m_UnitSystem.
     void AdjustNominalSize(double& size) const; // in
     void AdjustMotorSize(double& size) const;   // hp
 
     DWORD m_ConversionNotices = 0;   // ConversionNotice bits set by the objects of the load in progress
+    // A link that the load cut (LimitLoadedChains), told to the user with the conversion notices.
+    struct CutLink {
+        enum Kind { Host, LinkedCopy, Container };
+        CString m_Object; // type name and tag of the object that lost the link
+        Kind m_Kind;
+    };
+    std::vector<CutLink> m_CutLinks; // of the load in progress
     bool m_bOpeningExample = false;  // the file is opened from the program's examples folder
     bool m_bRecalculationNeeded = false; // the last calculation was skipped or cancelled
 

@@ -83,6 +83,7 @@ void CProject::Serialize(CArchive& ar, CQuorvexFile* file)
     }
 
     m_ConversionNotices = 0;
+    m_CutLinks.clear();
     const WORD version = file->GetObjectVersion(ClassTag::Project);
     // A file without the project's entry answers 0xFFFF, which is refused here too.
     if (version > FileVersion)
@@ -101,9 +102,20 @@ void CProject::Serialize(CArchive& ar, CQuorvexFile* file)
     SerializeFixtureUnitTables(ar, file, version);
     LoadManufacturerPreferences(ar, file, version);
     SerializeNotes(ar, file, version);
-    // The site as read (or as the new project had it when the file has no site fields); whether
-    // every level was found does not matter here.
-    SetWeatherLocation(m_bInputWeatherData != 0, m_WeatherCountry, m_WeatherProvince, m_WeatherStation);
+    // The site as read (or as the new project had it when the file has no site fields). Names
+    // that the station table does not hold are kept as read: emptied, they would be saved empty,
+    // and an empty name picks the table's first entry when the file is opened again, which would
+    // then replace the site with the data of a station nobody chose.
+    {
+        const CString country = m_WeatherCountry;
+        const CString province = m_WeatherProvince;
+        const CString station = m_WeatherStation;
+        if (!SetWeatherLocation(m_bInputWeatherData != 0, country, province, station)) {
+            m_WeatherCountry = country;
+            m_WeatherProvince = province;
+            m_WeatherStation = station;
+        }
+    }
 
     if (version == 0) {
         SkipBytes(ar, ProjectFileLayout::Version0TrailingBytes);

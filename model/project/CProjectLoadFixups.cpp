@@ -47,6 +47,27 @@ constexpr Notice NoticesAfterRedundant[] = {
 constexpr const char* TransferAirNotice =
     "The transfer air implementation has changed.\n\nPlease edit the spaces and convert the old data.";
 
+// The notice of the links that the load cut: how many, then the objects (at most
+// CutLinksListed of them, the rest counted).
+constexpr const char* CutLinksNotice =
+    "Some objects in this project were linked in a ring or more than 256 levels deep, which a "
+    "project cannot hold. %s:\n\n%s\nPlease check these objects.";
+constexpr std::size_t CutLinksListed = 10;
+
+// What a cut link held, in the notice.
+const char* CutLinkText(CProject::CutLink::Kind kind)
+{
+    switch (kind) {
+    case CProject::CutLink::Host:
+        return "no longer attached to its host";
+    case CProject::CutLink::LinkedCopy:
+        return "no longer a linked copy";
+    case CProject::CutLink::Container:
+        return "no longer inside its container";
+    }
+    return "";
+}
+
 // The Coordination, Kinds Mask a loaded project starts with: every kind.
 constexpr DWORD AllCoordinationKinds = 0xFF;
 // How far a duplicate of a redundant unit stands from its source, in both directions.
@@ -129,18 +150,25 @@ void LimitChains(const std::vector<T*>& starts, int maxDepth, Next next, Cut cut
 
 void CProject::LimitLoadedChains()
 {
+    std::vector<std::pair<const CProjectDispObj*, CutLink::Kind>> cut;
     std::vector<CComponent*> components;
     for (CComponent* component : m_ComponentArray)
         components.push_back(component);
     ProjectLoadFixups::LimitChains<CComponent>(
         components, MaxLoadedChainDepth, [](CComponent* c) { return c->m_pHost; },
-        [](CComponent* c) { c->AttachToHost(nullptr); });
+        [&](CComponent* c) {
+            c->AttachToHost(nullptr);
+            cut.emplace_back(c, CutLink::Host);
+        });
     std::vector<CConnector*> connectors;
     for (CConnector* connector : m_ConnectorArray)
         connectors.push_back(connector);
     ProjectLoadFixups::LimitChains<CConnector>(
         connectors, MaxLoadedChainDepth, [](CConnector* c) { return c->m_pLinkedConnector; },
-        [](CConnector* c) { c->SetLinkedConnector(nullptr); });
+        [&](CConnector* c) {
+            c->SetLinkedConnector(nullptr);
+            cut.emplace_back(c, CutLink::LinkedCopy);
+        });
 
     // Containers inside containers: an object's container is the one its first physical
     // connection names. An object that closes a ring or would sit deeper than the limit leaves
@@ -159,13 +187,31 @@ void CProject::LimitLoadedChains()
             const auto it = containerOf.find(obj);
             return it != containerOf.end() && !released.count(obj) ? it->second : nullptr;
         },
-        [&](CProjectDispObj* obj) { released.insert(obj); });
+        [&](CProjectDispObj* obj) {
+            released.insert(obj);
+            cut.emplace_back(obj, CutLink::Container);
+        });
     for (int i = static_cast<int>(m_PhysicalConnectionArray.GetSize()) - 1; i >= 0 && !released.empty(); --i) {
         CPhysicalConnection* connection = m_PhysicalConnectionArray.GetAt(i);
         if (connection && released.count(connection->m_pContained)) {
             RemovePhysicalConnectionAt(i);
             delete connection;
         }
+    }
+
+    // Named once every chain is cut, so that no tag walks a chain that is still too deep; the
+    // objects may go before the notice is shown, their names stay.
+    for (const auto& [obj, kind] : cut) {
+        CString type;
+        CString tag;
+        obj->GetTypeName(type);
+        obj->GetTag(tag, -1);
+        if (type == "???")
+            type.Empty(); // a class without a name of its own
+        CString name = type.IsEmpty() || tag.IsEmpty() ? type + tag : type + " " + tag;
+        if (name.IsEmpty())
+            name = "An object without a tag";
+        m_CutLinks.push_back({name, kind});
     }
 }
 
@@ -255,6 +301,26 @@ void CProject::ShowConversionNotices()
     for (const ProjectLoadFixups::Notice& notice : ProjectLoadFixups::NoticesAfterRedundant)
         if (m_ConversionNotices & notice.m_Bit)
             AfxMessageBox(notice.m_Text, MB_OK);
+
+    if (!m_CutLinks.empty()) {
+        CString list;
+        for (std::size_t i = 0; i < m_CutLinks.size() && i < ProjectLoadFixups::CutLinksListed; ++i)
+            list += m_CutLinks[i].m_Object + ": " + ProjectLoadFixups::CutLinkText(m_CutLinks[i].m_Kind) + "\n";
+        if (m_CutLinks.size() > ProjectLoadFixups::CutLinksListed) {
+            CString more;
+            more.Format("and %d more\n", static_cast<int>(m_CutLinks.size() - ProjectLoadFixups::CutLinksListed));
+            list += more;
+        }
+        CString count;
+        if (m_CutLinks.size() == 1)
+            count = "One link was cut";
+        else
+            count.Format("%d links were cut", static_cast<int>(m_CutLinks.size()));
+        CString text;
+        text.Format(ProjectLoadFixups::CutLinksNotice, count.GetString(), list.GetString());
+        m_CutLinks.clear();
+        AfxMessageBox(text, MB_OK);
+    }
 }
 
 void CProject::AdjustNominalSize(double& size) const

@@ -1135,6 +1135,72 @@ void LargestPipeValue(Walk& walk, WORD pipeTag)
     });
 }
 
+// The piping test of one service (0x0300 hydronic, 0x0903 domestic): every pipe of the class met
+// is tested on its kind code; the first that fails answers byte 0 and ends the walk, a walk without
+// a failure answers 1. Every node passes. Nothing connected keeps the default.
+template <class Test> void PipesPassTest(Walk& walk, WORD pipeTag, Test passes)
+{
+    if (!walk.request.GetResult(0))
+        return;
+    BYTE answer = 1;
+    if (!walk.FirstStep(AllDirections))
+        return;
+    walk.Traverse(AllDirections, 0, [&](int handle) {
+        if (!walk.IsConnectorNode(handle))
+            return Next::Pass;
+        const CProjectDispObj* object = walk.project.GetConnectInfoObject(handle);
+        if (!IsConnectorOfTag(object, pipeTag))
+            return Next::Pass;
+        walk.request.AddToSet(handle);
+        if (passes(static_cast<const CConnector*>(object)->GetPipeKindCode()))
+            return Next::Pass;
+        answer = 0;
+        return Next::End;
+    });
+    walk.request.SetResultByte(0, answer);
+    walk.request.SetResultStatus(0, Determined);
+}
+
+// The pipes' own calculation from argument 0 (0x0608, 0x0807, 0x0B0A), over the pipes at the
+// request's ports: the smallest value above 0 in result 0, with that pipe's second value in
+// result 1. A pipe that answers 8 or 1 is skipped.
+void SmallestPipeCalculation(Walk& walk)
+{
+    if (!walk.request.GetResult(0))
+        return;
+    walk.request.SetResultDouble(0, 0.0);
+    walk.request.SetResultDouble(1, 0.0);
+    const double argument = walk.request.GetArgumentDouble(0);
+    const BYTE argumentStatus = walk.request.GetArgumentStatus(0);
+    bool taken = false;
+    walk.FirstStep(AllDirections, 2);
+    walk.VisitFirstStep(walk.path.GetSize(), [&](int handle) {
+        if (!walk.IsConnectorNode(handle))
+            return Next::Pass;
+        const CProjectDispObj* object = walk.project.GetConnectInfoObject(handle);
+        if (!IsConnectorOfTag(object, ClassTag::PipeHydronic) && !IsConnectorOfTag(object, ClassTag::PipeSteam) &&
+            !IsConnectorOfTag(object, ClassTag::PipeDomestic))
+            return Next::Pass;
+        const CConnectInfo* record = walk.Record(handle);
+        double value = 0.0;
+        double second = 0.0;
+        const BYTE own = static_cast<const CConnector*>(object)->CalculatePipeValue(
+            walk.code, record->m_pComponent, record->m_nPort, argument, value, second);
+        if (!IsAnswer(own))
+            return Next::Pass;
+        const BYTE status = own | argumentStatus;
+        if (value > 0.0 && (!taken || value < walk.request.GetResultDouble(0))) {
+            taken = true;
+            walk.request.SetResultDouble(0, value);
+            walk.request.SetResultStatus(0, status);
+            walk.request.SetResultDouble(1, second);
+            walk.request.SetResultStatus(1, status);
+            walk.request.AddToSet(handle);
+        }
+        return Next::Pass;
+    });
+}
+
 // The stopping maximum over the drain-waste-vent pipes; other nodes pass.
 void DrainPipeMaximum(Walk& walk)
 {
@@ -1529,12 +1595,22 @@ void OwnRule(Walk& walk)
     case 0x0D05:
         DrainConnectorSum(walk);
         return;
+    case 0x0300:
+        PipesPassTest(walk, ClassTag::PipeHydronic, [](BYTE code) { return code >= 2 && code <= 4; });
+        return;
+    case 0x0903:
+        PipesPassTest(walk, ClassTag::PipeDomestic, [](BYTE code) { return code < 3; });
+        return;
+    case 0x0608:
+    case 0x0807:
+    case 0x0B0A:
+        SmallestPipeCalculation(walk);
+        return;
     default:
-        // The kinds whose rule rests on data of families not built yet: the pipes' kind codes,
-        // classifications and own calculations (0x0300, 0x0608, 0x0807, 0x0808, 0x0903, 0x0905,
-        // 0x0B0A) and the relief and control valves' codes (0x0301, 0x0700, 0x0701, 0x0904).
-        // Nothing answers them yet; the first step still tells "nothing connected" apart from
-        // "not answered".
+        // The kinds whose rule rests on data of families not built yet: the steam and domestic
+        // pipes' classifications and the steam pipe's size for a velocity (0x0808, 0x0905) and
+        // the relief and control valves' codes (0x0301, 0x0700, 0x0701, 0x0904). Nothing answers
+        // them yet; the first step still tells "nothing connected" apart from "not answered".
         walk.FirstStep(AllDirections);
         return;
     }

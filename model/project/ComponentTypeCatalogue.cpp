@@ -211,6 +211,11 @@ void RegisterComponentTypeFactory(WORD typeId, ComponentTypeFactory factory)
         Factories[typeId] = factory;
 }
 
+ComponentTypeFactory GetComponentTypeFactory(WORD typeId)
+{
+    return typeId < ComponentType::Count ? Factories[typeId] : nullptr;
+}
+
 const WORD* CreateComponentForTypeId(WORD typeId, CProject* project)
 {
     if (typeId >= ComponentType::Count || !Factories[typeId])

@@ -166,6 +166,12 @@ UpgradeFunction GetUpgrade(WORD tag)
     return entry ? entry->m_Upgrade : nullptr;
 }
 
+CreateFunction GetMaker(WORD tag)
+{
+    const Entry* entry = Find(tag);
+    return entry ? entry->m_Create : nullptr;
+}
+
 void RegisterClass(WORD tag, CreateFunction create)
 {
     if (Entry* entry = Find(tag))

@@ -52,6 +52,8 @@ const char* GetListName(List list);
 CObject* Create(List list, WORD tag, CProject* project);
 // The upgrade entered for the tag; null when none.
 UpgradeFunction GetUpgrade(WORD tag);
+// The maker entered for the tag; null when none.
+CreateFunction GetMaker(WORD tag);
 
 // Enters (or with null withdraws) the maker / the upgrade of a class tag.
 void RegisterClass(WORD tag, CreateFunction create);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -226,7 +227,10 @@ TEST(CQuorvexFont, RecordRoundTrip)
     double size = 0;
     std::memcpy(&size, bytes.data(), 8);
     EXPECT_DOUBLE_EQ(size, 10000.0 / 96 * 0.01);
-    EXPECT_EQ(Bytes(bytes.begin() + 8, bytes.begin() + 68), LogFontBytes(font.GetLogFont()));
+    // The height field holds the size in hundredths of an inch: 1.0417 in -> -104.
+    LOGFONT stored = font.GetLogFont();
+    stored.lfHeight = -104;
+    EXPECT_EQ(Bytes(bytes.begin() + 8, bytes.begin() + 68), LogFontBytes(stored));
     EXPECT_EQ(Bytes(bytes.end() - 4, bytes.end()), (Bytes{0x12, 0x34, 0x56, 0x00}));
 
     CQuorvexFile in;
@@ -239,6 +243,28 @@ TEST(CQuorvexFont, RecordRoundTrip)
     EXPECT_EQ(loaded.GetLogFont().lfEscapement, 900);
     EXPECT_EQ(loaded.GetColour(), RGB(0x12, 0x34, 0x56));
     EXPECT_DOUBLE_EQ(loaded.GetReferenceHeight(), 10000.0 / 96); // measured on loading
+}
+
+// The height field is the font's working storage (the height it was last measured or drawn at):
+// the stored bytes must not depend on whether or at what zoom the font was drawn.
+TEST(CQuorvexFont, StoredBytesDoNotDependOnDrawing)
+{
+    CQuorvexFont font("Arial", 10, false);
+    CQuorvexFile before;
+    const Bytes measured = Store(font, before);
+    CRecordingDC screen;
+    for (const double zoom : {1.0, 3.0, 0.25}) {
+        CMyDC dc(&screen, zoom);
+        CFont* previous = font.SelectInto(dc);
+        dc.SelectObject(previous);
+        (void)font.GetTextExtent("Pump P-1");
+        CQuorvexFile after;
+        EXPECT_EQ(Store(font, after), measured) << zoom;
+    }
+    // 10 points = 10/72 in = 0.1389 in: -14 hundredths.
+    std::int32_t height = 0;
+    std::memcpy(&height, measured.data() + 8, 4);
+    EXPECT_EQ(height, -14);
 }
 
 TEST(CQuorvexFont, VersionZeroKeptTheHeightInHundredthsOfAnInch)

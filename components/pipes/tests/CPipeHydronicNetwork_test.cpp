@@ -39,7 +39,7 @@ struct HeatingLoop {
         p0 = Pipe(project, B, 1, P, 0, 50.0);
         p1 = Pipe(project, P, 1, C, 0, 150.0);
         p2 = Pipe(project, C, 1, B, 0, 200.0);
-        Calculate(project);
+        project.Calculate(false);
     }
     CKitComponent *B, *P, *C;
     CPipeHydronic *p0, *p1, *p2;
@@ -69,7 +69,8 @@ TEST(CPipeHydronicNetwork, LoopGivesSizesVelocitiesAndLosses)
     EXPECT_NEAR(loop.p2->m_UnitHeadLoss[0], 2.766, 0.01);
     EXPECT_NEAR(loop.p2->m_PipeHeadLoss[0], 2.0 * loop.p2->m_UnitHeadLoss[0], 1e-9);
     EXPECT_NEAR(loop.p2->m_PipeHeadLoss[0], 5.53, 0.02);
-    // The supply pipes carry the boiler's supply temperature.
+    // The supply pipes carry the boiler's supply temperature, as drawn.
+    UpdateAsDrawn(net.Project());
     EXPECT_DOUBLE_EQ(loop.p0->m_FluidTemperature[0], 180.0);
     // No cooling flow: nothing sized for it.
     EXPECT_EQ(loop.p0->m_Flow[1], 0.0);
@@ -105,7 +106,7 @@ TEST(CPipeHydronicNetwork, WaterPropertiesAtTheNetworksLowestTemperature)
         l->SetTerminal(Terminal::HydronicLoad);
         CPipeHydronic* pipe = Pipe(project, b, 1, l, 0);
         Pipe(project, l, 1, b, 0);
-        Calculate(project);
+        project.Calculate(false);
         EXPECT_EQ(pipe->m_MinSystemTemperature[0], c.t);
         EXPECT_NEAR(pipe->m_Density[0], c.density, 0.005 * c.density) << c.t;
         EXPECT_NEAR(pipe->m_Viscosity[0], c.viscosity, 0.01 * c.viscosity) << c.t;
@@ -133,7 +134,7 @@ TEST(CPipeHydronicNetwork, GlycolNetworkGivesGlycolProperties)
     l->SetTerminal(Terminal::HydronicLoad);
     CPipeHydronic* pipe = Pipe(project, b, 1, l, 0);
     Pipe(project, l, 1, b, 0);
-    Calculate(project);
+    project.Calculate(false);
     EXPECT_EQ(pipe->m_Fluid.GetType(), FluidPropyleneGlycol);
     EXPECT_EQ(pipe->m_Fluid.GetConcentration(), 0.3);
     // The pipe takes the glycol's properties at 44 F as the fluid gives them; the glycol is
@@ -163,7 +164,7 @@ TEST(CPipeHydronicNetwork, ConnectedPipesGiveTheirLargestSize)
     CPipeHydronic* p1 = Pipe(project, V, 1, C, 0);
     p1->m_PipeFlags |= PipeHydronicFlag::UseConnectedDiameter;
     Pipe(project, C, 1, B, 0);
-    Calculate(project);
+    project.Calculate(false);
     // 10 gpm alone would size 1 1/4 in; the matched size is p0's 3 in (3.068 in inside).
     EXPECT_DOUBLE_EQ(p0->m_NominalSize, 3.0);
     EXPECT_DOUBLE_EQ(p1->m_MatchedNominalSize, 3.0);

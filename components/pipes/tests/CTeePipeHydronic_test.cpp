@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 using namespace NetworkTestKit;
 using namespace PipesTestKit;
@@ -31,26 +32,28 @@ CKitComponent* LoadCoil(CKitNetwork& net, double btuh, BYTE flag)
 //
 //   S1.1 -> T.0   S2.1 -> T.1   T.2 -> L.0   L.1 -> R.0   R.1 -> S1.0   R.2 -> S2.0
 //
-// S1 gives 10 gpm at 180 F, S2 30 gpm at 140 F (heating season); L is a load that answers no
-// flow of its own.
+// S1 gives 10 gpm at 180 F, S2 30 gpm at 140 F (in both seasons, unless told otherwise); L is a
+// load that answers no flow of its own. With swapped, S1 feeds port 1 of T and S2 port 0.
 struct TwoBoilers {
-    explicit TwoBoilers(CKitNetwork& net, double flow1 = 10.0, double flow2 = 30.0)
+    explicit TwoBoilers(CKitNetwork& net, double flow1 = 10.0, double flow2 = 30.0, double temperature1 = 180.0,
+                        double temperature2 = 140.0, bool swapped = false)
     {
         CProject& project = net.Project();
         project.m_OptionFlags |= ProjectOption::ActualHeadLossPipe;
-        S1 = Source(net, flow1, 180.0);
-        S2 = Source(net, flow2, 140.0);
+        S1 = Source(net, flow1, temperature1);
+        S2 = Source(net, flow2, temperature2);
         L = net.Add(ClassTag::Coil, {PortFlowRole::Inlet, PortFlowRole::Outlet});
         L->SetTerminal(Terminal::HydronicLoad);
         T = Tee(project);
         R = Tee(project);
-        s1 = Pipe(project, S1, 1, T, 0);
-        s2 = Pipe(project, S2, 1, T, 1);
+        s1 = Pipe(project, S1, 1, T, swapped ? 1 : 0);
+        s2 = Pipe(project, S2, 1, T, swapped ? 0 : 1);
         supply = Pipe(project, T, 2, L, 0);
         ret = Pipe(project, L, 1, R, 0);
         r1 = Pipe(project, R, 1, S1, 0);
         r2 = Pipe(project, R, 2, S2, 0);
-        Calculate(project);
+        project.Calculate(false);
+        UpdateAsDrawn(project);
     }
     static CKitComponent* Source(CKitNetwork& net, double flow, double temperature)
     {
@@ -109,6 +112,44 @@ TEST(CTeePipeHydronic, MergingSuppliesAddFlowsAndMixTemperatures)
     EXPECT_DOUBLE_EQ(loop.s1->m_NominalSize, 1.25);
 }
 
+// Two supplies merging at a tee leave it at their flow-weighted temperature, whichever inflow's
+// answers the calculation meets first, and the pipe leaving the tee carries that temperature.
+TEST(CTeePipeHydronic, MergedSuppliesLeaveAtTheFlowWeightedTemperature)
+{
+    struct Case {
+        const char* name;
+        double q1, t1; // gpm, F of S1
+        double q2, t2; // gpm, F of S2
+        double out;    // F leaving T
+    };
+    const Case cases[] = {
+        // (10 x 180 + 30 x 140) / 40 = (1800 + 4200) / 40 = 150 F.
+        {"heating supplies", 10.0, 180.0, 30.0, 140.0, 150.0},
+        // (20 x 180 + 20 x 140) / 40 = 160 F, the plain mean.
+        {"equal flows", 20.0, 180.0, 20.0, 140.0, 160.0},
+        // (0.5 x 180 + 99.5 x 140) / 100 = (90 + 13,930) / 100 = 140.2 F.
+        {"tiny branch into a large main", 0.5, 180.0, 99.5, 140.0, 140.2},
+        // Chilled water: (10 x 44 + 30 x 56) / 40 = (440 + 1680) / 40 = 53 F.
+        {"chilled water", 10.0, 44.0, 30.0, 56.0, 53.0},
+    };
+    for (const Case& c : cases) {
+        for (const bool swapped : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (swapped ? ", first supply at port 1" : ", first supply at port 0"));
+            CKitNetwork net;
+            TwoBoilers loop(net, c.q1, c.q2, c.t1, c.t2, swapped);
+            CTeePipeHydronic& T = *loop.T;
+            for (int s = 0; s < 2; ++s) {
+                SCOPED_TRACE(s == 0 ? "heating" : "cooling");
+                ASSERT_TRUE(T.IsMerging(s));
+                EXPECT_NEAR(T.m_Flow[s][2].m_Value, c.q1 + c.q2, 1e-9);
+                EXPECT_NEAR(T.m_Temperature[s][2].m_Value, c.out, 1e-9);
+                EXPECT_NEAR(loop.supply->m_Flow[s], c.q1 + c.q2, 1e-9);
+                EXPECT_NEAR(loop.supply->m_FluidTemperature[s], c.out, 1e-9);
+            }
+        }
+    }
+}
+
 TEST(CTeePipeHydronic, SplittingReturnGivesEachBranchItsFlow)
 {
     CKitNetwork net;
@@ -154,7 +195,7 @@ TEST(CTeePipeHydronic, PrimarySecondaryLoopSplitsAndMerges)
     CPipeHydronic* toPump = Pipe(project, Ta, 2, P, 0);
     Pipe(project, P, 1, L, 0);
     CPipeHydronic* fromLoad = Pipe(project, L, 1, Tb, 2);
-    Calculate(project);
+    project.Calculate(false);
 
     ASSERT_TRUE(Ta->IsSplitting(0));
     ASSERT_TRUE(Tb->IsMerging(0));
@@ -256,7 +297,7 @@ TEST(CTeePipeHydronic, AdjacentTeesDoNotFeedEachOtherBack)
     Pipe(project, Ta, 2, P, 0);
     Pipe(project, P, 1, L, 0);
     Pipe(project, L, 1, Tb, 2);
-    Calculate(project);
+    project.Calculate(false);
     // Ta holds a flow of its own for the common pipe, taken from a request (origin 1): Tb does
     // not take it back through the pipe between them.
     Ta->m_Flow[0][1].m_Value = 99.0;
@@ -296,7 +337,7 @@ TEST(CTeePipeHydronic, SplitFollowsTheLoadsServed)
     Pipe(project, loads[0], 1, R, 0);
     Pipe(project, loads[1], 1, R, 1);
     CPipeHydronic* back = Pipe(project, R, 2, B, 0);
-    Calculate(project);
+    project.Calculate(false);
 
     ASSERT_TRUE(S->IsSplitting(0));
     ASSERT_TRUE(R->IsMerging(0));
@@ -308,6 +349,7 @@ TEST(CTeePipeHydronic, SplitFollowsTheLoadsServed)
     EXPECT_NEAR(toFirst->m_Flow[0], 10.0, 1e-9);
     EXPECT_NEAR(toSecond->m_Flow[0], 20.0, 1e-9);
     // Both branches carry the supply temperature.
+    UpdateAsDrawn(project);
     EXPECT_DOUBLE_EQ(toFirst->m_FluidTemperature[0], 180.0);
     // The returns merge back into 30 gpm.
     EXPECT_NEAR(R->m_Flow[0][2].m_Value, 30.0, 1e-9);
@@ -381,7 +423,7 @@ TEST(CTeePipeHydronic, PortWithoutFlowIsNeverAsked)
     TwoBoilers loop(net);
     // In the cooling season the second boiler's supply carries nothing.
     loop.s2->m_FlowDirection[1] = FlowDirection::None;
-    Calculate(net.Project());
+    net.Project().Calculate(false);
     CTeePipeHydronic& T = *loop.T;
     ASSERT_NE(T.m_FlowRole[1][1], 1);
     ASSERT_NE(T.m_FlowRole[1][1], 2);
@@ -745,7 +787,7 @@ TEST(CTeePipeHydronic, LoadsAreCarriedAcrossTheTees)
     Pipe(project, loads[0], 1, R, 0);
     Pipe(project, loads[1], 1, R, 1);
     Pipe(project, R, 2, B, 0);
-    Calculate(project);
+    project.Calculate(false);
 
     ASSERT_TRUE(S->IsSplitting(0));
     ASSERT_TRUE(R->IsMerging(0));

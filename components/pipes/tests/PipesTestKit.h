@@ -1,12 +1,9 @@
-// Test helpers of the pipe family: real hydronic pipes laid between the network kit's components,
-// and one calculation of a hand-built network as the project's calculation runs it (branch
-// traces of the tees, every object marked modified with its requests queued, the request passes,
-// then the at-once requests and the recalculation of every object).
+// Test helpers of the pipe family: real hydronic pipes and tees laid between the network kit's
+// components. The tests calculate the network as the window does, through CProject::Calculate.
 #pragma once
 
 #include "components/pipes/CPipeHydronic.h"
 #include "components/pipes/CTeePipeHydronic.h"
-#include "model/CUpdateInfo.h"
 #include "model/project/CProject.h"
 #include "model/project/tests/NetworkTestKit.h"
 
@@ -38,33 +35,10 @@ inline CTeePipeHydronic* Tee(CProject& project)
     return tee;
 }
 
-// Works off the queued requests pass after pass until no answer changes (at most 50 passes).
-inline void RunRequestPasses(CProject& project)
+// What drawing the pipes does after a calculation: each pipe brings the values it shows up to
+// date (its fluid temperature, its callouts), as the view's paint and the property pages make it.
+inline void UpdateAsDrawn(CProject& project)
 {
-    for (int pass = 0; pass < 50 && project.m_UpdateInfoQueue.GetSize() > 0; ++pass) {
-        int changed = 0;
-        for (project.m_UpdateInfoCursor = 0; project.m_UpdateInfoCursor < project.m_UpdateInfoQueue.GetSize();
-             ++project.m_UpdateInfoCursor)
-            changed += project.m_UpdateInfoQueue[project.m_UpdateInfoCursor]->Resolve(&project);
-        if (changed == 0)
-            break;
-    }
-    project.ClearRequestQueue();
-}
-
-// One calculation of the project's network.
-inline void Calculate(CProject& project)
-{
-    project.RebuildNetwork();
-    for (CComponent* component : project.m_ComponentArray)
-        component->TraceBranchPaths();
-    for (CComponent* component : project.m_ComponentArray)
-        component->ClassifyBranchPorts();
-    for (CComponent* component : project.m_ComponentArray)
-        component->SetModified(false);
-    for (CConnector* connector : project.m_ConnectorArray)
-        connector->SetModified(false);
-    RunRequestPasses(project);
     for (CConnector* connector : project.m_ConnectorArray)
         connector->UpdateIfModified();
 }

@@ -42,12 +42,7 @@ struct PumpLoop {
         }
         pipes.push_back(Pipe(project, from, 1, C, 0, 150.0));
         pipes.push_back(Pipe(project, C, 1, B, 0, 200.0));
-        Calculate(project);
-        for (CPump* pump : pumps)
-            pump->UpdateIfModified();
-        EXPECT_FALSE(project.RunHydronicHeadPass());
-        for (CPump* pump : pumps)
-            pump->Recalculate();
+        project.Calculate(false);
     }
     // ft: the pipes' own losses in the heating season.
     double PipeLoss() const

@@ -242,6 +242,54 @@ TEST(DamagedChains, LoadedChainsAreCutWhereTheyRunTooDeepOrCloseARing)
     EXPECT_EQ(loaded.m_ComponentArray[2 * Depth + 2], loaded.m_ComponentArray[N - 1]->GetOutermostHost());
 }
 
+// A host chain 300 deep opens with its first 257 components (depths 0 to 256) attached as they
+// were; the 258th loses its host, and the user is told so, once, with the object named. What the
+// load kept is saved and opens again without a cut.
+TEST(DamagedChains, AChainCutOnLoadingIsToldAndWhatWasKeptIsSaved)
+{
+    ProjectFileKit::RegisteredClasses classes;
+    constexpr int N = 300;
+    constexpr int Kept = CProject::MaxLoadedChainDepth + 1; // components 0 .. 256 keep their hosts
+    ProjectFileKit::Stored stored;
+    {
+        CProject project;
+        const std::vector<CComponent*> c = AddChainComponents(project, N);
+        for (int i = 0; i < N; ++i) {
+            c[static_cast<std::size_t>(i)]->m_Tag.Format("C-%d", i);
+            c[static_cast<std::size_t>(i)]->m_bUseOwnTag = true;
+        }
+        for (int i = N - 1; i >= 1; --i)
+            c[static_cast<std::size_t>(i)]->AttachToHost(c[static_cast<std::size_t>(i - 1)]);
+        stored = ProjectFileKit::Store(project);
+    }
+
+    CMessageBoxRecorder boxes;
+    CProject loaded;
+    ProjectFileKit::Load(loaded, stored.m_Bytes, stored.m_Table);
+    ASSERT_EQ(N, loaded.m_ComponentArray.GetSize());
+    EXPECT_EQ(loaded.m_ComponentArray[Kept - 2], loaded.m_ComponentArray[Kept - 1]->m_pHost);
+    EXPECT_EQ(nullptr, loaded.m_ComponentArray[Kept]->m_pHost);
+    EXPECT_EQ(loaded.m_ComponentArray[Kept], loaded.m_ComponentArray[N - 1]->GetOutermostHost());
+    ASSERT_EQ(1u, boxes.Entries().size());
+    const CString& notice = boxes.Entries()[0].text;
+    EXPECT_NE(-1, notice.Find("One link was cut")) << notice.GetString();
+    // The component that lost its host, by its tag: the accessory C-257 now tags as itself.
+    EXPECT_NE(-1, notice.Find("C-257: no longer attached to its host")) << notice.GetString();
+    EXPECT_EQ(MB_OK, boxes.Entries()[0].type & 0xF);
+
+    // Saved as it was kept, it opens again as it is, with nothing to tell.
+    const ProjectFileKit::Stored saved = ProjectFileKit::Store(loaded);
+    boxes.Clear();
+    CProject reopened;
+    ProjectFileKit::Load(reopened, saved.m_Bytes, saved.m_Table);
+    EXPECT_TRUE(boxes.Entries().empty());
+    ASSERT_EQ(N, reopened.m_ComponentArray.GetSize());
+    for (int i = 1; i < N; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(i == Kept ? nullptr : reopened.m_ComponentArray[i - 1], reopened.m_ComponentArray[i]->m_pHost);
+    }
+}
+
 TEST(DamagedCoordinates, APointBeyondTheDrawingOrNotFiniteRefusesTheFile)
 {
     ProjectFileKit::RegisteredClasses classes;

@@ -30,6 +30,7 @@
 
 #include <functional>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 
@@ -40,7 +41,18 @@ struct ReaderCase {
     const char* name;
     const char* reader; // the class whose reader must refuse the value
     std::function<void(CProject&, double)> add;
+    // The field as the loaded project holds it.
+    std::function<double(const CProject&)> read;
 };
+
+// The element of a project list at the index, as its class.
+template <class T, class TArray> const T& At(const TArray& array, INT_PTR index = 0)
+{
+    const T* element = dynamic_cast<const T*>(array.GetAt(index));
+    if (!element)
+        throw std::runtime_error("the list does not hold the object at that place");
+    return *element;
+}
 
 CComponent* AddComponent(CProject& project, const CPointD& at)
 {
@@ -73,57 +85,71 @@ template <class Opening> void AddOpening(CProject& project, const CPointD& start
 
 const ReaderCase ReaderCases[] = {
     // Floor plan.
-    {"wall start x", "CFloorPlanWall", [](CProject& p, double v) { AddWall(p, CPointD(v, 0.0), CPointD(120.0, 0.0)); }},
-    {"wall end y", "CFloorPlanWall", [](CProject& p, double v) { AddWall(p, CPointD(0.0, 0.0), CPointD(120.0, v)); }},
+    {"wall start x", "CFloorPlanWall", [](CProject& p, double v) { AddWall(p, CPointD(v, 0.0), CPointD(120.0, 0.0)); },
+     [](const CProject& p) { return At<CFloorPlanWall>(p.m_FloorPlanWallArray).m_Start.x; }},
+    {"wall end y", "CFloorPlanWall", [](CProject& p, double v) { AddWall(p, CPointD(0.0, 0.0), CPointD(120.0, v)); },
+     [](const CProject& p) { return At<CFloorPlanWall>(p.m_FloorPlanWallArray).m_End.y; }},
     {"wall height", "CFloorPlanWall",
-     [](CProject& p, double v) { AddWall(p, CPointD(0.0, 0.0), CPointD(120.0, 0.0))->m_Height = v; }},
+     [](CProject& p, double v) { AddWall(p, CPointD(0.0, 0.0), CPointD(120.0, 0.0))->m_Height = v; },
+     [](const CProject& p) { return At<CFloorPlanWall>(p.m_FloorPlanWallArray).m_Height; }},
     {"wall below-grade height", "CFloorPlanWall",
-     [](CProject& p, double v) { AddWall(p, CPointD(0.0, 0.0), CPointD(120.0, 0.0))->m_BelowGradeHeight = v; }},
+     [](CProject& p, double v) { AddWall(p, CPointD(0.0, 0.0), CPointD(120.0, 0.0))->m_BelowGradeHeight = v; },
+     [](const CProject& p) { return At<CFloorPlanWall>(p.m_FloorPlanWallArray).m_BelowGradeHeight; }},
     {"door end x", "CFloorPlanDoor",
-     [](CProject& p, double v) { AddOpening<CFloorPlanDoor>(p, CPointD(0.0, 0.0), CPointD(v, 0.0), 80.0); }},
+     [](CProject& p, double v) { AddOpening<CFloorPlanDoor>(p, CPointD(0.0, 0.0), CPointD(v, 0.0), 80.0); },
+     [](const CProject& p) { return At<CFloorPlanDoor>(p.m_FloorPlanObjArray).m_End.x; }},
     {"door height", "CFloorPlanDoor",
-     [](CProject& p, double v) { AddOpening<CFloorPlanDoor>(p, CPointD(0.0, 0.0), CPointD(36.0, 0.0), v); }},
+     [](CProject& p, double v) { AddOpening<CFloorPlanDoor>(p, CPointD(0.0, 0.0), CPointD(36.0, 0.0), v); },
+     [](const CProject& p) { return At<CFloorPlanDoor>(p.m_FloorPlanObjArray).m_Height; }},
     {"window start y", "CFloorPlanWindow",
-     [](CProject& p, double v) { AddOpening<CFloorPlanWindow>(p, CPointD(0.0, v), CPointD(36.0, 0.0), 48.0); }},
+     [](CProject& p, double v) { AddOpening<CFloorPlanWindow>(p, CPointD(0.0, v), CPointD(36.0, 0.0), 48.0); },
+     [](const CProject& p) { return At<CFloorPlanWindow>(p.m_FloorPlanObjArray).m_Start.y; }},
     {"window height", "CFloorPlanWindow",
-     [](CProject& p, double v) { AddOpening<CFloorPlanWindow>(p, CPointD(0.0, 0.0), CPointD(36.0, 0.0), v); }},
+     [](CProject& p, double v) { AddOpening<CFloorPlanWindow>(p, CPointD(0.0, 0.0), CPointD(36.0, 0.0), v); },
+     [](const CProject& p) { return At<CFloorPlanWindow>(p.m_FloorPlanObjArray).m_Height; }},
     {"skylight centre", "CFloorPlanSkylight",
      [](CProject& p, double v) {
          auto* skylight = new CFloorPlanSkylight(&p);
          skylight->m_Centre = CPointD(10.0, v);
          p.InsertFloorPlanObjAt(skylight, 0);
-     }},
+     },
+     [](const CProject& p) { return At<CFloorPlanSkylight>(p.m_FloorPlanObjArray).m_Centre.y; }},
     {"skylight width", "CFloorPlanSkylight",
      [](CProject& p, double v) {
          auto* skylight = new CFloorPlanSkylight(&p);
          skylight->m_Width = v;
          p.InsertFloorPlanObjAt(skylight, 0);
-     }},
+     },
+     [](const CProject& p) { return At<CFloorPlanSkylight>(p.m_FloorPlanObjArray).m_Width; }},
     {"floor-plan detail width", "CFloorPlanDetail",
      [](CProject& p, double v) {
          auto* detail = new CFloorPlanDetail(&p, true, v, 96.0);
          detail->SetPosition(CPointD(10.0, 10.0));
          p.InsertComponent(detail, nullptr);
-     }},
+     },
+     [](const CProject& p) { return At<CFloorPlanDetail>(p.m_ComponentArray).m_Width; }},
     // Shapes, one field of each kind of reader.
     {"line end", "CProjectShapeLine",
      [](CProject& p, double v) {
          auto* line = new CProjectShapeLine(&p);
          line->m_End = CPointD(v, 2.0);
          AddShape(p, line);
-     }},
+     },
+     [](const CProject& p) { return At<CProjectShapeLine>(p.m_ProjectShapeArray).m_End.x; }},
     {"outline width of a shape", "CProjectShape",
      [](CProject& p, double v) {
          auto* line = new CProjectShapeLine(&p);
          line->m_LineWidth = v;
          AddShape(p, line);
-     }},
+     },
+     [](const CProject& p) { return At<CProjectShapeLine>(p.m_ProjectShapeArray).m_LineWidth; }},
     {"arrow length", "CProjectShapeLineArrow",
      [](CProject& p, double v) {
          auto* arrow = new CProjectShapeLineArrow(&p);
          arrow->m_ArrowLength = v;
          AddShape(p, arrow);
-     }},
+     },
+     [](const CProject& p) { return At<CProjectShapeLineArrow>(p.m_ProjectShapeArray).m_ArrowLength; }},
     {"polyline arrow half width", "CProjectShapePolylineArrow",
      [](CProject& p, double v) {
          auto* arrow = new CProjectShapePolylineArrow(&p);
@@ -131,7 +157,8 @@ const ReaderCase ReaderCases[] = {
          arrow->m_Points.Add(CPointD(5.0, 0.0));
          arrow->m_ArrowHalfWidth = v;
          AddShape(p, arrow);
-     }},
+     },
+     [](const CProject& p) { return At<CProjectShapePolylineArrow>(p.m_ProjectShapeArray).m_ArrowHalfWidth; }},
     {"third polyline vertex", "CProjectShapePoly",
      [](CProject& p, double v) {
          auto* polyline = new CProjectShapePolyline(&p);
@@ -139,20 +166,23 @@ const ReaderCase ReaderCases[] = {
          polyline->m_Points.Add(CPointD(5.0, 0.0));
          polyline->m_Points.Add(CPointD(5.0, v));
          AddShape(p, polyline);
-     }},
+     },
+     [](const CProject& p) { return At<CProjectShapePolyline>(p.m_ProjectShapeArray).m_Points[2].y; }},
     {"rectangle corner", "CProjectShapeRect",
      [](CProject& p, double v) {
          auto* rect = new CProjectShapeRect(&p);
          rect->m_Rect = CRectD(0.0, 0.0, 4.0, v);
          AddShape(p, rect);
-     }},
+     },
+     [](const CProject& p) { return At<CProjectShapeRect>(p.m_ProjectShapeArray).m_Rect.bottom; }},
     {"rounded corner size", "CProjectShapeRoundRect",
      [](CProject& p, double v) {
          auto* rect = new CProjectShapeRoundRect(&p);
          rect->m_Rect = CRectD(0.0, 0.0, 4.0, 4.0);
          rect->m_CornerSize = CSizeD(0.2, v);
          AddShape(p, rect);
-     }},
+     },
+     [](const CProject& p) { return At<CProjectShapeRoundRect>(p.m_ProjectShapeArray).m_CornerSize.cy; }},
     {"line inside a group", "CProjectShapeLine",
      [](CProject& p, double v) {
          auto* line = new CProjectShapeLine(&p);
@@ -160,14 +190,16 @@ const ReaderCase ReaderCases[] = {
          auto* group = new CProjectShapeGroup(&p);
          group->m_Array.Add(line);
          AddShape(p, group);
-     }},
+     },
+     [](const CProject& p) { return At<CProjectShapeLine>(At<CProjectShapeGroup>(p.m_ProjectShapeArray).m_Array).m_Start.x; }},
     // Annotations, viewports and components.
     {"annotation offset", "CAnnotation",
      [](CProject& p, double v) {
          auto* text = new CAnnotationText(&p);
          text->m_Offset = CPointD(v, 1.0);
          p.InsertAnnotation(text);
-     }},
+     },
+     [](const CProject& p) { return At<CAnnotationText>(p.m_AnnotationArray).m_Offset.x; }},
     {"connector annotation segment", "CAnnotationConnector",
      [](CProject& p, double v) {
          CComponent* a = AddComponent(p, CPointD(0.0, 0.0));
@@ -180,15 +212,18 @@ const ReaderCase ReaderCases[] = {
          label->m_SegmentStart = CPointD(0.0, 0.0);
          label->m_SegmentEnd = CPointD(v, 0.0);
          p.InsertAnnotation(label);
-     }},
+     },
+     [](const CProject& p) { return At<CAnnotationConnector>(p.m_AnnotationArray).m_SegmentEnd.x; }},
     {"controls viewport region", "CControlsViewportSource",
      [](CProject& p, double v) {
          auto* source = new CControlsViewportSource(&p);
          source->m_Rect = CRectD(v, 0.0, 20.0, 10.0);
          p.InsertControlsViewportAt(source, 0);
-     }},
+     },
+     [](const CProject& p) { return At<CControlsViewportSource>(p.m_ControlsViewportArray).m_Rect.left; }},
     {"component size factor", "CComponent",
-     [](CProject& p, double v) { AddComponent(p, CPointD(1.0, 1.0))->m_SizeFactorY = v; }},
+     [](CProject& p, double v) { AddComponent(p, CPointD(1.0, 1.0))->m_SizeFactorY = v; },
+     [](const CProject& p) { return At<CComponent>(p.m_ComponentArray).m_SizeFactorY; }},
 };
 
 TEST(DamagedCoordinates, EveryReaderOfADrawnPointOrSizeRefusesAValueBeyondTheDrawing)
@@ -218,8 +253,9 @@ TEST(DamagedCoordinates, EveryReaderOfADrawnPointOrSizeRefusesAValueBeyondTheDra
             CMessageBoxRecorder boxes;
             CProject loaded;
             if (value.accepted) {
-                EXPECT_NO_THROW(ProjectFileKit::Load(loaded, stored.m_Bytes, stored.m_Table));
+                ProjectFileKit::Load(loaded, stored.m_Bytes, stored.m_Table);
                 EXPECT_EQ(0u, boxes.Entries().size());
+                EXPECT_EQ(value.value, test.read(loaded));
                 continue;
             }
             try {

@@ -1,5 +1,6 @@
 #include "model/project/CProject.h"
 
+#include "components/pipes/CPipeHydronic.h"
 #include "model/CAnnotationComponent.h"
 #include "model/CAnnotationConnector.h"
 #include "model/CAnnotationProject.h"
@@ -80,7 +81,7 @@ struct Sample {
     CSpace* space;
     CVariableSpeedDrive* drive;
     CConnector* connector;
-    CTestPipe* pipe;
+    CPipeHydronic* pipe;
 };
 
 Sample FillSample(CProject& p)
@@ -114,8 +115,8 @@ Sample FillSample(CProject& p)
     s.connector->m_Route.Add(CPointD(3.0, 4.0));
     s.connector->m_Route.Add(CPointD(5.0, 4.0));
     s.connector->m_Route.Add(CPointD(5.0, 6.0));
-    s.pipe = new CTestPipe(&p);
-    s.pipe->m_Size = 2.5;
+    s.pipe = new CPipeHydronic(&p);
+    s.pipe->m_EnteredLength = 2.5;
     s.pipe->m_Route.Add(CPointD(20.0, 1.0));
     s.pipe->m_Route.Add(CPointD(24.0, 1.0));
     p.InsertConnectorAt(s.connector, 0);
@@ -270,7 +271,9 @@ void ExpectSameLists(const CProject& a, const CProject& b)
         for (INT_PTR k = 0; k < x.m_Route.GetSize(); ++k)
             EXPECT_EQ(x.m_Route[k], y.m_Route[k]);
     }
-    EXPECT_EQ(2.5, static_cast<const CTestPipe*>(b.m_ConnectorArray[1])->m_Size);
+    const auto* pipe = dynamic_cast<const CPipeHydronic*>(b.m_ConnectorArray[1]);
+    ASSERT_NE(nullptr, pipe);
+    EXPECT_EQ(2.5, pipe->m_EnteredLength);
 
     ASSERT_EQ(1, b.m_TransferAirArray.GetSize());
     const CTransferAir& ta = *b.m_TransferAirArray[0];
@@ -384,6 +387,37 @@ TEST_F(ProjectFile, SavedProjectReadsBackEqualAndWritesTheSameBytesAgain)
 
     const Stored second = Store(loaded);
     EXPECT_EQ(first.m_Bytes, second.m_Bytes);
+}
+
+// A station the table does not hold (a file from a larger table, or a damaged name) keeps its
+// names and its site through open and save: emptied on the first open, the name would pick the
+// table's first station on the next one and replace the site with that station's.
+TEST_F(ProjectFile, WeatherNamesTheTableDoesNotHoldStayAsReadThroughOpenAndSave)
+{
+    CProject original;
+    original.m_bInputWeatherData = 0;
+    original.m_WeatherCountry = "USA";
+    original.m_WeatherProvince = "Colorado";
+    original.m_WeatherStation = "Pueblo Memorial";
+    original.m_Latitude = 38.29;
+    original.m_Longitude = 104.5;
+    original.m_Altitude = 4726.0;
+    const Stored first = Store(original);
+
+    CProject opened;
+    Load(opened, first.m_Bytes, first.m_Table);
+    EXPECT_EQ(CString("USA"), opened.m_WeatherCountry);
+    EXPECT_EQ(CString("Colorado"), opened.m_WeatherProvince);
+    EXPECT_EQ(CString("Pueblo Memorial"), opened.m_WeatherStation);
+    EXPECT_EQ(38.29, opened.m_Latitude);
+    EXPECT_EQ(4726.0, opened.m_Altitude);
+    const Stored second = Store(opened);
+
+    CProject reopened;
+    Load(reopened, second.m_Bytes, second.m_Table);
+    EXPECT_EQ(CString("Pueblo Memorial"), reopened.m_WeatherStation);
+    EXPECT_EQ(38.29, reopened.m_Latitude);
+    EXPECT_EQ(second.m_Bytes, Store(reopened).m_Bytes);
 }
 
 TEST_F(ProjectFile, EmptyProjectRoundTripsWithEmptyLists)

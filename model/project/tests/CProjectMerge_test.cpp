@@ -1,5 +1,6 @@
 #include "model/project/CProject.h"
 
+#include "components/pipes/CPipeHydronic.h"
 #include "model/CAnnotationConnector.h"
 #include "model/CAnnotationFloorPlanObj.h"
 #include "model/CAnnotationProject.h"
@@ -60,7 +61,7 @@ ProjectFileKit::Stored BoilerWithTwoPipes(double scale = 1.0)
     boiler->m_Rating = 500.0;
     clipboard.InsertComponent(boiler, nullptr);
     for (double y : {2.0, 3.0}) {
-        auto* pipe = new ProjectFileKit::CTestPipe(&clipboard);
+        auto* pipe = new CPipeHydronic(&clipboard);
         pipe->m_Route.Add(CPointD(2.0, y));
         pipe->m_Route.Add(CPointD(4.0, y));
         clipboard.InsertConnector(pipe);

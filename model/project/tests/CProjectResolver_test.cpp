@@ -95,7 +95,7 @@ const KindCase Kinds[] = {
     {0x02EC, false, Slot::Double, 0.0, 2},      // 0.0
     {0x02ED, false, Slot::Double, 0.0, 1},      // 0.0
     {0x02FF, false, Slot::Double, 0.0, 2},      // 0.0
-    {0x0300, false, Slot::Byte, 0, 1},          // byte 0
+    {0x0300, false, Slot::Byte, 0, 2},          // byte 0; the kit's pipe has no copper code
     {0x0301, false, Slot::Byte, 0, 1},          // byte 0
     {0x0302, false, Slot::Byte, 0, 2},          // byte 0
     {0x0303, false, Slot::Double, 30.0, 1},     // 30.0
@@ -180,7 +180,7 @@ const KindCase Kinds[] = {
     {0x0900, false, Slot::Byte, 0, 1},          // byte 0
     {0x0901, false, Slot::Byte, 0, 1},          // byte 0
     {0x0902, false, Slot::Byte, 0, 1},          // byte 0
-    {0x0903, false, Slot::Byte, 0, 1},          // byte 0
+    {0x0903, false, Slot::Byte, 0, 2},          // byte 0; answers 1 without domestic pipes (below)
     {0x0904, false, Slot::Byte, 0, 1},          // byte 0
     {0x0905, false, Slot::Byte, 0, 1},          // byte 0
     {0x0906, false, Slot::Double, 30.0, 1},     // 30.0
@@ -227,11 +227,11 @@ const KindCase Kinds[] = {
     {0x0D06, false, Slot::Double, 0.0, 1},      // 0.0
 };
 
-// The network kinds nobody answers yet because the classes whose data decides them come with
-// later families (pipe kind codes, classifications and calculations, valve codes): the walk
-// still tells "nothing connected" apart from "not answered".
-const std::set<int> Unanswered = {0x0300, 0x0301, 0x0307, 0x0308, 0x0400, 0x0401, 0x0608, 0x0700, 0x0701, 0x070B,
-                                  0x070C, 0x0807, 0x0808, 0x0903, 0x0904, 0x0905, 0x090A, 0x090B, 0x0B0A, 0x0C03};
+// The network kinds that the kit's objects leave unanswered: their answers come from the data of
+// real pipes, valves and loads (the pipes' own calculations, classifications, valve codes) that
+// the kit does not have. The walk still tells "nothing connected" apart from "not answered".
+const std::set<int> Unanswered = {0x0301, 0x0307, 0x0308, 0x0400, 0x0401, 0x0608, 0x0700, 0x0701, 0x070B,
+                                  0x070C, 0x0807, 0x0808, 0x0904, 0x0905, 0x090A, 0x090B, 0x0B0A, 0x0C03};
 
 // One result slot of every type, filled with values no default has.
 struct Slots {
@@ -384,12 +384,16 @@ TEST(CProjectResolver, EveryNetworkKindAnswersItsDefaultWhenNothingIsConnectedOr
             // nor 3: true.
             if (connected && c.kind == 0x0206)
                 expected.defaultValue = 1;
+            // 0x0903: no domestic pipe met, so none failed the test: true.
+            if (connected && c.kind == 0x0903)
+                expected.defaultValue = 1;
             slots.ExpectDefault(expected);
             // Nothing connected is a determined answer; a walk that meets no answer ends "not
             // answered" unless its way says otherwise.
             const BYTE status = !connected ? 2 : Unanswered.count(c.kind) ? 1 : c.passedStatus;
             EXPECT_EQ(slots.status, status);
-            EXPECT_EQ(request.m_ResolverSet.GetSize(), 0);
+            // 0x0300 records the pipe it tested (the kit's pipe carries the hydronic pipe's tag).
+            EXPECT_EQ(request.m_ResolverSet.GetSize(), connected && c.kind == 0x0300 ? 1 : 0);
         }
     }
 }

@@ -1,9 +1,11 @@
 // Helpers of the project-file tests: a file object that carries the project and its conversion
-// notices as the project file does, test-only classes for the tags whose families are not built
-// (registered with the class factory by the fixture), and whole-project store and load.
+// notices as the project file does, every family the program registers, test-only classes for the
+// tags whose families are not built (registered with the class factory by the fixture), and
+// whole-project store and load.
 #pragma once
 
 #include "common/CQuorvexFile.h"
+#include "components/families/Families.h"
 #include "model/CComponent.h"
 #include "model/CConnector.h"
 #include "model/CProjectShapeLine.h"
@@ -33,7 +35,6 @@ public:
 
 // Tags the tests give their stand-ins (the families of these tags are not built).
 constexpr WORD BoilerTag = 0x1003;
-constexpr WORD HydronicPipeTag = 0x211;
 constexpr WORD OldImposedHeatingTag = 0x1020;
 constexpr WORD ImposedLoadTag = 0x1027;
 
@@ -58,31 +59,11 @@ public:
     DWORD m_RaiseNotices = 0; // ConversionNotice bits raised when read
 };
 
-// A connector with a size of its own.
-class CTestPipe : public CConnector {
-public:
-    explicit CTestPipe(CProject* project) : CConnector(project) { m_ClassTag = HydronicPipeTag; }
-    using CConnector::Serialize;
-    void Serialize(CArchive& ar, CQuorvexFile* file) override
-    {
-        CConnector::Serialize(ar, file);
-        if (ar.IsStoring())
-            ar << m_Size;
-        else
-            ar >> m_Size;
-    }
-    double m_Size = 0.0; // in
-};
-
 // Makers and the upgrade of the stand-ins: an old imposed heating load becomes an imposed load
 // with its position and its rating.
 inline CObject* MakeBoiler(CProject* project)
 {
     return new CTestBoiler(project);
-}
-inline CObject* MakePipe(CProject* project)
-{
-    return new CTestPipe(project);
 }
 inline CObject* MakeOldImposedHeating(CProject* project)
 {
@@ -100,21 +81,21 @@ inline CComponent* UpgradeOldImposedHeating(CComponent* read, CQuorvexFile*)
     return load;
 }
 
-// Enters the model's classes and the stand-ins; withdraws the stand-ins when it goes.
+// Enters every family the program registers and the stand-ins; withdraws the stand-ins when it
+// goes (their tags belong to no family that is built).
 class RegisteredClasses {
 public:
     RegisteredClasses()
     {
-        ProjectClassFactory::RegisterModel();
+        RegisterAllFamilies();
         ProjectClassFactory::RegisterClass(BoilerTag, MakeBoiler);
-        ProjectClassFactory::RegisterClass(HydronicPipeTag, MakePipe);
         ProjectClassFactory::RegisterClass(OldImposedHeatingTag, MakeOldImposedHeating);
         ProjectClassFactory::RegisterClass(ImposedLoadTag, MakeImposedLoad);
         ProjectClassFactory::RegisterUpgrade(OldImposedHeatingTag, UpgradeOldImposedHeating);
     }
     ~RegisteredClasses()
     {
-        for (WORD tag : {BoilerTag, HydronicPipeTag, OldImposedHeatingTag, ImposedLoadTag})
+        for (WORD tag : {BoilerTag, OldImposedHeatingTag, ImposedLoadTag})
             ProjectClassFactory::RegisterClass(tag, nullptr);
         ProjectClassFactory::RegisterUpgrade(OldImposedHeatingTag, nullptr);
     }
