@@ -6,7 +6,7 @@
 // come back exactly). A broken rule aborts, so libFuzzer keeps the input as a crash.
 //   ./build-fuzz/fuzz/project_fuzz_seeds corpus && ./build-fuzz/fuzz/project_after_load_fuzz corpus
 #include "app/CQuorvexProjectFile.h"
-#include "components/families/Families.h"
+#include "fuzz/ProjectFuzz.h"
 #include "model/CAnnotation.h"
 #include "model/CComponent.h"
 #include "model/CConnector.h"
@@ -172,8 +172,7 @@ void RemoveUndoRedo(CProject& p, const std::vector<CProjectDispObj*>& objects)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const bool ready = [] {
-        SetMessageBoxHandler([](const CString&, const CString&, UINT type) { return DefaultMessageBoxAnswer(type); });
-        RegisterAllFamilies();
+        ProjectFuzz::StartLikeTheProgram();
         return true;
     }();
     (void)ready;

@@ -3,7 +3,7 @@
 // an exception the program handles, never a crash, a hang or a huge allocation. Seeds:
 // project_fuzz_seeds writes valid project files of the current version to start from.
 #include "app/CQuorvexProjectFile.h"
-#include "components/families/Families.h"
+#include "fuzz/ProjectFuzz.h"
 #include "platform/core/CFile.h"
 #include "platform/core/MessageBox.h"
 
@@ -13,8 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const bool ready = [] {
-        SetMessageBoxHandler([](const CString&, const CString&, UINT type) { return DefaultMessageBoxAnswer(type); });
-        RegisterAllFamilies();
+        ProjectFuzz::StartLikeTheProgram();
         return true;
     }();
     (void)ready;

@@ -3,7 +3,7 @@
 // list the model builds, a loop of every component family, and projects of long host, link and containment chains.
 //   project_fuzz_seeds <folder>
 #include "app/CQuorvexProjectFile.h"
-#include "components/families/Families.h"
+#include "fuzz/ProjectFuzz.h"
 #include "components/pipes/CPipeHydronic.h"
 #include "components/pipes/CTeePipeHydronic.h"
 #include "components/pumps/CPump.h"
@@ -192,7 +192,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: project_fuzz_seeds <folder>\n");
         return 2;
     }
-    RegisterAllFamilies();
+    ProjectFuzz::StartLikeTheProgram();
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
     const bool ok =

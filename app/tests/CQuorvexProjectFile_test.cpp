@@ -2,6 +2,12 @@
 #include "app/CQuorvexSystemHydronicFile.h"
 #include "app/CSystemHydronic.h"
 #include "components/families/Families.h"
+#include "components/pipes/CPipeHydronic.h"
+#include "components/pipes/CTeePipeHydronic.h"
+#include "components/pumps/CPump.h"
+#include "components/specialties/CFlowSwitch.h"
+#include "components/specialties/CFluidFilter.h"
+#include "model/CQuorvexDataFile.h"
 
 #include "model/CComponent.h"
 #include "model/CConnector.h"
@@ -320,6 +326,64 @@ TEST(CQuorvexProjectFileProject, ASavedProjectOpensAgainEqual)
     ASSERT_EQ(read.m_NoteArray.GetSize(), 1);
     EXPECT_STREQ(read.m_NoteArray[0]->m_Text.GetString(), "Check the clearances.");
     EXPECT_EQ(in.GetObjectVersion(0x20), 57);
+}
+
+// A loop of every family, drawn with its pipes running from one component's middle to the next's
+// (as a file from another drawing may hold them), opened with the symbols of the shipped data
+// file: each open keeps the components and routes where the file has them, so that open, save,
+// open, save gives the same file twice.
+TEST(CQuorvexProjectFileProject, OpeningAndSavingTwiceGivesTheSameFile)
+{
+    RegisterAllFamilies();
+    CQuorvexDataFile dataFile(CString(VT_BINARY_DIR) + "/vantrel.qvd");
+    ASSERT_TRUE(dataFile.Load());
+    SetEquipmentDataFile(&dataFile);
+    struct DataFileAside {
+        ~DataFileAside() { SetEquipmentDataFile(nullptr); }
+    } aside;
+
+    CQuorvexProjectFile out(nullptr, true);
+    CProject& p = *out.GetProject();
+    auto* pump = new CPump(&p, 0, 6);
+    auto* flowSwitch = new CFlowSwitch(&p, 0);
+    auto* filter = new CFluidFilter(&p, 0);
+    auto* split = new CTeePipeHydronic(&p);
+    auto* merge = new CTeePipeHydronic(&p);
+    const CPointD places[] = {{2.0, 2.0}, {6.0, 2.0}, {10.0, 2.0}, {14.0, 2.0}, {14.0, 8.0}};
+    CComponent* components[] = {pump, flowSwitch, filter, split, merge};
+    for (int i = 0; i < 5; ++i) {
+        components[i]->SetPosition(places[i]);
+        p.InsertComponent(components[i], nullptr);
+    }
+    const auto addPipe = [&p](CComponent* from, int fromPort, CComponent* to, int toPort) {
+        auto* pipe = new CPipeHydronic(&p, 0);
+        pipe->m_Route.Add(from->GetPosition());
+        pipe->m_Route.Add(to->GetPosition());
+        pipe->SetEnds(from, fromPort, to, toPort);
+        p.InsertConnector(pipe);
+    };
+    addPipe(pump, 1, flowSwitch, 0);
+    addPipe(flowSwitch, 1, filter, 0);
+    addPipe(filter, 1, split, 0);
+    addPipe(split, 1, merge, 0);
+    addPipe(split, 2, merge, 1);
+    addPipe(merge, 2, pump, 0);
+    const Bytes drawn = Write(out);
+
+    CQuorvexProjectFile first(nullptr, true);
+    ASSERT_EQ(Read(first, drawn), 0u);
+    const Bytes firstSave = Write(first);
+    CQuorvexProjectFile second(nullptr, true);
+    ASSERT_EQ(Read(second, firstSave), 0u);
+    const Bytes secondSave = Write(second);
+    EXPECT_EQ(firstSave, secondSave);
+    // Nothing moved on either open: the pump and the two tees stand where they were drawn.
+    for (const CQuorvexProjectFile* file : {&first, &second}) {
+        const CProject& read = *file->GetProject();
+        ASSERT_EQ(read.m_ComponentArray.GetSize(), 5);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(read.m_ComponentArray[i]->GetPosition(), places[i]) << i;
+    }
 }
 
 // The version table stands at the end of a version-5 file: its offset is the 64-bit pointer at 9.

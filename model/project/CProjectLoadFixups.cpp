@@ -77,6 +77,13 @@ constexpr double DuplicateOffset = 0.5; // drawing units
 
 void CProject::RunLoadFixups()
 {
+    // The components just read build their symbols before any step asks for their ports, with
+    // the connectors left where the file put them. Built later, by the first question about a
+    // port (the network rebuild of the calculation asks), a symbol moves the connectors onto
+    // its ports and tidies their routes, which moves components and tees by a stub on every
+    // open and save.
+    for (INT_PTR i = 0; i < m_ComponentArray.GetSize(); ++i)
+        m_ComponentArray[i]->RebuildFromMaster(false, false);
     RemoveOrphanAnnotations();
     if (m_bOpeningExample) {
         // An example comes from another machine: its printer means nothing here.

@@ -5,6 +5,7 @@
 // Coordinates: zoom 1, 96 px per inch, scroll origin 0, so client pixel = inch x 96.
 #pragma once
 
+#include "components/pipes/CPipeHydronic.h"
 #include "model/CComponent.h"
 #include "model/CComponentMaster.h"
 #include "model/CConnector.h"
@@ -130,8 +131,9 @@ public:
     std::vector<BYTE> m_Operations; // the turns applied, in order
 };
 
-// A connector of a medium whose tee is the plain three-port tee and which splits at an inserted
-// component: it keeps the route up to the inlet, the new part takes the rest.
+// A connector of a medium whose family is not built yet (drain-waste-vent, wiring ...): its tee is
+// the plain three-port tee and it splits at an inserted component, keeping the route up to the
+// inlet while the new part takes the rest. Hydronic ports get the real hydronic pipe.
 class CBuildTestPipe : public CConnector {
 public:
     explicit CBuildTestPipe(CProject* project, BYTE medium = ConnectionType::Hydronic)
@@ -163,8 +165,22 @@ public:
     BYTE m_Medium;
 };
 
-inline CConnector* MakeBuildTestPipe(CProject* project, BYTE medium, CComponent* component, int port, const CConnector*)
+// A new connector of the medium: the real hydronic pipe on hydronic ports; the stand-in above for
+// the media whose families are not built yet.
+inline CConnector* NewTestConnector(CProject* project, BYTE medium = ConnectionType::Hydronic)
 {
+    if (medium == ConnectionType::Hydronic)
+        return new CPipeHydronic(project);
+    return new CBuildTestPipe(project, medium);
+}
+
+// The view's connector maker: as NewTestConnector, begun at the component's port with the
+// settings of the template.
+inline CConnector* MakeBuildTestPipe(CProject* project, BYTE medium, CComponent* component, int port,
+                                     const CConnector* templ)
+{
+    if (medium == ConnectionType::Hydronic)
+        return new CPipeHydronic(project, component, port, dynamic_cast<const CPipeHydronic*>(templ));
     return new CBuildTestPipe(project, medium, component, port);
 }
 
@@ -195,9 +211,9 @@ protected:
         m_Project.InsertComponent(box, nullptr);
         return box;
     }
-    CBuildTestPipe* AddPipe(CComponent* a, int portA, CComponent* b, int portB, std::initializer_list<CPointD> route)
+    CConnector* AddPipe(CComponent* a, int portA, CComponent* b, int portB, std::initializer_list<CPointD> route)
     {
-        auto* pipe = new CBuildTestPipe(&m_Project);
+        CConnector* pipe = NewTestConnector(&m_Project);
         pipe->SetEnds(a, portA, b, portB);
         for (const CPointD& p : route)
             pipe->m_Route.Add(p);

@@ -215,7 +215,7 @@ TEST_F(DetailContainmentTest, ATeeAndTheConnectorsDrawnInAFrameJoinItsDetail)
 {
     CBuildTestBox* a = AddBox({3.5, 2.5}, {PortDirection::Right});
     CBuildTestBox* b = AddBox({4.5, 3.5}, {PortDirection::Left});
-    CBuildTestPipe* pipe = AddPipe(a, 0, b, 0, {{3.75, 2.5}, {4.0, 2.5}, {4.0, 3.5}, {4.25, 3.5}});
+    CConnector* pipe = AddPipe(a, 0, b, 0, {{3.75, 2.5}, {4.0, 2.5}, {4.0, 3.5}, {4.25, 3.5}});
     for (CProjectDispObj* held : std::initializer_list<CProjectDispObj*>{a, b, pipe})
         m_Project.InsertPhysicalConnection(new CPhysicalConnection(&m_Project, m_Frame, held));
     m_Project.ResetUndo();

@@ -44,7 +44,7 @@ void RunTestWizard(UINT command, CProjectBuild& build)
     b->AddPort(PortDirection::Left);
     project->InsertComponent(a, nullptr);
     project->InsertComponent(b, nullptr);
-    auto* pipe = new CBuildTestPipe(project);
+    CConnector* pipe = NewTestConnector(project);
     pipe->SetEnds(a, 0, b, 0);
     pipe->m_Route.Add(CPointD(1.25, 1.0));
     pipe->m_Route.Add(CPointD(2.0, 1.0));

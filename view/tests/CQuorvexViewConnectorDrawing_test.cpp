@@ -29,8 +29,7 @@ using BuildTestKit::CBuildTestBox;
 using BuildTestKit::NearPt;
 using BuildTestKit::ToPx;
 
-// A connector of any medium whose tee is the plain three-port tee and which splits at an
-// inserted component: it keeps the route up to the inlet, the new part takes the rest.
+// The stand-in connector of the media whose families are not built yet (drain-waste-vent).
 using CDrawTestPipe = BuildTestKit::CBuildTestPipe;
 
 // The settings connector the view handed to the maker last.
@@ -39,7 +38,7 @@ const CConnector* g_LastTemplate = nullptr;
 CConnector* MakeDrawTestPipe(CProject* project, BYTE medium, CComponent* component, int port, const CConnector* templ)
 {
     g_LastTemplate = templ;
-    return new CDrawTestPipe(project, medium, component, port);
+    return BuildTestKit::MakeBuildTestPipe(project, medium, component, port, templ);
 }
 
 CObject* MakeDefaultDrainPipe(CProject* project)
@@ -90,10 +89,10 @@ protected:
         m_Project.InsertComponent(box, nullptr);
         return box;
     }
-    CDrawTestPipe* AddPipe(CComponent* a, CComponent* b, std::initializer_list<CPointD> route,
-                           BYTE medium = ConnectionType::Hydronic)
+    CConnector* AddPipe(CComponent* a, CComponent* b, std::initializer_list<CPointD> route,
+                        BYTE medium = ConnectionType::Hydronic)
     {
-        auto* pipe = new CDrawTestPipe(&m_Project, medium);
+        CConnector* pipe = BuildTestKit::NewTestConnector(&m_Project, medium);
         pipe->SetEnds(a, 0, b, b ? 0 : -1);
         for (const CPointD& p : route)
             pipe->m_Route.Add(p);
@@ -187,7 +186,7 @@ TEST_F(ConnectorDrawingTest, EndingOnAnOpenEndMergesIntoThatConnector)
     // (4.75, 2) and ends on that open end: one pipe from A to B remains.
     CBuildTestBox* a = AddBox({2.0, 2.0}, PortDirection::Right);
     CBuildTestBox* b = AddBox({5.0, 2.0}, PortDirection::Left);
-    CDrawTestPipe* k = AddPipe(a, nullptr, {{2.25, 2.0}, {3.5, 2.0}});
+    CConnector* k = AddPipe(a, nullptr, {{2.25, 2.0}, {3.5, 2.0}});
     const std::vector<CPointD> before = DrawnRoute(*k);
     StartDrawing();
     const int steps = UndoSteps();
@@ -219,7 +218,7 @@ TEST_F(ConnectorDrawingTest, ClickOnAPipeWithNothingDrawnPutsATeeInAndStartsFrom
     // from the branch. Escape then takes the tee and the split back.
     CBuildTestBox* a = AddBox({2.0, 2.0}, PortDirection::Right);
     CBuildTestBox* b = AddBox({5.0, 2.0}, PortDirection::Left);
-    CDrawTestPipe* k = AddPipe(a, b, {{2.25, 2.0}, {4.75, 2.0}});
+    CConnector* k = AddPipe(a, b, {{2.25, 2.0}, {4.75, 2.0}});
     const std::vector<CPointD> before = DrawnRoute(*k);
     StartDrawing();
 
@@ -256,7 +255,7 @@ TEST_F(ConnectorDrawingTest, TeeOnAVerticalSegmentSitsOnTheSegmentWhateverTheCli
     CBuildTestBox* c = AddBox({2.0, 2.0}, PortDirection::Bottom);
     CBuildTestBox* d = AddBox({2.0, 5.0}, PortDirection::Top);
     CBuildTestBox* e = AddBox({4.0, 3.5}, PortDirection::Left);
-    CDrawTestPipe* k = AddPipe(c, d, {{2.0, 2.25}, {2.0, 4.75}});
+    CConnector* k = AddPipe(c, d, {{2.0, 2.25}, {2.0, 4.75}});
     StartDrawing();
     const int steps = UndoSteps();
 
@@ -290,7 +289,7 @@ TEST_F(ConnectorDrawingTest, APipeOfAnotherMediumIsCrossedNotSplit)
     CBuildTestBox* a = AddBox({2.0, 2.0}, PortDirection::Right);
     CBuildTestBox* b = AddBox({5.0, 2.0}, PortDirection::Left);
     AddBox({3.5, 4.0}, PortDirection::Top, ConnectionType::DrainWasteVent);
-    CDrawTestPipe* k = AddPipe(a, b, {{2.25, 2.0}, {4.75, 2.0}});
+    CConnector* k = AddPipe(a, b, {{2.25, 2.0}, {4.75, 2.0}});
     const std::vector<CPointD> before = DrawnRoute(*k);
     StartDrawing();
 
@@ -383,7 +382,7 @@ TEST_F(ConnectorDrawingTest, WhichPortsStartAConnector)
             auto* other = NewDrawTestBox(&project, {6.0, 3.0});
             other->AddPort(PortDirection::Left, t.medium);
             project.InsertComponent(other, nullptr);
-            auto* wire = new CDrawTestPipe(&project, t.medium);
+            CConnector* wire = BuildTestKit::NewTestConnector(&project, t.medium);
             wire->SetEnds(box, 0, other, 0);
             wire->m_Route.Add({3.25, 3.0});
             wire->m_Route.Add({5.75, 3.0});
@@ -434,7 +433,7 @@ TEST_F(ConnectorDrawingTest, ANewConnectorTakesTheSettingsOfOneOfItsMediumAtTheC
     drain->m_Route.Add({2.0, 2.25});
     drain->m_Route.Add({2.0, 3.0});
     m_Project.InsertConnector(drain);
-    auto* left = new CDrawTestPipe(&m_Project, ConnectionType::Hydronic);
+    CConnector* left = BuildTestKit::NewTestConnector(&m_Project, ConnectionType::Hydronic);
     left->SetEnds(a, 1, nullptr, -1);
     left->m_Route.Add({1.75, 2.0});
     left->m_Route.Add({1.0, 2.0});

@@ -560,7 +560,7 @@ TEST_F(ViewModesTest, AValveDroppedOnAPipeGoesInLineWithTheFlowInOneStep)
         auto* b = new CModeTestComponent(&project, {6.0, 1.0}, PortDirection::Left, -0.25);
         project.InsertComponent(a, nullptr);
         project.InsertComponent(b, nullptr);
-        auto* pipe = new BuildTestKit::CBuildTestPipe(&project);
+        CConnector* pipe = BuildTestKit::NewTestConnector(&project);
         pipe->SetEnds(a, 0, b, 0);
         pipe->m_Route.Add(CPointD(1.25, 1.0));
         pipe->m_Route.Add(CPointD(5.75, 1.0));
@@ -638,7 +638,7 @@ TEST_F(ViewModesTest, AComponentWithTwoPortsOfEqualRolesGoesInWhateverTheFlow)
         auto* b = new CModeTestComponent(&project, {6.0, 1.0}, PortDirection::Left, -0.25);
         project.InsertComponent(a, nullptr);
         project.InsertComponent(b, nullptr);
-        auto* pipe = new BuildTestKit::CBuildTestPipe(&project);
+        CConnector* pipe = BuildTestKit::NewTestConnector(&project);
         if (k.reversed) {
             pipe->SetEnds(b, 0, a, 0);
             pipe->m_Route.Add(CPointD(5.75, 1.0));

@@ -68,9 +68,9 @@ struct MouseUndoBench {
         m_Project.InsertComponent(box, nullptr);
         return box;
     }
-    CBuildTestPipe* Pipe(CComponent* from, CComponent* to, std::initializer_list<CPointD> route)
+    CConnector* Pipe(CComponent* from, CComponent* to, std::initializer_list<CPointD> route)
     {
-        auto* pipe = new CBuildTestPipe(&m_Project);
+        CConnector* pipe = NewTestConnector(&m_Project);
         pipe->SetEnds(from, 0, to, to ? 0 : -1);
         for (const CPointD& p : route)
             pipe->m_Route.Add(p);
@@ -114,7 +114,7 @@ struct MouseUndoBench {
     CProject m_Project;
     CMouseUndoView m_View;
     CBuildTestBox *a, *b, *c, *d, *e, *device;
-    CBuildTestPipe *ab, *open;
+    CConnector *ab, *open;
     CProjectShapeRect *r1, *r2;
     CSpace* space;
 };

@@ -65,7 +65,7 @@ TEST_F(ViewTeesTest, AComponentOfOnePortIsTeedOffThePipeWithAShortBranch)
         project.ResetUndo();
         CBuildTestBox* a = k.vertical ? AddBox({3.0, 1.0}, {PortDirection::Bottom}) : AddBox({1.0, 1.0}, {PortDirection::Right});
         CBuildTestBox* b = k.vertical ? AddBox({3.0, 6.0}, {PortDirection::Top}) : AddBox({6.0, 1.0}, {PortDirection::Left});
-        CBuildTestPipe* pipe = k.vertical ? AddPipe(a, 0, b, 0, {{3.0, 1.25}, {3.0, 5.75}})
+        CConnector* pipe = k.vertical ? AddPipe(a, 0, b, 0, {{3.0, 1.25}, {3.0, 5.75}})
                                           : AddPipe(a, 0, b, 0, {{1.25, 1.0}, {5.75, 1.0}});
         project.RequestNewUndoStep();
         const int steps = UndoSteps();
@@ -119,9 +119,9 @@ TEST_F(ViewTeesTest, AThreePortComponentDroppedOnAnAutomaticTeeTakesItsPlace)
     auto* tee = new CTee(&m_Project, PortDirection::Left, PortDirection::Right, PortDirection::Bottom);
     tee->SetPosition({3.0, 1.0});
     m_Project.InsertComponent(tee, nullptr);
-    CBuildTestPipe* p1 = AddPipe(a, 0, tee, 0, {{1.25, 1.0}, {3.0, 1.0}});
-    CBuildTestPipe* p2 = AddPipe(tee, 1, b, 0, {{3.0, 1.0}, {5.75, 1.0}});
-    CBuildTestPipe* p3 = AddPipe(tee, 2, lower, 0, {{3.0, 1.0}, {3.0, 2.75}});
+    CConnector* p1 = AddPipe(a, 0, tee, 0, {{1.25, 1.0}, {3.0, 1.0}});
+    CConnector* p2 = AddPipe(tee, 1, b, 0, {{3.0, 1.0}, {5.75, 1.0}});
+    CConnector* p3 = AddPipe(tee, 2, lower, 0, {{3.0, 1.0}, {3.0, 2.75}});
     m_Project.RequestNewUndoStep();
     const int steps = UndoSteps();
 
@@ -185,7 +185,7 @@ TEST_F(ViewTeesTest, ATeeWithTwoPipesOrAComponentThatIsNotInLineIsNotReplaced)
         auto* tee = new CTee(&m_Project, PortDirection::Left, PortDirection::Right, PortDirection::Bottom);
         tee->SetPosition({3.0, 1.0});
         m_Project.InsertComponent(tee, nullptr);
-        CBuildTestPipe* p1 = AddPipe(a, 0, tee, 0, {{1.25, 1.0}, {3.0, 1.0}});
+        CConnector* p1 = AddPipe(a, 0, tee, 0, {{1.25, 1.0}, {3.0, 1.0}});
         AddPipe(tee, 1, b, 0, {{3.0, 1.0}, {5.75, 1.0}});
         if (k.branchPipe)
             AddPipe(tee, 2, lower, 0, {{3.0, 1.0}, {3.0, 2.75}});

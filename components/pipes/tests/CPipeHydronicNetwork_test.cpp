@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using namespace NetworkTestKit;
 using namespace PipesTestKit;
 
@@ -170,6 +172,85 @@ TEST(CPipeHydronicNetwork, ConnectedPipesGiveTheirLargestSize)
     EXPECT_DOUBLE_EQ(p1->m_MatchedNominalSize, 3.0);
     EXPECT_DOUBLE_EQ(p1->m_NominalSize, 3.0);
     EXPECT_DOUBLE_EQ(p1->m_InsideDiameter, 3.068);
+}
+
+// The piping test of a network (kind 0x0300): true only while every hydronic pipe the walk
+// meets is copper, material 2, 3 or 4 (types K, L and M).
+TEST(CPipeHydronicNetwork, TheNetworksPipingIsCopperOnlyWhenEveryPipeIs)
+{
+    struct Case {
+        const char* name;
+        BYTE materials[3]; // of p0, p1, p2
+        BYTE copper;
+    };
+    const Case cases[] = {
+        {"all standard steel", {0, 0, 0}, 0},
+        {"all copper type L", {3, 3, 3}, 1},
+        {"types K, L and M", {2, 3, 4}, 1},
+        {"one extra-strong steel pipe on the far side", {3, 3, 1}, 0},
+        {"one PVC pipe", {5, 3, 3}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CKitNetwork net;
+        HeatingLoop loop(net);
+        CPipeHydronic* pipes[] = {loop.p0, loop.p1, loop.p2};
+        for (int i = 0; i < 3; ++i)
+            pipes[i]->m_Material = c.materials[i];
+        BYTE copper = 0x77;
+        BYTE status = 0;
+        CUpdateInfo request(CUpdateInfo::MakeCode(0x0300, 0), loop.P, 0);
+        request.AddResult(false, &copper, &status);
+        net.Project().ResolveRequest(&request);
+        EXPECT_EQ(copper, c.copper);
+        EXPECT_EQ(status, 2);
+    }
+}
+
+// The friction factor that the adjacent pipes' flow would have at a given size (kind 0x0608):
+// the smallest positive answer of the pipes at the request's ports, with that pipe's density.
+TEST(CPipeHydronicNetwork, FrictionAtASizeIsTheSmallestOfTheAdjacentPipes)
+{
+    CKitNetwork net;
+    HeatingLoop loop(net);
+    const auto ask = [&](double size, BYTE sizeStatus) {
+        double friction = -1.0;
+        double density = -1.0;
+        BYTE frictionStatus = 0;
+        BYTE densityStatus = 0;
+        CUpdateInfo request(CUpdateInfo::MakeCode(0x0608, 0), loop.P, 0, 1);
+        request.AddResult(false, &friction, &frictionStatus);
+        request.AddResult(false, &density, &densityStatus);
+        request.AddArgument(&size, &sizeStatus);
+        net.Project().ResolveRequest(&request);
+        return std::tuple{friction, frictionStatus, density, densityStatus};
+    };
+    // Both pipes at the pump carry 40 gpm of 160 F water in 2 in steel: f = 0.02096 (Re 149,400,
+    // e/D 0.00087, as the loop's sizing above), at 61.0 lb/ft3; the pipe's own status comes with
+    // the answer (its flow's, density's and viscosity's).
+    BYTE own = 0;
+    (void)loop.p1->GetFrictionFactorAtSize(0, 2.0, own);
+    auto [f, fs, rho, rs] = ask(2.0, 2);
+    EXPECT_NEAR(f, 0.02096, 5e-5);
+    EXPECT_EQ(fs, own | 2);
+    EXPECT_NEAR(rho, 61.0, 0.1);
+    EXPECT_EQ(rs, own | 2);
+    // The argument's status joins the answer's.
+    std::tie(f, fs, rho, rs) = ask(2.0, 4);
+    EXPECT_EQ(fs, own | 4);
+
+    // With the supply side in copper type L (smoother, 1.985 in inside at 2 in) the smaller
+    // factor is that pipe's.
+    loop.p0->m_Material = 3;
+    const double copper = loop.p0->GetFrictionFactorAtSize(0, 2.0, own);
+    const double steel = loop.p1->GetFrictionFactorAtSize(0, 2.0, own);
+    ASSERT_LT(copper, steel);
+    std::tie(f, fs, rho, rs) = ask(2.0, 2);
+    EXPECT_EQ(f, copper);
+
+    // A size of 0 has no inside diameter and so no factor: no answer above 0, the default stays.
+    std::tie(f, fs, rho, rs) = ask(0.0, 2);
+    EXPECT_EQ(f, 0.0);
 }
 
 TEST(CPipeHydronicNetwork, PathAnswers)

@@ -1,6 +1,8 @@
 #include "components/specialties/CFluidFilter.h"
 #include "components/specialties/tests/SpecialtyTestKit.h"
 
+#include "components/pipes/tests/PipesTestKit.h"
+
 #include "model/CDoubleSeasonsStringInfo.h"
 #include "model/CDoubleStringInfo.h"
 #include "model/project/ProjectSharedSettings.h"
@@ -67,6 +69,52 @@ TEST_F(CFluidFilterTest, SideStreamFilterTakesAPortionAndAddsNoHeadLoss)
     double portion = 0.0;
     EXPECT_EQ(f.AnswerPathRequest(&portion, 0x0306 << 16, 0), 2);
     EXPECT_EQ(portion, 0.1);
+}
+
+// In a heating loop, calculated as the window calculates it: the boiler B circulates 40 gpm
+// through the filter F and the coil C on steel pipes,
+//
+//   B.1 -> F.0   F.1 -> C.0   C.1 -> B.0
+//
+// and the filter takes the loop's flow, its share of it, and the size of the pipe it sits in.
+TEST_F(CFluidFilterTest, InALoopItTakesTheLoopsFlowAndThePipeSize)
+{
+    using namespace NetworkTestKit;
+    struct Case {
+        const char* name;
+        BYTE type;
+        double flow; // gpm through the filter
+    };
+    const Case cases[] = {
+        {"full stream", 1, 40.0},
+        // A side-stream filter takes its share: 40 x 0.1 = 4 gpm.
+        {"side stream", 0, 4.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CKitNetwork net;
+        CProject& project = net.Project();
+        CKitComponent* B = net.Add(ClassTag::Boiler, {PortFlowRole::Inlet, PortFlowRole::Outlet});
+        B->SetTerminal(Terminal::HydronicSource);
+        B->SetAnswer(0x0600, -1, 40.0);
+        B->SetAnswer(0x0603, -1, 40.0);
+        B->SetAnswer(0x0501, 1, 180.0);
+        B->SetAnswer(0x0501, 0, 160.0);
+        CKitComponent* C = net.Add(ClassTag::Coil, {PortFlowRole::Inlet, PortFlowRole::Outlet});
+        C->SetTerminal(Terminal::HydronicLoad);
+        auto* F = net.Insert(new CFluidFilter(&project, c.type));
+        PipesTestKit::Pipe(project, B, 1, F, 0);
+        PipesTestKit::Pipe(project, F, 1, C, 0);
+        PipesTestKit::Pipe(project, C, 1, B, 0);
+        project.Calculate(false);
+        EXPECT_DOUBLE_EQ(F->m_SystemFlow[0], 40.0);
+        EXPECT_DOUBLE_EQ(F->m_ComponentFlow[0], c.flow);
+        // Shown (drawn or opened in its sheet), it reads the pipe at its inlet: 40 gpm in steel
+        // sizes 2 in, and without a maker's selection the connection follows the pipe.
+        F->UpdateIfModified();
+        EXPECT_EQ(F->m_PipeSize, 2.0);
+        EXPECT_EQ(F->m_ConnectionSize, 2.0);
+    }
 }
 
 TEST_F(CFluidFilterTest, FullStreamHeadLossDesignOrActual)

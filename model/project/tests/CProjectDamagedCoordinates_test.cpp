@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <stdexcept>
@@ -43,6 +44,9 @@ struct ReaderCase {
     std::function<void(CProject&, double)> add;
     // The field as the loaded project holds it.
     std::function<double(const CProject&)> read;
+    // What the loaded field holds for a value the reader accepts, where the object keeps its
+    // own rule on the field; without one, the value itself.
+    std::function<double(double)> kept = nullptr;
 };
 
 // The element of a project list at the index, as its class.
@@ -94,7 +98,9 @@ const ReaderCase ReaderCases[] = {
      [](const CProject& p) { return At<CFloorPlanWall>(p.m_FloorPlanWallArray).m_Height; }},
     {"wall below-grade height", "CFloorPlanWall",
      [](CProject& p, double v) { AddWall(p, CPointD(0.0, 0.0), CPointD(120.0, 0.0))->m_BelowGradeHeight = v; },
-     [](const CProject& p) { return At<CFloorPlanWall>(p.m_FloorPlanWallArray).m_BelowGradeHeight; }},
+     [](const CProject& p) { return At<CFloorPlanWall>(p.m_FloorPlanWallArray).m_BelowGradeHeight; },
+     // Never more than the wall's height, 96 in.
+     [](double v) { return std::min(v, 96.0); }},
     {"door end x", "CFloorPlanDoor",
      [](CProject& p, double v) { AddOpening<CFloorPlanDoor>(p, CPointD(0.0, 0.0), CPointD(v, 0.0), 80.0); },
      [](const CProject& p) { return At<CFloorPlanDoor>(p.m_FloorPlanObjArray).m_End.x; }},
@@ -182,7 +188,9 @@ const ReaderCase ReaderCases[] = {
          rect->m_CornerSize = CSizeD(0.2, v);
          AddShape(p, rect);
      },
-     [](const CProject& p) { return At<CProjectShapeRoundRect>(p.m_ProjectShapeArray).m_CornerSize.cy; }},
+     [](const CProject& p) { return At<CProjectShapeRoundRect>(p.m_ProjectShapeArray).m_CornerSize.cy; },
+     // Kept within the 4 in square: from 0.001 in to its side less 0.001 in.
+     [](double v) { return std::clamp(v, 0.001, 3.999); }},
     {"line inside a group", "CProjectShapeLine",
      [](CProject& p, double v) {
          auto* line = new CProjectShapeLine(&p);
@@ -255,7 +263,7 @@ TEST(DamagedCoordinates, EveryReaderOfADrawnPointOrSizeRefusesAValueBeyondTheDra
             if (value.accepted) {
                 ProjectFileKit::Load(loaded, stored.m_Bytes, stored.m_Table);
                 EXPECT_EQ(0u, boxes.Entries().size());
-                EXPECT_EQ(value.value, test.read(loaded));
+                EXPECT_EQ(test.kept ? test.kept(value.value) : value.value, test.read(loaded));
                 continue;
             }
             try {
