@@ -7,10 +7,10 @@
 #include "app/CQuorvexApp.h"
 #include "app/CQuorvexDoc.h"
 #include "app/CQuorvexProjectFile.h"
+#include "components/families/Families.h"
 #include "model/CComponent.h"
 #include "model/CConnector.h"
 #include "model/project/CProject.h"
-#include "model/project/ProjectClassFactory.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"
 #include "platform/core/MessageBox.h"
@@ -62,7 +62,7 @@ struct Quiet {
     Quiet()
     {
         SetMessageBoxHandler([](const CString&, const CString&, UINT type) { return DefaultMessageBoxAnswer(type); });
-        ProjectClassFactory::RegisterModel();
+        RegisterAllFamilies();
     }
 };
 

@@ -5,11 +5,11 @@
 // file's new project and the steps after loading (the chains are checked and cut there); the
 // project read is destroyed outside the timed part. The bar: under 1 s each.
 #include "app/CQuorvexProjectFile.h"
+#include "components/families/Families.h"
 #include "model/CComponent.h"
 #include "model/CConnector.h"
 #include "model/CPhysicalConnection.h"
 #include "model/project/CProject.h"
-#include "model/project/ProjectClassFactory.h"
 #include "platform/core/CFile.h"
 #include "platform/core/MessageBox.h"
 
@@ -25,7 +25,7 @@ struct QuietChains {
     QuietChains()
     {
         SetMessageBoxHandler([](const CString&, const CString&, UINT type) { return DefaultMessageBoxAnswer(type); });
-        ProjectClassFactory::RegisterModel();
+        RegisterAllFamilies();
     }
 };
 

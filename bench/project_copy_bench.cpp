@@ -14,11 +14,11 @@
 // The bar: under 300 ms each at n = 20,000, growing linearly (run for 10,000 to 40,000 with the
 // complexity fit).
 #include "app/CQuorvexProjectFile.h"
+#include "components/families/Families.h"
 #include "model/CAnnotationComponent.h"
 #include "model/CComponent.h"
 #include "model/CConnector.h"
 #include "model/project/CProject.h"
-#include "model/project/ProjectClassFactory.h"
 #include "platform/core/CFile.h"
 #include "platform/core/MessageBox.h"
 
@@ -39,7 +39,7 @@ struct QuietCopyBench {
     QuietCopyBench()
     {
         SetMessageBoxHandler([](const CString&, const CString&, UINT type) { return DefaultMessageBoxAnswer(type); });
-        ProjectClassFactory::RegisterModel();
+        RegisterAllFamilies();
     }
 };
 

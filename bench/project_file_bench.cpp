@@ -6,12 +6,12 @@
 // read is destroyed outside the timed part. The bar: under 300 ms each way at n = 20,000, and
 // at most twice the time per doubling of n (run for 20,000 and 40,000 with the complexity fit).
 #include "app/CQuorvexProjectFile.h"
+#include "components/families/Families.h"
 #include "model/CAnnotationComponent.h"
 #include "model/CComponent.h"
 #include "model/CConnector.h"
 #include "model/CNote.h"
 #include "model/project/CProject.h"
-#include "model/project/ProjectClassFactory.h"
 #include "platform/core/CFile.h"
 #include "platform/core/MessageBox.h"
 
@@ -62,7 +62,7 @@ struct Quiet {
     Quiet()
     {
         SetMessageBoxHandler([](const CString&, const CString&, UINT type) { return DefaultMessageBoxAnswer(type); });
-        ProjectClassFactory::RegisterModel();
+        RegisterAllFamilies();
     }
 };
 
