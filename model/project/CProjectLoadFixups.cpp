@@ -207,8 +207,13 @@ void CProject::LimitLoadedChains()
     }
 
     // Named once every chain is cut, so that no tag walks a chain that is still too deep; the
-    // objects may go before the notice is shown, their names stay.
+    // objects may go before the notice is shown, their names stay. Only the objects the notice
+    // lists are named: a tag may count its way through the whole list.
     for (const auto& [obj, kind] : cut) {
+        if (m_CutLinks.size() >= ProjectLoadFixups::CutLinksListed) {
+            m_CutLinks.push_back({CString(), kind});
+            continue;
+        }
         CString type;
         CString tag;
         obj->GetTypeName(type);

@@ -204,10 +204,16 @@ TEST(DamagedChains, LoadedChainsAreCutWhereTheyRunTooDeepOrCloseARing)
         self->m_pHost = nullptr;
         selfLinked->m_pLinkedConnector = nullptr;
     }
+    CMessageBoxRecorder boxes;
     CProject loaded;
     ProjectFileKit::Load(loaded, stored.m_Bytes, stored.m_Table);
     ASSERT_EQ(N + 3, loaded.m_ComponentArray.GetSize());
     ASSERT_EQ(N + 1, loaded.m_ConnectorArray.GetSize());
+    // One notice for all of them: two cuts in each long chain (depths 257 and 514) and the ring of
+    // the pair holding each other, 3 x 2 + 1 = 7 links. (An object naming itself as its own host
+    // or link never holds that link: its reader drops it.)
+    ASSERT_EQ(1u, boxes.Entries().size());
+    EXPECT_NE(-1, boxes.Entries()[0].text.Find("7 links were cut")) << boxes.Entries()[0].text.GetString();
 
     // Depths 0 .. Depth keep their pointer; the next one stands alone and starts a new chain.
     struct Expect {
