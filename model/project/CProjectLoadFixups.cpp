@@ -93,7 +93,25 @@ void CProject::RunLoadFixups()
     UpdateFloorPlanDetails();
     UpdatePageSize();
     m_CoordinationMask = ProjectLoadFixups::AllCoordinationKinds;
-    ReconnectAllComponents();
+    if (m_UndoSuspend > 0 && !m_pDocument && m_UndoReplay == 0) {
+        // A tee left with fewer than three connectors goes, with what hangs on it. In a project
+        // without a document that records no undo nothing would take what goes: it is recorded
+        // for this step alone and the record is dropped at once, which deletes it.
+        const int suspend = m_UndoSuspend;
+        m_UndoSuspend = 0;
+        RequestNewUndoStep();
+        try {
+            ReconnectAllComponents();
+        } catch (...) {
+            m_UndoSuspend = suspend;
+            ResetUndo();
+            throw;
+        }
+        m_UndoSuspend = suspend;
+        ResetUndo();
+    } else {
+        ReconnectAllComponents();
+    }
     Calculate(false);
     // Only a completed calculation refreshes the annotations itself.
     if (m_bRecalculationNeeded)

@@ -1,6 +1,7 @@
 #include "model/project/CProject.h"
 
 #include "components/pipes/CPipeHydronic.h"
+#include "components/pipes/CTeePipeHydronic.h"
 #include "model/CAnnotationComponent.h"
 #include "model/CAnnotationConnector.h"
 #include "model/CAnnotationProject.h"
@@ -418,6 +419,43 @@ TEST_F(ProjectFile, WeatherNamesTheTableDoesNotHoldStayAsReadThroughOpenAndSave)
     EXPECT_EQ(CString("Pueblo Memorial"), reopened.m_WeatherStation);
     EXPECT_EQ(38.29, reopened.m_Latitude);
     EXPECT_EQ(second.m_Bytes, Store(reopened).m_Bytes);
+}
+
+// A tee left with two connectors (only a damaged file holds one) goes on opening and its two
+// connectors become one. A project without a document records no undo: what goes is deleted all
+// the same (the sanitized build checks that nothing is left behind).
+TEST_F(ProjectFile, ATeeLeftWithTwoConnectorsGoesOnOpening)
+{
+    CProject original;
+    auto* a = new CComponent(&original);
+    a->SetPosition(CPointD(0.0, 0.0));
+    auto* b = new CComponent(&original);
+    b->SetPosition(CPointD(8.0, 0.0));
+    auto* tee = new CTeePipeHydronic(&original);
+    tee->SetPosition(CPointD(4.0, 0.0));
+    for (CComponent* c : {static_cast<CComponent*>(a), static_cast<CComponent*>(b), static_cast<CComponent*>(tee)})
+        original.InsertComponent(c, nullptr);
+    auto* in = new CPipeHydronic(&original);
+    in->m_Route.Add(CPointD(0.0, 0.0));
+    in->m_Route.Add(CPointD(4.0, 0.0));
+    in->SetEnds(a, 0, tee, 0);
+    auto* out = new CPipeHydronic(&original);
+    out->m_Route.Add(CPointD(4.0, 0.0));
+    out->m_Route.Add(CPointD(8.0, 0.0));
+    out->SetEnds(tee, 1, b, 0);
+    original.InsertConnector(in);
+    original.InsertConnector(out);
+    const Stored stored = Store(original);
+
+    CProject loaded;
+    Load(loaded, stored.m_Bytes, stored.m_Table);
+    ASSERT_EQ(2, loaded.m_ComponentArray.GetSize());
+    for (const CComponent* c : loaded.m_ComponentArray)
+        EXPECT_EQ(nullptr, dynamic_cast<const CTeePipeHydronic*>(c));
+    ASSERT_EQ(1, loaded.m_ConnectorArray.GetSize());
+    const CConnector& joined = *loaded.m_ConnectorArray[0];
+    EXPECT_TRUE(joined.IsStartAt(loaded.m_ComponentArray[0], 0) || joined.IsEndAt(loaded.m_ComponentArray[0], 0));
+    EXPECT_TRUE(joined.IsStartAt(loaded.m_ComponentArray[1], 0) || joined.IsEndAt(loaded.m_ComponentArray[1], 0));
 }
 
 TEST_F(ProjectFile, EmptyProjectRoundTripsWithEmptyLists)
