@@ -7,6 +7,7 @@
 #include "platform/ui/CDocManager.h"
 
 #include <QApplication>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 
 #include <gtest/gtest.h>
@@ -156,4 +157,17 @@ TEST_F(QtDrawingSession, ClicksPlaceAndPipeComponentsThatComeBackFromTheFile)
     ASSERT_EQ(pipe2->m_Route.GetSize(), route.GetSize());
     for (INT_PTR i = 0; i < route.GetSize(); ++i)
         EXPECT_EQ(pipe2->m_Route[i], route[i]) << "route point " << i;
+}
+
+TEST_F(QtDrawingSession, WindowsShowTheProgramsIconNotTheToolkits)
+{
+    const QIcon program = QApplication::windowIcon();
+    ASSERT_FALSE(program.isNull());
+    // The program's icon is its teal square, drawn at the sizes window managers ask for.
+    const QImage small = program.pixmap(32, 32).toImage();
+    EXPECT_EQ(small.pixelColor(4, 12), QColor(0x28, 0x78, 0x78));
+    const QList<QMdiSubWindow*> children = m_Window->findChildren<QMdiSubWindow*>();
+    ASSERT_FALSE(children.isEmpty());
+    for (QMdiSubWindow* child : children)
+        EXPECT_EQ(child->windowIcon().cacheKey(), program.cacheKey());
 }
