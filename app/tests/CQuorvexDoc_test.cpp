@@ -338,7 +338,7 @@ TEST_F(ImportTest, AnOpenWithoutImportKindIsAnUnexpectedFormat)
     m_Dialogs.Choose(CString(m_Load.string()));
     Click(*m_App, ID_FILE_OPEN);
     ASSERT_FALSE(m_Messages.Texts().empty());
-    EXPECT_EQ(m_Messages.Texts().back(), "Unexpected file format.");
+    EXPECT_EQ(m_Messages.Texts().back(), CString(m_Load.string() + "\n\nUnexpected file format."));
     EXPECT_EQ(Documents(*m_App).size(), 1u);
 }
 

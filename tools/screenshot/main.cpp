@@ -6,7 +6,8 @@
 //
 //   vantrel-screenshot [--size WxH] [--open project.vantrel] [--sample] [--timeout seconds]
 //                      [--command id|name | --move x,y | --click x,y]...
-//                      [--shape-properties] [--sheet notes|cost|documents|hidden] output.png
+//                      [--shape-properties] [--save-as project.vantrel]
+//                      [--sheet notes|cost|documents|hidden] output.png
 //   vantrel-screenshot --list-commands
 //
 // A command is its number or the name it has in a menu, on a toolbar button or in a drop-down
@@ -28,7 +29,8 @@
 // --sample draws a small schematic into the first open project (a new one when none is open):
 // filled and outlined shapes, lines and connector routes across two pages.
 // --shape-properties opens the properties of the first project's shapes after the commands
-// (pictured like any dialog).
+// (pictured like any dialog). --save-as saves the first open project under the path given, after
+// the commands.
 #include "app/CQuorvexApp.h"
 #include "app/CQuorvexDoc.h"
 #include "model/CComponent.h"
@@ -369,6 +371,7 @@ int main(int argc, char** argv)
     bool sample = false;
     bool shapeProperties = false;
     bool listCommands = false;
+    std::string saveAs;
     int timeout = 60;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--open") == 0 && i + 1 < argc)
@@ -385,6 +388,8 @@ int main(int argc, char** argv)
             timeout = std::max(1, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--list-commands") == 0)
             listCommands = true;
+        else if (std::strcmp(argv[i], "--save-as") == 0 && i + 1 < argc)
+            saveAs = argv[++i];
         else if ((std::strcmp(argv[i], "--move") == 0 || std::strcmp(argv[i], "--click") == 0) && i + 1 < argc) {
             const bool click = std::strcmp(argv[i], "--click") == 0;
             int x = 0;
@@ -408,7 +413,8 @@ int main(int argc, char** argv)
     if (output.empty() && !listCommands) {
         std::fprintf(stderr, "usage: vantrel-screenshot [--size WxH] [--open project] [--sample] [--fixed-printer] "
                              "[--timeout seconds] [--command id|name | --move x,y | --click x,y]... "
-                             "[--shape-properties] [--sheet notes|cost|documents|hidden] out.png\n"
+                             "[--shape-properties] [--save-as project] [--sheet notes|cost|documents|hidden] "
+                             "out.png\n"
                              "       vantrel-screenshot --list-commands\n");
         return 2;
     }
@@ -511,6 +517,14 @@ int main(int argc, char** argv)
             return 1;
         }
         desktop.ProcessEvents();
+    }
+    if (!saveAs.empty()) {
+        watchdog.SetStep("saving " + saveAs);
+        CQuorvexDoc* doc = FirstOpenProject(app);
+        if (!doc || !doc->DoSave(saveAs.c_str())) {
+            std::fprintf(stderr, "vantrel-screenshot: no project could be saved as %s\n", saveAs.c_str());
+            return 1;
+        }
     }
     watchdog.SetStep("the picture");
     if (CQuorvexDoc* doc = shapeProperties ? FirstOpenProject(app) : nullptr) {
