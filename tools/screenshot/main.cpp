@@ -27,7 +27,9 @@
 // no backup of an earlier run is offered. A run that has not ended after the time limit (60 s,
 // or --timeout) ends with an error naming the step it was at.
 // --sample draws a small schematic into the first open project (a new one when none is open):
-// filled and outlined shapes, lines and connector routes across two pages.
+// filled and outlined shapes, lines and connector routes across two pages; the project takes the
+// default printer (on a machine without printers, the PDF printer) and its closest paper without
+// asking, so that its print preview can be pictured.
 // --shape-properties opens the properties of the first project's shapes after the commands
 // (pictured like any dialog). --save-as saves the first open project under the path given, after
 // the commands.
@@ -80,9 +82,7 @@ namespace {
 
 // --fixed-printer (taken out of the command line before the other options are read) prints and
 // previews on the headless build's fixed printer ("Headless Printer", 600 dots per inch) instead
-// of this machine's printers, and gives the --sample project that printer and its closest paper
-// without asking: the print preview (command 57609) can then be pictured on a machine without
-// printers.
+// of this machine's printers: pictures of the print preview are then the same on every machine.
 bool TakeOption(int& argc, char** argv, const char* name)
 {
     for (int i = 1; i < argc; ++i)
@@ -489,8 +489,7 @@ int main(int argc, char** argv)
         desktop.ProcessEvents();
         if (CQuorvexDoc* doc = FirstOpenProject(app)) {
             DrawSample(*doc->GetProject());
-            if (fixedPrinter)
-                doc->GetProject()->SetUpPrinter(false);
+            doc->GetProject()->SetUpPrinter(false);
             doc->UpdateAllViews(nullptr);
         }
         desktop.ProcessEvents();
