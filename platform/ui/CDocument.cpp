@@ -256,8 +256,10 @@ void CDocument::ReportSaveLoadException(const char* path, CException* e, BOOL sa
     }
     if (text.IsEmpty())
         text = GetFrameworkString(defaultId);
-    // The framework's own texts say nothing of the file: its name comes first, the cause after.
-    if (text == GetFrameworkString(defaultId) || text == GetFrameworkString(AFX_IDP_FAILED_INVALID_FORMAT)) {
+    // The framework's own texts say nothing of the file that failed to open: its name comes first,
+    // the cause after.
+    if (!saving &&
+        (text == GetFrameworkString(defaultId) || text == GetFrameworkString(AFX_IDP_FAILED_INVALID_FORMAT))) {
         if (!reason.IsEmpty())
             text += "\n" + reason;
         if (path && *path)
