@@ -72,6 +72,7 @@ TEST_F(QtDrawingSession, ClicksPlaceAndPipeComponentsThatComeBackFromTheFile)
     // elsewhere.
     m_View->SetZoom(2.0, true);
     m_Desktop->ProcessEvents();
+    ASSERT_DOUBLE_EQ(m_View->GetZoom(), 2.0);
     m_View->SendMessage(WM_HSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0));
     m_View->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_LINEDOWN, 0));
     m_Desktop->ProcessEvents();
@@ -89,7 +90,7 @@ TEST_F(QtDrawingSession, ClicksPlaceAndPipeComponentsThatComeBackFromTheFile)
     EXPECT_NEAR(pump->m_Position.x, pumpPoint.x, pixel);
     EXPECT_NEAR(pump->m_Position.y, pumpPoint.y, pixel);
 
-    // The flow switch an inch and a half to the right and an inch up (3 in, 2 in at 2 x 96).
+    // The flow switch an inch and a half to the right and an inch up: 288 and 192 px at 2 x 96 px/in.
     const QPoint switchAt(300 + 288, 300 - 192);
     m_Window->RunCommand(InsertFlowSwitch);
     ClickAt(switchAt);
