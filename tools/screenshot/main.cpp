@@ -322,8 +322,10 @@ unsigned FindCommand(const std::map<std::string, std::set<unsigned>>& names, con
     }
     if (it->second.size() > 1) {
         std::string ids;
-        for (unsigned id : it->second)
-            ids += " " + std::to_string(id);
+        for (unsigned id : it->second) {
+            ids += ' ';
+            ids += std::to_string(id);
+        }
         std::fprintf(stderr, "vantrel-screenshot: \"%s\" names the commands%s; give the number\n", wanted.c_str(),
                      ids.c_str());
         return 0;
