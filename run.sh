@@ -2,8 +2,8 @@
 # Sets up, builds and starts Vantrel Designer on a Debian machine:
 #   ./run.sh [project file]
 # Installs the packages the build needs when run as root (otherwise names the missing ones),
-# configures and builds a release build in build-run/, then starts the program with the
-# arguments given.
+# configures and builds a release build of the program and of the screenshot program in
+# build-run/, then starts the program with the arguments given.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -25,5 +25,5 @@ fi
 
 build=${VT_RUN_BUILD_DIR:-build-run}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVT_BUILD_TESTS=OFF -DVT_BUILD_BENCH=OFF >/dev/null
-cmake --build "$build" --target vantrel --parallel "$(nproc)"
+cmake --build "$build" --target vantrel vantrel-screenshot --parallel "$(nproc)"
 exec "$build/vantrel" "$@"

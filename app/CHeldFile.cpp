@@ -1,8 +1,11 @@
 #include "app/CHeldFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 bool CHeldFile::OpenForWork(const char* path, bool create)
 {
@@ -28,6 +31,13 @@ bool CHeldFile::OpenForReading(const char* path)
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
+    // A folder opens for reading here, but it holds no file to read.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        errno = EISDIR;
+        return false;
+    }
     m_fd = fd;
     m_bLocked = false;
     m_strFileName = path;

@@ -2,6 +2,7 @@
 
 #include "app/CQuorvexApp.h"
 #include "app/CQuorvexDoc.h"
+#include "app/DesktopFiles.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CFileDialogService.h"
 #include "platform/ui/CMultiDocTemplate.h"
@@ -11,6 +12,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace {
 struct ImportFilter {
@@ -38,6 +46,20 @@ CString LowerCase(CString text)
     text.MakeLower();
     return text;
 }
+// Runs a desktop tool found on the PATH and waits for it; nothing when it is not installed.
+void RunIfInstalled(const std::vector<std::string>& command)
+{
+    std::vector<char*> argv;
+    for (const std::string& arg : command)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return;
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+}
+
 } // namespace
 
 std::map<int, CQuorvexDocManager::ImportReader>& CQuorvexDocManager::Readers()
@@ -209,9 +231,10 @@ bool CQuorvexDocManager::RegisterFileTypesForUser(const CString& programPath, CS
         error = "No home folder is set.";
         return false;
     }
+    const fs::path icons = base / "icons" / "hicolor" / "scalable";
     std::error_code ec;
-    fs::create_directories(base / "applications", ec);
-    fs::create_directories(base / "mime" / "packages", ec);
+    for (const fs::path& folder : {base / "applications", base / "mime" / "packages", icons / "apps", icons / "mimetypes"})
+        fs::create_directories(folder, ec);
 
     // The program path is quoted as desktop entries quote arguments.
     std::string quoted = "\"";
@@ -221,30 +244,27 @@ bool CQuorvexDocManager::RegisterFileTypesForUser(const CString& programPath, CS
         quoted += ch;
     }
     quoted += "\"";
+    std::string entry = DesktopFiles::Entry;
+    entry.replace(entry.find("@EXEC@"), 6, quoted);
 
-    std::ofstream desktop(base / "applications" / "vantrel-designer.desktop", std::ios::trunc);
-    desktop << "[Desktop Entry]\nType=Application\nName=Vantrel Designer\n"
-               "Comment=Design building-services systems\n"
-            << "Exec=" << quoted << " %F\n"
-            << "MimeType=application/x-vantrel-project;application/x-vantrel-shortcut;\n"
-               "Categories=Engineering;Graphics;\nTerminal=false\n";
-    std::ofstream mime(base / "mime" / "packages" / "vantrel-designer.xml", std::ios::trunc);
-    mime << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-            "  <mime-type type=\"application/x-vantrel-project\">\n"
-            "    <comment>Vantrel Designer Project</comment>\n"
-            "    <glob pattern=\"*.vantrel\"/>\n"
-            "  </mime-type>\n"
-            "  <mime-type type=\"application/x-vantrel-shortcut\">\n"
-            "    <comment>Vantrel Designer Project Shortcut</comment>\n"
-            "    <glob pattern=\"*.vantrels\"/>\n"
-            "  </mime-type>\n"
-            "</mime-info>\n";
-    desktop.close();
-    mime.close();
-    if (!desktop || !mime) {
-        error = "The desktop entry or the file type could not be written under " + CString(base.string());
-        return false;
+    const std::pair<fs::path, const char*> files[] = {
+        {base / "applications" / "vantrel-designer.desktop", entry.c_str()},
+        {base / "mime" / "packages" / "vantrel-designer.xml", DesktopFiles::MimeTypes},
+        {icons / "apps" / "vantrel-designer.svg", DesktopFiles::ProgramIcon},
+        {icons / "mimetypes" / "application-x-vantrel-project.svg", DesktopFiles::ProjectIcon},
+    };
+    for (const auto& [path, text] : files) {
+        std::ofstream out(path, std::ios::trunc);
+        out << text;
+        out.close();
+        if (!out) {
+            error = "The desktop entry or the file type could not be written under " + CString(base.string());
+            return false;
+        }
     }
+    // The desktop learns the new file types once its database is rebuilt; without the tool the
+    // types wait for the next rebuild.
+    RunIfInstalled({"update-mime-database", (base / "mime").string()});
+    RunIfInstalled({"update-desktop-database", (base / "applications").string()});
     return true;
 }

@@ -6,10 +6,38 @@
 #include "platform/ui/FrameworkIds.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
+
 IMPLEMENT_DYNAMIC(CSharedDoc, CDocument)
+
+namespace {
+
+// Why a path that could not be opened at all cannot be: a missing file, a folder, a file the user
+// may not read; empty when the system gives no cause.
+CString OpenFailureReason(const char* path)
+{
+    if (!path || !*path)
+        return CString();
+    struct stat st {};
+    if (::stat(path, &st) != 0)
+        return errno == ENOENT ? CString("There is no file of that name.") : CString(std::strerror(errno)) + ".";
+    if (S_ISDIR(st.st_mode))
+        return "It is a folder, not a file.";
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return CString();
+    }
+    if (errno == EACCES || errno == EPERM)
+        return "Permission to read it was denied.";
+    return CString(std::strerror(errno)) + ".";
+}
+
+} // namespace
 
 CSharedDoc::~CSharedDoc()
 {
@@ -55,6 +83,8 @@ BOOL CSharedDoc::OnOpenDocument(const char* path)
     if (!file) {
         CString text;
         text.Format("Unable to open file %s", path ? path : "");
+        if (const CString reason = OpenFailureReason(path); !reason.IsEmpty())
+            text += "\n\n" + reason;
         AfxMessageBox(text);
         return FALSE;
     }

@@ -91,10 +91,12 @@ ParsedPath ParsePath(const std::string& text)
     }
     if (separators > 0) {
         p.rooted = true;
+        // Characters, not string literals: GCC 12 takes the literals' copy at -O2 for one of an
+        // impossible length and warns (-Wstringop-overflow).
         if (p.local)
-            p.root = "/";
+            p.root = '/';
         else if (separators >= 2 && p.root.empty())
-            p.root = "\\\\";
+            p.root.assign(2, '\\');
         else
             p.root += '\\';
     }
@@ -166,7 +168,7 @@ bool PathRelativePathTo(const std::string& from, const std::string& to, std::str
     const char sep = t.local ? '/' : '\\';
     answer.clear();
     if (common == f.parts.size()) {
-        answer = ".";
+        answer = '.';
     } else {
         for (std::size_t i = common; i < f.parts.size(); ++i) {
             if (i > common)

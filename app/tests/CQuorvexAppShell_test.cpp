@@ -9,6 +9,7 @@
 #include "platform/ui/CMultiDocTemplate.h"
 
 #include <fcntl.h>
+#include <functional>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -195,6 +196,57 @@ TEST_F(ShellTest, UnreadableFileReportsAndLeavesNoDocument)
     // Nothing holds the file any more.
     CHeldFile other;
     EXPECT_TRUE(other.OpenForWork(path.c_str(), false));
+}
+
+// A file that cannot be a project, opened from a running program: one message that names the
+// file and says what is wrong with it; no document, the program goes on.
+TEST_F(ShellTest, BadFilesAreReportedWithTheirNameAndWhatIsWrong)
+{
+    const fs::path saved = SavedProject("whole.vantrel");
+    const std::string whole = ReadAll(saved);
+    ASSERT_GT(whole.size(), 200u);
+    const std::string endsEarly = "\n\nUnexpected file format.\nIts contents run past the end of the file: it is "
+                                  "empty, cut short or damaged.";
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        std::string expected; // after the path
+    };
+    const Case cases[] = {
+        {"empty", [](const fs::path& p) { WriteAll(p, ""); }, endsEarly},
+        {"cut in half", [&](const fs::path& p) { WriteAll(p, whole.substr(0, whole.size() / 2)); }, endsEarly},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "\n\nIt is a folder, not a file."},
+        {"missing", [](const fs::path&) {}, "\n\nThere is no file of that name."},
+    };
+    auto app = Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path path = m_Temp / (std::string(c.name) + ".vantrel");
+        c.make(path);
+        m_Messages.Clear();
+        m_Dialogs.Choose(CString(path.string()));
+        Click(*app, ID_FILE_OPEN);
+        ASSERT_EQ(m_Messages.Texts().size(), 1u);
+        const std::string prefix = fs::is_directory(path) || !fs::exists(path) ? "Unable to open file " : "";
+        EXPECT_EQ(m_Messages.Texts()[0], CString(prefix + path.string() + c.expected));
+        EXPECT_TRUE(Documents(*app).empty());
+    }
+}
+
+TEST_F(ShellTest, FileTheUserMayNotReadSaysPermissionWasDenied)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser reads every file";
+    const fs::path path = SavedProject("private.vantrel");
+    fs::permissions(path, fs::perms::none);
+    auto app = Start();
+    m_Messages.Clear();
+    m_Dialogs.Choose(CString(path.string()));
+    Click(*app, ID_FILE_OPEN);
+    ASSERT_EQ(m_Messages.Texts().size(), 1u);
+    EXPECT_EQ(m_Messages.Texts()[0], CString("Unable to open file " + path.string() +
+                                             "\n\nPermission to read it was denied."));
+    EXPECT_TRUE(Documents(*app).empty());
 }
 
 TEST_F(ShellTest, ExitAsksAboutModifiedDocumentsAndRemembersTheActiveTab)

@@ -338,7 +338,7 @@ TEST_F(ImportTest, AnOpenWithoutImportKindIsAnUnexpectedFormat)
     m_Dialogs.Choose(CString(m_Load.string()));
     Click(*m_App, ID_FILE_OPEN);
     ASSERT_FALSE(m_Messages.Texts().empty());
-    EXPECT_EQ(m_Messages.Texts().back(), "Unexpected file format.");
+    EXPECT_EQ(m_Messages.Texts().back(), CString(m_Load.string() + "\n\nUnexpected file format."));
     EXPECT_EQ(Documents(*m_App).size(), 1u);
 }
 
@@ -359,6 +359,16 @@ TEST(FileTypes, DesktopEntryAndMimeTypeAreWrittenForTheUser)
     const std::string mime = ReadAll(temp / "data" / "mime" / "packages" / "vantrel-designer.xml");
     EXPECT_NE(mime.find("<glob pattern=\"*.vantrel\"/>"), std::string::npos);
     EXPECT_NE(mime.find("<glob pattern=\"*.vantrels\"/>"), std::string::npos);
+    // The program's own icon names the entry and the project files, and is there in the theme.
+    EXPECT_NE(desktop.find("\nIcon=vantrel-designer\n"), std::string::npos) << desktop;
+    EXPECT_NE(mime.find("<icon name=\"application-x-vantrel-project\"/>"), std::string::npos);
+    const fs::path icons = temp / "data" / "icons" / "hicolor" / "scalable";
+    EXPECT_NE(ReadAll(icons / "apps" / "vantrel-designer.svg").find("<svg"), std::string::npos);
+    EXPECT_NE(ReadAll(icons / "mimetypes" / "application-x-vantrel-project.svg").find("<svg"), std::string::npos);
+    // Where the desktop's tool is installed, its database knows the project type at once.
+    if (std::system("command -v update-mime-database >/dev/null 2>&1") == 0) {
+        EXPECT_NE(ReadAll(temp / "data" / "mime" / "types").find("application/x-vantrel-project"), std::string::npos);
+    }
 }
 
 // ---- Saves that fail

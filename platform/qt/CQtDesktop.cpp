@@ -34,7 +34,42 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <string>
+
+namespace {
+
+QtMessageHandler g_PreviousMessageHandler = nullptr;
+
+// The offscreen platform tells, once a window changes, what a real display would have done with
+// it ("This plugin does not support raise()"); nothing is wrong, and the program stays quiet.
+void QuietOffscreenNotices(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")) &&
+        QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    if (g_PreviousMessageHandler)
+        g_PreviousMessageHandler(type, context, message);
+}
+
+// Qt wants a private runtime folder and warns when the session gives none; it is then the one Qt
+// itself would take, made private to the user as the folder must be.
+void EnsureRuntimeFolder()
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && *runtime)
+        return;
+    const std::string folder = "/tmp/runtime-" + std::to_string(::getuid());
+    ::mkdir(folder.c_str(), 0700);
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0)
+        ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+}
+
+} // namespace
 
 bool CQtDesktop::CanShowWindows(CString& reason)
 {
@@ -50,9 +85,18 @@ bool CQtDesktop::CanShowWindows(CString& reason)
 
 CQtDesktop::CQtDesktop(int& argc, char** argv)
 {
+    EnsureRuntimeFolder();
     m_pQApp = std::make_unique<QApplication>(argc, argv);
+    static bool quiet = false;
+    if (!quiet) {
+        g_PreviousMessageHandler = qInstallMessageHandler(QuietOffscreenNotices);
+        quiet = true;
+    }
     QApplication::setApplicationName("Vantrel Designer");
     QApplication::setOrganizationName("Quorvex, Inc.");
+    // The desktop entry the window belongs to, and the program's own icon for every window.
+    QGuiApplication::setDesktopFileName("vantrel-designer");
+    QApplication::setWindowIcon(ProgramIcon());
     m_pQueue = std::make_unique<CQtEventQueue>();
     m_pDialogs = std::make_unique<CQtFileDialogs>();
     m_pShell = std::make_unique<CQtShellService>();

@@ -385,6 +385,7 @@ void CQtMainWindow::AddChild(CMDIChildWnd* child)
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     sub->installEventFilter(this);
     sub->setWindowTitle(ToQt(child->GetWindowText()));
+    sub->setWindowIcon(QApplication::windowIcon()); // the program's, not the toolkit's
     m_Children[child] = sub;
     sub->showMaximized();
 }

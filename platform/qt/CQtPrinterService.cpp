@@ -2,6 +2,7 @@
 #include "platform/qt/QtConversions.h"
 
 #include "platform/qt/CQtPrintDevice.h"
+#include "platform/ui/CFileDialogService.h"
 
 #include <QMarginsF>
 #include <QPageLayout>
@@ -19,39 +20,63 @@ CString ToCString(const QString& text)
     return CString(text.toUtf8().constData());
 }
 
+bool IsPdfPrinter(const CString& name)
+{
+    return name == CQtPrinterService::PdfPrinterName;
+}
+
+// A paper of the system's paper code, portrait, in tenths of a millimetre.
+CPrinterPaper PaperOf(const QPageSize& size)
+{
+    const QSizeF mm = size.size(QPageSize::Millimeter);
+    CPrinterPaper paper;
+    paper.m_Code = static_cast<unsigned short>(size.windowsId());
+    paper.m_Width = static_cast<int>(std::lround(std::min(mm.width(), mm.height()) * 10.0));
+    paper.m_Height = static_cast<int>(std::lround(std::max(mm.width(), mm.height()) * 10.0));
+    return paper;
+}
+
+bool HasSystemCode(const QPageSize& size)
+{
+    const int code = size.windowsId();
+    return size.isValid() && code > 0 && code <= 0xFFFF;
+}
+
 } // namespace
 
 std::vector<CString> CQtPrinterService::GetPrinterNames()
 {
     std::vector<CString> names;
     for (const QString& name : QPrinterInfo::availablePrinterNames())
-        names.push_back(ToCString(name));
+        if (!IsPdfPrinter(ToCString(name)))
+            names.push_back(ToCString(name));
+    names.emplace_back(PdfPrinterName);
     return names;
 }
 
 CString CQtPrinterService::GetDefaultPrinter()
 {
-    return ToCString(QPrinterInfo::defaultPrinterName());
+    const CString name = ToCString(QPrinterInfo::defaultPrinterName());
+    return name.IsEmpty() ? CString(PdfPrinterName) : name;
 }
 
 std::vector<CPrinterPaper> CQtPrinterService::GetPapers(const CString& printer)
 {
     std::vector<CPrinterPaper> papers;
+    if (IsPdfPrinter(printer)) {
+        for (int id = 0; id <= QPageSize::LastPageSize; ++id) {
+            const QPageSize size(static_cast<QPageSize::PageSizeId>(id));
+            if (HasSystemCode(size))
+                papers.push_back(PaperOf(size));
+        }
+        return papers;
+    }
     const QPrinterInfo info = QPrinterInfo::printerInfo(ToQString(printer));
     if (info.isNull())
         return papers;
-    for (const QPageSize& size : info.supportedPageSizes()) {
-        const int code = size.windowsId();
-        if (code <= 0 || code > 0xFFFF)
-            continue;
-        // Millimetres to tenths of a millimetre, portrait.
-        const QSizeF mm = size.size(QPageSize::Millimeter);
-        CPrinterPaper paper;
-        paper.m_Code = static_cast<unsigned short>(code);
-        paper.m_Width = static_cast<int>(std::lround(std::min(mm.width(), mm.height()) * 10.0));
-        paper.m_Height = static_cast<int>(std::lround(std::max(mm.width(), mm.height()) * 10.0));
-        papers.push_back(paper);
-    }
+    for (const QPageSize& size : info.supportedPageSizes())
+        if (HasSystemCode(size))
+            papers.push_back(PaperOf(size));
     return papers;
 }
 
@@ -59,12 +84,17 @@ bool CQtPrinterService::GetPageMetrics(const CString& printer, unsigned short pa
                                        CPrinterPageMetrics& out)
 {
     const QPrinterInfo info = QPrinterInfo::printerInfo(ToQString(printer));
-    if (info.isNull())
+    if (info.isNull() && !IsPdfPrinter(printer))
         return false;
     const QPageSize size(QPageSize::id(static_cast<int>(paperCode)));
     if (!size.isValid() || size.windowsId() != paperCode)
         return false;
-    QPrinter device(info, QPrinter::HighResolution);
+    const std::unique_ptr<QPrinter> holder = IsPdfPrinter(printer)
+                                                 ? std::make_unique<QPrinter>(QPrinter::HighResolution)
+                                                 : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    QPrinter& device = *holder;
+    if (IsPdfPrinter(printer))
+        device.setOutputFormat(QPrinter::PdfFormat);
     device.setPageSize(size);
     device.setPageOrientation(orientation == 1 ? QPageLayout::Portrait : QPageLayout::Landscape);
     // Margins below the printer's own are raised to them: what is left is the printable area.
@@ -90,11 +120,12 @@ std::unique_ptr<QPrinter> CQtPrinterService::CreatePrinter(const CPrinterSelecti
     if (!size.isValid() || size.windowsId() != printer.m_PaperCode)
         return nullptr;
     std::unique_ptr<QPrinter> device;
-    const QPrinterInfo info =
-        outputFile.isEmpty() ? QPrinterInfo::printerInfo(ToQString(printer.m_Name)) : QPrinterInfo();
+    const QPrinterInfo info = outputFile.isEmpty() && !IsPdfPrinter(printer.m_Name)
+                                  ? QPrinterInfo::printerInfo(ToQString(printer.m_Name))
+                                  : QPrinterInfo();
     if (!info.isNull()) {
         device = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    } else if (!outputFile.isEmpty() || anyPrinter) {
+    } else if (!outputFile.isEmpty() || anyPrinter || IsPdfPrinter(printer.m_Name)) {
         device = std::make_unique<QPrinter>(QPrinter::HighResolution);
         device->setOutputFormat(QPrinter::PdfFormat);
         device->setOutputFileName(outputFile);
@@ -112,7 +143,19 @@ std::unique_ptr<CPrintDevice> CQtPrinterService::CreateDevice(const CPrinterSele
 {
     if (preview)
         return CPrinterService::CreateDevice(printer, preview);
-    std::unique_ptr<QPrinter> device = CreatePrinter(printer, m_OutputFile, false);
+    QString outputFile = m_OutputFile;
+    if (outputFile.isEmpty() && IsPdfPrinter(printer.m_Name)) {
+        FileDialogRequest request;
+        request.bOpen = false;
+        request.title = "Print to PDF File";
+        request.filters = {{"PDF Files (*.pdf)", "*.pdf"}};
+        request.defaultExt = "pdf";
+        request.flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
+        if (!CFileDialogService::Get().Show(request) || request.fileName.IsEmpty())
+            return nullptr;
+        outputFile = ToQString(request.fileName);
+    }
+    std::unique_ptr<QPrinter> device = CreatePrinter(printer, outputFile, false);
     if (!device)
         return nullptr;
     return std::make_unique<CQtPrintDevice>(std::move(device));

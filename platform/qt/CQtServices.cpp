@@ -19,6 +19,36 @@ bool CQtShellService::OpenUrl(const CString& url)
     return QDesktopServices::openUrl(QUrl(QString::fromUtf8(url.GetString())));
 }
 
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QPixmap picture(size, size);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(size / 64.0, size / 64.0); // drawn on the 64-unit grid of the SVG picture
+        const QColor teal(0x28, 0x78, 0x78);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(teal);
+        painter.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
+        QPen white(Qt::white, 4);
+        painter.setPen(white);
+        painter.drawLine(QPointF(6, 36), QPointF(58, 36));
+        painter.setBrush(teal);
+        painter.drawEllipse(QPointF(32, 36), 14, 14);
+        painter.drawLine(QPointF(32, 36), QPointF(46, 36));
+        painter.drawLine(QPointF(32, 22), QPointF(32, 8));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        const QPointF arrow[] = {QPointF(26, 14), QPointF(32, 6), QPointF(38, 14)};
+        painter.drawPolygon(arrow, 3);
+        painter.end();
+        icon.addPixmap(picture);
+    }
+    return icon;
+}
+
 void InstallQtMessageBoxes()
 {
     SetMessageBoxHandler([](const CString& text, const CString& caption, UINT type) -> int {

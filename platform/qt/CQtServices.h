@@ -4,6 +4,8 @@
 
 #include "platform/ui/CShellService.h"
 
+#include <QIcon>
+
 class CQtShellService : public CShellService {
 public:
     bool OpenUrl(const CString& url) override;
@@ -12,3 +14,7 @@ public:
 // Installs the message-box handler (QMessageBox) and the splash presenter (QSplashScreen).
 void InstallQtMessageBoxes();
 void InstallQtSplash();
+
+// The program's icon, drawn at the sizes a window manager asks for: a pump on a pipe, white on
+// the program's teal (resources/desktop/vantrel-designer.svg is the same picture for the desktop).
+QIcon ProgramIcon();

@@ -235,6 +235,8 @@ void CDocument::ReportSaveLoadException(const char* path, CException* e, BOOL sa
     if (dynamic_cast<CUserException*>(e))
         return; // already reported
     CString text;
+    // What went wrong, in the user's words, after the general text; empty when nothing more is known.
+    CString reason;
     if (auto* fe = dynamic_cast<CFileException*>(e)) {
         if (fe->m_cause == CFileException::sharingViolation || fe->m_cause == CFileException::lockViolation) {
             text.Format("Unable to read from %s, it is opened by someone else.", path ? path : "");
@@ -243,11 +245,26 @@ void CDocument::ReportSaveLoadException(const char* path, CException* e, BOOL sa
         }
     } else if (auto* ae = dynamic_cast<CArchiveException*>(e)) {
         if (!saving && (ae->m_cause == CArchiveException::endOfFile || ae->m_cause == CArchiveException::badSchema ||
-                        ae->m_cause == CArchiveException::badClass || ae->m_cause == CArchiveException::badIndex))
+                        ae->m_cause == CArchiveException::badClass || ae->m_cause == CArchiveException::badIndex)) {
             text = GetFrameworkString(AFX_IDP_FAILED_INVALID_FORMAT);
+            reason = ae->m_cause == CArchiveException::endOfFile
+                         ? "Its contents run past the end of the file: it is empty, cut short or damaged."
+                         : "The file holds something other than what this program writes, or it is damaged.";
+        }
+    } else if (dynamic_cast<CMemoryException*>(e)) {
+        reason = "There is not enough memory to read the file.";
     }
     if (text.IsEmpty())
         text = GetFrameworkString(defaultId);
+    // The framework's own texts say nothing of the file that failed to open: its name comes first,
+    // the cause after.
+    if (!saving &&
+        (text == GetFrameworkString(defaultId) || text == GetFrameworkString(AFX_IDP_FAILED_INVALID_FORMAT))) {
+        if (!reason.IsEmpty())
+            text += "\n" + reason;
+        if (path && *path)
+            text = CString(path) + "\n\n" + text;
+    }
     AfxMessageBox(text, MB_ICONEXCLAMATION);
 }
 

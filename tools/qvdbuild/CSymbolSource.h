@@ -19,8 +19,8 @@
 //   annotation <x> <y> <anchor> <item id> [<item id> ...]
 //   end                                  ends the symbol
 //
-// Attributes: width <w> (line width), pen <c>, brush <c>, where a colour <c> is a palette code
-// 1-255 or #RRGGBB for a colour of its own. A port index is the component's port number, or
+// Attributes: width <w> (line width, in the symbol's units like its coordinates), pen <c>, brush <c>,
+// where a colour <c> is a palette code 1-255 or #RRGGBB for a colour of its own. A port index is the component's port number, or
 // c<n> for control-wiring port n. Directions: none, left, right, top, bottom (the side the
 // port lies on; a connector leaves toward it). Anchors: middle-center, top-left, top-center,
 // top-right, middle-right, bottom-right, bottom-center, bottom-left, middle-left. The port

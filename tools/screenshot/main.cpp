@@ -4,19 +4,35 @@
 // of the opened project (without one, over a component with a note and a cost line), showing
 // the named page.
 //
-//   vantrel-screenshot [--size WxH] [--open project.vantrel] [--sample]
-//                      [--command id | --move x,y | --click x,y]...
-//                      [--shape-properties] [--sheet notes|cost|documents|hidden] output.png
+//   vantrel-screenshot [--size WxH] [--open project.vantrel] [--sample] [--timeout seconds]
+//                      [--command id|name | --move x,y | --click x,y]...
+//                      [--shape-properties] [--save-as project.vantrel]
+//                      [--sheet notes|cost|documents|hidden] output.png
+//   vantrel-screenshot --list-commands
+//
+// A command is its number or the name it has in a menu, on a toolbar button or in a drop-down
+// button's list ("Connect", "Print Preview", "Circulator"), without its & and dots, in any case;
+// --list-commands prints every name with its number.
 //
 // The commands and mouse steps run in the order given. --move and --click send the mouse to the
 // drawing area of the active document window, at a point of its client area (pixels): a move,
 // or a move, a left press and a release, as a hand on the mouse would.
-// A command that opens a dialog writes a picture of the dialog beside the output
-// (output-dialog1.png, output-dialog2.png ...) and closes it, as Cancel would.
+// A command that opens a dialog or a message writes a picture of it beside the output
+// (output-dialog1.png, output-dialog2.png ...) and closes it, as Cancel would; a menu that opens
+// (a drop-down button's list) is pictured as output-menu1.png ... and closed unchosen. Questions
+// asked while the program starts are pictured and closed the same way.
+//
+// The program runs with a home, settings, data and runtime folder of its own, made for the run
+// and removed after it: a user's settings, backups and running program are never touched, and
+// no backup of an earlier run is offered. A run that has not ended after the time limit (60 s,
+// or --timeout) ends with an error naming the step it was at.
 // --sample draws a small schematic into the first open project (a new one when none is open):
-// filled and outlined shapes, lines and connector routes across two pages.
+// filled and outlined shapes, lines and connector routes across two pages; the project takes the
+// default printer (on a machine without printers, the PDF printer) and its closest paper without
+// asking, so that its print preview can be pictured.
 // --shape-properties opens the properties of the first project's shapes after the commands
-// (pictured like any dialog).
+// (pictured like any dialog). --save-as saves the first open project under the path given, after
+// the commands.
 #include "app/CQuorvexApp.h"
 #include "app/CQuorvexDoc.h"
 #include "model/CComponent.h"
@@ -43,20 +59,30 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <QAction>
+#include <QMenu>
+
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
 
 // --fixed-printer (taken out of the command line before the other options are read) prints and
 // previews on the headless build's fixed printer ("Headless Printer", 600 dots per inch) instead
-// of this machine's printers, and gives the --sample project that printer and its closest paper
-// without asking: the print preview (command 57609) can then be pictured on a machine without
-// printers.
+// of this machine's printers: pictures of the print preview are then the same on every machine.
 bool TakeOption(int& argc, char** argv, const char* name)
 {
     for (int i = 1; i < argc; ++i)
@@ -170,12 +196,142 @@ void DrawSample(CProject& project)
     line(CPointD(1.0, 6.5), CPointD(8.0, 6.5), RGB(200, 0, 0));
 }
 
-// One step of the script: a command, or the mouse moved or clicked at a client point.
+// One step of the script: a command (by number, or by name until the window is up), or the mouse
+// moved or clicked at a client point.
 struct ScriptStep {
     enum Kind { Command, Move, Click } m_Kind;
     unsigned m_Id = 0;
     QPoint m_Point;
+    std::string m_Name;
 };
+
+// A home of the program's own for the run: HOME and the XDG folders point into a new folder
+// under the system's temporary folder, which goes when the run ends.
+class TemporaryHome {
+public:
+    TemporaryHome()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "vantrel-screenshot-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            return;
+        m_Root = pattern;
+        const std::pair<const char*, const char*> folders[] = {{"HOME", "home"},
+                                                                {"XDG_CONFIG_HOME", "home/.config"},
+                                                                {"XDG_DATA_HOME", "home/.local/share"},
+                                                                {"XDG_CACHE_HOME", "home/.cache"},
+                                                                {"XDG_STATE_HOME", "home/.local/state"},
+                                                                {"XDG_RUNTIME_DIR", "run"}};
+        for (const auto& [variable, folder] : folders) {
+            const std::filesystem::path path = m_Root / folder;
+            std::error_code ec;
+            std::filesystem::create_directories(path, ec);
+            ::setenv(variable, path.c_str(), 1);
+        }
+        ::chmod((m_Root / "run").c_str(), 0700); // as the runtime folder must be
+    }
+    ~TemporaryHome()
+    {
+        std::error_code ec;
+        if (!m_Root.empty())
+            std::filesystem::remove_all(m_Root, ec);
+    }
+    bool IsMade() const { return !m_Root.empty(); }
+    const std::filesystem::path& Root() const { return m_Root; }
+
+private:
+    std::filesystem::path m_Root;
+};
+
+// Ends the process with an error when the run has not ended in time: a question nobody
+// answers or a loop that never returns leaves a message instead of a hang.
+class Watchdog {
+public:
+    explicit Watchdog(int seconds, const TemporaryHome& home)
+        : m_Thread([this, seconds, &home] {
+              std::unique_lock<std::mutex> lock(m_Mutex);
+              if (m_Done.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_bStopped; }))
+                  return;
+              std::fprintf(stderr, "vantrel-screenshot: no end after %d s, at %s\n", seconds, m_Step.c_str());
+              std::fflush(stderr);
+              std::error_code ec;
+              std::filesystem::remove_all(home.Root(), ec);
+              std::_Exit(3);
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_Mutex);
+            m_bStopped = true;
+        }
+        m_Done.notify_all();
+        m_Thread.join();
+    }
+    void SetStep(const std::string& step)
+    {
+        std::lock_guard<std::mutex> lock(m_Mutex);
+        m_Step = step;
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::condition_variable m_Done;
+    bool m_bStopped = false;
+    std::string m_Step = "start-up";
+    std::thread m_Thread;
+};
+
+// A command's name as a user reads it: without the & of its access key, the dots of a dialog and
+// the tab before a shortcut, in lower case.
+std::string CommandName(const QString& text)
+{
+    QString name = text.section('\t', 0, 0);
+    name.remove('&');
+    while (name.endsWith('.'))
+        name.chop(1);
+    return name.trimmed().toLower().toStdString();
+}
+
+// Every command the main window offers by name: its menus, its toolbar buttons and the lists of
+// its drop-down buttons. A name that stands for two commands keeps both.
+std::map<std::string, std::set<unsigned>> CommandNames(QWidget& window)
+{
+    std::map<std::string, std::set<unsigned>> names;
+    for (QAction* action : window.findChildren<QAction*>()) {
+        bool ok = false;
+        const unsigned id = action->data().toUInt(&ok);
+        if (!ok || id == 0 || action->menu())
+            continue;
+        for (const QString& text : {action->text(), action->toolTip()})
+            if (const std::string name = CommandName(text); !name.empty())
+                names[name].insert(id);
+    }
+    return names;
+}
+
+// The number of the named command; 0 (with the reason on stderr) when no command or more than
+// one has that name.
+unsigned FindCommand(const std::map<std::string, std::set<unsigned>>& names, const std::string& wanted)
+{
+    const auto it = names.find(CommandName(QString::fromStdString(wanted)));
+    if (it == names.end()) {
+        std::fprintf(stderr, "vantrel-screenshot: no command is named \"%s\" (--list-commands lists them)\n",
+                     wanted.c_str());
+        return 0;
+    }
+    if (it->second.size() > 1) {
+        std::string ids;
+        for (unsigned id : it->second) {
+            ids += ' ';
+            ids += std::to_string(id);
+        }
+        std::fprintf(stderr, "vantrel-screenshot: \"%s\" names the commands%s; give the number\n", wanted.c_str(),
+                     ids.c_str());
+        return 0;
+    }
+    return *it->second.begin();
+}
 
 // The drawing area of the active document window: the visible view widget of the active view.
 CQtViewWidget* ActiveViewWidget(CQuorvexApp& app, CQtMainWindow& window)
@@ -216,11 +372,26 @@ int main(int argc, char** argv)
     bool sized = false;
     bool sample = false;
     bool shapeProperties = false;
+    bool listCommands = false;
+    std::string saveAs;
+    int timeout = 60;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--open") == 0 && i + 1 < argc)
             open.emplace_back(argv[++i]);
-        else if (std::strcmp(argv[i], "--command") == 0 && i + 1 < argc)
-            script.push_back({ScriptStep::Command, static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10)), {}});
+        else if (std::strcmp(argv[i], "--command") == 0 && i + 1 < argc) {
+            const char* text = argv[++i];
+            char* end = nullptr;
+            const unsigned long id = std::strtoul(text, &end, 10);
+            if (end != text && *end == '\0')
+                script.push_back({ScriptStep::Command, static_cast<unsigned>(id), {}, {}});
+            else
+                script.push_back({ScriptStep::Command, 0, {}, text});
+        } else if (std::strcmp(argv[i], "--timeout") == 0 && i + 1 < argc)
+            timeout = std::max(1, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--list-commands") == 0)
+            listCommands = true;
+        else if (std::strcmp(argv[i], "--save-as") == 0 && i + 1 < argc)
+            saveAs = argv[++i];
         else if ((std::strcmp(argv[i], "--move") == 0 || std::strcmp(argv[i], "--click") == 0) && i + 1 < argc) {
             const bool click = std::strcmp(argv[i], "--click") == 0;
             int x = 0;
@@ -229,7 +400,7 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "vantrel-screenshot: %s takes x,y\n", argv[i - 1]);
                 return 2;
             }
-            script.push_back({click ? ScriptStep::Click : ScriptStep::Move, 0, QPoint(x, y)});
+            script.push_back({click ? ScriptStep::Click : ScriptStep::Move, 0, QPoint(x, y), {}});
         } else if (std::strcmp(argv[i], "--sample") == 0)
             sample = true;
         else if (std::strcmp(argv[i], "--shape-properties") == 0)
@@ -241,12 +412,20 @@ int main(int argc, char** argv)
         else
             output = argv[i];
     }
-    if (output.empty()) {
+    if (output.empty() && !listCommands) {
         std::fprintf(stderr, "usage: vantrel-screenshot [--size WxH] [--open project] [--sample] [--fixed-printer] "
-                             "[--command id | --move x,y | --click x,y]... "
-                             "[--shape-properties] [--sheet notes|cost|documents|hidden] out.png\n");
+                             "[--timeout seconds] [--command id|name | --move x,y | --click x,y]... "
+                             "[--shape-properties] [--save-as project] [--sheet notes|cost|documents|hidden] "
+                             "out.png\n"
+                             "       vantrel-screenshot --list-commands\n");
         return 2;
     }
+    TemporaryHome home;
+    if (!home.IsMade()) {
+        std::fprintf(stderr, "vantrel-screenshot: no temporary folder could be made for the run\n");
+        return 1;
+    }
+    Watchdog watchdog(timeout, home);
     CQuorvexApp app;
     app.m_bShowSplash = false;
     // The data file is the one built beside this program.
@@ -258,6 +437,38 @@ int main(int argc, char** argv)
     CFixedPrinterService fixedPrinters;
     if (fixedPrinter)
         CPrinterService::Install(&fixedPrinters);
+    // Dialogs, messages and menus, from the start on: pictured, then closed.
+    std::string stem = output;
+    if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".png") == 0)
+        stem.resize(stem.size() - 4);
+    int dialogs = 0;
+    int menus = 0;
+    QTimer dialogWatch;
+    dialogWatch.setInterval(50);
+    QObject::connect(&dialogWatch, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible())
+                continue;
+            if (auto* menu = qobject_cast<QMenu*>(w)) {
+                const std::string picture = stem + "-menu" + std::to_string(++menus) + ".png";
+                if (menu->grab().save(QString::fromStdString(picture), "PNG"))
+                    std::printf("menu: %s\n", picture.c_str());
+                menu->close();
+                continue;
+            }
+            auto* dialog = qobject_cast<QDialog*>(w);
+            if (!dialog)
+                continue;
+            // Grown to what it needs, never shrunk below the size it opened with.
+            dialog->resize(dialog->size().expandedTo(dialog->sizeHint()));
+            const std::string picture = stem + "-dialog" + std::to_string(++dialogs) + ".png";
+            const QByteArray title = dialog->windowTitle().toUtf8();
+            if (dialog->grab().save(QString::fromStdString(picture), "PNG"))
+                std::printf("dialog \"%s\": %s\n", title.constData(), picture.c_str());
+            dialog->close();
+        }
+    });
+    dialogWatch.start();
     if (!desktop.Start(app)) {
         std::fprintf(stderr, "vantrel-screenshot: the program did not start\n");
         return 1;
@@ -267,40 +478,33 @@ int main(int argc, char** argv)
     desktop.ProcessEvents();
     const double startMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    // Dialogs the commands open: pictured, then closed.
-    std::string stem = output;
-    if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".png") == 0)
-        stem.resize(stem.size() - 4);
-    int dialogs = 0;
-    QTimer dialogWatch;
-    dialogWatch.setInterval(50);
-    QObject::connect(&dialogWatch, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<QDialog*>(w);
-            if (!dialog || !dialog->isVisible())
-                continue;
-            // Grown to what it needs, never shrunk below the size it opened with.
-            dialog->resize(dialog->size().expandedTo(dialog->sizeHint()));
-            const std::string picture = stem + "-dialog" + std::to_string(++dialogs) + ".png";
-            if (dialog->grab().save(QString::fromStdString(picture), "PNG"))
-                std::printf("dialog \"%s\": %s\n", dialog->windowTitle().toUtf8().constData(), picture.c_str());
-            dialog->close();
-        }
-    });
-    dialogWatch.start();
+    const auto names = CommandNames(*window);
+    if (listCommands) {
+        for (const auto& [name, ids] : names)
+            for (unsigned id : ids)
+                std::printf("%u\t%s\n", id, name.c_str());
+        return 0;
+    }
     if (sample) {
         if (!FirstOpenProject(app))
             window->RunCommand(ID_FILE_NEW);
         desktop.ProcessEvents();
         if (CQuorvexDoc* doc = FirstOpenProject(app)) {
             DrawSample(*doc->GetProject());
-            if (fixedPrinter)
-                doc->GetProject()->SetUpPrinter(false);
+            doc->GetProject()->SetUpPrinter(false);
             doc->UpdateAllViews(nullptr);
         }
         desktop.ProcessEvents();
     }
+    for (ScriptStep& step : script) {
+        if (step.m_Kind == ScriptStep::Command && !step.m_Name.empty() &&
+            (step.m_Id = FindCommand(names, step.m_Name)) == 0)
+            return 2;
+    }
     for (const ScriptStep& step : script) {
+        watchdog.SetStep(step.m_Kind == ScriptStep::Command ? "command " + std::to_string(step.m_Id)
+                                                            : "the mouse at " + std::to_string(step.m_Point.x()) + "," +
+                                                                  std::to_string(step.m_Point.y()));
         if (step.m_Kind == ScriptStep::Command) {
             window->RunCommand(step.m_Id);
         } else if (CQtViewWidget* view = ActiveViewWidget(app, *window)) {
@@ -315,6 +519,15 @@ int main(int argc, char** argv)
         }
         desktop.ProcessEvents();
     }
+    if (!saveAs.empty()) {
+        watchdog.SetStep("saving " + saveAs);
+        CQuorvexDoc* doc = FirstOpenProject(app);
+        if (!doc || !doc->DoSave(saveAs.c_str())) {
+            std::fprintf(stderr, "vantrel-screenshot: no project could be saved as %s\n", saveAs.c_str());
+            return 1;
+        }
+    }
+    watchdog.SetStep("the picture");
     if (CQuorvexDoc* doc = shapeProperties ? FirstOpenProject(app) : nullptr) {
         CProject& project = *doc->GetProject();
         CProjectDispObjArray shapes;
@@ -336,5 +549,10 @@ int main(int argc, char** argv)
     }
     std::printf("start-up to an idle main window: %.0f ms; after the commands: %.0f ms; picture: %s\n", startMs,
                 readyMs, output.c_str());
+    // --move and --click points are the drawing area's; this is where it sits in the picture.
+    if (CQtViewWidget* view = ActiveViewWidget(app, *window)) {
+        const QPoint corner = view->mapTo(window, QPoint(0, 0));
+        std::printf("drawing area: its point 0,0 is at %d,%d in the picture\n", corner.x(), corner.y());
+    }
     return 0;
 }
