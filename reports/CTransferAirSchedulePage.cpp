@@ -106,7 +106,9 @@ void CTransferAirSchedulePage::Layout(const char* name, const char* title, const
     if (!NeedsLayout())
         return;
     SetEquipmentNames(name, name, name);
-    InitLayout(TransferColumns, 3, title);
+    // The title, the group heading, the column headings and the airflow's units line (three rows
+    // would put the airflow headings on the group heading's row).
+    InitLayout(TransferColumns, 4, title);
     SetGroupHeading(1, 2, 2, "TRANSFER AIRFLOW RATE", nullptr);
     const char* headings[TransferColumns] = {heading0, heading1, "HEATING SEASON", "COOLING SEASON", "NOTES"};
     static constexpr double Widths[TransferColumns] = {2.0, 4.0, 1.5, 1.5, 1.0};

@@ -9,6 +9,7 @@
 #include "reports/CReport.h"
 #include "reports/CReportSection.h"
 #include "reports/CSchedulePage.h"
+#include "reports/EquipmentOutputs.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,8 @@ public:
 inline void CRowEquipment::FillReportSection(CObject*, CObject* section)
 {
     ++m_FillCount;
+    if (AddNotesToEntryPage(section, *this))
+        return;
     CString tag;
     GetTag(tag);
     if (auto* page = DYNAMIC_DOWNCAST(CSchedulePage, section)) {
