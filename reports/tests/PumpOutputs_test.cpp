@@ -14,7 +14,9 @@
 #include "components/pumps/CEquipmentSchedulePagePumpHydronic.h"
 #include "components/pumps/CPump.h"
 #include "components/pumps/RegisterPumps.h"
+#include "components/pipes/CEquipmentSchedulePagePipeHydronic.h"
 #include "model/CHydronicHeadInfo.h"
+#include "model/project/CPipeTable.h"
 
 using namespace ReportsTestKit;
 using namespace NetworkTestKit;
@@ -204,16 +206,17 @@ TEST(PumpOutputs, BillOfMaterialsAndElectricalLines)
     CBillOfMaterials bom(&project);
     AddEverything(project, bom);
     bom.FillPages();
-    // Each pump's two flanges make one line without equipment: 2 x 2 = 4; the pumps' own lines
-    // are equal and merge with both tags.
+    // The pipes' line (no description yet) first. Each pump's two flanges make one line without
+    // equipment: 2 x 2 = 4; the pumps' own lines are equal and merge with both tags.
     const std::vector<std::vector<std::string>> lines = DataRows(*bom.GetPage());
-    ASSERT_EQ(3u, lines.size());
-    EXPECT_EQ("Flange (Pellimar )", lines[0][0]);
-    EXPECT_EQ("", lines[0][1]);
-    EXPECT_EQ("4 EA.", lines[0][2]);
-    EXPECT_EQ("P-2, P-10", lines[1][1]);
-    EXPECT_EQ("2 EA.", lines[1][2]);
-    EXPECT_EQ("TOTAL", lines[2][0]);
+    ASSERT_EQ(4u, lines.size());
+    EXPECT_EQ("VARIOUS", lines[0][1]);
+    EXPECT_EQ("Flange (Pellimar )", lines[1][0]);
+    EXPECT_EQ("", lines[1][1]);
+    EXPECT_EQ("4 EA.", lines[1][2]);
+    EXPECT_EQ("P-2, P-10", lines[2][1]);
+    EXPECT_EQ("2 EA.", lines[2][2]);
+    EXPECT_EQ("TOTAL", lines[3][0]);
 
     // A motor smaller than the large-motor size (1 hp) takes the small supply, 120 V, 1 phase.
     CElectricalSchedule electrical(&project);
@@ -224,4 +227,57 @@ TEST(PumpOutputs, BillOfMaterialsAndElectricalLines)
                   {"Pump", "P-10", "", "120/1/60", "", "", "", "", "", "", "X", "", "", "X", "", "X", "", "", "", "", ""},
               }),
               DataRows(*electrical.GetPage()));
+}
+
+// The loop's pipes: 2 in steel (2.067 in inside) carrying 40 gpm = 0.08913 ft³/s through
+// 0.02330 ft² flow at 3.83 ft/s; 2.764 ft of loss per 100 ft: 1.38 ft in 50 ft, 4.15 ft in 150 ft
+// and 5.53 ft in 200 ft. On the bill of materials their four equal lines make 450 ft, with 20 ft
+// stock lengths 450 / 20 = 22.5, so 23.
+TEST(PipeOutputs, PipeScheduleAndStockLengthsOnALoop)
+{
+    CKitNetwork net;
+    CProject& project = net.Project();
+    SetUnits(project, Units::English);
+    Loop loop(net);
+    for (CConnector* pipe : project.m_ConnectorArray)
+        pipe->m_Coordination |= CoordinationKind::EquipmentSchedule;
+    CEquipmentSchedule schedule(&project);
+    AddEverything(project, schedule);
+    schedule.FillPages();
+    const CSchedulePage* page = FindPage(schedule, RUNTIME_CLASS(CEquipmentSchedulePagePipeHydronic));
+    ASSERT_TRUE(page);
+    EXPECT_EQ(CString("PIPE SCHEDULE"), page->Cell(0, 0).m_Text);
+    const std::vector<std::vector<std::string>> rows = DataRows(*page);
+    ASSERT_EQ(4u, rows.size());
+    const char* tags[] = {"PIPE-1", "PIPE-2", "PIPE-3", "PIPE-4"};
+    const char* losses[] = {"1.4", "1.4", "4.1", "5.5"};
+    const char* lengths[] = {"50", "50", "150", "200"};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(tags[i]);
+        EXPECT_EQ(tags[i], rows[i][0]);
+        EXPECT_EQ("40", rows[i][3]);
+        EXPECT_EQ("WATER", rows[i][4]);
+        EXPECT_EQ(losses[i], rows[i][5]);
+        EXPECT_EQ("3.8", rows[i][6]);
+        EXPECT_EQ("2", rows[i][7]);
+        EXPECT_EQ(lengths[i], rows[i][8]);
+    }
+
+    constexpr BYTE Steel = 0;
+    for (INT_PTR i = 0; i < project.m_PipeHydronicTable.DiameterData(Steel).GetSize(); ++i) {
+        CPipeDiameterData& row = project.m_PipeHydronicTable.DiameterData(Steel)[i];
+        if (row.m_NominalSize == 2.0)
+            row.m_UnitLength = 20.0;
+    }
+    CBillOfMaterials bom(&project);
+    AddEverything(project, bom);
+    bom.FillPages();
+    const std::vector<std::vector<std::string>> lines = DataRows(*bom.GetPage());
+    // No fittings on the pipes: the pipe line alone, listing the four tags as VARIOUS.
+    EXPECT_EQ(1, std::count_if(lines.begin(), lines.end(),
+                               [](const std::vector<std::string>& line) { return line[1] == "VARIOUS"; }));
+    const auto pipes = std::find_if(lines.begin(), lines.end(),
+                                    [](const std::vector<std::string>& line) { return line[1] == "VARIOUS"; });
+    ASSERT_NE(lines.end(), pipes);
+    EXPECT_EQ("23 EA.", (*pipes)[2]);
 }
