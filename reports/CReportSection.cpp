@@ -5,6 +5,7 @@
 #include "model/CEquipment.h"
 #include "reports/CReport.h"
 #include "reports/ProjectOutputs.h"
+#include "reports/ReportTexts.h"
 
 #include <algorithm>
 
@@ -47,17 +48,11 @@ void CReportSection::AddEquipment(CEquipment* object)
     if (!object)
         return;
     object->UpdateIfModified();
-    if (std::find(m_Equipment.begin(), m_Equipment.end(), object) != m_Equipment.end())
-        return;
     CString tag;
     object->GetTag(tag);
-    const auto at = std::upper_bound(m_Equipment.begin(), m_Equipment.end(), tag,
-                                     [](const CString& key, const CEquipment* listed) {
-                                         CString other;
-                                         listed->GetTag(other);
-                                         return CompareNatural(key, other) < 0;
-                                     });
-    m_Equipment.insert(at, object);
+    const auto at = FindTagPlace(m_Equipment, object, tag, true);
+    if (at == m_Equipment.end() || *at != object)
+        m_Equipment.insert(at, object);
 }
 
 CReportDataSet* CReportSection::AddDataSet(const CString& title)

@@ -7,6 +7,7 @@
 #include "platform/core/Exceptions.h"
 #include "reports/CSchedule.h"
 #include "reports/ProjectOutputs.h"
+#include "reports/ReportTexts.h"
 
 #include <algorithm>
 
@@ -178,20 +179,14 @@ void CSchedulePage::AddEquipment(CEquipment* object, bool append)
     object->UpdateIfModified();
     if (append) {
         m_Equipment.push_back(object);
+        m_bAppended = true;
         return;
     }
-    if (std::find(m_Equipment.begin(), m_Equipment.end(), object) != m_Equipment.end())
-        return;
     CString tag;
     object->GetTag(tag);
-    // The list is in tag order: the object goes before the first listed tag greater than its own.
-    const auto at = std::upper_bound(m_Equipment.begin(), m_Equipment.end(), tag,
-                                     [](const CString& key, const CEquipment* listed) {
-                                         CString other;
-                                         listed->GetTag(other);
-                                         return CompareNatural(key, other) < 0;
-                                     });
-    m_Equipment.insert(at, object);
+    const auto at = FindTagPlace(m_Equipment, object, tag, !m_bAppended);
+    if (at == m_Equipment.end() || *at != object)
+        m_Equipment.insert(at, object);
 }
 
 CEquipment* CSchedulePage::GetSingleEquipment() const

@@ -146,5 +146,6 @@ protected:
     std::vector<CScheduleCell> m_Cells; // row-major
     std::vector<CString> m_Notes;       // distinct notes in order of first use
     std::vector<CEquipment*> m_Equipment; // not owned, in tag order
+    bool m_bAppended = false;             // objects were appended: the list may be out of order
     std::vector<int> m_RowNotes;          // current row's notes on the entry pages
 };

@@ -51,3 +51,31 @@ CString JoinTypeNames(const std::vector<CEquipment*>& objects)
         AppendDelimited(text, name, ", ");
     return text;
 }
+
+std::vector<CEquipment*>::iterator FindTagPlace(std::vector<CEquipment*>& list, CEquipment* object, const CString& tag,
+                                                bool sorted)
+{
+    const auto tagOf = [](const CEquipment* listed) {
+        CString other;
+        listed->GetTag(other);
+        return other;
+    };
+    if (!sorted) {
+        const auto found = std::find(list.begin(), list.end(), object);
+        if (found != list.end())
+            return found;
+        return std::find_if(list.begin(), list.end(),
+                            [&](const CEquipment* listed) { return CompareNatural(tagOf(listed), tag) > 0; });
+    }
+    // Objects of an equal tag sit together: the object is listed among them or goes after them.
+    const auto first = std::lower_bound(list.begin(), list.end(), tag, [&](const CEquipment* listed, const CString& key) {
+        return CompareNatural(tagOf(listed), key) < 0;
+    });
+    auto place = first;
+    while (place != list.end() && CompareNatural(tagOf(*place), tag) == 0) {
+        if (*place == object)
+            return place;
+        ++place;
+    }
+    return place;
+}
