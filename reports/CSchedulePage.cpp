@@ -461,7 +461,8 @@ void CSchedulePage::WriteNotes()
         text.Remove('\r');
         int start = 0;
         bool first = true;
-        while (start < text.GetLength()) {
+        // An empty note still shows its number.
+        while (start < text.GetLength() || (first && text.IsEmpty())) {
             int end = text.Find('\n', start);
             if (end < 0)
                 end = text.GetLength();
