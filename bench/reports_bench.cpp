@@ -25,7 +25,7 @@ std::string TempPath(const char* name)
     return (std::filesystem::temp_directory_path() / name).string();
 }
 
-// Pumps tagged in a shuffled order, brought up to date, outside any network.
+// Pumps without flanges tagged in a shuffled order, brought up to date, outside any network.
 std::vector<std::unique_ptr<CPump>> MakePumps(CProject& project, int count)
 {
     std::vector<std::unique_ptr<CPump>> pumps;
@@ -37,6 +37,7 @@ std::vector<std::unique_ptr<CPump>> MakePumps(CProject& project, int count)
         pump->SetUserTag(tag);
         pump->m_Flow[0] = 10.0 + i % 300;
         pump->m_TotalHeadLoss[0] = 5.0 + i % 90;
+        pump->m_Flanges = 0; // one schedule row each, no flange page
         pump->m_Coordination = CoordinationKind::EquipmentSchedule;
         pump->m_bModified = false;
         pumps.push_back(std::move(pump));
@@ -44,22 +45,49 @@ std::vector<std::unique_ptr<CPump>> MakePumps(CProject& project, int count)
     return pumps;
 }
 
-// Every pump adds itself, the pages are laid out and filled (one page of pumps, one of flanges).
-void BM_ScheduleFilled(benchmark::State& state)
+// The pages' grids as plain text through the writer base: one line of tab-separated cell texts per
+// grid row, pages in name order.
+bool WriteScheduleAsText(const CSchedule& schedule, const char* path)
+{
+    CFileFormat file(path, true);
+    if (!file.Open())
+        return false;
+    std::vector<CSchedulePage*> pages;
+    schedule.GetSortedPagesByName(pages, 0);
+    for (const CSchedulePage* page : pages) {
+        for (int r = 0; r < page->GetGridRowCount(); ++r) {
+            for (int c = 0; c < page->GetColumnCount(); ++c) {
+                if (c > 0)
+                    file.WriteByte('\t');
+                file.WriteString(page->Cell(r, c).m_Text);
+            }
+            file.WriteString("\r\n");
+            // The buffer grows by what is written and 1000 bytes: writers flush line by line.
+            file.Flush();
+        }
+    }
+    return file.Close();
+}
+
+// Every pump adds itself, its page is laid out and filled, and the schedule is written as plain
+// text.
+void BM_ScheduleFilledAndWritten(benchmark::State& state)
 {
     RegisterPumps();
     CProject project(nullptr);
     const auto pumps = MakePumps(project, static_cast<int>(state.range(0)));
+    const std::string path = TempPath("vt_schedule_bench.txt");
     for (auto _ : state) {
         CEquipmentSchedule schedule(&project);
         for (const auto& pump : pumps)
             pump->AddToReport(&schedule);
         schedule.FillPages();
-        benchmark::DoNotOptimize(schedule.GetPages().front()->GetGridRowCount());
+        benchmark::DoNotOptimize(WriteScheduleAsText(schedule, path.c_str()));
     }
+    std::remove(path.c_str());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ScheduleFilled)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScheduleFilledAndWritten)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // A report of count data sets in sections of 50: a tag line, season values with units, a text
 // to escape, a flagged value and an equipment break.

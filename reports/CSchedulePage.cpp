@@ -205,7 +205,14 @@ void CSchedulePage::AddGridRows(int n)
     if (n <= 0)
         return;
     m_GridRows += n;
-    m_Cells.resize(static_cast<std::size_t>(m_GridRows) * static_cast<std::size_t>(m_Columns));
+    const std::size_t needed = static_cast<std::size_t>(m_GridRows) * static_cast<std::size_t>(m_Columns);
+    if (needed > m_Cells.capacity()) {
+        // Room for a block of two rows per listed object at once, rather than growing in steps.
+        const std::size_t expected =
+            (static_cast<std::size_t>(m_HeadingRows) + 2 * m_Equipment.size() + 1) * static_cast<std::size_t>(m_Columns);
+        m_Cells.reserve(std::max(needed, expected));
+    }
+    m_Cells.resize(needed);
 }
 
 // ---- Value buffers
