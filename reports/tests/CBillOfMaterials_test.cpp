@@ -20,15 +20,6 @@ CCostData Line(const char* description, double material, double laborHours, doub
     return line;
 }
 
-// The texts of the page's data rows.
-std::vector<std::vector<std::string>> DataRows(const CSchedulePage& page)
-{
-    std::vector<std::vector<std::string>> rows;
-    for (int r = 0; r < page.GetDataRowCount(); ++r)
-        rows.push_back(RowTexts(page, page.GetHeadingRowCount() + r));
-    return rows;
-}
-
 } // namespace
 
 // Valve lines: $10 material, 0.5 h at $40/h, so $20 labour and $30 a unit. Two valves of one

@@ -26,14 +26,6 @@ CControlPoint Point(const char* description, BYTE ioType, bool merge, const char
 constexpr BYTE AI = 0;
 constexpr BYTE DO = 3;
 
-std::vector<std::vector<std::string>> Lines(const CSchedulePage& page)
-{
-    std::vector<std::vector<std::string>> rows;
-    for (int r = 0; r < page.GetDataRowCount(); ++r)
-        rows.push_back(RowTexts(page, page.GetHeadingRowCount() + r));
-    return rows;
-}
-
 } // namespace
 
 TEST_F(ReportTest, MergedPointsAndTheTwoSortedPages)
@@ -64,7 +56,7 @@ TEST_F(ReportTest, MergedPointsAndTheTwoSortedPages)
                   {"3", "???", "P-1", "Speed", "AI", "", ""},
                   {"4", "???", "P-3", "Speed", "AI", "", ""},
               }),
-              Lines(byEquipment));
+              DataRows(byEquipment));
     // By type: the analog inputs, an empty framed row, then the digital outputs numbered anew.
     EXPECT_EQ((std::vector<std::vector<std::string>>{
                   {"1", "", "", "Outdoor air", "AI", "", ""},
@@ -73,7 +65,7 @@ TEST_F(ReportTest, MergedPointsAndTheTwoSortedPages)
                   {"", "", "", "", "", "", ""},
                   {"1", "???", "", "Status", "DO", "Relay", ""},
               }),
-              Lines(byType));
+              DataRows(byType));
     const int gap = byType.GetHeadingRowCount() + 3;
     EXPECT_EQ(CellBorder::Normal, byType.Cell(gap, 0).m_Border[CScheduleCell::Top]);
     EXPECT_EQ(CellBorder::Normal, byType.Cell(gap, 3).m_Border[CScheduleCell::Bottom]);

@@ -17,14 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 bool IsReadOnly(const fs::path& path)
 {
     return (fs::status(path).permissions() & fs::perms::owner_write) == fs::perms::none;
@@ -88,7 +80,7 @@ TEST(FileFormat, ReadOnlyOutputsAreReplacedAndMarkedAgain)
         EXPECT_FALSE(IsReadOnly(path));
         format.WriteString("new");
         EXPECT_TRUE(format.Close());
-        EXPECT_EQ("new", ReadFile(path));
+        EXPECT_EQ("new", ReadBytes(path));
         EXPECT_EQ(!keepWritable, IsReadOnly(path));
     }
     // Removal clears the attribute first; a missing file is no failure.
@@ -108,11 +100,11 @@ TEST_F(ReportTest, PlainTextReportMatchesItsGolden)
     const fs::path path = temp / "report.txt";
     CFileFormatASCII writer(path.c_str(), true);
     ASSERT_TRUE(writer.WriteReport(&report));
-    const std::string text = ReadFile(path);
+    const std::string text = ReadBytes(path);
     if (std::getenv("VT_UPDATE_GOLDENS")) {
         std::ofstream(Golden("plain-text/report.txt"), std::ios::binary) << text;
     }
-    EXPECT_EQ(ReadFile(Golden("plain-text/report.txt")), text);
+    EXPECT_EQ(ReadBytes(Golden("plain-text/report.txt")), text);
     // The value only in the cooling column keeps its place after two tabs.
     EXPECT_NE(std::string::npos, text.find("    Cooling only\t\t5 ft\r\n"));
     // A section ending with a break ends with an empty line.
@@ -137,7 +129,7 @@ TEST_F(ReportTest, PlainTextLinesOfASection)
     CFileFormatASCII writer(path.c_str(), false);
     ASSERT_TRUE(writer.WriteReport(&report));
     // 212 °F is 100 °C; the counts read the same in both systems and print once.
-    EXPECT_EQ("Temperature\t212°F (100°C)\r\nFlagged\t*x\r\n  Both\t1\t2\r\n\r\n", ReadFile(path));
+    EXPECT_EQ("Temperature\t212°F (100°C)\r\nFlagged\t*x\r\n  Both\t1\t2\r\n\r\n", ReadBytes(path));
     EXPECT_TRUE(IsReadOnly(path));
 }
 

@@ -45,14 +45,6 @@ struct TransferPlan {
     CComponent* fitting;
 };
 
-std::vector<std::vector<std::string>> Lines(const CSchedulePage& page)
-{
-    std::vector<std::vector<std::string>> rows;
-    for (int r = 0; r < page.GetDataRowCount(); ++r)
-        rows.push_back(RowTexts(page, page.GetHeadingRowCount() + r));
-    return rows;
-}
-
 } // namespace
 
 TEST(TransferAirSchedule, OutAndInPages)
@@ -75,9 +67,9 @@ TEST(TransferAirSchedule, OutAndInPages)
     EXPECT_EQ((std::vector<std::string>{"TRANSFER FROM", "TRANSFER TO", "(CFM)", "(CFM)", "NOTES"}), RowTexts(out, 3));
     // The other spaces in natural tag order; a space with nothing connected has none.
     EXPECT_EQ((std::vector<std::vector<std::string>>{{"S-1", "S-2, S-10", "100", "150", ""}, {"S-4", "", "50", "0", ""}}),
-              Lines(out));
+              DataRows(out));
     EXPECT_EQ((std::vector<std::vector<std::string>>{{"S-2", "S-1", "60", "90", "1"}, {"S-10", "S-1", "40", "60", ""}}),
-              Lines(in));
+              DataRows(in));
     EXPECT_EQ(CString("TRANSFER TO"), in.Cell(3, 0).m_Text);
     EXPECT_EQ((std::vector<CString>{"DOOR UNDERCUT"}), in.GetNotes());
 }
@@ -95,6 +87,6 @@ TEST(TransferAirSchedule, DualUnitsPutTheSecondSystemInTheLinesSecondRow)
     schedule.FillPages();
     const CSchedulePage& out = *schedule.GetOutPage();
     EXPECT_EQ((std::vector<std::vector<std::string>>{{"S-1", "S-2, S-10", "100", "150", ""}, {"", "", "170", "255", ""}}),
-              Lines(out));
+              DataRows(out));
     EXPECT_TRUE(schedule.GetInPage()->GetEntries().empty());
 }

@@ -70,15 +70,6 @@ void AddEverything(CProject& project, CCoordinationType& output)
 
 } // namespace
 
-// The rows of a page from its first data row: the block of each object.
-std::vector<std::vector<std::string>> DataRows(const CSchedulePage& page)
-{
-    std::vector<std::vector<std::string>> rows;
-    for (int r = 0; r < page.GetDataRowCount(); ++r)
-        rows.push_back(RowTexts(page, page.GetHeadingRowCount() + r));
-    return rows;
-}
-
 const CSchedulePage* FindPage(const CSchedule& schedule, const CRuntimeClass* cls)
 {
     for (const CSchedulePage* page : schedule.GetPages()) {
@@ -88,7 +79,7 @@ const CSchedulePage* FindPage(const CSchedule& schedule, const CRuntimeClass* cl
     return nullptr;
 }
 
-std::string Line(const CReportSection& section, const char* title, int skip = 0)
+std::string DataSetNamed(const CReportSection& section, const char* title, int skip = 0)
 {
     for (const CReportDataSet* set : section.GetDataSets()) {
         if (set && set->GetTitle() == title && skip-- == 0)
@@ -185,13 +176,13 @@ TEST(PumpOutputs, ScheduleRowsAndReportDataSetsOnALoop)
         EXPECT_EQ("Pump | Heating Season | Cooling Season |  | ", texts[0]);
         EXPECT_EQ("P-2 |  |  |  | ", texts[2]); // P-2 before P-10
         EXPECT_EQ(DataSetStyle::Tag, section->GetDataSets()[2]->GetStyle());
-        EXPECT_EQ(c.flow, Line(*section, "Flow (System, Component)"));
-        EXPECT_EQ(c.flow, Line(*section, "Flow (System, Component)", 1));
-        EXPECT_EQ(c.head, Line(*section, "Head loss (System major components, System minor components, System piping, "
+        EXPECT_EQ(c.flow, DataSetNamed(*section, "Flow (System, Component)"));
+        EXPECT_EQ(c.flow, DataSetNamed(*section, "Flow (System, Component)", 1));
+        EXPECT_EQ(c.head, DataSetNamed(*section, "Head loss (System major components, System minor components, System piping, "
                                          "Total)"));
-        EXPECT_EQ(c.temperature, Line(*section, "Minimum system temperature"));
-        EXPECT_EQ("Efficiency | 70% |  |  | ", Line(*section, "Efficiency"));
-        EXPECT_EQ("P-10 |  |  |  | ", Line(*section, "P-10"));
+        EXPECT_EQ(c.temperature, DataSetNamed(*section, "Minimum system temperature"));
+        EXPECT_EQ("Efficiency | 70% |  |  | ", DataSetNamed(*section, "Efficiency"));
+        EXPECT_EQ("P-10 |  |  |  | ", DataSetNamed(*section, "P-10"));
         EXPECT_EQ(2, std::count(texts.begin(), texts.end(), "<break>"));
     }
 }

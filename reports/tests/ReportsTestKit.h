@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -92,6 +95,15 @@ inline void CRowEquipment::FillReportSection(CObject*, CObject* section)
     }
 }
 
+// The bytes of a file; empty when it cannot be read.
+inline std::string ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // The texts of a grid row of a page.
 inline std::vector<std::string> RowTexts(const CSchedulePage& page, int row)
 {
@@ -99,6 +111,15 @@ inline std::vector<std::string> RowTexts(const CSchedulePage& page, int row)
     for (int c = 0; c < page.GetColumnCount(); ++c)
         texts.push_back(page.Cell(row, c).m_Text.str());
     return texts;
+}
+
+// The texts of a page's data rows (from the first row after the headings).
+inline std::vector<std::vector<std::string>> DataRows(const CSchedulePage& page)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (int r = 0; r < page.GetDataRowCount(); ++r)
+        rows.push_back(RowTexts(page, page.GetHeadingRowCount() + r));
+    return rows;
 }
 
 // A data set as "title | column 0 | column 1 | secondary 0 | secondary 1" (flagged entries with
