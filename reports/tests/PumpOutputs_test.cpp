@@ -14,6 +14,7 @@
 #include "components/pumps/CEquipmentSchedulePagePumpHydronic.h"
 #include "components/pumps/CPump.h"
 #include "components/pumps/RegisterPumps.h"
+#include "components/pipes/CDetailedReportSectionPipeHydronic.h"
 #include "components/pipes/CEquipmentSchedulePagePipeHydronic.h"
 #include "model/CHydronicHeadInfo.h"
 #include "model/project/CPipeTable.h"
@@ -253,6 +254,32 @@ TEST(PipeOutputs, PipeScheduleAndStockLengthsOnALoop)
         EXPECT_EQ("2", rows[i][7]);
         EXPECT_EQ(lengths[i], rows[i][8]);
     }
+
+    // Their section of the detailed report, pipe by pipe in tag order.
+    for (CConnector* pipe : project.m_ConnectorArray)
+        pipe->m_Coordination |= CoordinationKind::DetailedReport;
+    CDetailedReport report(&project);
+    AddEverything(project, report);
+    report.FillSections();
+    const CReportSection* section = nullptr;
+    for (const CReportSection* s : report.GetSections()) {
+        if (s->IsKindOf(RUNTIME_CLASS(CDetailedReportSectionPipeHydronic)))
+            section = s;
+    }
+    ASSERT_TRUE(section);
+    const std::vector<std::string> texts = SectionTexts(*section);
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ("Pipe, Hydronic | Heating Season | Cooling Season |  | ", texts[0]);
+    EXPECT_EQ("PIPE-1 |  |  |  | ", texts[2]);
+    EXPECT_EQ("Flow (System, Pipe, With sizing portion) | 40 gpm, 40 gpm, 40 gpm | 40 gpm, 40 gpm, 40 gpm |  | ",
+              DataSetNamed(*section, "Flow (System, Pipe, With sizing portion)"));
+    EXPECT_EQ("Head loss (Pipe, Fittings, Pipe total) | 1.4 ft, 0 ft, 1.4 ft | 1.4 ft, 0 ft, 1.4 ft |  | ",
+              DataSetNamed(*section, "Head loss (Pipe, Fittings, Pipe total)"));
+    EXPECT_EQ("Head loss (Pipe, Fittings, Pipe total) | 5.5 ft, 0 ft, 5.5 ft | 5.5 ft, 0 ft, 5.5 ft |  | ",
+              DataSetNamed(*section, "Head loss (Pipe, Fittings, Pipe total)", 3));
+    EXPECT_EQ(0u, DataSetNamed(*section, "Length, Diameter, Inside diameter").find(
+                      "Length, Diameter, Inside diameter | *50', 2\", "));
+    EXPECT_EQ(4, std::count(texts.begin(), texts.end(), "<break>"));
 
     constexpr BYTE Steel = 0;
     for (INT_PTR i = 0; i < project.m_PipeHydronicTable.DiameterData(Steel).GetSize(); ++i) {
