@@ -63,27 +63,31 @@ TEST_F(ReportTest, ElectricalLinesInOrderWithTheirMarks)
     EXPECT_EQ((std::vector<CString>{"ON ROOF", "INTEGRAL"}), page.GetNotes());
 }
 
-// 10 hp is 10 x 0.7457 = 7.457 kW, shown to 0.001 kW.
+// 5 hp is 5 x 0.7457 = 3.7285 kW, shown to 0.001 kW as 3.729; 10 hp is 7.457 kW.
 TEST_F(ReportTest, MotorRatingsInEachUnitSystem)
 {
     struct Case {
         const char* name;
         Units units;
+        double rating; // hp
         const char* hp;
         const char* kw;
     };
     const Case cases[] = {
-        {"English", Units::English, "10", ""},
-        {"metric", Units::Metric, "", "7.457"},
-        {"English, dual", Units::EnglishDual, "10", "7.457"},
-        {"metric, dual: horsepower of the secondary system", Units::MetricDual, "10", "7.457"},
+        {"English", Units::English, 5.0, "5", ""},
+        {"metric", Units::Metric, 5.0, "", "3.729"},
+        {"English, dual", Units::EnglishDual, 5.0, "5", "3.729"},
+        {"metric, dual: horsepower of the secondary system", Units::MetricDual, 5.0, "5", "3.729"},
+        {"English, 10 hp", Units::English, 10.0, "10", ""},
+        {"metric, 10 hp", Units::Metric, 10.0, "", "7.457"},
+        {"English, dual, 10 hp", Units::EnglishDual, 10.0, "10", "7.457"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUnits(m_Project, c.units);
         CElectricalSchedule schedule(&m_Project);
         schedule.GetPage()->AddEntry(
-            new CElectricalSchedulePage::CEntry(nullptr, Record("Pump", "P-1", ElectricalRating::MotorSize, 10.0)));
+            new CElectricalSchedulePage::CEntry(nullptr, Record("Pump", "P-1", ElectricalRating::MotorSize, c.rating)));
         schedule.GetPage()->AddEntry(
             new CElectricalSchedulePage::CEntry(nullptr, Record("Unit heater", "UH-1", ElectricalRating::MaximumKw, 2.5)));
         schedule.FillPages();
