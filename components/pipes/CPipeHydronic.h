@@ -103,6 +103,9 @@ public:
     void RequestConnectedSize();
 
     // ---- Display-object and connector operations
+    // The pipe's schedule page and its bill-of-materials lines (CPipeHydronicReports.cpp).
+    void AddToReport(CObject* output) override;
+    void FillReportSection(CObject* output, CObject* section) override;
     using CConnector::Serialize;
     void Serialize(CArchive& ar, CQuorvexFile* file) override;
     void GetTypeName(CString& out) const override;        // "Pipe, Hydronic"

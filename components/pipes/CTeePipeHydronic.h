@@ -35,6 +35,8 @@ public:
     void GetTypeName(CString& out) const override; // "Tee, Pipe, Hydronic"
     void SetModified(bool recalculate) override;
     void Recalculate() override;
+    // The tee's cost line on the bill of materials (CPipeHydronicReports.cpp).
+    void AddToReport(CObject* output) override;
     int HandleValueRequest(CUpdateInfo* request) override;
     CComponent* Clone() const override;
     // From a hydronic tee only.

@@ -139,6 +139,10 @@ constexpr int FlangeScheduleColumnCount = 5;
 const PumpScheduleColumn* GetPumpScheduleColumns(bool domestic);
 const PumpScheduleGroup* GetPumpScheduleGroups(bool domestic);
 const PumpScheduleColumn* GetFlangeScheduleColumns();
+// The flange code's name in the detailed report; empty for a code without one.
+CString GetPumpFlangeReportName(BYTE code);
+// A circulator's "Variable speed" choice; empty outside codes 0-4.
+CString GetPumpSpeedControlName(BYTE code);
 
 // One line of the pump's detailed report section: a label and its values (a per-season value
 // gives the heating season's values, then the cooling season's), which values are the user's own
@@ -298,6 +302,10 @@ public:
     // The Revit parameter items in their order; the equipment description (type description
     // and tag) goes ahead of them.
     void GetRevitItems(std::vector<PumpRevitItem>& items) const;
+    // The pump's pages, sections and entries of an output, and its rows or data sets in one of
+    // them (CPumpReports.cpp).
+    void AddToReport(CObject* output) override;
+    void FillReportSection(CObject* output, CObject* section) override;
 
     // ---- Annotation items: 2 identification, 10 flow, 11 head loss, 19 flow portion (only when
     // not 1.0), 663 the VSD text (only with a drive).

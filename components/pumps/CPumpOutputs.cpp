@@ -70,8 +70,9 @@ CString YesNo(bool yes)
     return CString(yes ? "Yes" : "No");
 }
 
-// The flange code's name in the detailed report; empty for a code without one.
-CString FlangeReportName(BYTE code)
+} // namespace
+
+CString GetPumpFlangeReportName(BYTE code)
 {
     switch (code) {
     case 0:
@@ -85,14 +86,11 @@ CString FlangeReportName(BYTE code)
     }
 }
 
-// A circulator's "Variable speed" choice; empty outside codes 0-4.
-CString SpeedControlName(BYTE code)
+CString GetPumpSpeedControlName(BYTE code)
 {
     static const char* const Names[] = {"None", "Variable voltage", "Set point", "Outdoor reset", "Delta T"};
     return code < 5 ? CString(Names[code]) : CString();
 }
-
-} // namespace
 
 const PumpScheduleColumn* GetPumpScheduleColumns(bool domestic)
 {
@@ -427,13 +425,13 @@ void CPump::GetReportLines(std::vector<PumpReportLine>& lines)
         add("Rendal (Integral Flow Check)", {YesNo(m_PumpOptions & PumpOption::IntegralFlowCheck)});
         add("3 speed", {YesNo(m_PumpOptions & PumpOption::ThreeSpeed)});
         add("Circulator series preference", {YesNo(m_PumpOptions & PumpOption::SeriesPreference)});
-        const CString speed = SpeedControlName(m_SpeedControl);
+        const CString speed = GetPumpSpeedControlName(m_SpeedControl);
         if (!speed.IsEmpty())
             add("Variable speed", {speed});
         if (m_Flanges == 0)
             add("Flanges", {CString("None")});
         else
-            add("Flanges", {FlangeReportName(m_Flanges), m_FlangeModel});
+            add("Flanges", {GetPumpFlangeReportName(m_Flanges), m_FlangeModel});
     }
     add("Construction (Selection, Actual)",
         {GetPumpConstructionName(m_SelectionConstruction, true), GetPumpConstructionName(m_Construction, false)});

@@ -1,0 +1,3 @@
+#include "components/pipes/CDetailedReportSectionPipeHydronic.h"
+
+IMPLEMENT_DYNCREATE(CDetailedReportSectionPipeHydronic, CDetailedReportSection)

@@ -1,0 +1,3 @@
+#include "components/pipes/CEquipmentSchedulePagePipeHydronic.h"
+
+IMPLEMENT_DYNCREATE(CEquipmentSchedulePagePipeHydronic, CEquipmentSchedulePage)

@@ -1,0 +1,3 @@
+#include "components/pumps/CDetailedReportSectionPump.h"
+
+IMPLEMENT_DYNCREATE(CDetailedReportSectionPump, CDetailedReportSection)

@@ -1,0 +1,3 @@
+#include "components/pumps/CEquipmentSchedulePageFlange.h"
+
+IMPLEMENT_DYNCREATE(CEquipmentSchedulePageFlange, CEquipmentSchedulePage)

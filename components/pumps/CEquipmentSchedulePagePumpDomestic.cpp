@@ -1,0 +1,3 @@
+#include "components/pumps/CEquipmentSchedulePagePumpDomestic.h"
+
+IMPLEMENT_DYNCREATE(CEquipmentSchedulePagePumpDomestic, CEquipmentSchedulePage)

@@ -1,0 +1,3 @@
+#include "components/pumps/CEquipmentSchedulePagePumpHydronic.h"
+
+IMPLEMENT_DYNCREATE(CEquipmentSchedulePagePumpHydronic, CEquipmentSchedulePage)

@@ -1,0 +1,8 @@
+// The equipment schedule page of hydronic pumps.
+#pragma once
+
+#include "reports/CEquipmentSchedulePage.h"
+
+class CEquipmentSchedulePagePumpHydronic : public CEquipmentSchedulePage {
+    DECLARE_DYNCREATE(CEquipmentSchedulePagePumpHydronic)
+};

@@ -1,0 +1,3 @@
+#include "reports/CControlsScheduleEquipmentPage.h"
+
+IMPLEMENT_DYNCREATE(CControlsScheduleEquipmentPage, CSchedulePage)

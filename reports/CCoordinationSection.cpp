@@ -1,0 +1,3 @@
+#include "reports/CCoordinationSection.h"
+
+IMPLEMENT_DYNAMIC(CCoordinationSection, CObject)

@@ -1,0 +1,3 @@
+#include "reports/CCoordinationType.h"
+
+IMPLEMENT_DYNAMIC(CCoordinationType, CObject)

@@ -1,0 +1,3 @@
+#include "reports/CDetailedReport.h"
+
+IMPLEMENT_DYNAMIC(CDetailedReport, CReport)

@@ -1,0 +1,3 @@
+#include "reports/CDetailedReportSection.h"
+
+IMPLEMENT_DYNCREATE(CDetailedReportSection, CReportSection)

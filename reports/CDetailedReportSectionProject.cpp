@@ -1,0 +1,3 @@
+#include "reports/CDetailedReportSectionProject.h"
+
+IMPLEMENT_DYNCREATE(CDetailedReportSectionProject, CDetailedReportSection)

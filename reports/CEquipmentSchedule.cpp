@@ -1,0 +1,3 @@
+#include "reports/CEquipmentSchedule.h"
+
+IMPLEMENT_DYNAMIC(CEquipmentSchedule, CSchedule)

@@ -1,0 +1,3 @@
+#include "reports/CEquipmentSchedulePage.h"
+
+IMPLEMENT_DYNCREATE(CEquipmentSchedulePage, CSchedulePage)

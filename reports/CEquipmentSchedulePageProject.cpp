@@ -1,0 +1,3 @@
+#include "reports/CEquipmentSchedulePageProject.h"
+
+IMPLEMENT_DYNCREATE(CEquipmentSchedulePageProject, CEquipmentSchedulePage)

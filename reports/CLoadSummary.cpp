@@ -1,0 +1,3 @@
+#include "reports/CLoadSummary.h"
+
+IMPLEMENT_DYNAMIC(CLoadSummary, CReport)

@@ -1,0 +1,3 @@
+#include "reports/CLoadSummaryDetailed.h"
+
+IMPLEMENT_DYNAMIC(CLoadSummaryDetailed, CReport)

@@ -1,0 +1,3 @@
+#include "reports/CLoadSummaryDetailedSection.h"
+
+IMPLEMENT_DYNCREATE(CLoadSummaryDetailedSection, CReportSection)

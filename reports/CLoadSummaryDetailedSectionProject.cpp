@@ -1,0 +1,3 @@
+#include "reports/CLoadSummaryDetailedSectionProject.h"
+
+IMPLEMENT_DYNCREATE(CLoadSummaryDetailedSectionProject, CLoadSummaryDetailedSection)

@@ -1,0 +1,3 @@
+#include "reports/CLoadSummarySection.h"
+
+IMPLEMENT_DYNCREATE(CLoadSummarySection, CReportSection)

@@ -1,0 +1,3 @@
+#include "reports/CLoadSummarySectionProject.h"
+
+IMPLEMENT_DYNCREATE(CLoadSummarySectionProject, CLoadSummarySection)

@@ -1,0 +1,3 @@
+#include "reports/CTransferAirSchedulePageIn.h"
+
+IMPLEMENT_DYNAMIC(CTransferAirSchedulePageIn, CTransferAirSchedulePage)

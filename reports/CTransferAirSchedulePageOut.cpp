@@ -1,0 +1,3 @@
+#include "reports/CTransferAirSchedulePageOut.h"
+
+IMPLEMENT_DYNAMIC(CTransferAirSchedulePageOut, CTransferAirSchedulePage)
