@@ -211,11 +211,16 @@ void RegisterComponentTypeFactory(WORD typeId, ComponentTypeFactory factory)
         Factories[typeId] = factory;
 }
 
-const WORD* CreateComponentForTypeId(WORD typeId, CProject* project)
+CComponent* CreateComponentOfType(WORD typeId, CProject* project)
 {
     if (typeId >= ComponentType::Count || !Factories[typeId])
         return nullptr;
-    CComponent* component = Factories[typeId](project);
+    return Factories[typeId](project);
+}
+
+const WORD* CreateComponentForTypeId(WORD typeId, CProject* project)
+{
+    CComponent* component = CreateComponentOfType(typeId, project);
     if (!component)
         return nullptr;
     const WORD* items = component->GetAnnotationItemIds();

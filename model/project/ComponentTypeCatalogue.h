@@ -172,6 +172,11 @@ using ComponentTypeFactory = CComponent* (*)(CProject* project);
 // outside the catalogue is ignored.
 void RegisterComponentTypeFactory(WORD typeId, ComponentTypeFactory factory);
 
+// A new component of the type from its family's factory, with the class's defaults and not
+// inserted; the caller owns it. Null for an id outside the catalogue and for a type whose family
+// has not entered its factory.
+CComponent* CreateComponentOfType(WORD typeId, CProject* project);
+
 // The annotation item list of the type (item numbers ended by 0xFFFF, owned by the class): a
 // temporary component of the type's class is built on the project, asked for its list and
 // deleted. Null for an id above 136, and for a type whose family has not entered its factory

@@ -17,6 +17,8 @@
 // filled and outlined shapes, lines and connector routes across two pages.
 // --shape-properties opens the properties of the first project's shapes after the commands
 // (pictured like any dialog).
+// --gallery writes, instead of the window, every symbol of the equipment data file the program
+// loaded, labelled with its master id and family.
 #include "app/CQuorvexApp.h"
 #include "app/CQuorvexDoc.h"
 #include "model/CComponent.h"
@@ -36,6 +38,7 @@
 #include "platform/ui/CView.h"
 #include "platform/ui/FrameworkIds.h"
 #include "sheets/CPSCommonProjectDispObj.h"
+#include "tools/screenshot/SymbolGallery.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -216,6 +219,7 @@ int main(int argc, char** argv)
     bool sized = false;
     bool sample = false;
     bool shapeProperties = false;
+    bool gallery = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--open") == 0 && i + 1 < argc)
             open.emplace_back(argv[++i]);
@@ -234,6 +238,8 @@ int main(int argc, char** argv)
             sample = true;
         else if (std::strcmp(argv[i], "--shape-properties") == 0)
             shapeProperties = true;
+        else if (std::strcmp(argv[i], "--gallery") == 0)
+            gallery = true;
         else if (std::strcmp(argv[i], "--sheet") == 0 && i + 1 < argc)
             sheetPage = argv[++i];
         else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc)
@@ -244,7 +250,7 @@ int main(int argc, char** argv)
     if (output.empty()) {
         std::fprintf(stderr, "usage: vantrel-screenshot [--size WxH] [--open project] [--sample] [--fixed-printer] "
                              "[--command id | --move x,y | --click x,y]... "
-                             "[--shape-properties] [--sheet notes|cost|documents|hidden] out.png\n");
+                             "[--shape-properties] [--sheet notes|cost|documents|hidden] [--gallery] out.png\n");
         return 2;
     }
     CQuorvexApp app;
@@ -261,6 +267,15 @@ int main(int argc, char** argv)
     if (!desktop.Start(app)) {
         std::fprintf(stderr, "vantrel-screenshot: the program did not start\n");
         return 1;
+    }
+    if (gallery) {
+        const CQuorvexDataFile* dataFile = GetEquipmentDataFile();
+        if (!dataFile || !WriteSymbolGallery(*dataFile, output)) {
+            std::fprintf(stderr, "vantrel-screenshot: no data file, or %s could not be written\n", output.c_str());
+            return 1;
+        }
+        std::printf("symbol gallery: %s\n", output.c_str());
+        return 0;
     }
     CQtMainWindow* window = desktop.GetMainWindow();
     window->resize(width, height);
