@@ -1,8 +1,7 @@
 #include "tools/screenshot/SymbolGallery.h"
 
-#include "model/CComponent.h"
+#include "app/SymbolPicture.h"
 #include "model/CComponentMaster.h"
-#include "model/CMyDC.h"
 #include "model/CQuorvexDataFile.h"
 #include "model/project/CProject.h"
 #include "model/project/ComponentFamilyTable.h"
@@ -15,7 +14,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -27,16 +25,6 @@ constexpr int DrawHeight = 116;  // pixels of a cell above its label
 constexpr int Margin = 10;       // pixels around a symbol
 constexpr int PixelsPerInch = 96;
 constexpr double LargestZoom = 2.5;
-
-// A component that shows one symbol of the data file.
-class CGallerySymbol : public CComponent {
-public:
-    CGallerySymbol(CProject* project, WORD id) : CComponent(project), m_Id(id) {}
-    WORD GetMasterId(const CComponent*) const override { return m_Id; }
-
-private:
-    WORD m_Id;
-};
 
 // The family's class name without its leading C.
 QString FamilyName(WORD id)
@@ -73,32 +61,13 @@ bool WriteSymbolGallery(const CQuorvexDataFile& dataFile, const std::string& out
         painter.setPen(QColor(0xD8, 0xD8, 0xD8));
         painter.drawRect(left, top, CellWidth - 1, CellHeight - 1);
 
-        auto symbol = std::make_unique<CGallerySymbol>(&project, id);
-        if (const ComponentFamily* family = FindComponentFamily(id)) {
-            const int row = family->FindId(id);
-            symbol->m_bFloorPlan = family->GetByte(row, 2) != 0;
-            // The plenum family's byte 3 is its configuration, not a view.
-            symbol->m_bTopView = family->m_Make != FamilyMake::Plenum && family->GetByte(row, 3) != 0;
-        }
-        symbol->m_Position = CPointD(0.0, 0.0);
-        symbol->RebuildFromMaster(true, false);
-        CRectD box;
-        symbol->GetDisplayBounds(box, true);
-        box.NormalizeRect();
-        const double width = std::max(box.Width(), 0.01);
-        const double height = std::max(box.Height(), 0.01);
-        const double zoom = std::min({(CellWidth - 2.0 * Margin) / (width * PixelsPerInch),
-                                      (DrawHeight - 2.0 * Margin) / (height * PixelsPerInch), LargestZoom});
-        const double centreX = (box.left + box.right) / 2.0 * PixelsPerInch * zoom;
-        const double centreY = (box.top + box.bottom) / 2.0 * PixelsPerInch * zoom;
         {
             painter.save();
             painter.setClipRect(left + 1, top + 1, CellWidth - 2, DrawHeight);
             CQtPainterDC target(&painter, caps);
-            target.SetViewportOrg(left + CellWidth / 2 - static_cast<int>(centreX),
-                                  top + DrawHeight / 2 - static_cast<int>(centreY));
-            CMyDC dc(&target, zoom);
-            symbol->Draw(dc);
+            DrawSymbolFitted(target, project, id,
+                             CRect(left + Margin, top + Margin, left + CellWidth - Margin, top + DrawHeight - Margin),
+                             LargestZoom);
             painter.restore();
         }
         painter.setFont(label);
