@@ -17,6 +17,8 @@
 // filled and outlined shapes, lines and connector routes across two pages.
 // --shape-properties opens the properties of the first project's shapes after the commands
 // (pictured like any dialog).
+// --heating-loop draws a small heating loop (pump, pipes, tees, specialties and a load) into the
+// first open project (a new one when none is open), before the commands run.
 // --gallery writes, instead of the window, every symbol of the equipment data file the program
 // loaded, labelled with its master id and family.
 #include "app/CQuorvexApp.h"
@@ -38,6 +40,7 @@
 #include "platform/ui/CView.h"
 #include "platform/ui/FrameworkIds.h"
 #include "sheets/CPSCommonProjectDispObj.h"
+#include "tools/screenshot/HeatingLoop.h"
 #include "tools/screenshot/SymbolGallery.h"
 
 #include <QApplication>
@@ -220,6 +223,7 @@ int main(int argc, char** argv)
     bool sample = false;
     bool shapeProperties = false;
     bool gallery = false;
+    bool heatingLoop = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--open") == 0 && i + 1 < argc)
             open.emplace_back(argv[++i]);
@@ -240,6 +244,8 @@ int main(int argc, char** argv)
             shapeProperties = true;
         else if (std::strcmp(argv[i], "--gallery") == 0)
             gallery = true;
+        else if (std::strcmp(argv[i], "--heating-loop") == 0)
+            heatingLoop = true;
         else if (std::strcmp(argv[i], "--sheet") == 0 && i + 1 < argc)
             sheetPage = argv[++i];
         else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc)
@@ -250,7 +256,7 @@ int main(int argc, char** argv)
     if (output.empty()) {
         std::fprintf(stderr, "usage: vantrel-screenshot [--size WxH] [--open project] [--sample] [--fixed-printer] "
                              "[--command id | --move x,y | --click x,y]... "
-                             "[--shape-properties] [--sheet notes|cost|documents|hidden] [--gallery] out.png\n");
+                             "[--shape-properties] [--sheet notes|cost|documents|hidden] [--heating-loop] [--gallery] out.png\n");
         return 2;
     }
     CQuorvexApp app;
@@ -303,6 +309,16 @@ int main(int argc, char** argv)
         }
     });
     dialogWatch.start();
+    if (heatingLoop) {
+        if (!FirstOpenProject(app))
+            window->RunCommand(ID_FILE_NEW);
+        desktop.ProcessEvents();
+        if (CQuorvexDoc* doc = FirstOpenProject(app)) {
+            DrawHeatingLoop(*doc->GetProject());
+            doc->UpdateAllViews(nullptr);
+        }
+        desktop.ProcessEvents();
+    }
     if (sample) {
         if (!FirstOpenProject(app))
             window->RunCommand(ID_FILE_NEW);
