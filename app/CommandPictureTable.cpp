@@ -637,7 +637,7 @@ bool FindProgramCommandPicture(UINT id, CommandPicture& picture)
         return false;
     picture.m_Draw = [symbol](CDC& dc, int size) {
         CProject project;
-        DrawSymbolFitted(dc, project, symbol, CRect(1, 1, size - 1, size - 1), 4.0);
+        DrawSymbolFitted(dc, project, symbol, CRect(2, 2, size - 2, size - 2), 4.0, true);
     };
     return true;
 }

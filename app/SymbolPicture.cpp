@@ -1,8 +1,10 @@
 #include "app/SymbolPicture.h"
 
 #include "model/CComponent.h"
+#include "model/CComponentMaster.h"
 #include "model/CMyDC.h"
 #include "model/CQuorvexDataFile.h"
+#include "model/project/CProject.h"
 #include "model/project/ComponentFamilyTable.h"
 #include "platform/ui/CDC.h"
 
@@ -23,7 +25,7 @@ private:
 
 } // namespace
 
-bool DrawSymbolFitted(CDC& target, CProject& project, WORD masterId, const CRect& box, double maxZoom)
+bool DrawSymbolFitted(CDC& target, CProject& project, WORD masterId, const CRect& box, double maxZoom, bool bodyOnly)
 {
     const CQuorvexDataFile* dataFile = GetEquipmentDataFile();
     if (!dataFile || !dataFile->GetMaster(masterId))
@@ -39,6 +41,12 @@ bool DrawSymbolFitted(CDC& target, CProject& project, WORD masterId, const CRect
     symbol->RebuildFromMaster(true, false);
     CRectD bounds;
     symbol->GetDisplayBounds(bounds, true);
+    if (bodyOnly) {
+        // The symbol's drawing, placed as the component shows it.
+        const CRectD& drawing = dataFile->GetMaster(masterId)->m_Bounds;
+        const double scale = project.ApplyDrawingScale(1.0, symbol->m_bFloorPlan);
+        bounds = CRectD(drawing.left * scale, drawing.top * scale, drawing.right * scale, drawing.bottom * scale);
+    }
     bounds.NormalizeRect();
     const double ppi = std::max(1, target.GetDeviceCaps(LOGPIXELSX));
     const double width = std::max(bounds.Width(), 0.01);
