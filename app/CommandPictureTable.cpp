@@ -264,7 +264,7 @@ private:
 
 // The program's drawing and editing tools; the filled shape commands share the outlined
 // shape's picture, drawn filled.
-void DrawToolPictogram(CPictogramPainter& p, Pictogram which)
+void DrawToolPictogram(CPictogramPainter& p, Pictogram which, bool filledShape)
 {
     constexpr COLORREF Wall = RGB(85, 87, 83);
     switch (which) {
@@ -459,12 +459,13 @@ void DrawToolPictogram(CPictogramPainter& p, Pictogram which)
     case Pictogram::ShapeLineArrow:
         p.Use(Ink, Ink, true, 2);
         p.Line(3, 20, 17, 8);
+        p.Use(Ink, filledShape ? Ink : Paper);
         p.Arrowhead(21, 4, 0.7, -0.7, 7);
         break;
     case Pictogram::ShapePolylineArrow:
         p.Use(Ink, Ink, false, 2);
         p.Shape({{3, 20}, {9, 8}, {16, 16}}, false);
-        p.Use(Ink, Ink);
+        p.Use(Ink, filledShape ? Ink : Paper);
         p.Arrowhead(21, 8, 0.6, -0.8, 7);
         break;
     case Pictogram::ShapeSquare:
@@ -604,7 +605,7 @@ void DrawPictogram(CDC& dc, int size, Pictogram which, bool filledShape)
         p.Box(11, 17, 13, 19);
         break;
     default:
-        DrawToolPictogram(p, which);
+        DrawToolPictogram(p, which, filledShape);
         break;
     }
     dc.RestoreDC(saved);
