@@ -132,6 +132,21 @@ CComponent* ComponentFamily::CreatePrototype(CProject* project, WORD id, CString
     return component.release();
 }
 
+std::pair<BYTE, BYTE> GetCoilConstructorCodes(BYTE b7)
+{
+    switch (b7) {
+    case 2:
+    case 3:
+    case 5:
+    case 7:
+        return {1, 0};
+    case 8:
+        return {0, 2};
+    default:
+        return {1, 2};
+    }
+}
+
 const ComponentFamily* FindComponentFamily(WORD id)
 {
     for (const ComponentFamily& family : ComponentFamilyTable)

@@ -13,6 +13,8 @@
 #include "platform/core/CString.h"
 #include "platform/core/Types.h"
 
+#include <utility>
+
 class CComponent;
 class CProject;
 
@@ -78,6 +80,10 @@ extern const ComponentFamily ComponentFamilyTable[ComponentFamilyCount];
 // drawn drive. A family enters it for its classes that have a drive, with their factories.
 using PrototypeDriveType = BYTE* (*)(CComponent& component);
 void RegisterPrototypeDriveType(WORD typeId, PrototypeDriveType access);
+
+// The coil family's last two constructor codes (c1, c2), from its row byte 7: 2, 3, 5 or 7 give
+// (1, 0), 8 gives (0, 2), any other value (1, 2). For the coil's constructor once it is built.
+std::pair<BYTE, BYTE> GetCoilConstructorCodes(BYTE b7);
 
 // The family that claims the id (the first in table order); null when none does.
 const ComponentFamily* FindComponentFamily(WORD id);

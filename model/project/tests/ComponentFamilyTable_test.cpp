@@ -182,6 +182,24 @@ TEST_F(ComponentFamilyTableTest, FamiliesNotBuiltYetGiveNoPrototypeAndSayWhy)
     EXPECT_EQ(reason, CString("CCoil: its constructor with the arguments (b4, b7, c1, c2) is not built yet"));
 }
 
+TEST_F(ComponentFamilyTableTest, CoilCodesFollowRowByte7)
+{
+    struct Case {
+        BYTE b7;
+        BYTE c1, c2;
+    };
+    const Case cases[] = {
+        {2, 1, 0}, {3, 1, 0}, {5, 1, 0}, {7, 1, 0}, // the listed bytes: (1, 0)
+        {8, 0, 2},                                  // 8 alone: (0, 2)
+        {0, 1, 2}, {1, 1, 2}, {4, 1, 2}, {6, 1, 2}, {9, 1, 2}, {0xFF, 1, 2}, // any other: (1, 2)
+    };
+    for (const Case& c : cases) {
+        const auto [c1, c2] = GetCoilConstructorCodes(c.b7);
+        EXPECT_EQ(c1, c.c1) << int(c.b7);
+        EXPECT_EQ(c2, c.c2) << int(c.b7);
+    }
+}
+
 TEST_F(ComponentFamilyTableTest, AnIdOfNoRowMakesTheFirstRowsPrototype)
 {
     CProject project;
