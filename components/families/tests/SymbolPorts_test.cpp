@@ -122,8 +122,9 @@ TEST(SymbolPorts, EverySymbolDefinesItsClassesPortsOnTheirSides)
             EXPECT_EQ(prototype->m_ConnectPointArray[r.index].m_FlowRole, r.flowRole) << "port " << r.index;
         }
         EXPECT_EQ(defined, expected);
-        if (family->m_Make != FamilyMake::Plain)
+        if (family->m_Make != FamilyMake::Plain) {
             EXPECT_EQ(prototype->m_ConnectPointArray.GetSize(), static_cast<INT_PTR>(expected.size()));
+        }
         ++checked;
     }
     // The generic pair, 76 pumps, 36 + 4 + 6 specialties, 4 spaces and 4 plenums.
