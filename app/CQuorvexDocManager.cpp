@@ -1,6 +1,5 @@
 #include "app/CQuorvexDocManager.h"
 
-#include "app/ApplicationIcon.h"
 #include "app/CQuorvexApp.h"
 #include "app/CQuorvexDoc.h"
 #include "platform/core/MessageBox.h"
@@ -213,7 +212,6 @@ bool CQuorvexDocManager::RegisterFileTypesForUser(const CString& programPath, CS
     std::error_code ec;
     fs::create_directories(base / "applications", ec);
     fs::create_directories(base / "mime" / "packages", ec);
-    fs::create_directories(base / "icons" / "hicolor" / "scalable" / "apps", ec);
 
     // The program path is quoted as desktop entries quote arguments.
     std::string quoted = "\"";
@@ -229,9 +227,7 @@ bool CQuorvexDocManager::RegisterFileTypesForUser(const CString& programPath, CS
                "Comment=Design building-services systems\n"
             << "Exec=" << quoted << " %F\n"
             << "MimeType=application/x-vantrel-project;application/x-vantrel-shortcut;\n"
-               "Icon=vantrel-designer\nCategories=Engineering;Graphics;\nTerminal=false\n";
-    std::ofstream icon(base / "icons" / "hicolor" / "scalable" / "apps" / "vantrel-designer.svg", std::ios::trunc);
-    icon << GetApplicationIconSvg();
+               "Categories=Engineering;Graphics;\nTerminal=false\n";
     std::ofstream mime(base / "mime" / "packages" / "vantrel-designer.xml", std::ios::trunc);
     mime << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
@@ -246,9 +242,8 @@ bool CQuorvexDocManager::RegisterFileTypesForUser(const CString& programPath, CS
             "</mime-info>\n";
     desktop.close();
     mime.close();
-    icon.close();
-    if (!desktop || !mime || !icon) {
-        error = "The desktop entry, its icon or the file type could not be written under " + CString(base.string());
+    if (!desktop || !mime) {
+        error = "The desktop entry or the file type could not be written under " + CString(base.string());
         return false;
     }
     return true;

@@ -356,11 +356,6 @@ TEST(FileTypes, DesktopEntryAndMimeTypeAreWrittenForTheUser)
     EXPECT_NE(desktop.find("Exec=\"/opt/my tools/vantrel\" %F\n"), std::string::npos) << desktop;
     EXPECT_NE(desktop.find("MimeType=application/x-vantrel-project;application/x-vantrel-shortcut;"),
               std::string::npos);
-    // The entry names the program's own icon, installed beside it as a scalable picture.
-    EXPECT_NE(desktop.find("Icon=vantrel-designer\n"), std::string::npos) << desktop;
-    const std::string icon = ReadAll(temp / "data" / "icons" / "hicolor" / "scalable" / "apps" / "vantrel-designer.svg");
-    EXPECT_NE(icon.find("<svg"), std::string::npos);
-    EXPECT_NE(icon.find("</svg>"), std::string::npos);
     const std::string mime = ReadAll(temp / "data" / "mime" / "packages" / "vantrel-designer.xml");
     EXPECT_NE(mime.find("<glob pattern=\"*.vantrel\"/>"), std::string::npos);
     EXPECT_NE(mime.find("<glob pattern=\"*.vantrels\"/>"), std::string::npos);
