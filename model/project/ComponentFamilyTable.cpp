@@ -39,7 +39,8 @@ CComponent* ConstructFamilyClass(const ComponentFamily& family, CProject* projec
     case FamilyMake::Catalogue:
         break;
     }
-    CComponent* component = CreateComponentOfType(family.m_TypeId, project);
+    const ComponentTypeFactory factory = GetComponentTypeFactory(family.m_TypeId);
+    CComponent* component = factory ? factory(project) : nullptr;
     if (!component)
         SetReason(reason, name + ": the class is not built yet (no factory for its component type)");
     return component;

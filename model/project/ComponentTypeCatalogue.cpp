@@ -211,16 +211,16 @@ void RegisterComponentTypeFactory(WORD typeId, ComponentTypeFactory factory)
         Factories[typeId] = factory;
 }
 
-CComponent* CreateComponentOfType(WORD typeId, CProject* project)
+ComponentTypeFactory GetComponentTypeFactory(WORD typeId)
 {
-    if (typeId >= ComponentType::Count || !Factories[typeId])
-        return nullptr;
-    return Factories[typeId](project);
+    return typeId < ComponentType::Count ? Factories[typeId] : nullptr;
 }
 
 const WORD* CreateComponentForTypeId(WORD typeId, CProject* project)
 {
-    CComponent* component = CreateComponentOfType(typeId, project);
+    if (typeId >= ComponentType::Count || !Factories[typeId])
+        return nullptr;
+    CComponent* component = Factories[typeId](project);
     if (!component)
         return nullptr;
     const WORD* items = component->GetAnnotationItemIds();

@@ -171,11 +171,8 @@ using ComponentTypeFactory = CComponent* (*)(CProject* project);
 // function), so the catalogue itself depends on no family. Null withdraws a factory; an id
 // outside the catalogue is ignored.
 void RegisterComponentTypeFactory(WORD typeId, ComponentTypeFactory factory);
-
-// A new component of the type from its family's factory, with the class's defaults and not
-// inserted; the caller owns it. Null for an id outside the catalogue and for a type whose family
-// has not entered its factory.
-CComponent* CreateComponentOfType(WORD typeId, CProject* project);
+// The factory entered for the type; null when none (or for an id outside the catalogue).
+ComponentTypeFactory GetComponentTypeFactory(WORD typeId);
 
 // The annotation item list of the type (item numbers ended by 0xFFFF, owned by the class): a
 // temporary component of the type's class is built on the project, asked for its list and
