@@ -1,6 +1,7 @@
 #include "app/AppResources.h"
 
 #include "app/AppIds.h"
+#include "app/CommandPictureTable.h"
 #include "app/CDlgPDFBackgroundScaling.h"
 #include "app/CMainFrame.h"
 #include "platform/ui/CMenu.h"
@@ -345,6 +346,7 @@ void RegisterAppResources()
                                                             {34830, "Differential Bypass Valve"},
                                                             {34550, "Condensate Neutralizer"}});
     RegisterToolbarDropDownMenus();
+    RegisterCommandPictures();
     // The view's insertion buttons remember their choices in the frame's drop-down table.
     CQuorvexView::s_pGetToolbarDropDownChoice = GetToolbarDropDownChoice;
     CQuorvexView::s_pFindToolbarDropDownMenu = FindToolbarDropDownMenu;

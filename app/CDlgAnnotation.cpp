@@ -3,6 +3,7 @@
 #include "app/CAnnotationFontDlg.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CButton.h"
+#include "platform/ui/CFrameWnd.h"
 #include "platform/ui/CInformationDC.h"
 #include "platform/ui/CWinApp.h"
 

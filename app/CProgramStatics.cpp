@@ -6,6 +6,7 @@
 #include "data/PlantManufacturers.h"
 #include "data/ProjectDefaults.h"
 #include "model/CComponent.h"
+#include "model/project/ComponentFamilyTable.h"
 #include "platform/ui/Clipboard.h"
 
 #include <memory>
@@ -37,11 +38,8 @@ CProgramStatics::CProgramStatics()
 
 CProgramStatics::~CProgramStatics()
 {
-    // The prototypes were made for the cache and belong to it; a second start-up in the same
-    // process would otherwise lose them.
-    for (CComponent* prototype : m_PrototypeCache)
-        delete prototype;
-    m_PrototypeCache.RemoveAll();
+    // The component prototypes live for the run; they go with the program's shared state.
+    ReleaseComponentPrototypes();
     m_HighlightedComponents.RemoveAll();
 }
 

@@ -70,7 +70,6 @@ public:
     WORD m_ProjectClipboardFormat;    // the system's id for "Quorvex Project"
     CUnitSystem m_FallbackUnitSystem; // used when no project is at hand
     CFluid m_DefaultFluid{FluidWater, 0.0};
-    CComponentArray m_PrototypeCache;            // one prototype per master id; owned
     CComponentArray m_HighlightedComponents;     // marked by the find-unconnected dialog; not owned
     CInsertChoice m_CondensateNeutralizerChoice; // type 3 and the manufacturer offering it
     CInsertChoice m_GlycolFeedSystemChoice;      // type 2 and the manufacturer offering it

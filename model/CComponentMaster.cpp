@@ -2,6 +2,7 @@
 
 #include "common/CQuorvexFile.h"
 #include "model/ArchiveVersions.h"
+#include "model/CComponent.h"
 #include "model/CControlsConnectPointsMaster.h"
 #include "model/CDispObjEllipse.h"
 #include "model/CDispObjLine.h"
@@ -10,6 +11,7 @@
 #include "model/CDispObjRect.h"
 #include "model/CDispObjRoundRect.h"
 #include "model/CSymbolStore.h"
+#include "model/project/ComponentFamilyTable.h"
 #include "platform/core/CArchive.h"
 
 #include <algorithm>
@@ -23,12 +25,16 @@ constexpr const char* ClassName = "CComponentMaster";
 
 // What the annotation codes of an old data file mean depends on the component class that the
 // master id belongs to: the ExpandAnnotationCode of a prototype of that class, made in project.
-// The component families and their prototypes are not part of the program yet, so no id has
-// one and the upgrade of an old data file deletes every annotation point, exactly as it does
-// for an id that no family claims.
-AnnotationCodeExpander FindUpgradeExpander(CProject* /*project*/, WORD /*masterId*/)
+// An id that no family claims, or whose class cannot be made yet, has none: the upgrade then
+// deletes the symbol's annotation points.
+AnnotationCodeExpander FindUpgradeExpander(CProject* project, WORD masterId)
 {
-    return {};
+    if (masterId > MasterId::LastDataFileId)
+        return {};
+    CComponent* prototype = GetComponentPrototype(project, masterId);
+    if (!prototype)
+        return {};
+    return [prototype](CMyArray<WORD, WORD>& items, BYTE code) { prototype->ExpandAnnotationCode(items, code); };
 }
 
 // A new default-constructed T: in the store when there is one, else on its own.

@@ -28,7 +28,6 @@ void ExpectStartingState(CProgramStatics& s)
     EXPECT_EQ(s.m_FallbackUnitSystem.m_bShowBoth, fresh.m_bShowBoth);
     EXPECT_EQ(s.m_DefaultFluid.GetType(), FluidWater);
     EXPECT_EQ(s.m_DefaultFluid.GetConcentration(), 0.0);
-    EXPECT_EQ(s.m_PrototypeCache.GetSize(), 0);
     EXPECT_EQ(s.m_HighlightedComponents.GetSize(), 0);
     // Manufacturer 36 is the one whose neutralizers (3-8) hold type 3 and whose glycol feed
     // systems (2-14) hold type 2.
@@ -293,7 +292,6 @@ void UseDuringARun(CProgramStatics& s, CComponent& highlighted)
     s.m_WizardTerminalData.m_TerminalType = 3;
     s.m_CondensateNeutralizerChoice = {5, 36};
     s.m_HighlightedComponents.Add(&highlighted);
-    s.m_PrototypeCache.Add(new CComponent(nullptr));
     s.m_EmptyText = "x";
 }
 

@@ -2,6 +2,7 @@
 
 #include "components/pumps/CPump.h"
 #include "model/ClassTags.h"
+#include "model/project/ComponentFamilyTable.h"
 #include "model/project/ComponentTypeCatalogue.h"
 #include "model/project/ProjectClassFactory.h"
 
@@ -17,10 +18,16 @@ CComponent* MakePumpComponent(CProject* project)
     return new CPump(project);
 }
 
+BYTE* PumpDriveType(CComponent& component)
+{
+    return &static_cast<CPump&>(component).m_DriveBy;
+}
+
 } // namespace
 
 void RegisterPumps()
 {
     ProjectClassFactory::RegisterClass(ClassTag::Pump, MakePumpObject);
     RegisterComponentTypeFactory(ComponentType::Pump, MakePumpComponent);
+    RegisterPrototypeDriveType(ComponentType::Pump, PumpDriveType);
 }

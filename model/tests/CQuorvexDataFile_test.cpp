@@ -3,6 +3,7 @@
 #include "model/CControlsConnectPointsMaster.h"
 #include "model/CDispObjLine.h"
 #include "model/CDispObjRect.h"
+#include "model/project/ComponentFamilyTable.h"
 #include "model/tests/RecordArchive.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"
@@ -242,24 +243,39 @@ TEST(CQuorvexDataFile, SymbolsOfEveryMasterVersionRead)
 
 TEST(CQuorvexDataFile, FilesBeforeVersion3UpgradeTheirAnnotationPoints)
 {
-    // No component family gives a prototype for these ids, so the upgrade of an old file
-    // removes every annotation point; a symbol that had nothing else is then empty and dropped.
-    auto drawn = MakeMaster(5);
+    // Ids 15 and 2953 are boiler symbols: the boiler's class is not built, so it has no
+    // prototype and the upgrade of an old file removes their annotation points; a symbol that
+    // had nothing else is then empty and dropped. Id 0 is the plain component's: its
+    // prototype expands every one-byte code to the tag item (2), once per code.
+    auto drawn = MakeMaster(15);
     AddPoint(*drawn, 2);
-    auto onlyPoint = std::make_unique<CComponentMaster>(6);
+    auto onlyPoint = std::make_unique<CComponentMaster>(2953);
     AddPoint(*onlyPoint, 2);
-    const std::vector<Entry> entries = {Symbol(*drawn), Symbol(*onlyPoint)};
+    auto generic = MakeMaster(0);
+    CMyArray<WORD, WORD> codes;
+    codes.Add('T');
+    codes.Add(0x0141); // only the low byte is a code
+    generic->m_AnnotationPointArray.Add(new CAnnotationPoint(CPointD(0.3, -0.3), 7, codes));
+    const std::vector<Entry> entries = {Symbol(*generic), Symbol(*drawn), Symbol(*onlyPoint)};
 
     CQuorvexDataFile old("symbols.qvd");
     EXPECT_EQ(ReadFromMemory(old, MakeDataFile(2, entries)), 0u);
-    EXPECT_EQ(FilledSlots(old), (std::vector<int>{5}));
-    EXPECT_TRUE(old.GetMaster(5)->m_AnnotationPointArray.IsEmpty());
+    EXPECT_EQ(FilledSlots(old), (std::vector<int>{0, 15}));
+    EXPECT_TRUE(old.GetMaster(15)->m_AnnotationPointArray.IsEmpty());
+    ASSERT_EQ(old.GetMaster(0)->m_AnnotationPointArray.GetSize(), 1);
+    const CAnnotationPoint* upgraded = old.GetMaster(0)->m_AnnotationPointArray[0];
+    ASSERT_EQ(upgraded->m_ItemIds.GetSize(), 2);
+    EXPECT_EQ(upgraded->m_ItemIds[0], 2);
+    EXPECT_EQ(upgraded->m_ItemIds[1], 2);
+    ReleaseComponentPrototypes();
 
     CQuorvexDataFile current("symbols.qvd");
     EXPECT_EQ(ReadFromMemory(current, MakeDataFile(3, entries)), 0u);
-    EXPECT_EQ(FilledSlots(current), (std::vector<int>{5, 6}));
-    EXPECT_EQ(current.GetMaster(5)->m_AnnotationPointArray.GetSize(), 1);
-    EXPECT_EQ(current.GetMaster(6)->m_AnnotationPointArray.GetSize(), 1);
+    EXPECT_EQ(FilledSlots(current), (std::vector<int>{0, 15, 2953}));
+    EXPECT_EQ(current.GetMaster(15)->m_AnnotationPointArray.GetSize(), 1);
+    EXPECT_EQ(current.GetMaster(2953)->m_AnnotationPointArray.GetSize(), 1);
+    // A current file's codes are item ids already.
+    EXPECT_EQ(current.GetMaster(0)->m_AnnotationPointArray[0]->m_ItemIds[0], 'T');
 }
 
 TEST(CQuorvexDataFile, SlotCountTheStreamCannotHoldFailsBeforeSizing)

@@ -1,5 +1,6 @@
 #include "platform/qt/CQtMainWindow.h"
 
+#include "platform/qt/CQtPainterDC.h"
 #include "platform/qt/CQtViewWidget.h"
 
 #include "platform/ui/CMDIChildWnd.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/CStatusBar.h"
 #include "platform/ui/CToolBar.h"
 #include "platform/ui/CView.h"
+#include "platform/ui/CommandPictures.h"
 #include "platform/ui/CWinApp.h"
 
 #include <QAction>
@@ -77,7 +79,47 @@ QIcon MakeIcon(const CString& tooltip, int colourIndex)
     return QIcon(pixmap);
 }
 
+// Our drawing of a command at the toolbar's size and, for high-density screens, at twice it.
+QIcon DrawnIcon(const std::function<void(CDC&, int)>& draw)
+{
+    QIcon icon;
+    for (const int ratio : {1, 2}) {
+        const int size = 24 * ratio;
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        {
+            QPainter painter(&pixmap);
+            painter.setRenderHint(QPainter::Antialiasing);
+            CQtPainterDC dc(&painter, CDeviceCaps::Screen(size, size));
+            draw(dc, size);
+        }
+        pixmap.setDevicePixelRatio(ratio);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 } // namespace
+
+QIcon CQtMainWindow::CommandIcon(UINT id, const CString& name, int colourIndex)
+{
+    auto made = m_CommandIcons.find(id);
+    if (made == m_CommandIcons.end()) {
+        QIcon icon;
+        CommandPicture picture;
+        if (FindCommandPicture(id, picture)) {
+            const QString theme = ToQt(picture.m_ThemeName);
+            if (!theme.isEmpty() && QIcon::hasThemeIcon(theme))
+                icon = QIcon::fromTheme(theme);
+            else if (picture.m_Draw)
+                icon = DrawnIcon(picture.m_Draw);
+        }
+        made = m_CommandIcons.emplace(id, icon).first;
+    }
+    if (made->second.isNull() && colourIndex >= 0)
+        return MakeIcon(name, colourIndex);
+    return made->second;
+}
 
 CQtMainWindow::CQtMainWindow(CMDIFrameWnd& frame, CWinApp& app) : m_Frame(frame), m_App(app)
 {
@@ -161,7 +203,7 @@ void CQtMainWindow::FillMenu(QMenu* qmenu, const std::shared_ptr<CMenu>& menu)
         QString label;
         QKeySequence shortcut;
         SplitMenuText(item.text, label, shortcut);
-        QAction* action = qmenu->addAction(label);
+        QAction* action = qmenu->addAction(CommandIcon(item.nID, item.text, -1), label);
         action->setData(item.nID);
         action->setShortcut(shortcut);
         action->setEnabled(item.enabled);
@@ -202,7 +244,7 @@ QToolBar* CQtMainWindow::MakeToolBar(CToolBar& bar, int colourIndex)
             continue;
         }
         const UINT id = button.nID;
-        auto* action = new QAction(MakeIcon(button.tooltip, colourIndex), ToQt(button.tooltip), qbar);
+        auto* action = new QAction(CommandIcon(id, button.tooltip, colourIndex), ToQt(button.tooltip), qbar);
         action->setData(id);
         action->setToolTip(ToQt(button.tooltip));
         QObject::connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });

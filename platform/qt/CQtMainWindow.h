@@ -6,6 +6,7 @@
 
 #include "platform/core/Types.h"
 
+#include <QIcon>
 #include <QMainWindow>
 
 #include <map>
@@ -61,6 +62,10 @@ private:
     void RebuildMenuBar();
     void FillMenu(QMenu* qmenu, const std::shared_ptr<CMenu>& menu);
     QToolBar* MakeToolBar(CToolBar& bar, int colourIndex);
+    // The command's picture: the icon theme's when it has the command's, else our drawing of
+    // it (at toolbar size and twice that), else for a toolbar button a lettered tile in the
+    // bar's colour (colourIndex < 0: none). Pictures are made once per command.
+    QIcon CommandIcon(UINT id, const CString& name, int colourIndex);
     void AddChild(CMDIChildWnd* child);
     void RemoveChild(CMDIChildWnd* child);
     void ActivateChild(CMDIChildWnd* child);
@@ -84,6 +89,7 @@ private:
     std::vector<QAction*> m_MenuBarActions; // every action of the menu bar as last filled
     CMenu* m_pBuiltMenuRoot = nullptr;      // first pop-up the menu bar was built from
     std::map<CMDIChildWnd*, QMdiSubWindow*> m_Children;
+    std::map<UINT, QIcon> m_CommandIcons; // made pictures by command; a null icon for none
     bool m_bSyncPending = false;
     bool m_bSyncing = false;
     bool m_bFrameGone = false;

@@ -33,6 +33,10 @@
 // --shape-properties opens the properties of the first project's shapes after the commands
 // (pictured like any dialog). --save-as saves the first open project under the path given, after
 // the commands.
+// --heating-loop draws a small heating loop (pump, pipes, tees, specialties and a load) into the
+// first open project (a new one when none is open), before the commands run.
+// --gallery writes, instead of the window, every symbol of the equipment data file the program
+// loaded, labelled with its master id and family.
 #include "app/CQuorvexApp.h"
 #include "app/CQuorvexDoc.h"
 #include "model/CComponent.h"
@@ -52,6 +56,8 @@
 #include "platform/ui/CView.h"
 #include "platform/ui/FrameworkIds.h"
 #include "sheets/CPSCommonProjectDispObj.h"
+#include "tools/screenshot/HeatingLoop.h"
+#include "tools/screenshot/SymbolGallery.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -375,6 +381,8 @@ int main(int argc, char** argv)
     bool listCommands = false;
     std::string saveAs;
     int timeout = 60;
+    bool gallery = false;
+    bool heatingLoop = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--open") == 0 && i + 1 < argc)
             open.emplace_back(argv[++i]);
@@ -405,6 +413,10 @@ int main(int argc, char** argv)
             sample = true;
         else if (std::strcmp(argv[i], "--shape-properties") == 0)
             shapeProperties = true;
+        else if (std::strcmp(argv[i], "--gallery") == 0)
+            gallery = true;
+        else if (std::strcmp(argv[i], "--heating-loop") == 0)
+            heatingLoop = true;
         else if (std::strcmp(argv[i], "--sheet") == 0 && i + 1 < argc)
             sheetPage = argv[++i];
         else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc)
@@ -415,7 +427,7 @@ int main(int argc, char** argv)
     if (output.empty() && !listCommands) {
         std::fprintf(stderr, "usage: vantrel-screenshot [--size WxH] [--open project] [--sample] [--fixed-printer] "
                              "[--timeout seconds] [--command id|name | --move x,y | --click x,y]... "
-                             "[--shape-properties] [--save-as project] [--sheet notes|cost|documents|hidden] "
+                             "[--shape-properties] [--save-as project] [--sheet notes|cost|documents|hidden] [--heating-loop] [--gallery] "
                              "out.png\n"
                              "       vantrel-screenshot --list-commands\n");
         return 2;
@@ -473,6 +485,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vantrel-screenshot: the program did not start\n");
         return 1;
     }
+    if (gallery) {
+        const CQuorvexDataFile* dataFile = GetEquipmentDataFile();
+        if (!dataFile || !WriteSymbolGallery(*dataFile, output)) {
+            std::fprintf(stderr, "vantrel-screenshot: no data file, or %s could not be written\n", output.c_str());
+            return 1;
+        }
+        std::printf("symbol gallery: %s\n", output.c_str());
+        return 0;
+    }
     CQtMainWindow* window = desktop.GetMainWindow();
     window->resize(width, height);
     desktop.ProcessEvents();
@@ -484,6 +505,16 @@ int main(int argc, char** argv)
             for (unsigned id : ids)
                 std::printf("%u\t%s\n", id, name.c_str());
         return 0;
+    }
+    if (heatingLoop) {
+        if (!FirstOpenProject(app))
+            window->RunCommand(ID_FILE_NEW);
+        desktop.ProcessEvents();
+        if (CQuorvexDoc* doc = FirstOpenProject(app)) {
+            DrawHeatingLoop(*doc->GetProject());
+            doc->UpdateAllViews(nullptr);
+        }
+        desktop.ProcessEvents();
     }
     if (sample) {
         if (!FirstOpenProject(app))

@@ -4,6 +4,7 @@
 #include "model/CComponentMaster.h"
 #include "model/CConnectPointMaster.h"
 #include "model/CQuorvexDataFile.h"
+#include "model/project/ComponentFamilyTable.h"
 #include "tools/qvdbuild/CSymbolSource.h"
 
 #include <memory>
@@ -104,4 +105,63 @@ TEST_F(PumpSymbolsTest, EveryMasterOfEveryChoiceShips)
             }
         }
     }
+}
+
+namespace {
+
+// Releases the cached prototypes, so that no test sees another's.
+class PumpPrototypeTest : public PumpTest {
+protected:
+    void TearDown() override { ReleaseComponentPrototypes(); }
+};
+
+} // namespace
+
+// Every row of the pump family names the variant whose symbol it is: a pump given the row's
+// type, diffusers and flanges, shown in the row's view, chooses that id; its prototype is a pump
+// with a separately drawn drive on the row's floor-plan side.
+TEST_F(PumpPrototypeTest, EveryRowIsTheInverseOfTheSymbolChoice)
+{
+    const ComponentFamily& pumps = ComponentFamilyTable[76];
+    ASSERT_STREQ(pumps.m_ClassName, "CPump");
+    std::set<WORD> ids;
+    for (int r = 0; r < pumps.m_RowCount; ++r) {
+        const WORD id = pumps.GetId(r);
+        SCOPED_TRACE(id);
+        ids.insert(id);
+        CPump pump(&m_Project, 0, pumps.GetByte(r, 4));
+        const WORD diffusers = static_cast<WORD>((pumps.GetByte(r, 5) ? 0x0010 : 0) | (pumps.GetByte(r, 6) ? 0x0020 : 0));
+        pump.m_PumpOptions = static_cast<WORD>((pump.m_PumpOptions & ~0x0030) | diffusers);
+        pump.m_Flanges = pumps.GetByte(r, 7);
+        pump.m_bFloorPlan = pumps.GetByte(r, 2) != 0;
+        CPump shown(pump);
+        shown.m_bTopView = pumps.GetByte(r, 3) != 0;
+        EXPECT_EQ(pump.GetMasterId(&shown), id);
+
+        auto* prototype = dynamic_cast<CPump*>(GetComponentPrototype(&m_Project, id));
+        ASSERT_NE(prototype, nullptr);
+        EXPECT_EQ(prototype->m_DriveBy, 2);
+        EXPECT_EQ(prototype->m_bFloorPlan, pumps.GetByte(r, 2) != 0);
+        EXPECT_EQ(GetComponentPrototype(&m_Project, id), prototype);
+    }
+    EXPECT_EQ(ids.size(), 76u);
+}
+
+// An old data file's one-byte annotation codes become the pump's items: a blank stands for flow,
+// head and portion (10, 11, 19), any other code for the tag (2); each code in its order.
+TEST_F(PumpPrototypeTest, OldAnnotationCodesExpandThroughThePumpPrototype)
+{
+    CComponentMaster master(490);
+    CMyArray<WORD, WORD> codes;
+    codes.Add(' ');
+    codes.Add('T');
+    master.m_AnnotationPointArray.Add(new CAnnotationPoint(CPointD(0.3, -0.3), 7, codes));
+    master.UpgradeAnnotationPoints(&m_Project);
+    ASSERT_EQ(master.m_AnnotationPointArray.GetSize(), 1);
+    const CMyArray<WORD, WORD>& items = master.m_AnnotationPointArray[0]->m_ItemIds;
+    ASSERT_EQ(items.GetSize(), 4);
+    EXPECT_EQ(items[0], 10);
+    EXPECT_EQ(items[1], 11);
+    EXPECT_EQ(items[2], 19);
+    EXPECT_EQ(items[3], 2);
 }

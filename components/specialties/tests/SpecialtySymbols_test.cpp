@@ -7,6 +7,7 @@
 #include "model/CComponentMaster.h"
 #include "model/CConnectPointMaster.h"
 #include "model/CQuorvexDataFile.h"
+#include "model/project/ComponentFamilyTable.h"
 #include "model/project/ComponentTypeCatalogue.h"
 #include "model/project/ProjectClassFactory.h"
 #include "tools/qvdbuild/CSymbolSource.h"
@@ -108,5 +109,64 @@ TEST_F(SpecialtySymbolsTest, TheClassesAreRegisteredForFilesAndTheTypeCatalogue)
         EXPECT_FALSE(component->HasModel());
         component->m_Model = "M-1";
         EXPECT_TRUE(component->HasModel());
+    }
+}
+
+namespace {
+
+// Releases the cached prototypes, so that no test sees another's.
+class SpecialtyPrototypeTest : public SpecialtyTest {
+protected:
+    void TearDown() override { ReleaseComponentPrototypes(); }
+};
+
+// A specialty of the row's type, shown in the row's view, chooses the row's id.
+template <class T>
+WORD ChosenId(CProject& project, const ComponentFamily& family, int r)
+{
+    T component(&project);
+    component.m_Type = family.GetByte(r, 4);
+    component.m_bFloorPlan = family.GetByte(r, 2) != 0;
+    T shown(component);
+    shown.m_bTopView = family.GetByte(r, 3) != 0;
+    return component.GetMasterId(&shown);
+}
+
+} // namespace
+
+TEST_F(SpecialtyPrototypeTest, RowsInvertTheSymbolChoiceAndPrototypesFollowTheTable)
+{
+    struct Case {
+        int family;
+        const char* className;
+        int rows;
+        DWORD quantity; // the neutralizer's prototypes count two units
+    };
+    const Case cases[] = {
+        {17, "CCondensateNeutralizer", 36, 2},
+        {42, "CFlowSwitch", 4, 1},
+        {44, "CFluidFilter", 6, 1},
+    };
+    for (const Case& c : cases) {
+        const ComponentFamily& family = ComponentFamilyTable[c.family];
+        ASSERT_STREQ(family.m_ClassName, c.className);
+        ASSERT_EQ(family.m_RowCount, c.rows);
+        for (int r = 0; r < family.m_RowCount; ++r) {
+            const WORD id = family.GetId(r);
+            SCOPED_TRACE(testing::Message() << c.className << " " << id);
+            WORD chosen = 0;
+            if (c.family == 17)
+                chosen = ChosenId<CCondensateNeutralizer>(m_Project, family, r);
+            else if (c.family == 42)
+                chosen = ChosenId<CFlowSwitch>(m_Project, family, r);
+            else
+                chosen = ChosenId<CFluidFilter>(m_Project, family, r);
+            EXPECT_EQ(chosen, id);
+            CComponent* prototype = GetComponentPrototype(&m_Project, id);
+            ASSERT_NE(prototype, nullptr);
+            EXPECT_STREQ(prototype->GetRuntimeClass()->m_lpszClassName, c.className);
+            EXPECT_EQ(prototype->m_Quantity, c.quantity);
+            EXPECT_EQ(prototype->m_bFloorPlan, family.GetByte(r, 2) != 0);
+        }
     }
 }

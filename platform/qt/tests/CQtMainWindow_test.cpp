@@ -84,6 +84,39 @@ TEST_F(QtMainWindowTest, WindowIsBuiltFromTheTables)
     EXPECT_EQ(m_Window->statusBar()->findChildren<QLabel*>().size(), 6);
 }
 
+TEST_F(QtMainWindowTest, ButtonsAndMenuItemsShowTheirCommandsPictures)
+{
+    const auto firstAction = [this](UINT id) -> QAction* {
+        const std::vector<QAction*> actions = m_Window->FindActions(id);
+        return actions.empty() ? nullptr : actions.front();
+    };
+    // An insert command shows its component's symbol, drawn at the toolbar's size and at twice
+    // it for high-density screens.
+    QAction* pump = firstAction(34722);
+    ASSERT_NE(pump, nullptr);
+    const QList<QSize> sizes = pump->icon().availableSizes();
+    EXPECT_TRUE(sizes.contains(QSize(24, 24))) << sizes.size();
+    const QPixmap twice = pump->icon().pixmap(QSize(24, 24), 2.0);
+    EXPECT_EQ(twice.size(), QSize(48, 48));
+    // Standard commands have a picture: the theme's or our own drawing.
+    for (UINT id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_EDIT_UNDO, 35210u}) {
+        QAction* action = firstAction(id);
+        ASSERT_NE(action, nullptr) << id;
+        EXPECT_FALSE(action->icon().isNull()) << id;
+    }
+    // A button whose command has no picture yet keeps a tile of its own.
+    QAction* wizard = firstAction(35003);
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_FALSE(wizard->icon().isNull());
+    EXPECT_FALSE(wizard->icon().availableSizes().contains(QSize(48, 48)));
+    // The menu bar's items carry the same pictures.
+    bool newHasPicture = false;
+    for (QAction* a : m_Window->FindActions(ID_FILE_NEW))
+        if (!a->parentWidget() || !qobject_cast<QToolBar*>(a->parentWidget()))
+            newHasPicture = newHasPicture || !a->icon().isNull();
+    EXPECT_TRUE(newHasPicture);
+}
+
 TEST_F(QtMainWindowTest, CommandsFollowTheUpdatePass)
 {
     // Without a document the document commands have nobody to answer them.
