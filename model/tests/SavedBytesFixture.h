@@ -36,7 +36,9 @@ inline void ExpectSameAsFixture(const std::vector<BYTE>& bytes, const std::strin
     const std::string path = std::string(VT_SOURCE_DIR) + "/" + relativePath;
     const std::string hex = ToHex(bytes);
     if (std::getenv("VT_WRITE_FIXTURES")) {
-        std::ofstream(path, std::ios::binary) << hex;
+        std::ofstream out(path, std::ios::binary);
+        out << hex;
+        ASSERT_TRUE(out) << "could not write " << path;
         return;
     }
     std::ifstream in(path, std::ios::binary);
