@@ -287,7 +287,7 @@ bool Differ(const Table<Object, Rows, SeasonRows>& table, const Object& a, const
 {
     bool differs = false;
     auto each = [&](const auto&... items) {
-        (... || [&](const auto& item) {
+        (void)(... || [&](const auto& item) {
             if constexpr (Detail::IsRowType<std::remove_cvref_t<decltype(item)>>::value) {
                 if (!item.Has(Compared))
                     return false;
