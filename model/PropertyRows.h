@@ -232,10 +232,20 @@ template <class Object, auto... Path> struct Row {
     static constexpr const void* Id() { return &Detail::TypeTag<Row>::m_Tag; }
 };
 
-// A step of loading that rows cannot say (a field older versions held and today's do not, a
-// form converted), called in its place in the record. season is -1 outside the season rows.
-template <class Object> struct LoadStep {
-    void (*m_Load)(CArchive& ar, CQuorvexFile* file, Object& object, WORD version, int season) = nullptr;
+// A piece of the record that rows cannot say (a counted list, values of several members written
+// in turn, a field older versions held and today's do not), written and read by the class's
+// own functions in its place in the record; either may be left out. season is -1 outside the
+// season rows. The members it writes have rows that are compared and copied, not stored.
+// What one step of a record being read leaves for a later step of the same record (the count
+// of a list whose values come later).
+struct LoadState {
+    int m_Count = 0;
+};
+
+template <class Object> struct Step {
+    void (*m_Store)(CArchive& ar, CQuorvexFile* file, Object& object, int season) = nullptr;
+    void (*m_Load)(CArchive& ar, CQuorvexFile* file, Object& object, WORD version, int season,
+                   LoadState& state) = nullptr;
 };
 
 namespace Detail {
@@ -256,7 +266,7 @@ constexpr Table<Object, Rows, SeasonRows> MakeTable(Rows rows, SeasonRows season
     return {rows, seasonRows};
 }
 
-// Calls visit(row) for every row of the table (both parts), skipping the load steps.
+// Calls visit(row) for every row of the table (both parts), skipping the steps.
 template <class TableT, class Visit> constexpr void ForEachRow(const TableT& table, Visit&& visit)
 {
     auto each = [&](const auto&... items) {
@@ -322,7 +332,10 @@ void Store(const Table<Object, Rows, SeasonRows>& table, CArchive& ar, CQuorvexF
     auto each = [&](int season, const auto&... items) {
         (
             [&](const auto& item) {
-                if constexpr (Detail::IsRowType<std::remove_cvref_t<decltype(item)>>::value) {
+                if constexpr (!Detail::IsRowType<std::remove_cvref_t<decltype(item)>>::value) {
+                    if (item.m_Store)
+                        item.m_Store(ar, file, object, season);
+                } else {
                     if (!item.Has(Stored) || item.m_Until != Current)
                         return;
                     auto& value = item.Get(object);
@@ -345,12 +358,13 @@ void Store(const Table<Object, Rows, SeasonRows>& table, CArchive& ar, CQuorvexF
 }
 
 // Reads the record of file version version: each stored row the version holds, in order, and
-// the load steps in their places; a row the version lacks keeps its value, or takes its default
+// the steps in their places; a row the version lacks keeps its value, or takes its default
 // when it is reset when absent.
 template <class Object, class Rows, class SeasonRows>
 void Load(const Table<Object, Rows, SeasonRows>& table, CArchive& ar, CQuorvexFile* file, Object& object,
           WORD version)
 {
+    LoadState state;
     auto each = [&](int season, const auto&... items) {
         (
             [&](const auto& item) {
@@ -383,8 +397,8 @@ void Load(const Table<Object, Rows, SeasonRows>& table, CArchive& ar, CQuorvexFi
                         }
                     }
                     Detail::Read(ar, file, value);
-                } else {
-                    item.m_Load(ar, file, object, version, season);
+                } else if (item.m_Load) {
+                    item.m_Load(ar, file, object, version, season, state);
                 }
             }(items),
             ...);

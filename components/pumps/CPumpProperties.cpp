@@ -69,7 +69,7 @@ void ReadOtherHeadLossName(CArchive& ar, CPump& p, WORD v)
         ar >> p.m_OtherHeadLossName;
 }
 
-void ReadSeasonOtherHeadLossName(CArchive& ar, CQuorvexFile*, CPump& p, WORD v, int)
+void ReadSeasonOtherHeadLossName(CArchive& ar, CQuorvexFile*, CPump& p, WORD v, int, Property::LoadState&)
 {
     if (v != 12)
         return;
@@ -80,14 +80,14 @@ void ReadSeasonOtherHeadLossName(CArchive& ar, CQuorvexFile*, CPump& p, WORD v, 
         p.m_OtherHeadLossName = name;
 }
 
-void ClearSelectionInputs(CArchive&, CQuorvexFile*, CPump& p, WORD, int)
+void ClearSelectionInputs(CArchive&, CQuorvexFile*, CPump& p, WORD, int, Property::LoadState&)
 {
     p.m_SelectionInputs = PumpSelectionData{};
 }
 
 // Before version 9 the whole selection input lay in each season; the season-free fields of the
 // cooling season's copy are the last ones read and stand.
-void ReadOldSeasonSelectionInputs(CArchive& ar, CQuorvexFile*, CPump& p, WORD v, int s)
+void ReadOldSeasonSelectionInputs(CArchive& ar, CQuorvexFile*, CPump& p, WORD v, int s, Property::LoadState&)
 {
     if (v < 1 || v >= 9)
         return;
@@ -126,7 +126,7 @@ using Property::Result;
 using Property::Scheduled;
 using Property::Stored;
 template <auto... Path> using PumpRow = Property::Row<CPump, Path...>;
-using PumpStep = Property::LoadStep<CPump>;
+using PumpStep = Property::Step<CPump>;
 // A field of the selection input: stored and compared; the input is copied as a whole.
 template <auto Member> using InputRow = PumpRow<&CPump::m_SelectionInputs, Member>;
 constexpr unsigned SelectionInput = Stored | Compared;
@@ -134,7 +134,7 @@ constexpr unsigned SelectionInput = Stored | Compared;
 // clang-format off
 constexpr auto PumpTable = Property::MakeTable<CPump>(
     std::tuple{
-        PumpStep{ClearSelectionInputs},
+        PumpStep{.m_Load = ClearSelectionInputs},
         PumpRow<&CPump::m_PumpOptions>{.m_Default = PumpOption::Defaults, .m_Read = ReadPumpOptions},
         PumpRow<&CPump::m_Medium>{.m_Flags = Input | ResetWhenAbsent, .m_Default = ConnectionType::Hydronic, .m_Since = 19},
         PumpRow<&CPump::m_Recirculation>{.m_Flags = Input | ResetWhenAbsent, .m_Default = false, .m_Since = 19},
@@ -251,7 +251,7 @@ constexpr auto PumpTable = Property::MakeTable<CPump>(
         PumpRow<&CPump::m_VenturiHeadLoss>{.m_Quantity = 1702, .m_Label = "Venturi"},
         PumpRow<&CPump::m_MiscValvesHeadLoss>{.m_Default = 4.0, .m_Quantity = 1702, .m_Label = "Miscellaneous valves"},
         PumpRow<&CPump::m_SuctionDiffuserHeadLoss>{.m_Flags = Input | ResetWhenAbsent, .m_Quantity = 1702, .m_Label = "Suction diffuser", .m_Since = 10},
-        PumpStep{ReadSeasonOtherHeadLossName},
+        PumpStep{.m_Load = ReadSeasonOtherHeadLossName},
         PumpRow<&CPump::m_OtherHeadLoss>{.m_Quantity = 1702, .m_Label = "Other"},
         PumpRow<&CPump::m_BalancingValvePressureDrop>{.m_Quantity = 1700, .m_Label = "Balancing valve", .m_Since = 19},
         PumpRow<&CPump::m_ControlValvePressureDrop>{.m_Quantity = 1700, .m_Label = "Control valve", .m_Since = 19},
@@ -265,7 +265,7 @@ constexpr auto PumpTable = Property::MakeTable<CPump>(
         InputRow<&PumpSelectionData::m_Flow>{.m_Flags = SelectionInput, .m_Since = 9, .m_Tolerance = 1e-9},
         InputRow<&PumpSelectionData::m_FlowPortion>{.m_Flags = SelectionInput, .m_Since = 9},
         InputRow<&PumpSelectionData::m_Head>{.m_Flags = SelectionInput, .m_Since = 9, .m_Tolerance = 1e-9},
-        PumpStep{ReadOldSeasonSelectionInputs},
+        PumpStep{.m_Load = ReadOldSeasonSelectionInputs},
     });
 // clang-format on
 

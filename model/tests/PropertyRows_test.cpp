@@ -33,7 +33,8 @@ constexpr auto GadgetTable = Property::MakeTable<CGadget>(
     },
     std::tuple{
         GadgetRow<&CGadget::m_Flow>{.m_Default = 1.5, .m_Quantity = 1101, .m_Tolerance = 0.01},
-        Property::LoadStep<CGadget>{[](CArchive& ar, CQuorvexFile*, CGadget& g, WORD version, int season) {
+        Property::Step<CGadget>{.m_Load = [](CArchive& ar, CQuorvexFile*, CGadget& g, WORD version, int season,
+                                                 Property::LoadState&) {
             g.m_Steps += 10 * season + 1;
             if (version == 1) {
                 BYTE dropped = 0;
