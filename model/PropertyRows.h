@@ -31,12 +31,12 @@ namespace Property {
 
 // What is done with a row's value.
 enum : unsigned {
-    Stored = 0x01,     // written to and read from the project file
-    Compared = 0x02,   // a difference makes the objects differ
-    Copied = 0x04,     // copied with the object
-    Scheduled = 0x08,  // shown in the family's schedules
+    Stored = 0x01,          // written to and read from the project file
+    Compared = 0x02,        // a difference makes the objects differ
+    Copied = 0x04,          // copied with the object
+    Scheduled = 0x08,       // shown in the family's schedules
     ResetWhenAbsent = 0x10, // a file version without the field leaves its default, not the value before
-    Derived = 0x20,    // its default comes from the class's own hook; the row's default is not applied
+    Derived = 0x20,         // its default comes from the class's own hook; the row's default is not applied
 };
 // A value the user enters or a selection applies: stored, compared and copied.
 constexpr unsigned Input = Stored | Compared | Copied;
@@ -58,7 +58,8 @@ template <> struct DefaultOf<CString> {
     using Type = const char*;
 };
 // An array takes one default for every element.
-template <class T, std::size_t N> struct DefaultOf<T[N]> : DefaultOf<T> {};
+template <class T, std::size_t N> struct DefaultOf<T[N]> : DefaultOf<T> {
+};
 
 template <class T> struct DefaultSlot {
     using Type = std::optional<T>;
@@ -86,16 +87,23 @@ template <auto First, auto... Rest, class Object> constexpr auto& Resolve(Object
 }
 
 template <class T>
-concept SelfSerializing = requires(T& value, CArchive& ar, CQuorvexFile* file) { value.Serialize(ar, file); };
+concept SelfSerializing = requires(T& value, CArchive& ar, CQuorvexFile* file)
+{
+    value.Serialize(ar, file);
+};
 // A value the archive writes and reads itself (a pointer is never stored).
 template <class T>
-concept Streamable = !std::is_pointer_v<T> && requires(T& value, CArchive& ar) {
+concept Streamable = !std::is_pointer_v<T> && requires(T & value, CArchive& ar)
+{
     ar << value;
     ar >> value;
 };
 template <class T>
-concept Comparable = requires(const T& a, const T& b) {
-    { a != b } -> std::convertible_to<bool>;
+concept Comparable = requires(const T& a, const T& b)
+{
+    {
+        a != b
+        } -> std::convertible_to<bool>;
 };
 
 // A row flagged for work its value's type cannot do: a mistake in the table.
@@ -180,7 +188,10 @@ template <std::size_t> using Any = AnyValue;
 
 template <class T, std::size_t... I> constexpr bool TakesSlots(std::index_sequence<I...>)
 {
-    return requires { T{Any<I>{}...}; };
+    return requires
+    {
+        T{Any<I>{}...};
+    };
 }
 
 template <class T, std::size_t N = 0> constexpr std::size_t SlotCount()
@@ -216,8 +227,8 @@ template <class Object, auto... Path> struct Row {
     int m_Quantity = 0;            // quantity code of the value's unit; 0 for none
     const char* m_Label = nullptr; // the name the pages and schedules show
     int m_HelpId = 0;
-    WORD m_Since = 0;       // first file version that holds it
-    WORD m_Until = Current; // last file version that holds it
+    WORD m_Since = 0;         // first file version that holds it
+    WORD m_Until = Current;   // last file version that holds it
     double m_Tolerance = 0.0; // numbers differ only by more than this
     // Reads the field where older versions hold it in another form (instead of the plain read,
     // in the field's place); called for every version within the row's range.
@@ -249,8 +260,10 @@ template <class Object> struct Step {
 };
 
 namespace Detail {
-template <class T> struct IsRowType : std::false_type {};
-template <class Object, auto... Path> struct IsRowType<Row<Object, Path...>> : std::true_type {};
+template <class T> struct IsRowType : std::false_type {
+};
+template <class Object, auto... Path> struct IsRowType<Row<Object, Path...>> : std::true_type {
+};
 } // namespace Detail
 
 // The rows of a class: those written once, then those of each season (written season by
@@ -281,132 +294,174 @@ template <class TableT, class Visit> constexpr void ForEachRow(const TableT& tab
     std::apply(each, table.m_SeasonRows);
 }
 
-// Copies every copied row's value from other.
-template <class Object, class Rows, class SeasonRows>
-void Copy(const Table<Object, Rows, SeasonRows>& table, Object& to, const Object& from)
+// The work derived from a table takes the table itself as its template argument, so that each
+// row's flags, versions and hooks are known while compiling: what a row does not take part in
+// leaves no code, and the rest is the field-by-field code one would write by hand.
+namespace Detail {
+
+template <std::size_t... I, class F> constexpr void ForIndex(std::index_sequence<I...>, F&& f)
 {
-    ForEachRow(table, [&](const auto& row) {
-        if (row.Has(Copied))
-            Detail::AssignCopy(row.Get(to), row.Get(from));
-    });
+    (f(std::integral_constant<std::size_t, I>{}), ...);
+}
+template <std::size_t... I, class F> constexpr bool AnyIndex(std::index_sequence<I...>, F&& f)
+{
+    return (f(std::integral_constant<std::size_t, I>{}) || ...);
+}
+template <class Tuple> constexpr auto IndexesOf(const Tuple&)
+{
+    return std::make_index_sequence<std::tuple_size_v<Tuple>>{};
+}
+
+// The item at index I of part Part (0 the rows written once, 1 the season rows).
+template <const auto& TableV, int Part, std::size_t I> constexpr const auto& ItemAt()
+{
+    if constexpr (Part == 0)
+        return std::get<I>(TableV.m_Rows);
+    else
+        return std::get<I>(TableV.m_SeasonRows);
+}
+
+template <const auto& TableV, int Part> constexpr auto PartIndexes()
+{
+    if constexpr (Part == 0)
+        return IndexesOf(TableV.m_Rows);
+    else
+        return IndexesOf(TableV.m_SeasonRows);
+}
+
+template <const auto& TableV, int Part, std::size_t I>
+constexpr bool IsRowAt = IsRowType<std::remove_cvref_t<decltype(ItemAt<TableV, Part, I>())>>::value;
+
+template <const auto& TableV, int Part, std::size_t I, class Object> void CopyAt(Object& to, const Object& from)
+{
+    if constexpr (IsRowAt<TableV, Part, I>) {
+        constexpr const auto& row = ItemAt<TableV, Part, I>();
+        if constexpr (row.Has(Copied))
+            AssignCopy(row.Get(to), row.Get(from));
+    }
+}
+
+template <const auto& TableV, int Part, std::size_t I, class Object> bool DifferAt(const Object& a, const Object& b)
+{
+    if constexpr (IsRowAt<TableV, Part, I>) {
+        constexpr const auto& row = ItemAt<TableV, Part, I>();
+        if constexpr (!row.Has(Compared))
+            return false;
+        else if constexpr (row.m_Differs != nullptr)
+            return row.m_Differs(row.Get(a), row.Get(b));
+        else
+            return ValuesDiffer(row.Get(a), row.Get(b), row.m_Tolerance);
+    } else {
+        return false;
+    }
+}
+
+template <const auto& TableV, int Part, std::size_t I, class Object> void DefaultAt(Object& object)
+{
+    if constexpr (IsRowAt<TableV, Part, I>) {
+        constexpr const auto& row = ItemAt<TableV, Part, I>();
+        if constexpr (!row.Has(Derived))
+            AssignDefault(row.Get(object), row.m_Default);
+    }
+}
+
+template <const auto& TableV, int Part, std::size_t I, class Object>
+void StoreAt(CArchive& ar, CQuorvexFile* file, Object& object, int season)
+{
+    constexpr const auto& item = ItemAt<TableV, Part, I>();
+    if constexpr (!IsRowAt<TableV, Part, I>) {
+        if constexpr (item.m_Store != nullptr)
+            item.m_Store(ar, file, object, season);
+    } else if constexpr (item.Has(Stored) && item.m_Until == Current) {
+        auto& value = item.Get(object);
+        if constexpr (Part == 1 && std::is_array_v<std::remove_reference_t<decltype(value)>>)
+            Write(ar, file, value[season]);
+        else
+            Write(ar, file, value);
+    }
+}
+
+template <const auto& TableV, int Part, std::size_t I, class Object>
+void LoadAt(CArchive& ar, CQuorvexFile* file, Object& object, WORD version, int season, LoadState& state)
+{
+    constexpr const auto& item = ItemAt<TableV, Part, I>();
+    if constexpr (!IsRowAt<TableV, Part, I>) {
+        if constexpr (item.m_Load != nullptr)
+            item.m_Load(ar, file, object, version, season, state);
+    } else if constexpr (item.Has(Stored)) {
+        auto& whole = item.Get(object);
+        auto& value = [&]() -> auto&
+        {
+            if constexpr (Part == 1 && std::is_array_v<std::remove_reference_t<decltype(whole)>>)
+                return whole[season];
+            else
+                return whole;
+        }
+        ();
+        if (!item.IsIn(version)) {
+            if constexpr (item.Has(ResetWhenAbsent))
+                AssignDefault(value, item.m_Default);
+            return;
+        }
+        if constexpr (item.m_Read != nullptr)
+            item.m_Read(ar, object, version);
+        else
+            Read(ar, file, value);
+    }
+}
+
+} // namespace Detail
+
+// Copies every copied row's value from other.
+template <const auto& TableV, class Object> void Copy(Object& to, const Object& from)
+{
+    Detail::ForIndex(Detail::PartIndexes<TableV, 0>(), [&](auto i) { Detail::CopyAt<TableV, 0, i>(to, from); });
+    Detail::ForIndex(Detail::PartIndexes<TableV, 1>(), [&](auto i) { Detail::CopyAt<TableV, 1, i>(to, from); });
 }
 
 // True when a compared row's value differs.
-template <class Object, class Rows, class SeasonRows>
-bool Differ(const Table<Object, Rows, SeasonRows>& table, const Object& a, const Object& b)
+template <const auto& TableV, class Object> bool Differ(const Object& a, const Object& b)
 {
-    bool differs = false;
-    auto each = [&](const auto&... items) {
-        (void)(... || [&](const auto& item) {
-            if constexpr (Detail::IsRowType<std::remove_cvref_t<decltype(item)>>::value) {
-                if (!item.Has(Compared))
-                    return false;
-                differs = item.m_Differs ? item.m_Differs(item.Get(a), item.Get(b))
-                                         : Detail::ValuesDiffer(item.Get(a), item.Get(b), item.m_Tolerance);
-                return differs;
-            } else {
-                return false;
-            }
-        }(items));
-    };
-    std::apply(each, table.m_Rows);
-    if (!differs)
-        std::apply(each, table.m_SeasonRows);
-    return differs;
+    return Detail::AnyIndex(Detail::PartIndexes<TableV, 0>(),
+                            [&](auto i) { return Detail::DifferAt<TableV, 0, i>(a, b); }) ||
+           Detail::AnyIndex(Detail::PartIndexes<TableV, 1>(),
+                            [&](auto i) { return Detail::DifferAt<TableV, 1, i>(a, b); });
 }
 
 // Every row's default, but those whose default the class derives itself.
-template <class Object, class Rows, class SeasonRows>
-void SetDefaults(const Table<Object, Rows, SeasonRows>& table, Object& object)
+template <const auto& TableV, class Object> void SetDefaults(Object& object)
 {
-    ForEachRow(table, [&](const auto& row) {
-        if (!row.Has(Derived))
-            Detail::AssignDefault(row.Get(object), row.m_Default);
-    });
+    Detail::ForIndex(Detail::PartIndexes<TableV, 0>(), [&](auto i) { Detail::DefaultAt<TableV, 0, i>(object); });
+    Detail::ForIndex(Detail::PartIndexes<TableV, 1>(), [&](auto i) { Detail::DefaultAt<TableV, 1, i>(object); });
 }
 
-// Writes the stored rows of today's record: the rows once, then the season rows season by season.
-template <class Object, class Rows, class SeasonRows>
-void Store(const Table<Object, Rows, SeasonRows>& table, CArchive& ar, CQuorvexFile* file, Object& object)
+// Writes the stored rows of today's record and the steps: the rows once, then the season rows
+// season by season.
+template <const auto& TableV, class Object> void Store(CArchive& ar, CQuorvexFile* file, Object& object)
 {
-    auto each = [&](int season, const auto&... items) {
-        (
-            [&](const auto& item) {
-                if constexpr (!Detail::IsRowType<std::remove_cvref_t<decltype(item)>>::value) {
-                    if (item.m_Store)
-                        item.m_Store(ar, file, object, season);
-                } else {
-                    if (!item.Has(Stored) || item.m_Until != Current)
-                        return;
-                    auto& value = item.Get(object);
-                    if constexpr (std::is_array_v<std::remove_reference_t<decltype(value)>>) {
-                        if (season >= 0) {
-                            Detail::Write(ar, file, value[season]);
-                            return;
-                        }
-                    }
-                    Detail::Write(ar, file, value);
-                }
-            }(items),
-            ...);
-    };
-    std::apply([&](const auto&... items) { each(-1, items...); }, table.m_Rows);
-    if constexpr (std::tuple_size_v<SeasonRows> > 0) {
-        for (int season = 0; season < 2; ++season)
-            std::apply([&](const auto&... items) { each(season, items...); }, table.m_SeasonRows);
+    Detail::ForIndex(Detail::PartIndexes<TableV, 0>(),
+                     [&](auto i) { Detail::StoreAt<TableV, 0, i>(ar, file, object, -1); });
+    if constexpr (std::tuple_size_v < std::remove_cvref_t < decltype(TableV.m_SeasonRows) >>> 0) {
+        for (int season = 0; season < 2; ++season) {
+            Detail::ForIndex(Detail::PartIndexes<TableV, 1>(),
+                             [&](auto i) { Detail::StoreAt<TableV, 1, i>(ar, file, object, season); });
+        }
     }
 }
 
 // Reads the record of file version version: each stored row the version holds, in order, and
-// the steps in their places; a row the version lacks keeps its value, or takes its default
-// when it is reset when absent.
-template <class Object, class Rows, class SeasonRows>
-void Load(const Table<Object, Rows, SeasonRows>& table, CArchive& ar, CQuorvexFile* file, Object& object,
-          WORD version)
+// the steps in their places; a row the version lacks keeps its value, or takes its default when
+// it is reset when absent.
+template <const auto& TableV, class Object> void Load(CArchive& ar, CQuorvexFile* file, Object& object, WORD version)
 {
     LoadState state;
-    auto each = [&](int season, const auto&... items) {
-        (
-            [&](const auto& item) {
-                using Item = std::remove_cvref_t<decltype(item)>;
-                if constexpr (Detail::IsRowType<Item>::value) {
-                    if (!item.Has(Stored))
-                        return;
-                    auto& value = item.Get(object);
-                    using Value = std::remove_reference_t<decltype(value)>;
-                    if (!item.IsIn(version)) {
-                        if (item.Has(ResetWhenAbsent)) {
-                            if constexpr (std::is_array_v<Value>) {
-                                if (season >= 0) {
-                                    Detail::AssignDefault(value[season], item.m_Default);
-                                    return;
-                                }
-                            }
-                            Detail::AssignDefault(value, item.m_Default);
-                        }
-                        return;
-                    }
-                    if (item.m_Read) {
-                        item.m_Read(ar, object, version);
-                        return;
-                    }
-                    if constexpr (std::is_array_v<Value>) {
-                        if (season >= 0) {
-                            Detail::Read(ar, file, value[season]);
-                            return;
-                        }
-                    }
-                    Detail::Read(ar, file, value);
-                } else if (item.m_Load) {
-                    item.m_Load(ar, file, object, version, season, state);
-                }
-            }(items),
-            ...);
-    };
-    std::apply([&](const auto&... items) { each(-1, items...); }, table.m_Rows);
-    if constexpr (std::tuple_size_v<SeasonRows> > 0) {
-        for (int season = 0; season < 2; ++season)
-            std::apply([&](const auto&... items) { each(season, items...); }, table.m_SeasonRows);
+    Detail::ForIndex(Detail::PartIndexes<TableV, 0>(),
+                     [&](auto i) { Detail::LoadAt<TableV, 0, i>(ar, file, object, version, -1, state); });
+    if constexpr (std::tuple_size_v < std::remove_cvref_t < decltype(TableV.m_SeasonRows) >>> 0) {
+        for (int season = 0; season < 2; ++season) {
+            Detail::ForIndex(Detail::PartIndexes<TableV, 1>(),
+                             [&](auto i) { Detail::LoadAt<TableV, 1, i>(ar, file, object, version, season, state); });
+        }
     }
 }
 

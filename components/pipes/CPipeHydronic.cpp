@@ -275,7 +275,7 @@ CPipeHydronic& CPipeHydronic::operator=(const CPipeHydronic& other)
 
 void CPipeHydronic::CopyData(const CPipeHydronic& o)
 {
-    Property::Copy(PipeTable, *this, o);
+    Property::Copy<PipeTable>(*this, o);
 }
 
 void CPipeHydronic::SetDefaults()
@@ -283,7 +283,7 @@ void CPipeHydronic::SetDefaults()
     m_ClassTag = ClassTag::PipeHydronic;
     m_Coordination = PipeCoordination;
     m_CoordinationAvailable = PipeCoordinationAvailable;
-    Property::SetDefaults(PipeTable, *this);
+    Property::SetDefaults<PipeTable>(*this);
     // The material and its connection type are the project's.
     m_Material = m_pProject ? m_pProject->m_PipeHydronicMaterial : BYTE{0};
     m_FittingConnectionType = 0;
@@ -338,7 +338,7 @@ bool CPipeHydronic::IsDifferent(const CConnector& otherConnector) const
     const auto* other = dynamic_cast<const CPipeHydronic*>(&otherConnector);
     if (!other)
         return true;
-    return Property::Differ(PipeTable, *this, *other);
+    return Property::Differ<PipeTable>(*this, *other);
 }
 
 // ---- Persistence
@@ -348,7 +348,7 @@ void CPipeHydronic::Serialize(CArchive& ar, CQuorvexFile* file)
     CConnector::Serialize(ar, file);
     if (ar.IsStoring()) {
         file->AddObjectVersion(ClassTag::PipeHydronic, ArchiveVersion::PipeHydronic);
-        Property::Store(PipeTable, ar, file, *this);
+        Property::Store<PipeTable>(ar, file, *this);
         return;
     }
 
@@ -364,7 +364,7 @@ void CPipeHydronic::Serialize(CArchive& ar, CQuorvexFile* file)
         m_Coordination &= ~static_cast<DWORD>(0x01);
         return;
     }
-    Property::Load(PipeTable, ar, file, *this, version);
+    Property::Load<PipeTable>(ar, file, *this, version);
     if (m_pProject)
         m_pProject->AdjustNominalSize(m_NominalSize);
 }

@@ -49,27 +49,27 @@ const BYTE* GetPipeHydronicFittingHeadLossMethods();
 // The pipe's properties; each has its row in the table of CPipeHydronic.cpp.
 struct PipeHydronicFields {
     // ---- Persistent members, in archive order
-    BYTE m_PipeFlags; // PipeHydronicFlag bits
-    BYTE m_Material; // material code
-    BYTE m_FittingConnectionType; // fitting connection type code
-    CString m_Location;                                                  // location text
-    CString m_CalloutLabel;                                              // the user's callout; empty: automatic
-    double m_PipeFittingFactor; // number (100): "Input Fitting Factor"
-    BYTE m_FittingHeadLossMethod; // HeadLossMethod code
-    double m_MaxUnitHeadLoss; // ft per 100 ft (1801)
-    double m_MaxVelocity; // ft/s (1901)
-    double m_EnteredLength; // ft (804)
-    double m_NominalSize; // in (800)
-    double m_InsideDiameter; // in (801)
-    int m_FittingCount[PipeHydronicFitting_Total]; // count (100): the user's
-    CCostData m_FittingCostData[PipeHydronicFittingCostData_Total];      // per fitting cost kind
-    BYTE m_SeasonFlags[2]; // bit 0: the temperature is fixed here
-    double m_FittingK[PipeHydronicFitting_Total][2]; // K (101) of one fitting
-    double m_FittingCv[PipeHydronicFitting_Total][2]; // Cv (102) of one fitting
+    BYTE m_PipeFlags;                                               // PipeHydronicFlag bits
+    BYTE m_Material;                                                // material code
+    BYTE m_FittingConnectionType;                                   // fitting connection type code
+    CString m_Location;                                             // location text
+    CString m_CalloutLabel;                                         // the user's callout; empty: automatic
+    double m_PipeFittingFactor;                                     // number (100): "Input Fitting Factor"
+    BYTE m_FittingHeadLossMethod;                                   // HeadLossMethod code
+    double m_MaxUnitHeadLoss;                                       // ft per 100 ft (1801)
+    double m_MaxVelocity;                                           // ft/s (1901)
+    double m_EnteredLength;                                         // ft (804)
+    double m_NominalSize;                                           // in (800)
+    double m_InsideDiameter;                                        // in (801)
+    int m_FittingCount[PipeHydronicFitting_Total];                  // count (100): the user's
+    CCostData m_FittingCostData[PipeHydronicFittingCostData_Total]; // per fitting cost kind
+    BYTE m_SeasonFlags[2];                                          // bit 0: the temperature is fixed here
+    double m_FittingK[PipeHydronicFitting_Total][2];                // K (101) of one fitting
+    double m_FittingCv[PipeHydronicFitting_Total][2];               // Cv (102) of one fitting
     double m_FittingEquivalentLength[PipeHydronicFitting_Total][2]; // ft (804) of one fitting
-    double m_FittingHeadLoss[PipeHydronicFitting_Total][2]; // ft (1702) of one fitting
-    double m_FluidTemperature[2]; // deg F (400); -999 unknown
-    double m_SizingPortion[2]; // fraction (200) of the flow sized for
+    double m_FittingHeadLoss[PipeHydronicFitting_Total][2];         // ft (1702) of one fitting
+    double m_FluidTemperature[2];                                   // deg F (400); -999 unknown
+    double m_SizingPortion[2];                                      // fraction (200) of the flow sized for
 
     // Statuses of the per-fitting values.
     BYTE m_FittingKStatus[PipeHydronicFitting_Total][2];
@@ -80,13 +80,13 @@ struct PipeHydronicFields {
     BYTE m_InsideDiameterStatus;
 
     // ---- Calculated members, not stored
-    BYTE m_InFlaggedLoop; // set by the network rebuild for a flagged loop
-    double m_MatchedNominalSize; // in: the connected pipes' largest size
+    BYTE m_InFlaggedLoop;           // set by the network rebuild for a flagged loop
+    double m_MatchedNominalSize;    // in: the connected pipes' largest size
     double m_MatchedInsideDiameter; // in
     BYTE m_MatchedNominalSizeStatus;
     BYTE m_MatchedInsideDiameterStatus;
     double m_SystemFlow[2]; // gpm
-    double m_Flow[2]; // gpm
+    double m_Flow[2];       // gpm
     double m_DesignFlow[2]; // gpm: m_Flow x m_SizingPortion
     BYTE m_SystemFlowStatus[2];
     BYTE m_FlowStatus[2];
@@ -95,22 +95,22 @@ struct PipeHydronicFields {
     BYTE m_FluidStatus;
     double m_MinSystemTemperature[2]; // deg F
     BYTE m_MinSystemTemperatureStatus[2];
-    double m_Density[2]; // lb/ft3 at the minimum system temperature
+    double m_Density[2];   // lb/ft3 at the minimum system temperature
     double m_Viscosity[2]; // lb/(ft s) at the minimum system temperature
     BYTE m_DensityStatus[2];
     BYTE m_ViscosityStatus[2];
-    CString m_CalloutText[2];                                // automatic callout text per season
-    int m_AutoFittingCount[PipeHydronicFitting_Total]; // count from the floor-plan route
+    CString m_CalloutText[2];                           // automatic callout text per season
+    int m_AutoFittingCount[PipeHydronicFitting_Total];  // count from the floor-plan route
     int m_TotalFittingCount[PipeHydronicFitting_Total]; // automatic + the user's
-    double m_FloorPlanLength; // ft measured along a floor-plan route
-    double m_Length; // ft: entered + floor-plan length
-    double m_MinInsideDiameter; // in: from the velocity limit
+    double m_FloorPlanLength;                           // ft measured along a floor-plan route
+    double m_Length;                                    // ft: entered + floor-plan length
+    double m_MinInsideDiameter;                         // in: from the velocity limit
     BYTE m_MinInsideDiameterStatus;
-    double m_FlowPortion[2]; // fraction: m_Flow / m_SystemFlow
-    double m_Velocity[2]; // ft/s
+    double m_FlowPortion[2];    // fraction: m_Flow / m_SystemFlow
+    double m_Velocity[2];       // ft/s
     double m_FrictionFactor[2]; // Darcy friction factor
-    double m_PipeHeadLoss[2]; // ft
-    double m_UnitHeadLoss[2]; // ft per 100 ft
+    double m_PipeHeadLoss[2];   // ft
+    double m_UnitHeadLoss[2];   // ft per 100 ft
     BYTE m_VelocityStatus[2];
     BYTE m_FrictionFactorStatus[2];
     BYTE m_PipeHeadLossStatus[2];
@@ -118,7 +118,7 @@ struct PipeHydronicFields {
     double m_FittingKindHeadLoss[PipeHydronicFitting_Total][2]; // ft: count x one fitting's loss
     BYTE m_FittingKindHeadLossStatus[PipeHydronicFitting_Total][2];
     double m_FittingsHeadLoss[2]; // ft
-    double m_TotalHeadLoss[2]; // ft
+    double m_TotalHeadLoss[2];    // ft
     BYTE m_FittingsHeadLossStatus[2];
     BYTE m_TotalHeadLossStatus[2];
     double m_Volume; // gal

@@ -288,7 +288,7 @@ void CPump::SetDefaults()
     m_Coordination = 0xBB;
     m_CoordinationAvailable = 0xBB;
     SetPreferredManufacturer(1);
-    Property::SetDefaults(PumpTable, *this);
+    Property::SetDefaults<PumpTable>(*this);
     // What the project and the type decide.
     m_MotorSpeed = DefaultMotorSpeed(m_pProject);
     m_PreferredMotorSpeed = m_MotorSpeed;
@@ -304,7 +304,7 @@ void CPump::SetDefaults()
 
 void CPump::CopyData(const CPump& other)
 {
-    Property::Copy(PumpTable, *this, other);
+    Property::Copy<PumpTable>(*this, other);
     m_Drive.m_Host = this;
     m_Drive.m_HostMotor = 0;
     SyncPortMedium();
@@ -312,7 +312,7 @@ void CPump::CopyData(const CPump& other)
 
 bool CPump::DiffersFrom(const CPump& other) const
 {
-    return Differs(other) || Property::Differ(PumpTable, *this, other);
+    return Differs(other) || Property::Differ<PumpTable>(*this, other);
 }
 
 // ---- The record
@@ -322,7 +322,7 @@ void CPump::Serialize(CArchive& ar, CQuorvexFile* file)
     CComponent::Serialize(ar, file);
     if (ar.IsStoring()) {
         file->AddObjectVersion(ClassTag::Pump, ArchiveVersion::Pump);
-        Property::Store(PumpTable, ar, file, *this);
+        Property::Store<PumpTable>(ar, file, *this);
         return;
     }
 
@@ -331,7 +331,7 @@ void CPump::Serialize(CArchive& ar, CQuorvexFile* file)
         ThrowInvalidFileFormat(ar, v, ArchiveVersion::Pump, "CPump");
     if (v == 0 && HasModel())
         m_EquipmentFlags |= EquipmentFlag::AutomaticSelection;
-    Property::Load(PumpTable, ar, file, *this, v);
+    Property::Load<PumpTable>(ar, file, *this, v);
 
     // The conversions of older forms, and what the project adjusts.
     if (v < 2)

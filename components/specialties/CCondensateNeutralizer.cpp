@@ -7,6 +7,7 @@
 #include "model/PropertyRows.h"
 #include "model/project/CProject.h"
 #include "model/project/CProjectComponentSettings.h"
+#include "model/project/RequestNames.h"
 #include "model/selection/CAPISelectionModuleList.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/Exceptions.h"
@@ -48,10 +49,8 @@ CAPISelectionModuleList& NeutralizerModules()
     return modules;
 }
 
-
 template <auto... Path> using NeutralizerRow = Property::Row<CCondensateNeutralizer, Path...>;
-template <auto Member>
-using NeutralizerBasisRow = NeutralizerRow<&CCondensateNeutralizer::m_SelectionBasis, Member>;
+template <auto Member> using NeutralizerBasisRow = NeutralizerRow<&CCondensateNeutralizer::m_SelectionBasis, Member>;
 
 // clang-format off
 constexpr auto NeutralizerTable = Property::MakeTable<CCondensateNeutralizer>(std::tuple{
@@ -99,8 +98,7 @@ bool IsSameCondensateNeutralizerSelection(const CondensateNeutralizerSelectionDa
 
 // ---- Construction
 
-CCondensateNeutralizer::CCondensateNeutralizer(CProject* project)
-    : CComponent(project), CondensateNeutralizerFields{}
+CCondensateNeutralizer::CCondensateNeutralizer(CProject* project) : CComponent(project), CondensateNeutralizerFields{}
 {
     SetDefaults();
 }
@@ -137,7 +135,7 @@ void CCondensateNeutralizer::SetDefaults()
     m_ClassTag = ClassTag::CondensateNeutralizer;
     m_Coordination = 0xAB;
     m_CoordinationAvailable = 0xAB;
-    Property::SetDefaults(NeutralizerTable, *this);
+    Property::SetDefaults<NeutralizerTable>(*this);
     SetType(1);
     ResetControlPoints();
     Recalculate();
@@ -160,12 +158,12 @@ bool CCondensateNeutralizer::ApplyManufacturerChange()
 
 void CCondensateNeutralizer::CopyData(const CCondensateNeutralizer& other)
 {
-    Property::Copy(NeutralizerTable, *this, other);
+    Property::Copy<NeutralizerTable>(*this, other);
 }
 
 bool CCondensateNeutralizer::operator!=(const CCondensateNeutralizer& other) const
 {
-    return Differs(other) || Property::Differ(NeutralizerTable, *this, other);
+    return Differs(other) || Property::Differ<NeutralizerTable>(*this, other);
 }
 
 // ---- Selection
@@ -175,11 +173,11 @@ void CCondensateNeutralizer::RequestInputs()
     if (!m_pProject)
         return;
     for (int season = 0; season < 2; ++season) {
-        CUpdateInfo request(CUpdateInfo::MakeCode(0x0616, season), this, 0);
+        CUpdateInfo request(CUpdateInfo::MakeCode(Request::ApplianceMinInputLoad, season), this, 0);
         request.AddResult(false, &m_MinInputLoad[season], nullptr);
         m_pProject->ResolveRequest(&request);
     }
-    CUpdateInfo request(CUpdateInfo::MakeCode(0x0617, 0), this, 0);
+    CUpdateInfo request(CUpdateInfo::MakeCode(Request::ApplianceEfficiency, 0), this, 0);
     request.AddResult(false, &m_Efficiency, nullptr);
     m_pProject->ResolveRequest(&request);
 }
@@ -305,14 +303,14 @@ void CCondensateNeutralizer::Serialize(CArchive& ar, CQuorvexFile* file)
     CComponent::Serialize(ar, file);
     if (ar.IsStoring()) {
         file->AddObjectVersion(ClassTag::CondensateNeutralizer, ArchiveVersion::CondensateNeutralizer);
-        Property::Store(NeutralizerTable, ar, file, *this);
+        Property::Store<NeutralizerTable>(ar, file, *this);
         return;
     }
     const WORD version = file->GetObjectVersion(ClassTag::CondensateNeutralizer);
     if (version != ArchiveVersion::CondensateNeutralizer)
         ThrowInvalidFileFormat(ar, version, ArchiveVersion::CondensateNeutralizer, "CCondensateNeutralizer");
     m_SelectionBasis = CondensateNeutralizerSelectionData{};
-    Property::Load(NeutralizerTable, ar, file, *this, version);
+    Property::Load<NeutralizerTable>(ar, file, *this, version);
     if (m_pProject)
         m_pProject->AdjustNominalSize(m_FittingSize);
 }
@@ -374,13 +372,13 @@ void CCondensateNeutralizer::CopyFrom(const CComponent* other)
 BYTE CCondensateNeutralizer::AnswerPathRequest(void* result, int requestCode, int port)
 {
     switch (static_cast<DWORD>(requestCode) >> 16) {
-    case 0x0401:
-    case 0x0600:
-    case 0x0602:
-    case 0x0603:
-    case 0x060B:
+    case Request::Loads:
+    case Request::Flow:
+    case Request::FactoredFlow:
+    case Request::FactoredFlowOut:
+    case Request::HeadLoss:
         return 8; // no part of these hydronic circuits: the path is closed here
-    case 0x0501:
+    case Request::Temperature:
         if (result)
             *static_cast<double*>(result) = -999.0;
         return 2;

@@ -57,16 +57,16 @@ bool IsSameCondensateNeutralizerSelection(const CondensateNeutralizerSelectionDa
 
 // The neutralizer's properties; each has its row in the table of CCondensateNeutralizer.cpp.
 struct CondensateNeutralizerFields {
-    BYTE m_Type; // catalogue code 0-8
-    CString m_LocationText;                                // the object's own location text
-    double m_Length; // in (quantity 801)
-    double m_Width; // in (quantity 801)
-    double m_Height; // in (quantity 801)
-    double m_Weight; // lb (quantity 600)
-    double m_FittingSize; // nominal in (quantity 800): NPT connection
+    BYTE m_Type;                                         // catalogue code 0-8
+    CString m_LocationText;                              // the object's own location text
+    double m_Length;                                     // in (quantity 801)
+    double m_Width;                                      // in (quantity 801)
+    double m_Height;                                     // in (quantity 801)
+    double m_Weight;                                     // lb (quantity 600)
+    double m_FittingSize;                                // nominal in (quantity 800): NPT connection
     CondensateNeutralizerSelectionData m_SelectionBasis; // the input the present model was selected from
     double m_MinInputLoad[2]; // Btu/h (quantity 1300) per season: of the appliance; not stored
-    double m_Efficiency; // fraction (quantity 200): of the appliance; not stored
+    double m_Efficiency;      // fraction (quantity 200): of the appliance; not stored
 };
 
 class CCondensateNeutralizer : public CComponent, public CondensateNeutralizerFields {

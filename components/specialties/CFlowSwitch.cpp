@@ -7,6 +7,7 @@
 #include "model/PropertyRows.h"
 #include "model/project/CProject.h"
 #include "model/project/CProjectComponentSettings.h"
+#include "model/project/RequestNames.h"
 #include "model/selection/CAPISelectionModuleList.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/Exceptions.h"
@@ -59,7 +60,8 @@ constexpr auto FlowSwitchTable = Property::MakeTable<CFlowSwitch>(std::tuple{
 });
 // clang-format on
 
-static_assert(Property::EveryMemberHasRow<FlowSwitchFields>(FlowSwitchTable), "every member of the flow switch has one row");
+static_assert(Property::EveryMemberHasRow<FlowSwitchFields>(FlowSwitchTable),
+              "every member of the flow switch has one row");
 
 } // namespace
 
@@ -103,7 +105,7 @@ void CFlowSwitch::SetDefaults()
     m_ClassTag = ClassTag::FlowSwitch;
     m_Coordination = 0xBB;
     m_CoordinationAvailable = 0xBB;
-    Property::SetDefaults(FlowSwitchTable, *this);
+    Property::SetDefaults<FlowSwitchTable>(*this);
     SetType(1);
     m_ControlCircuit.Set(120, 1);
     ResetControlPoints();
@@ -127,12 +129,12 @@ bool CFlowSwitch::ApplyManufacturerChange()
 
 void CFlowSwitch::CopyData(const CFlowSwitch& other)
 {
-    Property::Copy(FlowSwitchTable, *this, other);
+    Property::Copy<FlowSwitchTable>(*this, other);
 }
 
 bool CFlowSwitch::operator!=(const CFlowSwitch& other) const
 {
-    return Differs(other) || Property::Differ(FlowSwitchTable, *this, other);
+    return Differs(other) || Property::Differ<FlowSwitchTable>(*this, other);
 }
 
 // ---- Selection
@@ -240,14 +242,14 @@ void CFlowSwitch::Serialize(CArchive& ar, CQuorvexFile* file)
     CComponent::Serialize(ar, file);
     if (ar.IsStoring()) {
         file->AddObjectVersion(ClassTag::FlowSwitch, ArchiveVersion::FlowSwitch);
-        Property::Store(FlowSwitchTable, ar, file, *this);
+        Property::Store<FlowSwitchTable>(ar, file, *this);
         return;
     }
     const WORD version = file->GetObjectVersion(ClassTag::FlowSwitch);
     if (version != ArchiveVersion::FlowSwitch)
         ThrowInvalidFileFormat(ar, version, ArchiveVersion::FlowSwitch, "CFlowSwitch");
     m_SelectionBasis = FlowSwitchSelectionData{};
-    Property::Load(FlowSwitchTable, ar, file, *this, version);
+    Property::Load<FlowSwitchTable>(ar, file, *this, version);
     if (m_pProject)
         m_pProject->AdjustNominalSize(m_FittingSize);
 }
@@ -269,7 +271,7 @@ void CFlowSwitch::UpdateIfModified()
 {
     if (m_bModified) {
         if (m_pProject) {
-            CUpdateInfo request(CUpdateInfo::MakeCode(0x0303, 0), this, 0);
+            CUpdateInfo request(CUpdateInfo::MakeCode(Request::SystemPressure, 0), this, 0);
             request.AddResult(false, &m_MaxSystemPressure, nullptr);
             m_pProject->ResolveRequest(&request);
         }
@@ -315,11 +317,11 @@ void CFlowSwitch::CopyFrom(const CComponent* other)
 BYTE CFlowSwitch::AnswerPathRequest(void* result, int requestCode, int port)
 {
     switch (static_cast<DWORD>(requestCode) >> 16) {
-    case 0x0600:
-    case 0x0602:
-    case 0x0603:
+    case Request::Flow:
+    case Request::FactoredFlow:
+    case Request::FactoredFlowOut:
         return 8; // the path is closed here
-    case 0x0501:
+    case Request::Temperature:
         if (result)
             *static_cast<double*>(result) = -999.0;
         return 2;

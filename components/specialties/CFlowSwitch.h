@@ -53,18 +53,18 @@ bool IsSameFlowSwitchSelection(const FlowSwitchSelectionData& a, const FlowSwitc
 
 // The flow switch's properties; each has its row in the table of CFlowSwitch.cpp.
 struct FlowSwitchFields {
-    BYTE m_Type; // 0 "Other", 1 "Industrial"
-    CString m_LocationText;                     // the object's own location text
-    double m_Length; // in (quantity 801)
-    double m_Width; // in (quantity 801)
-    double m_Height; // in (quantity 801)
-    double m_FittingSize; // nominal in (quantity 800): NPT connection
-    double m_PressureRating; // psig (quantity 1600)
-    CVoltPhase m_ControlCircuit;                // control-circuit supply
-    BYTE m_EmergencyPower; // "Emergency power" (0/1)
-    BYTE m_ElectricalPowerBy; // 1 "Electrical", 2 "Mechanical", 3 "ATC"
+    BYTE m_Type;                              // 0 "Other", 1 "Industrial"
+    CString m_LocationText;                   // the object's own location text
+    double m_Length;                          // in (quantity 801)
+    double m_Width;                           // in (quantity 801)
+    double m_Height;                          // in (quantity 801)
+    double m_FittingSize;                     // nominal in (quantity 800): NPT connection
+    double m_PressureRating;                  // psig (quantity 1600)
+    CVoltPhase m_ControlCircuit;              // control-circuit supply
+    BYTE m_EmergencyPower;                    // "Emergency power" (0/1)
+    BYTE m_ElectricalPowerBy;                 // 1 "Electrical", 2 "Mechanical", 3 "ATC"
     FlowSwitchSelectionData m_SelectionBasis; // the input the present model was selected from
-    double m_MaxSystemPressure; // psig (quantity 1600): from the network; not stored
+    double m_MaxSystemPressure;               // psig (quantity 1600): from the network; not stored
 };
 
 class CFlowSwitch : public CComponent, public FlowSwitchFields {

@@ -10,6 +10,7 @@
 #include "model/PropertyRows.h"
 #include "model/project/CProject.h"
 #include "model/project/CProjectComponentSettings.h"
+#include "model/project/RequestNames.h"
 #include "model/selection/CAPISelectionModuleList.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CStringArray.h"
@@ -41,7 +42,6 @@ CAPISelectionModuleList& FluidFilterModules()
 }
 
 constexpr const char* FluidFilterTypeName = "Fluid Filter";
-
 
 template <auto... Path> using FilterRow = Property::Row<CFluidFilter, Path...>;
 template <auto Member> using FilterBasisRow = FilterRow<&CFluidFilter::m_SelectionBasis, Member>;
@@ -147,7 +147,7 @@ void CFluidFilter::SetDefaults()
     m_ClassTag = ClassTag::FluidFilter;
     m_Coordination = 0xAB;
     m_CoordinationAvailable = 0xAB;
-    Property::SetDefaults(FilterTable, *this);
+    Property::SetDefaults<FilterTable>(*this);
     m_Type = 1;
     SetPreferredManufacturer(GetFluidFilterManufacturerOfType(1));
     ResetFlowPortion();
@@ -193,12 +193,12 @@ void CFluidFilter::CalcComponentFlow(int season)
 
 void CFluidFilter::CopyData(const CFluidFilter& other)
 {
-    Property::Copy(FilterTable, *this, other);
+    Property::Copy<FilterTable>(*this, other);
 }
 
 bool CFluidFilter::operator!=(const CFluidFilter& other) const
 {
-    return Differs(other) || Property::Differ(FilterTable, *this, other);
+    return Differs(other) || Property::Differ<FilterTable>(*this, other);
 }
 
 // ---- Selection
@@ -356,14 +356,14 @@ void CFluidFilter::Serialize(CArchive& ar, CQuorvexFile* file)
     CComponent::Serialize(ar, file);
     if (ar.IsStoring()) {
         file->AddObjectVersion(ClassTag::FluidFilter, ArchiveVersion::FluidFilter);
-        Property::Store(FilterTable, ar, file, *this);
+        Property::Store<FilterTable>(ar, file, *this);
         return;
     }
     const WORD version = file->GetObjectVersion(ClassTag::FluidFilter);
     if (version != ArchiveVersion::FluidFilter)
         ThrowInvalidFileFormat(ar, version, ArchiveVersion::FluidFilter, "CFluidFilter");
     m_SelectionBasis = FluidFilterSelectionData{};
-    Property::Load(FilterTable, ar, file, *this, version);
+    Property::Load<FilterTable>(ar, file, *this, version);
     if (m_pProject)
         m_pProject->AdjustNominalSize(m_ConnectionSize);
 }
@@ -385,12 +385,12 @@ void CFluidFilter::SetModified(bool recalculate)
 {
     CComponent::SetModified(false);
     if (m_pProject) {
-        CUpdateInfo fluid(CUpdateInfo::MakeCode(0x0500, 0), this, 0, 1);
+        CUpdateInfo fluid(CUpdateInfo::MakeCode(Request::Fluid, 0), this, 0, 1);
         fluid.AddResult(false, &m_Fluid, &m_FluidStatus);
         m_pProject->ResolveRequest(&fluid);
     }
     for (int s = 0; s < 2; ++s) {
-        auto* flow = new CUpdateInfo(CUpdateInfo::MakeCode(0x0600, s), this, 0, 1);
+        auto* flow = new CUpdateInfo(CUpdateInfo::MakeCode(Request::Flow, s), this, 0, 1);
         flow->AddResult(false, &m_SystemFlow[s], &m_SystemFlowStatus[s]);
         SubmitUpdateInfo(flow);
     }
@@ -402,10 +402,10 @@ void CFluidFilter::UpdateIfModified()
 {
     if (m_bModified) {
         if (m_pProject) {
-            CUpdateInfo pipe(CUpdateInfo::MakeCode(0x0606, 0), this, 0, 1);
+            CUpdateInfo pipe(CUpdateInfo::MakeCode(Request::AdjacentPipeSize, 0), this, 0, 1);
             pipe.AddResult(false, &m_PipeSize, nullptr);
             m_pProject->ResolveRequest(&pipe);
-            CUpdateInfo pressure(CUpdateInfo::MakeCode(0x0303, 0), this, 0, 1);
+            CUpdateInfo pressure(CUpdateInfo::MakeCode(Request::SystemPressure, 0), this, 0, 1);
             pressure.AddResult(false, &m_MaxSystemPressure, nullptr);
             m_pProject->ResolveRequest(&pressure);
         }
@@ -463,22 +463,22 @@ BYTE CFluidFilter::AnswerPathRequest(void* result, int requestCode, int port)
         return CComponent::AnswerPathRequest(result, requestCode, port);
     const BYTE status = static_cast<BYTE>(m_ComponentFlowStatus[s] | AnswerStatus::Answered);
     switch (kind) {
-    case 0x0306:
+    case Request::FlowFactor:
         if (result)
             *static_cast<double*>(result) = m_FlowPortion[s];
         return 2;
-    case 0x0602:
-    case 0x0603:
+    case Request::FactoredFlow:
+    case Request::FactoredFlowOut:
         if (result)
             *static_cast<double*>(result) = m_ComponentFlow[s];
         return m_ComponentFlowStatus[s];
-    case 0x060B:
+    case Request::HeadLoss:
         if (IsSideStream())
             break;
         if (result)
             *static_cast<double*>(result) = m_ComponentFlow[s] == 0.0 ? 0.0 : m_TotalHeadLoss[s];
         return status;
-    case 0x060C:
+    case Request::HeadLossListing:
         if (IsSideStream())
             break;
         if (result && m_ComponentFlow[s] != 0.0) {
@@ -488,11 +488,11 @@ BYTE CFluidFilter::AnswerPathRequest(void* result, int requestCode, int port)
                 items->Add(new CDoubleSeasonsStringInfo(this, m_AdditionalItemName, s, m_AdditionalHeadLoss[s], 0.0));
         }
         return status;
-    case 0x060D:
+    case Request::Volume:
         if (result)
             *static_cast<double*>(result) = m_Volume;
         return 2;
-    case 0x060E:
+    case Request::VolumeListing:
         if (result)
             static_cast<CDoubleStringInfoArray*>(result)->Add(
                 new CDoubleStringInfo(this, FluidFilterTypeName, m_Volume));

@@ -67,30 +67,30 @@ bool IsSameFluidFilterSelection(const FluidFilterSelectionData& a, const FluidFi
 // The filter's properties; each has its row in the table of CFluidFilter.cpp.
 struct FluidFilterFields {
     // Stored.
-    BYTE m_ConnectionSizeFixed; // bit 0: the user entered the connection size
-    BYTE m_Type; // 0 "Side Stream", 1 "Full Stream", 2 maker's package
-    CString m_LocationText;                      // the object's own location text
-    double m_Volume; // gal (quantity 1001)
-    CString m_AdditionalItemName;                // name of a further head-loss item of the filter
-    double m_Length; // in (quantity 801)
-    double m_Width; // in (quantity 801)
-    double m_Height; // in (quantity 801)
-    double m_ConnectionSize; // nominal in (quantity 800)
-    double m_PressureRating; // psig (quantity 1600)
+    BYTE m_ConnectionSizeFixed;                // bit 0: the user entered the connection size
+    BYTE m_Type;                               // 0 "Side Stream", 1 "Full Stream", 2 maker's package
+    CString m_LocationText;                    // the object's own location text
+    double m_Volume;                           // gal (quantity 1001)
+    CString m_AdditionalItemName;              // name of a further head-loss item of the filter
+    double m_Length;                           // in (quantity 801)
+    double m_Width;                            // in (quantity 801)
+    double m_Height;                           // in (quantity 801)
+    double m_ConnectionSize;                   // nominal in (quantity 800)
+    double m_PressureRating;                   // psig (quantity 1600)
     FluidFilterSelectionData m_SelectionBasis; // the input the present model was selected from
-    double m_FlowPortion[2]; // fraction (quantity 200) per season
-    double m_DesignHeadLoss[2]; // ft (quantity 1702) per season: of the filter
-    double m_ActualHeadLoss[2]; // ft (quantity 1702) per season: of the selected model
-    double m_AdditionalHeadLoss[2]; // ft (quantity 1702) per season: of the further item
+    double m_FlowPortion[2];                   // fraction (quantity 200) per season
+    double m_DesignHeadLoss[2];                // ft (quantity 1702) per season: of the filter
+    double m_ActualHeadLoss[2];                // ft (quantity 1702) per season: of the selected model
+    double m_AdditionalHeadLoss[2];            // ft (quantity 1702) per season: of the further item
 
     // Calculated, not stored.
     CFluid m_Fluid; // working fluid
     BYTE m_FluidStatus;
     double m_SystemFlow[2]; // gpm (quantity 1101) per season
     BYTE m_SystemFlowStatus[2];
-    double m_PipeSize; // nominal in: of the connected pipe
+    double m_PipeSize;          // nominal in: of the connected pipe
     double m_MaxSystemPressure; // psig: -998 until the first update
-    double m_ComponentFlow[2]; // gpm per season: through the filter
+    double m_ComponentFlow[2];  // gpm per season: through the filter
     BYTE m_ComponentFlowStatus[2];
     double m_TotalHeadLoss[2]; // ft per season
 };

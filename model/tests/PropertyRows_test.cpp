@@ -10,11 +10,11 @@
 namespace {
 
 struct GadgetFields {
-    BYTE m_Kind;        // kind code
-    double m_Flow[2];   // gpm per season
-    CString m_Name;     // entered text
-    double m_Result;    // calculated
-    WORD m_OldCode;     // files of version 1 only
+    BYTE m_Kind;      // kind code
+    double m_Flow[2]; // gpm per season
+    CString m_Name;   // entered text
+    double m_Result;  // calculated
+    WORD m_OldCode;   // files of version 1 only
 };
 
 struct CGadget : GadgetFields {
@@ -26,31 +26,32 @@ template <auto... Path> using GadgetRow = Property::Row<CGadget, Path...>;
 constexpr auto GadgetTable = Property::MakeTable<CGadget>(
     std::tuple{
         GadgetRow<&CGadget::m_Kind>{.m_Default = BYTE{3}, .m_Label = "Kind"},
-        GadgetRow<&CGadget::m_Name>{.m_Flags = Property::Input | Property::ResetWhenAbsent, .m_Default = "Unnamed",
-                                    .m_Since = 2},
-        GadgetRow<&CGadget::m_OldCode>{.m_Until = 1},
+        GadgetRow<&CGadget::m_Name>{
+            .m_Flags = Property::Input | Property::ResetWhenAbsent, .m_Default = "Unnamed", .m_Since = 2},
+        GadgetRow<&CGadget::m_OldCode>{.m_Flags = Property::Stored | Property::Copied, .m_Until = 1},
         GadgetRow<&CGadget::m_Result>{.m_Flags = Property::Result, .m_Default = -998.0},
     },
     std::tuple{
         GadgetRow<&CGadget::m_Flow>{.m_Default = 1.5, .m_Quantity = 1101, .m_Tolerance = 0.01},
-        Property::Step<CGadget>{.m_Load = [](CArchive& ar, CQuorvexFile*, CGadget& g, WORD version, int season,
-                                                 Property::LoadState&) {
-            g.m_Steps += 10 * season + 1;
-            if (version == 1) {
-                BYTE dropped = 0;
-                ar >> dropped;
-            }
-        }},
+        Property::Step<CGadget>{
+            .m_Load =
+                [](CArchive& ar, CQuorvexFile*, CGadget& g, WORD version, int season, Property::LoadState&) {
+                    g.m_Steps += 10 * season + 1;
+                    if (version == 1) {
+                        BYTE dropped = 0;
+                        ar >> dropped;
+                    }
+                }},
     });
 
 // The same without the name's row, with the kind's row twice, and with a row of a record member's
 // member standing in for the whole member.
-constexpr auto MissingRow = Property::MakeTable<CGadget>(std::tuple{
-    GadgetRow<&CGadget::m_Kind>{}, GadgetRow<&CGadget::m_Flow>{}, GadgetRow<&CGadget::m_Result>{},
-    GadgetRow<&CGadget::m_OldCode>{}});
-constexpr auto TwiceRow = Property::MakeTable<CGadget>(std::tuple{
-    GadgetRow<&CGadget::m_Kind>{}, GadgetRow<&CGadget::m_Kind>{}, GadgetRow<&CGadget::m_Flow>{},
-    GadgetRow<&CGadget::m_Result>{}, GadgetRow<&CGadget::m_OldCode>{}});
+constexpr auto MissingRow =
+    Property::MakeTable<CGadget>(std::tuple{GadgetRow<&CGadget::m_Kind>{}, GadgetRow<&CGadget::m_Flow>{},
+                                            GadgetRow<&CGadget::m_Result>{}, GadgetRow<&CGadget::m_OldCode>{}});
+constexpr auto TwiceRow = Property::MakeTable<CGadget>(
+    std::tuple{GadgetRow<&CGadget::m_Kind>{}, GadgetRow<&CGadget::m_Kind>{}, GadgetRow<&CGadget::m_Flow>{},
+               GadgetRow<&CGadget::m_Result>{}, GadgetRow<&CGadget::m_OldCode>{}});
 
 static_assert(Property::EveryMemberHasRow<GadgetFields>(GadgetTable));
 
@@ -59,7 +60,7 @@ RecordArchive::Bytes StoreGadget(CGadget& g)
     CMemFile mem;
     {
         CArchive ar(&mem, CArchive::store);
-        Property::Store(GadgetTable, ar, nullptr, g);
+        Property::Store<GadgetTable>(ar, nullptr, g);
         ar.Close();
     }
     return RecordArchive::Bytes(mem.GetData(), mem.GetData() + mem.GetLength());
@@ -69,14 +70,14 @@ ULONGLONG LoadGadget(CGadget& g, const RecordArchive::Bytes& bytes, WORD version
 {
     CMemFile mem(bytes.data(), bytes.size());
     CArchive ar(&mem, CArchive::load);
-    Property::Load(GadgetTable, ar, nullptr, g, version);
+    Property::Load<GadgetTable>(ar, nullptr, g, version);
     return ar.GetRemaining();
 }
 
 CGadget Defaulted()
 {
     CGadget g;
-    Property::SetDefaults(GadgetTable, g);
+    Property::SetDefaults<GadgetTable>(g);
     return g;
 }
 
@@ -105,12 +106,12 @@ TEST(PropertyRows, DefaultsCopyAndCompareFollowTheFlags)
     a.m_Flow[1] = 9.25;
     a.m_Result = 4.0;
     CGadget b = Defaulted();
-    Property::Copy(GadgetTable, b, a);
+    Property::Copy<GadgetTable>(b, a);
     EXPECT_EQ(b.m_Kind, 7);
     EXPECT_EQ(b.m_Name, "Loop 2");
     EXPECT_EQ(b.m_Flow[1], 9.25);
     EXPECT_EQ(b.m_Result, 4.0); // a result is copied too
-    EXPECT_FALSE(Property::Differ(GadgetTable, a, b));
+    EXPECT_FALSE(Property::Differ<GadgetTable>(a, b));
 
     struct Case {
         const char* name;
@@ -127,8 +128,8 @@ TEST(PropertyRows, DefaultsCopyAndCompareFollowTheFlags)
     for (const Case& c : cases) {
         CGadget changed = a;
         c.change(changed);
-        EXPECT_EQ(Property::Differ(GadgetTable, a, changed), c.differs) << c.name;
-        EXPECT_EQ(Property::Differ(GadgetTable, changed, a), c.differs) << c.name;
+        EXPECT_EQ(Property::Differ<GadgetTable>(a, changed), c.differs) << c.name;
+        EXPECT_EQ(Property::Differ<GadgetTable>(changed, a), c.differs) << c.name;
     }
 }
 
@@ -149,7 +150,7 @@ TEST(PropertyRows, RecordWritesTodaysFieldsSeasonBySeason)
 
     CGadget loaded = Defaulted();
     EXPECT_EQ(LoadGadget(loaded, bytes, 2), 0u);
-    EXPECT_FALSE(Property::Differ(GadgetTable, loaded, g));
+    EXPECT_FALSE(Property::Differ<GadgetTable>(loaded, g));
     EXPECT_EQ(loaded.m_OldCode, 0);
     EXPECT_EQ(loaded.m_Result, -998.0);
     EXPECT_EQ(loaded.m_Steps, 1 + 11); // the load step in its place, once in each season
