@@ -72,6 +72,14 @@ template <auto First, auto...> struct FirstOf {
     using Type = decltype(First);
 };
 
+// The type of a value's status: a state byte for each value (an array of them for an array).
+template <class T> struct StatusOf {
+    using Type = BYTE;
+};
+template <class T, std::size_t N> struct StatusOf<T[N]> {
+    using Type = typename StatusOf<T>::Type[N];
+};
+
 template <class M> struct MemberOf;
 template <class C, class T> struct MemberOf<T C::*> {
     using Class = C;
@@ -227,8 +235,10 @@ template <class Object, auto... Path> struct Row {
     int m_Quantity = 0;            // quantity code of the value's unit; 0 for none
     const char* m_Label = nullptr; // the name the pages and schedules show
     int m_HelpId = 0;
-    WORD m_Since = 0;         // first file version that holds it
-    WORD m_Until = Current;   // last file version that holds it
+    WORD m_Since = 0;       // first file version that holds it
+    WORD m_Until = Current; // last file version that holds it
+    // The member holding the value's status (how it was answered or entered); null for none.
+    typename Detail::StatusOf<Value>::Type Fields::*m_Status = nullptr;
     double m_Tolerance = 0.0; // numbers differ only by more than this
     // Reads the field where older versions hold it in another form (instead of the plain read,
     // in the field's place); called for every version within the row's range.
