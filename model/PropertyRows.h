@@ -218,10 +218,6 @@ template <class T> constexpr std::size_t SlotsOf()
         return 1;
 }
 
-template <class T> struct TypeTag {
-    static constexpr char m_Tag = 0;
-};
-
 } // namespace Detail
 
 // One property of Object: the value at the end of Path (a member, or a member of a record member).
@@ -250,7 +246,6 @@ template <class Object, auto... Path> struct Row {
     static const auto& Get(const Object& object) { return Detail::Resolve<Path...>(object); }
     constexpr bool Has(unsigned flags) const { return (m_Flags & flags) == flags; }
     constexpr bool IsIn(WORD version) const { return version >= m_Since && version <= m_Until; }
-    static constexpr const void* Id() { return &Detail::TypeTag<Row>::m_Tag; }
 };
 
 // A piece of the record that rows cannot say (a counted list, values of several members written
@@ -274,6 +269,22 @@ template <class T> struct IsRowType : std::false_type {
 };
 template <class Object, auto... Path> struct IsRowType<Row<Object, Path...>> : std::true_type {
 };
+
+// The row at index I of the tuple All is a row whose type comes again later in it.
+template <std::size_t I, class All> constexpr bool IsTwiceAt()
+{
+    using T = std::tuple_element_t<I, All>;
+    if constexpr (!IsRowType<T>::value) {
+        return false;
+    } else {
+        return []<std::size_t... J>(std::index_sequence<J...>)
+        {
+            return ((J > I && std::is_same_v<T, std::tuple_element_t<J, All>>) || ... || false);
+        }
+        (std::make_index_sequence<std::tuple_size_v<All>>{});
+    }
+}
+
 } // namespace Detail
 
 // The rows of a class: those written once, then those of each season (written season by
@@ -482,18 +493,18 @@ template <const auto& TableV, class Object> void Load(CArchive& ar, CQuorvexFile
 template <class Fields, class Object, class Rows, class SeasonRows>
 constexpr bool EveryMemberHasRow(const Table<Object, Rows, SeasonRows>& table)
 {
+    // Two rows of one member are one type: a row's type is its member path.
+    using All = decltype(std::tuple_cat(std::declval<Rows>(), std::declval<SeasonRows>()));
+    const bool twice = []<std::size_t... I>(std::index_sequence<I...>)
+    {
+        return (Detail::IsTwiceAt<I, All>() || ... || false);
+    }
+    (std::make_index_sequence<std::tuple_size_v<All>>{});
     std::size_t slots = 0;
-    const void* ids[Detail::SlotCount<Fields>() + std::tuple_size_v<Rows> + std::tuple_size_v<SeasonRows> + 1] = {};
-    std::size_t count = 0;
-    bool twice = false;
     ForEachRow(table, [&](const auto& row) {
         using RowT = std::remove_cvref_t<decltype(row)>;
-        if constexpr (RowT::IsMember && std::is_same_v<typename RowT::Fields, Fields>) {
-            for (std::size_t i = 0; i < count; ++i)
-                twice = twice || ids[i] == RowT::Id();
-            ids[count++] = RowT::Id();
+        if constexpr (RowT::IsMember && std::is_same_v<typename RowT::Fields, Fields>)
             slots += Detail::SlotsOf<typename RowT::Value>();
-        }
     });
     return !twice && slots == Detail::SlotCount<Fields>();
 }
