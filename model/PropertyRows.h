@@ -120,7 +120,7 @@ concept Comparable = requires(const T& a, const T& b)
     throw std::logic_error(what);
 }
 
-template <class T> void Write(CArchive& ar, CQuorvexFile* file, T& value)
+template <class T> [[gnu::always_inline]] inline void Write(CArchive& ar, CQuorvexFile* file, T& value)
 {
     if constexpr (std::is_array_v<T>) {
         for (auto& element : value)
@@ -134,7 +134,7 @@ template <class T> void Write(CArchive& ar, CQuorvexFile* file, T& value)
     }
 }
 
-template <class T> void Read(CArchive& ar, CQuorvexFile* file, T& value)
+template <class T> [[gnu::always_inline]] inline void Read(CArchive& ar, CQuorvexFile* file, T& value)
 {
     if constexpr (std::is_array_v<T>) {
         for (auto& element : value)
@@ -148,7 +148,7 @@ template <class T> void Read(CArchive& ar, CQuorvexFile* file, T& value)
     }
 }
 
-template <class T> void AssignCopy(T& to, const T& from)
+template <class T> [[gnu::always_inline]] inline void AssignCopy(T& to, const T& from)
 {
     if constexpr (std::is_array_v<T>) {
         for (std::size_t i = 0; i < std::extent_v<T>; ++i)
@@ -158,7 +158,7 @@ template <class T> void AssignCopy(T& to, const T& from)
     }
 }
 
-template <class T> bool ValuesDiffer(const T& a, const T& b, double tolerance)
+template <class T> [[gnu::always_inline]] inline bool ValuesDiffer(const T& a, const T& b, double tolerance)
 {
     if constexpr (std::is_array_v<T>) {
         for (std::size_t i = 0; i < std::extent_v<T>; ++i) {
@@ -175,7 +175,7 @@ template <class T> bool ValuesDiffer(const T& a, const T& b, double tolerance)
     }
 }
 
-template <class T, class D> void AssignDefault(T& value, const D& def)
+template <class T, class D> [[gnu::always_inline]] inline void AssignDefault(T& value, const D& def)
 {
     if constexpr (std::is_array_v<T>) {
         for (auto& element : value)
@@ -320,11 +320,13 @@ template <class TableT, class Visit> constexpr void ForEachRow(const TableT& tab
 // leaves no code, and the rest is the field-by-field code one would write by hand.
 namespace Detail {
 
-template <std::size_t... I, class F> constexpr void ForIndex(std::index_sequence<I...>, F&& f)
+template <std::size_t... I, class F>
+[[gnu::always_inline]] inline constexpr void ForIndex(std::index_sequence<I...>, F&& f)
 {
     (f(std::integral_constant<std::size_t, I>{}), ...);
 }
-template <std::size_t... I, class F> constexpr bool AnyIndex(std::index_sequence<I...>, F&& f)
+template <std::size_t... I, class F>
+[[gnu::always_inline]] inline constexpr bool AnyIndex(std::index_sequence<I...>, F&& f)
 {
     return (f(std::integral_constant<std::size_t, I>{}) || ...);
 }
@@ -353,7 +355,8 @@ template <const auto& TableV, int Part> constexpr auto PartIndexes()
 template <const auto& TableV, int Part, std::size_t I>
 constexpr bool IsRowAt = IsRowType<std::remove_cvref_t<decltype(ItemAt<TableV, Part, I>())>>::value;
 
-template <const auto& TableV, int Part, std::size_t I, class Object> void CopyAt(Object& to, const Object& from)
+template <const auto& TableV, int Part, std::size_t I, class Object>
+[[gnu::always_inline]] inline void CopyAt(Object& to, const Object& from)
 {
     if constexpr (IsRowAt<TableV, Part, I>) {
         constexpr const auto& row = ItemAt<TableV, Part, I>();
@@ -362,7 +365,8 @@ template <const auto& TableV, int Part, std::size_t I, class Object> void CopyAt
     }
 }
 
-template <const auto& TableV, int Part, std::size_t I, class Object> bool DifferAt(const Object& a, const Object& b)
+template <const auto& TableV, int Part, std::size_t I, class Object>
+[[gnu::always_inline]] inline bool DifferAt(const Object& a, const Object& b)
 {
     if constexpr (IsRowAt<TableV, Part, I>) {
         constexpr const auto& row = ItemAt<TableV, Part, I>();
@@ -377,7 +381,8 @@ template <const auto& TableV, int Part, std::size_t I, class Object> bool Differ
     }
 }
 
-template <const auto& TableV, int Part, std::size_t I, class Object> void DefaultAt(Object& object)
+template <const auto& TableV, int Part, std::size_t I, class Object>
+[[gnu::always_inline]] inline void DefaultAt(Object& object)
 {
     if constexpr (IsRowAt<TableV, Part, I>) {
         constexpr const auto& row = ItemAt<TableV, Part, I>();
@@ -387,7 +392,7 @@ template <const auto& TableV, int Part, std::size_t I, class Object> void Defaul
 }
 
 template <const auto& TableV, int Part, std::size_t I, class Object>
-void StoreAt(CArchive& ar, CQuorvexFile* file, Object& object, int season)
+[[gnu::always_inline]] inline void StoreAt(CArchive& ar, CQuorvexFile* file, Object& object, int season)
 {
     constexpr const auto& item = ItemAt<TableV, Part, I>();
     if constexpr (!IsRowAt<TableV, Part, I>) {
@@ -403,7 +408,8 @@ void StoreAt(CArchive& ar, CQuorvexFile* file, Object& object, int season)
 }
 
 template <const auto& TableV, int Part, std::size_t I, class Object>
-void LoadAt(CArchive& ar, CQuorvexFile* file, Object& object, WORD version, int season, LoadState& state)
+[[gnu::always_inline]] inline void LoadAt(CArchive& ar, CQuorvexFile* file, Object& object, WORD version, int season,
+                                          LoadState& state)
 {
     constexpr const auto& item = ItemAt<TableV, Part, I>();
     if constexpr (!IsRowAt<TableV, Part, I>) {
@@ -436,24 +442,28 @@ void LoadAt(CArchive& ar, CQuorvexFile* file, Object& object, WORD version, int 
 // Copies every copied row's value from other.
 template <const auto& TableV, class Object> void Copy(Object& to, const Object& from)
 {
-    Detail::ForIndex(Detail::PartIndexes<TableV, 0>(), [&](auto i) { Detail::CopyAt<TableV, 0, i>(to, from); });
-    Detail::ForIndex(Detail::PartIndexes<TableV, 1>(), [&](auto i) { Detail::CopyAt<TableV, 1, i>(to, from); });
+    Detail::ForIndex(Detail::PartIndexes<TableV, 0>(),
+                     [&](auto i) [[gnu::always_inline]] { Detail::CopyAt<TableV, 0, i>(to, from); });
+    Detail::ForIndex(Detail::PartIndexes<TableV, 1>(),
+                     [&](auto i) [[gnu::always_inline]] { Detail::CopyAt<TableV, 1, i>(to, from); });
 }
 
 // True when a compared row's value differs.
 template <const auto& TableV, class Object> bool Differ(const Object& a, const Object& b)
 {
     return Detail::AnyIndex(Detail::PartIndexes<TableV, 0>(),
-                            [&](auto i) { return Detail::DifferAt<TableV, 0, i>(a, b); }) ||
+                            [&](auto i) [[gnu::always_inline]] { return Detail::DifferAt<TableV, 0, i>(a, b); }) ||
            Detail::AnyIndex(Detail::PartIndexes<TableV, 1>(),
-                            [&](auto i) { return Detail::DifferAt<TableV, 1, i>(a, b); });
+                            [&](auto i) [[gnu::always_inline]] { return Detail::DifferAt<TableV, 1, i>(a, b); });
 }
 
 // Every row's default, but those whose default the class derives itself.
 template <const auto& TableV, class Object> void SetDefaults(Object& object)
 {
-    Detail::ForIndex(Detail::PartIndexes<TableV, 0>(), [&](auto i) { Detail::DefaultAt<TableV, 0, i>(object); });
-    Detail::ForIndex(Detail::PartIndexes<TableV, 1>(), [&](auto i) { Detail::DefaultAt<TableV, 1, i>(object); });
+    Detail::ForIndex(Detail::PartIndexes<TableV, 0>(),
+                     [&](auto i) [[gnu::always_inline]] { Detail::DefaultAt<TableV, 0, i>(object); });
+    Detail::ForIndex(Detail::PartIndexes<TableV, 1>(),
+                     [&](auto i) [[gnu::always_inline]] { Detail::DefaultAt<TableV, 1, i>(object); });
 }
 
 // Writes the stored rows of today's record and the steps: the rows once, then the season rows
@@ -461,11 +471,12 @@ template <const auto& TableV, class Object> void SetDefaults(Object& object)
 template <const auto& TableV, class Object> void Store(CArchive& ar, CQuorvexFile* file, Object& object)
 {
     Detail::ForIndex(Detail::PartIndexes<TableV, 0>(),
-                     [&](auto i) { Detail::StoreAt<TableV, 0, i>(ar, file, object, -1); });
+                     [&](auto i) [[gnu::always_inline]] { Detail::StoreAt<TableV, 0, i>(ar, file, object, -1); });
     if constexpr (std::tuple_size_v < std::remove_cvref_t < decltype(TableV.m_SeasonRows) >>> 0) {
         for (int season = 0; season < 2; ++season) {
-            Detail::ForIndex(Detail::PartIndexes<TableV, 1>(),
-                             [&](auto i) { Detail::StoreAt<TableV, 1, i>(ar, file, object, season); });
+            Detail::ForIndex(Detail::PartIndexes<TableV, 1>(), [&](auto i) [[gnu::always_inline]] {
+                Detail::StoreAt<TableV, 1, i>(ar, file, object, season);
+            });
         }
     }
 }
@@ -476,12 +487,14 @@ template <const auto& TableV, class Object> void Store(CArchive& ar, CQuorvexFil
 template <const auto& TableV, class Object> void Load(CArchive& ar, CQuorvexFile* file, Object& object, WORD version)
 {
     LoadState state;
-    Detail::ForIndex(Detail::PartIndexes<TableV, 0>(),
-                     [&](auto i) { Detail::LoadAt<TableV, 0, i>(ar, file, object, version, -1, state); });
+    Detail::ForIndex(Detail::PartIndexes<TableV, 0>(), [&](auto i) [[gnu::always_inline]] {
+        Detail::LoadAt<TableV, 0, i>(ar, file, object, version, -1, state);
+    });
     if constexpr (std::tuple_size_v < std::remove_cvref_t < decltype(TableV.m_SeasonRows) >>> 0) {
         for (int season = 0; season < 2; ++season) {
-            Detail::ForIndex(Detail::PartIndexes<TableV, 1>(),
-                             [&](auto i) { Detail::LoadAt<TableV, 1, i>(ar, file, object, version, season, state); });
+            Detail::ForIndex(Detail::PartIndexes<TableV, 1>(), [&](auto i) [[gnu::always_inline]] {
+                Detail::LoadAt<TableV, 1, i>(ar, file, object, version, season, state);
+            });
         }
     }
 }
