@@ -141,7 +141,9 @@ const BYTE* GetCirculatorConnectionTypes()
 
 // ---- Construction
 
-CPump::CPump(CProject* project) : CComponent(project), PumpFields{}
+// Every property is set by the defaults or the copy: each member has a row, and every row is
+// copied and has a default (its own or the one SetDefaults derives).
+CPump::CPump(CProject* project) : CComponent(project)
 {
     SetDefaults();
 }
@@ -153,7 +155,7 @@ CPump::CPump(CProject* project, BYTE medium, BYTE type) : CPump(project)
     ApplyTypeDefaults();
 }
 
-CPump::CPump(const CPump& other) : CComponent(other), PumpFields{}
+CPump::CPump(const CPump& other) : CComponent(other)
 {
     CopyData(other);
 }
