@@ -37,7 +37,7 @@ void RegisterToolbarDropDownMenus();
 // carrying the family command that inserts it. Installed for the families built into the
 // program (null takes a filler out again); the menu of a row without one offers the row's
 // own insert command. Read each time the menu is loaded.
-using ToolbarVariantMenuFiller = void (*)(CMenu& popup);
+using ToolbarVariantMenuFiller = std::function<void(CMenu& popup)>;
 void SetToolbarVariantMenuFiller(UINT menuResource, ToolbarVariantMenuFiller filler);
 
 // One row of the context-help table: a command and the number of its text popup in the help.

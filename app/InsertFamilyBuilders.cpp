@@ -2,14 +2,11 @@
 
 #include "app/CMainFrame.h"
 
-#include "components/pumps/CPump.h"
-#include "components/specialties/CCondensateNeutralizer.h"
-#include "components/specialties/CFlowSwitch.h"
-#include "components/specialties/CFluidFilter.h"
-#include "components/specialties/SpecialtyCatalogues.h"
+#include "components/families/Families.h"
 #include "model/CPlenum.h"
 #include "model/CSpace.h"
 #include "model/project/ComponentTypeCatalogue.h"
+#include "model/project/FamilyDescriptor.h"
 #include "platform/ui/CMenu.h"
 #include "view/InsertCommandTable.h"
 
@@ -25,33 +22,7 @@ bool CodeByte(const InsertVariant& codes, int index, BYTE& out)
     return true;
 }
 
-// Pumps: the command gives medium, recirculation service and pump type; the constructor
-// takes medium and type, and the service sets the domestic recirculation flag afterwards.
-CComponent* BuildPump(CProject* project, const InsertVariant& codes)
-{
-    BYTE medium = 0;
-    BYTE service = 0;
-    BYTE type = 0;
-    if (codes.m_Count != 3 || !CodeByte(codes, 0, medium) || !CodeByte(codes, 1, service) || !CodeByte(codes, 2, type))
-        return nullptr;
-    auto* pump = new CPump(project, medium, type);
-    pump->m_Recirculation = service != 0;
-    return pump;
-}
-
-bool ReadPump(const CComponent* component, InsertVariant& out)
-{
-    const auto* pump = dynamic_cast<const CPump*>(component);
-    if (!pump)
-        return false;
-    out.m_Count = 3;
-    out.m_Codes[0] = pump->m_Medium;
-    out.m_Codes[1] = pump->m_Recirculation ? 1 : 0;
-    out.m_Codes[2] = pump->m_PumpType;
-    return true;
-}
-
-// The specialties whose commands give their type code alone.
+// Classes whose commands give one code: the member that holds it (plenums).
 template <class T> CComponent* BuildTyped(CProject* project, const InsertVariant& codes)
 {
     BYTE type = 0;
@@ -60,8 +31,8 @@ template <class T> CComponent* BuildTyped(CProject* project, const InsertVariant
     return new T(project, type);
 }
 
-// The variant's one code read back from the member that holds it (the type, by default).
-template <class T, auto Code = &T::m_Type> bool ReadTyped(const CComponent* component, InsertVariant& out)
+// The variant's one code read back from the member that holds it.
+template <class T, auto Code> bool ReadTyped(const CComponent* component, InsertVariant& out)
 {
     const auto* typed = dynamic_cast<const T*>(component);
     if (!typed)
@@ -121,22 +92,6 @@ void AppendTypeItems(CMenu& popup, UINT first, UINT last, void (*name)(int type,
     }
 }
 
-void CondensateNeutralizerName(int type, CString& out)
-{
-    // The generic types by their generic form, the maker's by their model names.
-    GetCondensateNeutralizerTypeName(type, type <= 2, out);
-}
-
-void FillCondensateNeutralizerMenu(CMenu& popup)
-{
-    AppendTypeItems(popup, 53850, 53869, CondensateNeutralizerName);
-}
-
-void FillFlowSwitchMenu(CMenu& popup)
-{
-    AppendTypeItems(popup, 50500, 50509, GetFlowSwitchTypeName);
-}
-
 // Detail frames: a side-view and a top-view block, each of the four frame sizes.
 void FillFloorPlanDetailMenu(CMenu& popup)
 {
@@ -154,22 +109,26 @@ void FillFloorPlanDetailMenu(CMenu& popup)
 void RegisterInsertFamilies()
 {
     using namespace InsertCommandTable;
-    RegisterInsertFactory("CPump", BuildPump);
-    RegisterVariantReader(ComponentType::Pump, ReadPump);
-    RegisterInsertFactory("CCondensateNeutralizer", BuildTyped<CCondensateNeutralizer>);
-    RegisterVariantReader(ComponentType::CondensateNeutralizer, ReadTyped<CCondensateNeutralizer>);
-    RegisterInsertFactory("CFlowSwitch", BuildTyped<CFlowSwitch>);
-    RegisterVariantReader(ComponentType::FlowSwitch, ReadTyped<CFlowSwitch>);
-    RegisterInsertFactory("CFluidFilter", BuildTyped<CFluidFilter>);
-    RegisterVariantReader(ComponentType::FluidFilter, ReadTyped<CFluidFilter>);
-    // Plenums: the placement in their holding unit (1 air handler, 7 rooftop unit).
+    // Each family's insert builders, variant readers and toolbar variant menus.
+    for (const FamilyDescriptor* family : GetFamilies()) {
+        for (const FamilyClass& c : family->m_Classes) {
+            if (c.m_ClassName && c.m_BuildInsert)
+                RegisterInsertFactory(c.m_ClassName, c.m_BuildInsert);
+            if (c.m_ReadVariant)
+                RegisterVariantReader(c.m_TypeId, c.m_ReadVariant);
+        }
+        for (const FamilyToolbarMenu& menu : family->m_ToolbarMenus) {
+            SetToolbarVariantMenuFiller(menu.m_Button, [menu](CMenu& popup) {
+                AppendTypeItems(popup, menu.m_First, menu.m_Last, menu.m_Name);
+            });
+        }
+    }
+    // The object model's own classes. Plenums: the placement in their holding unit (1 air
+    // handler, 7 rooftop unit).
     RegisterInsertFactory("CPlenum", BuildTyped<CPlenum>);
     RegisterVariantReader("CPlenum", ReadTyped<CPlenum, &CPlenum::m_Configuration>);
     RegisterInsertFactory("CSpace", BuildSpace);
     RegisterVariantReader(ComponentType::Space, ReadSpace);
 
-    // The drop-down menus of the toolbar buttons of these families list their variants.
-    SetToolbarVariantMenuFiller(20125, FillCondensateNeutralizerMenu);
-    SetToolbarVariantMenuFiller(20165, FillFlowSwitchMenu);
     SetToolbarVariantMenuFiller(20162, FillFloorPlanDetailMenu);
 }

@@ -5,6 +5,7 @@
 // rejects them. Built once on first use and never changed afterwards.
 #pragma once
 
+#include "model/project/InsertVariant.h"
 #include "platform/core/Types.h"
 
 #include <array>
@@ -12,15 +13,6 @@
 
 class CComponent;
 class CProject;
-
-// The codes a command decodes to, in the family constructor's order. Bytes, the 32-bit
-// connection count of controllers and control panels, and the doubles of floor-plan details
-// (inches) and imposed fixtures (fixture units) are all held exactly as doubles.
-struct InsertVariant {
-    static constexpr int MaxCodes = 8;
-    int m_Count = 0;
-    std::array<double, MaxCodes> m_Codes{};
-};
 
 // A run of identifiers [m_First, m_Last] of one family. The outputs are m_Fixed with one
 // output inserted at m_Vary (when m_Vary >= 0): m_Start + position, or m_List[position].
@@ -65,7 +57,7 @@ bool Decode(UINT id, InsertVariant& out);
 // classes; a family without one marks nothing (unless it has no outputs). A reader that answers
 // true with no codes says that the component names no one variant: every item of its family
 // is marked.
-using VariantReader = bool (*)(const CComponent* component, InsertVariant& out);
+using VariantReader = InsertVariantReader;
 void RegisterVariantReader(WORD typeId, VariantReader reader);
 VariantReader FindVariantReader(WORD typeId);
 // The same under the class name of a family's row, for the families outside the type
@@ -78,7 +70,7 @@ VariantReader FindVariantReader(const InsertFamily& family);
 // into the project; null when the codes name nothing the class can build. A family registers
 // its builder with its classes, under the class name of its row; a family without one cannot
 // be inserted.
-using InsertFactory = CComponent* (*)(CProject* project, const InsertVariant& codes);
+using InsertFactory = InsertVariantBuilder;
 void RegisterInsertFactory(const char* className, InsertFactory factory);
 InsertFactory FindInsertFactory(const char* className);
 

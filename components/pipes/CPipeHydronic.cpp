@@ -6,6 +6,7 @@
 #include "model/CNote.h"
 #include "model/ClassTags.h"
 #include "model/ManufacturerNames.h"
+#include "model/PropertyRows.h"
 #include "model/project/CProject.h"
 #include "platform/core/CArchive.h"
 
@@ -30,17 +31,185 @@ const BYTE s_FittingHeadLossMethods[] = {HeadLossMethod::Automatic,
                                          HeadLossMethod::InputEquivalentLength,
                                          PipeCodeListEnd};
 
-template <class T, std::size_t N> void CopyArray(T (&to)[N], const T (&from)[N])
+// Files before version 3 kept the "temperature fixed here" mark in the flag byte, for both seasons.
+void ReadPipeFlags(CArchive& ar, CPipeHydronic& pipe, WORD version)
 {
-    for (std::size_t i = 0; i < N; ++i)
-        to[i] = from[i];
+    ar >> pipe.m_PipeFlags;
+    if (version >= 3)
+        return;
+    if (pipe.m_PipeFlags & PipeHydronicFlag::OldFixedTemperature) {
+        pipe.m_SeasonFlags[0] |= 0x01;
+        pipe.m_SeasonFlags[1] |= 0x01;
+    }
+    pipe.m_PipeFlags &= static_cast<BYTE>(~PipeHydronicFlag::OldFixedTemperature);
 }
 
-template <class T, std::size_t N, std::size_t M> void CopyArray(T (&to)[N][M], const T (&from)[N][M])
+// The user's fitting counts: their number (since version 4; four before), then each count.
+void StoreFittingCounts(CArchive& ar, CQuorvexFile*, CPipeHydronic& pipe, int)
 {
-    for (std::size_t i = 0; i < N; ++i)
-        CopyArray(to[i], from[i]);
+    ar << static_cast<BYTE>(PipeHydronicFitting_Total);
+    for (int count : pipe.m_FittingCount)
+        ar << static_cast<int32_t>(count);
 }
+
+// The number of fittings a record of the version holds (0 for a version without them).
+int ReadFittingTotal(CArchive& ar, WORD version)
+{
+    if (version < 2)
+        return 0;
+    if (version < 4)
+        return 4;
+    BYTE count = 0;
+    ar >> count;
+    if (count > PipeHydronicFitting_Total)
+        ThrowInvalidFileFormat(ar, version, ArchiveVersion::PipeHydronic,
+                               "CPipeHydronic: bFittingCount > PipeHydronicFitting_Total");
+    return count;
+}
+
+// The number of fittings is left for the seasons' values.
+void LoadFittingCounts(CArchive& ar, CQuorvexFile*, CPipeHydronic& pipe, WORD version, int, Property::LoadState& state)
+{
+    state.m_Count = ReadFittingTotal(ar, version);
+    for (int i = 0; i < state.m_Count; ++i) {
+        int32_t count = 0;
+        ar >> count;
+        pipe.m_FittingCount[i] = count;
+    }
+}
+
+// The fitting cost lines: their number, then each line (since version 5).
+void StoreCostLines(CArchive& ar, CQuorvexFile* file, CPipeHydronic& pipe, int)
+{
+    ar << static_cast<BYTE>(PipeHydronicFittingCostData_Total);
+    for (CCostData& line : pipe.m_FittingCostData)
+        line.Serialize(ar, file);
+}
+
+void LoadCostLines(CArchive& ar, CQuorvexFile* file, CPipeHydronic& pipe, WORD version, int, Property::LoadState&)
+{
+    if (version < 5)
+        return;
+    BYTE lines = 0;
+    ar >> lines;
+    if (lines > PipeHydronicFittingCostData_Total)
+        ThrowInvalidFileFormat(ar, version, ArchiveVersion::PipeHydronic,
+                               "CPipeHydronic: bFittingUnitCostCount > PipeHydronicFittingCostData_Total");
+    for (int k = 0; k < lines; ++k)
+        pipe.m_FittingCostData[k].Serialize(ar, file);
+}
+
+// One season's values of one fitting after another: K, Cv, equivalent length (since version 6)
+// and head loss.
+void StoreSeasonFittings(CArchive& ar, CQuorvexFile*, CPipeHydronic& pipe, int s)
+{
+    for (int i = 0; i < PipeHydronicFitting_Total; ++i)
+        ar << pipe.m_FittingK[i][s] << pipe.m_FittingCv[i][s] << pipe.m_FittingEquivalentLength[i][s]
+           << pipe.m_FittingHeadLoss[i][s];
+}
+
+void LoadSeasonFittings(CArchive& ar, CQuorvexFile*, CPipeHydronic& pipe, WORD version, int s,
+                        Property::LoadState& state)
+{
+    for (int i = 0; i < state.m_Count; ++i) {
+        ar >> pipe.m_FittingK[i][s] >> pipe.m_FittingCv[i][s];
+        if (version >= 6)
+            ar >> pipe.m_FittingEquivalentLength[i][s];
+        ar >> pipe.m_FittingHeadLoss[i][s];
+    }
+}
+
+using Property::Result;
+template <auto... Path> using PipeRow = Property::Row<CPipeHydronic, Path...>;
+using PipeStep = Property::Step<CPipeHydronic>;
+// Written by a step of their own.
+constexpr unsigned WrittenByStep = Property::Compared | Property::Copied;
+
+// clang-format off
+constexpr auto PipeTable = Property::MakeTable<CPipeHydronic>(
+    std::tuple{
+        PipeRow<&CPipeHydronic::m_PipeFlags>{.m_Default = BYTE{0}, .m_Read = ReadPipeFlags},
+        PipeRow<&CPipeHydronic::m_Material>{.m_Flags = Property::Input | Property::Derived, .m_Label = "Material"},
+        PipeRow<&CPipeHydronic::m_FittingConnectionType>{.m_Flags = Property::Input | Property::Derived, .m_Since = 6},
+        PipeRow<&CPipeHydronic::m_Location>{.m_Label = "Location"},
+        PipeRow<&CPipeHydronic::m_CalloutLabel>{.m_Label = "Callout", .m_Since = 7},
+        PipeRow<&CPipeHydronic::m_PipeFittingFactor>{.m_Default = 1.5, .m_Quantity = 100, .m_Label = "Input Fitting Factor"},
+        PipeRow<&CPipeHydronic::m_FittingHeadLossMethod>{.m_Default = HeadLossMethod::Automatic, .m_Since = 2},
+        PipeRow<&CPipeHydronic::m_MaxUnitHeadLoss>{.m_Default = 4.0, .m_Quantity = 1801},
+        PipeRow<&CPipeHydronic::m_MaxVelocity>{.m_Default = 4.0, .m_Quantity = 1901},
+        PipeRow<&CPipeHydronic::m_EnteredLength>{.m_Quantity = 804, .m_Label = "Length"},
+        PipeRow<&CPipeHydronic::m_NominalSize>{.m_Quantity = 800, .m_Label = "Size", .m_Status = &CPipeHydronic::m_NominalSizeStatus},
+        PipeRow<&CPipeHydronic::m_InsideDiameter>{.m_Quantity = 801, .m_Status = &CPipeHydronic::m_InsideDiameterStatus},
+        PipeStep{.m_Store = StoreFittingCounts, .m_Load = LoadFittingCounts},
+        PipeRow<&CPipeHydronic::m_FittingCount>{.m_Flags = WrittenByStep, .m_Quantity = 100},
+        PipeStep{.m_Store = StoreCostLines, .m_Load = LoadCostLines},
+        PipeRow<&CPipeHydronic::m_FittingCostData>{.m_Flags = WrittenByStep},
+        // Written season by season with the season rows.
+        PipeRow<&CPipeHydronic::m_FittingK>{.m_Flags = WrittenByStep, .m_Quantity = 101, .m_Status = &CPipeHydronic::m_FittingKStatus},
+        PipeRow<&CPipeHydronic::m_FittingCv>{.m_Flags = WrittenByStep, .m_Quantity = 102, .m_Status = &CPipeHydronic::m_FittingCvStatus},
+        PipeRow<&CPipeHydronic::m_FittingEquivalentLength>{.m_Flags = WrittenByStep, .m_Quantity = 804, .m_Status = &CPipeHydronic::m_FittingEquivalentLengthStatus},
+        PipeRow<&CPipeHydronic::m_FittingHeadLoss>{.m_Flags = WrittenByStep, .m_Quantity = 1702, .m_Status = &CPipeHydronic::m_FittingHeadLossStatus},
+        PipeRow<&CPipeHydronic::m_FittingKStatus>{.m_Flags = Result},
+        PipeRow<&CPipeHydronic::m_FittingCvStatus>{.m_Flags = Result},
+        PipeRow<&CPipeHydronic::m_FittingEquivalentLengthStatus>{.m_Flags = Result},
+        PipeRow<&CPipeHydronic::m_FittingHeadLossStatus>{.m_Flags = Result},
+        PipeRow<&CPipeHydronic::m_NominalSizeStatus>{.m_Flags = Result},
+        PipeRow<&CPipeHydronic::m_InsideDiameterStatus>{.m_Flags = Result},
+        // Calculated.
+        PipeRow<&CPipeHydronic::m_InFlaggedLoop>{.m_Flags = Result},
+        PipeRow<&CPipeHydronic::m_MatchedNominalSize>{.m_Flags = Result, .m_Quantity = 800, .m_Status = &CPipeHydronic::m_MatchedNominalSizeStatus},
+        PipeRow<&CPipeHydronic::m_MatchedInsideDiameter>{.m_Flags = Result, .m_Quantity = 801, .m_Status = &CPipeHydronic::m_MatchedInsideDiameterStatus},
+        PipeRow<&CPipeHydronic::m_MatchedNominalSizeStatus>{.m_Flags = Result},
+        PipeRow<&CPipeHydronic::m_MatchedInsideDiameterStatus>{.m_Flags = Result},
+        PipeRow<&CPipeHydronic::m_SystemFlow>{.m_Flags = Result, .m_Quantity = 1101, .m_Status = &CPipeHydronic::m_SystemFlowStatus},
+        PipeRow<&CPipeHydronic::m_Flow>{.m_Flags = Result, .m_Quantity = 1101, .m_Status = &CPipeHydronic::m_FlowStatus},
+        PipeRow<&CPipeHydronic::m_DesignFlow>{.m_Flags = Result, .m_Quantity = 1101, .m_Status = &CPipeHydronic::m_DesignFlowStatus},
+        PipeRow<&CPipeHydronic::m_SystemFlowStatus>{.m_Flags = Result},
+        PipeRow<&CPipeHydronic::m_FlowStatus>{.m_Flags = Result},
+        PipeRow<&CPipeHydronic::m_DesignFlowStatus>{.m_Flags = Result},
+        PipeRow<&CPipeHydronic::m_Fluid>{.m_Flags = Result, .m_Status = &CPipeHydronic::m_FluidStatus},
+        PipeRow<&CPipeHydronic::m_FluidStatus>{.m_Flags = Result},
+        PipeRow<&CPipeHydronic::m_MinSystemTemperature>{.m_Flags = Result, .m_Default = -999.0, .m_Quantity = 400, .m_Status = &CPipeHydronic::m_MinSystemTemperatureStatus},
+        PipeRow<&CPipeHydronic::m_MinSystemTemperatureStatus>{.m_Flags = Result},
+        PipeRow<&CPipeHydronic::m_Density>{.m_Flags = Result, .m_Status = &CPipeHydronic::m_DensityStatus},
+        PipeRow<&CPipeHydronic::m_Viscosity>{.m_Flags = Result, .m_Status = &CPipeHydronic::m_ViscosityStatus},
+        PipeRow<&CPipeHydronic::m_DensityStatus>{.m_Flags = Result},
+        PipeRow<&CPipeHydronic::m_ViscosityStatus>{.m_Flags = Result},
+        PipeRow<&CPipeHydronic::m_CalloutText>{.m_Flags = Result},
+        PipeRow<&CPipeHydronic::m_AutoFittingCount>{.m_Flags = Result},
+        PipeRow<&CPipeHydronic::m_TotalFittingCount>{.m_Flags = Result},
+        PipeRow<&CPipeHydronic::m_FloorPlanLength>{.m_Flags = Result, .m_Quantity = 804},
+        PipeRow<&CPipeHydronic::m_Length>{.m_Flags = Result, .m_Quantity = 804},
+        PipeRow<&CPipeHydronic::m_MinInsideDiameter>{.m_Flags = Result, .m_Quantity = 801, .m_Status = &CPipeHydronic::m_MinInsideDiameterStatus},
+        PipeRow<&CPipeHydronic::m_MinInsideDiameterStatus>{.m_Flags = Result},
+        PipeRow<&CPipeHydronic::m_FlowPortion>{.m_Flags = Result, .m_Default = 1.0, .m_Quantity = 200},
+        PipeRow<&CPipeHydronic::m_Velocity>{.m_Flags = Result, .m_Quantity = 1901, .m_Status = &CPipeHydronic::m_VelocityStatus},
+        PipeRow<&CPipeHydronic::m_FrictionFactor>{.m_Flags = Result, .m_Status = &CPipeHydronic::m_FrictionFactorStatus},
+        PipeRow<&CPipeHydronic::m_PipeHeadLoss>{.m_Flags = Result, .m_Quantity = 1702, .m_Status = &CPipeHydronic::m_PipeHeadLossStatus},
+        PipeRow<&CPipeHydronic::m_UnitHeadLoss>{.m_Flags = Result, .m_Quantity = 1801, .m_Status = &CPipeHydronic::m_UnitHeadLossStatus},
+        PipeRow<&CPipeHydronic::m_VelocityStatus>{.m_Flags = Result},
+        PipeRow<&CPipeHydronic::m_FrictionFactorStatus>{.m_Flags = Result},
+        PipeRow<&CPipeHydronic::m_PipeHeadLossStatus>{.m_Flags = Result},
+        PipeRow<&CPipeHydronic::m_UnitHeadLossStatus>{.m_Flags = Result},
+        PipeRow<&CPipeHydronic::m_FittingKindHeadLoss>{.m_Flags = Result, .m_Quantity = 1702, .m_Status = &CPipeHydronic::m_FittingKindHeadLossStatus},
+        PipeRow<&CPipeHydronic::m_FittingKindHeadLossStatus>{.m_Flags = Result},
+        PipeRow<&CPipeHydronic::m_FittingsHeadLoss>{.m_Flags = Result, .m_Quantity = 1702, .m_Status = &CPipeHydronic::m_FittingsHeadLossStatus},
+        PipeRow<&CPipeHydronic::m_TotalHeadLoss>{.m_Flags = Result, .m_Quantity = 1702, .m_Status = &CPipeHydronic::m_TotalHeadLossStatus},
+        PipeRow<&CPipeHydronic::m_FittingsHeadLossStatus>{.m_Flags = Result},
+        PipeRow<&CPipeHydronic::m_TotalHeadLossStatus>{.m_Flags = Result},
+        PipeRow<&CPipeHydronic::m_Volume>{.m_Flags = Result, .m_Quantity = 1001, .m_Status = &CPipeHydronic::m_VolumeStatus},
+        PipeRow<&CPipeHydronic::m_VolumeStatus>{.m_Flags = Result},
+    },
+    // Per season, written season by season (from version 2 on).
+    std::tuple{
+        PipeRow<&CPipeHydronic::m_SeasonFlags>{.m_Since = 3},
+        PipeStep{.m_Store = StoreSeasonFittings, .m_Load = LoadSeasonFittings},
+        PipeRow<&CPipeHydronic::m_FluidTemperature>{.m_Default = -999.0, .m_Quantity = 400, .m_Since = 2},
+        PipeRow<&CPipeHydronic::m_SizingPortion>{.m_Default = 1.0, .m_Quantity = 200, .m_Since = 8},
+    });
+// clang-format on
+
+static_assert(Property::EveryMemberHasRow<PipeHydronicFields>(PipeTable), "every member of the pipe has one row");
 } // namespace
 
 const BYTE* GetPipeHydronicFittingHeadLossMethods()
@@ -48,12 +217,12 @@ const BYTE* GetPipeHydronicFittingHeadLossMethods()
     return s_FittingHeadLossMethods;
 }
 
-CPipeHydronic::CPipeHydronic(CProject* project) : CConnector(project)
+CPipeHydronic::CPipeHydronic(CProject* project) : CConnector(project), PipeHydronicFields{}
 {
     SetDefaults();
 }
 
-CPipeHydronic::CPipeHydronic(CProject* project, BYTE material) : CConnector(project)
+CPipeHydronic::CPipeHydronic(CProject* project, BYTE material) : CConnector(project), PipeHydronicFields{}
 {
     SetDefaults();
     m_Material = material;
@@ -61,7 +230,7 @@ CPipeHydronic::CPipeHydronic(CProject* project, BYTE material) : CConnector(proj
 }
 
 CPipeHydronic::CPipeHydronic(CProject* project, CComponent* component, int port, const CPipeHydronic* settings)
-    : CConnector(project, component, port)
+    : CConnector(project, component, port), PipeHydronicFields{}
 {
     SetDefaults();
     if (!settings)
@@ -89,7 +258,7 @@ CPipeHydronic::CPipeHydronic(CProject* project, CComponent* component, int port,
     Recalculate();
 }
 
-CPipeHydronic::CPipeHydronic(const CPipeHydronic& other) : CConnector(other)
+CPipeHydronic::CPipeHydronic(const CPipeHydronic& other) : CConnector(other), PipeHydronicFields{}
 {
     CopyData(other);
 }
@@ -106,79 +275,7 @@ CPipeHydronic& CPipeHydronic::operator=(const CPipeHydronic& other)
 
 void CPipeHydronic::CopyData(const CPipeHydronic& o)
 {
-    m_PipeFlags = o.m_PipeFlags;
-    m_Material = o.m_Material;
-    m_FittingConnectionType = o.m_FittingConnectionType;
-    m_Location = o.m_Location;
-    m_CalloutLabel = o.m_CalloutLabel;
-    m_PipeFittingFactor = o.m_PipeFittingFactor;
-    m_FittingHeadLossMethod = o.m_FittingHeadLossMethod;
-    m_MaxUnitHeadLoss = o.m_MaxUnitHeadLoss;
-    m_MaxVelocity = o.m_MaxVelocity;
-    m_EnteredLength = o.m_EnteredLength;
-    m_NominalSize = o.m_NominalSize;
-    m_InsideDiameter = o.m_InsideDiameter;
-    CopyArray(m_FittingCount, o.m_FittingCount);
-    for (int k = 0; k < PipeHydronicFittingCostData_Total; ++k)
-        m_FittingCostData[k] = o.m_FittingCostData[k];
-    CopyArray(m_SeasonFlags, o.m_SeasonFlags);
-    CopyArray(m_FittingK, o.m_FittingK);
-    CopyArray(m_FittingCv, o.m_FittingCv);
-    CopyArray(m_FittingEquivalentLength, o.m_FittingEquivalentLength);
-    CopyArray(m_FittingHeadLoss, o.m_FittingHeadLoss);
-    CopyArray(m_FluidTemperature, o.m_FluidTemperature);
-    CopyArray(m_SizingPortion, o.m_SizingPortion);
-    CopyArray(m_FittingKStatus, o.m_FittingKStatus);
-    CopyArray(m_FittingCvStatus, o.m_FittingCvStatus);
-    CopyArray(m_FittingEquivalentLengthStatus, o.m_FittingEquivalentLengthStatus);
-    CopyArray(m_FittingHeadLossStatus, o.m_FittingHeadLossStatus);
-    m_NominalSizeStatus = o.m_NominalSizeStatus;
-    m_InsideDiameterStatus = o.m_InsideDiameterStatus;
-
-    m_InFlaggedLoop = o.m_InFlaggedLoop;
-    m_MatchedNominalSize = o.m_MatchedNominalSize;
-    m_MatchedInsideDiameter = o.m_MatchedInsideDiameter;
-    m_MatchedNominalSizeStatus = o.m_MatchedNominalSizeStatus;
-    m_MatchedInsideDiameterStatus = o.m_MatchedInsideDiameterStatus;
-    CopyArray(m_SystemFlow, o.m_SystemFlow);
-    CopyArray(m_Flow, o.m_Flow);
-    CopyArray(m_DesignFlow, o.m_DesignFlow);
-    CopyArray(m_SystemFlowStatus, o.m_SystemFlowStatus);
-    CopyArray(m_FlowStatus, o.m_FlowStatus);
-    CopyArray(m_DesignFlowStatus, o.m_DesignFlowStatus);
-    m_Fluid = o.m_Fluid;
-    m_FluidStatus = o.m_FluidStatus;
-    CopyArray(m_MinSystemTemperature, o.m_MinSystemTemperature);
-    CopyArray(m_MinSystemTemperatureStatus, o.m_MinSystemTemperatureStatus);
-    CopyArray(m_Density, o.m_Density);
-    CopyArray(m_Viscosity, o.m_Viscosity);
-    CopyArray(m_DensityStatus, o.m_DensityStatus);
-    CopyArray(m_ViscosityStatus, o.m_ViscosityStatus);
-    m_CalloutText[0] = o.m_CalloutText[0];
-    m_CalloutText[1] = o.m_CalloutText[1];
-    CopyArray(m_AutoFittingCount, o.m_AutoFittingCount);
-    CopyArray(m_TotalFittingCount, o.m_TotalFittingCount);
-    m_FloorPlanLength = o.m_FloorPlanLength;
-    m_Length = o.m_Length;
-    m_MinInsideDiameter = o.m_MinInsideDiameter;
-    m_MinInsideDiameterStatus = o.m_MinInsideDiameterStatus;
-    CopyArray(m_FlowPortion, o.m_FlowPortion);
-    CopyArray(m_Velocity, o.m_Velocity);
-    CopyArray(m_FrictionFactor, o.m_FrictionFactor);
-    CopyArray(m_PipeHeadLoss, o.m_PipeHeadLoss);
-    CopyArray(m_UnitHeadLoss, o.m_UnitHeadLoss);
-    CopyArray(m_VelocityStatus, o.m_VelocityStatus);
-    CopyArray(m_FrictionFactorStatus, o.m_FrictionFactorStatus);
-    CopyArray(m_PipeHeadLossStatus, o.m_PipeHeadLossStatus);
-    CopyArray(m_UnitHeadLossStatus, o.m_UnitHeadLossStatus);
-    CopyArray(m_FittingKindHeadLoss, o.m_FittingKindHeadLoss);
-    CopyArray(m_FittingKindHeadLossStatus, o.m_FittingKindHeadLossStatus);
-    CopyArray(m_FittingsHeadLoss, o.m_FittingsHeadLoss);
-    CopyArray(m_TotalHeadLoss, o.m_TotalHeadLoss);
-    CopyArray(m_FittingsHeadLossStatus, o.m_FittingsHeadLossStatus);
-    CopyArray(m_TotalHeadLossStatus, o.m_TotalHeadLossStatus);
-    m_Volume = o.m_Volume;
-    m_VolumeStatus = o.m_VolumeStatus;
+    Property::Copy<PipeTable>(*this, o);
 }
 
 void CPipeHydronic::SetDefaults()
@@ -186,36 +283,13 @@ void CPipeHydronic::SetDefaults()
     m_ClassTag = ClassTag::PipeHydronic;
     m_Coordination = PipeCoordination;
     m_CoordinationAvailable = PipeCoordinationAvailable;
-    m_PipeFlags = 0;
+    Property::SetDefaults<PipeTable>(*this);
+    // The material and its connection type are the project's.
     m_Material = m_pProject ? m_pProject->m_PipeHydronicMaterial : BYTE{0};
     m_FittingConnectionType = 0;
     if (m_pProject && m_pProject->m_PipeHydronicTable.IsMaterial(m_Material))
         m_FittingConnectionType = m_pProject->m_PipeHydronicTable.GetFittingConnectionType(m_Material);
     MatchConnectionType();
-    m_PipeFittingFactor = 1.5;
-    m_MaxUnitHeadLoss = 4.0;
-    m_MaxVelocity = 4.0;
-    m_FittingHeadLossMethod = HeadLossMethod::Automatic;
-    m_InFlaggedLoop = 0;
-    m_EnteredLength = m_NominalSize = m_InsideDiameter = 0.0;
-    m_MatchedNominalSize = m_MatchedInsideDiameter = 0.0;
-    for (int i = 0; i < PipeHydronicFitting_Total; ++i)
-        m_FittingCount[i] = 0;
-    for (int s = 0; s < 2; ++s) {
-        m_SeasonFlags[s] = 0;
-        for (int i = 0; i < PipeHydronicFitting_Total; ++i) {
-            m_FittingK[i][s] = m_FittingCv[i][s] = m_FittingEquivalentLength[i][s] = m_FittingHeadLoss[i][s] = 0.0;
-            m_FittingKStatus[i][s] = m_FittingCvStatus[i][s] = 0;
-            m_FittingEquivalentLengthStatus[i][s] = m_FittingHeadLossStatus[i][s] = 0;
-        }
-        m_FluidTemperature[s] = -999.0;
-        m_SizingPortion[s] = 1.0;
-        m_SystemFlow[s] = m_Flow[s] = m_DesignFlow[s] = 0.0;
-        m_SystemFlowStatus[s] = m_FlowStatus[s] = m_DesignFlowStatus[s] = 0;
-        m_MinSystemTemperature[s] = -999.0;
-        m_Density[s] = m_Viscosity[s] = 0.0;
-        m_MinSystemTemperatureStatus[s] = m_DensityStatus[s] = m_ViscosityStatus[s] = 0;
-    }
     Recalculate();
 }
 
@@ -264,34 +338,7 @@ bool CPipeHydronic::IsDifferent(const CConnector& otherConnector) const
     const auto* other = dynamic_cast<const CPipeHydronic*>(&otherConnector);
     if (!other)
         return true;
-    const CPipeHydronic& o = *other;
-    if (m_PipeFlags != o.m_PipeFlags || m_Material != o.m_Material ||
-        m_FittingConnectionType != o.m_FittingConnectionType || m_Location != o.m_Location ||
-        m_CalloutLabel != o.m_CalloutLabel || m_PipeFittingFactor != o.m_PipeFittingFactor ||
-        m_FittingHeadLossMethod != o.m_FittingHeadLossMethod || m_MaxUnitHeadLoss != o.m_MaxUnitHeadLoss ||
-        m_MaxVelocity != o.m_MaxVelocity || m_EnteredLength != o.m_EnteredLength || m_NominalSize != o.m_NominalSize ||
-        m_InsideDiameter != o.m_InsideDiameter)
-        return true;
-    for (int i = 0; i < PipeHydronicFitting_Total; ++i) {
-        if (m_FittingCount[i] != o.m_FittingCount[i])
-            return true;
-    }
-    for (int k = 0; k < PipeHydronicFittingCostData_Total; ++k) {
-        if (m_FittingCostData[k] != o.m_FittingCostData[k])
-            return true;
-    }
-    for (int s = 0; s < 2; ++s) {
-        if (m_SeasonFlags[s] != o.m_SeasonFlags[s] || m_FluidTemperature[s] != o.m_FluidTemperature[s] ||
-            m_SizingPortion[s] != o.m_SizingPortion[s])
-            return true;
-        for (int i = 0; i < PipeHydronicFitting_Total; ++i) {
-            if (m_FittingK[i][s] != o.m_FittingK[i][s] || m_FittingCv[i][s] != o.m_FittingCv[i][s] ||
-                m_FittingEquivalentLength[i][s] != o.m_FittingEquivalentLength[i][s] ||
-                m_FittingHeadLoss[i][s] != o.m_FittingHeadLoss[i][s])
-                return true;
-        }
-    }
-    return false;
+    return Property::Differ<PipeTable>(*this, *other);
 }
 
 // ---- Persistence
@@ -301,23 +348,7 @@ void CPipeHydronic::Serialize(CArchive& ar, CQuorvexFile* file)
     CConnector::Serialize(ar, file);
     if (ar.IsStoring()) {
         file->AddObjectVersion(ClassTag::PipeHydronic, ArchiveVersion::PipeHydronic);
-        ar << m_PipeFlags << m_Material << m_FittingConnectionType;
-        ar << m_Location << m_CalloutLabel;
-        ar << m_PipeFittingFactor << m_FittingHeadLossMethod;
-        ar << m_MaxUnitHeadLoss << m_MaxVelocity << m_EnteredLength << m_NominalSize << m_InsideDiameter;
-        ar << static_cast<BYTE>(PipeHydronicFitting_Total);
-        for (int count : m_FittingCount)
-            ar << static_cast<int32_t>(count);
-        ar << static_cast<BYTE>(PipeHydronicFittingCostData_Total);
-        for (CCostData& line : m_FittingCostData)
-            line.Serialize(ar, file);
-        for (int s = 0; s < 2; ++s) {
-            ar << m_SeasonFlags[s];
-            for (int i = 0; i < PipeHydronicFitting_Total; ++i)
-                ar << m_FittingK[i][s] << m_FittingCv[i][s] << m_FittingEquivalentLength[i][s]
-                   << m_FittingHeadLoss[i][s];
-            ar << m_FluidTemperature[s] << m_SizingPortion[s];
-        }
+        Property::Store<PipeTable>(ar, file, *this);
         return;
     }
 
@@ -325,6 +356,7 @@ void CPipeHydronic::Serialize(CArchive& ar, CQuorvexFile* file)
     if (version > ArchiveVersion::PipeHydronic)
         ThrowInvalidFileFormat(ar, version, ArchiveVersion::PipeHydronic, "CPipeHydronic");
     if (version == 0) {
+        // The first form: flags, length, a value no longer used, fitting factor and size.
         double dropped = 0.0;
         ar >> m_PipeFlags >> m_EnteredLength >> dropped >> m_PipeFittingFactor >> m_NominalSize;
         if (m_pProject)
@@ -332,66 +364,9 @@ void CPipeHydronic::Serialize(CArchive& ar, CQuorvexFile* file)
         m_Coordination &= ~static_cast<DWORD>(0x01);
         return;
     }
-    ar >> m_PipeFlags;
-    if (version < 3) {
-        if (m_PipeFlags & PipeHydronicFlag::OldFixedTemperature) {
-            m_SeasonFlags[0] |= 0x01;
-            m_SeasonFlags[1] |= 0x01;
-        }
-        m_PipeFlags &= static_cast<BYTE>(~PipeHydronicFlag::OldFixedTemperature);
-    }
-    ar >> m_Material;
-    if (version >= 6)
-        ar >> m_FittingConnectionType;
-    ar >> m_Location;
-    if (version >= 7)
-        ar >> m_CalloutLabel;
-    ar >> m_PipeFittingFactor;
-    if (version >= 2)
-        ar >> m_FittingHeadLossMethod;
-    ar >> m_MaxUnitHeadLoss >> m_MaxVelocity >> m_EnteredLength >> m_NominalSize;
+    Property::Load<PipeTable>(ar, file, *this, version);
     if (m_pProject)
         m_pProject->AdjustNominalSize(m_NominalSize);
-    ar >> m_InsideDiameter;
-    if (version == 1)
-        return;
-
-    int fittings = 4;
-    if (version >= 4) {
-        BYTE count = 0;
-        ar >> count;
-        if (count > PipeHydronicFitting_Total)
-            ThrowInvalidFileFormat(ar, version, ArchiveVersion::PipeHydronic,
-                                   "CPipeHydronic: bFittingCount > PipeHydronicFitting_Total");
-        fittings = count;
-    }
-    for (int i = 0; i < fittings; ++i) {
-        int32_t count = 0;
-        ar >> count;
-        m_FittingCount[i] = count;
-    }
-    if (version >= 5) {
-        BYTE lines = 0;
-        ar >> lines;
-        if (lines > PipeHydronicFittingCostData_Total)
-            ThrowInvalidFileFormat(ar, version, ArchiveVersion::PipeHydronic,
-                                   "CPipeHydronic: bFittingUnitCostCount > PipeHydronicFittingCostData_Total");
-        for (int k = 0; k < lines; ++k)
-            m_FittingCostData[k].Serialize(ar, file);
-    }
-    for (int s = 0; s < 2; ++s) {
-        if (version >= 3)
-            ar >> m_SeasonFlags[s];
-        for (int i = 0; i < fittings; ++i) {
-            ar >> m_FittingK[i][s] >> m_FittingCv[i][s];
-            if (version >= 6)
-                ar >> m_FittingEquivalentLength[i][s];
-            ar >> m_FittingHeadLoss[i][s];
-        }
-        ar >> m_FluidTemperature[s];
-        if (version >= 8)
-            ar >> m_SizingPortion[s];
-    }
 }
 
 // ---- Names

@@ -46,10 +46,92 @@ constexpr BYTE InputEquivalentLength = 9;
 // The fitting head-loss methods in the order the pages offer them, ended by 0xFF.
 const BYTE* GetPipeHydronicFittingHeadLossMethods();
 
-class CPipeHydronic : public CConnector {
+// The pipe's properties; each has its row in the table of CPipeHydronic.cpp.
+struct PipeHydronicFields {
+    // ---- Persistent members, in archive order
+    BYTE m_PipeFlags;                                               // PipeHydronicFlag bits
+    BYTE m_Material;                                                // material code
+    BYTE m_FittingConnectionType;                                   // fitting connection type code
+    CString m_Location;                                             // location text
+    CString m_CalloutLabel;                                         // the user's callout; empty: automatic
+    double m_PipeFittingFactor;                                     // number (100): "Input Fitting Factor"
+    BYTE m_FittingHeadLossMethod;                                   // HeadLossMethod code
+    double m_MaxUnitHeadLoss;                                       // ft per 100 ft (1801)
+    double m_MaxVelocity;                                           // ft/s (1901)
+    double m_EnteredLength;                                         // ft (804)
+    double m_NominalSize;                                           // in (800)
+    double m_InsideDiameter;                                        // in (801)
+    int m_FittingCount[PipeHydronicFitting_Total];                  // count (100): the user's
+    CCostData m_FittingCostData[PipeHydronicFittingCostData_Total]; // per fitting cost kind
+    BYTE m_SeasonFlags[2];                                          // bit 0: the temperature is fixed here
+    double m_FittingK[PipeHydronicFitting_Total][2];                // K (101) of one fitting
+    double m_FittingCv[PipeHydronicFitting_Total][2];               // Cv (102) of one fitting
+    double m_FittingEquivalentLength[PipeHydronicFitting_Total][2]; // ft (804) of one fitting
+    double m_FittingHeadLoss[PipeHydronicFitting_Total][2];         // ft (1702) of one fitting
+    double m_FluidTemperature[2];                                   // deg F (400); -999 unknown
+    double m_SizingPortion[2];                                      // fraction (200) of the flow sized for
+
+    // Statuses of the per-fitting values.
+    BYTE m_FittingKStatus[PipeHydronicFitting_Total][2];
+    BYTE m_FittingCvStatus[PipeHydronicFitting_Total][2];
+    BYTE m_FittingEquivalentLengthStatus[PipeHydronicFitting_Total][2];
+    BYTE m_FittingHeadLossStatus[PipeHydronicFitting_Total][2];
+    BYTE m_NominalSizeStatus;
+    BYTE m_InsideDiameterStatus;
+
+    // ---- Calculated members, not stored
+    BYTE m_InFlaggedLoop;           // set by the network rebuild for a flagged loop
+    double m_MatchedNominalSize;    // in: the connected pipes' largest size
+    double m_MatchedInsideDiameter; // in
+    BYTE m_MatchedNominalSizeStatus;
+    BYTE m_MatchedInsideDiameterStatus;
+    double m_SystemFlow[2]; // gpm
+    double m_Flow[2];       // gpm
+    double m_DesignFlow[2]; // gpm: m_Flow x m_SizingPortion
+    BYTE m_SystemFlowStatus[2];
+    BYTE m_FlowStatus[2];
+    BYTE m_DesignFlowStatus[2];
+    CFluid m_Fluid; // the network's fluid
+    BYTE m_FluidStatus;
+    double m_MinSystemTemperature[2]; // deg F
+    BYTE m_MinSystemTemperatureStatus[2];
+    double m_Density[2];   // lb/ft3 at the minimum system temperature
+    double m_Viscosity[2]; // lb/(ft s) at the minimum system temperature
+    BYTE m_DensityStatus[2];
+    BYTE m_ViscosityStatus[2];
+    CString m_CalloutText[2];                           // automatic callout text per season
+    int m_AutoFittingCount[PipeHydronicFitting_Total];  // count from the floor-plan route
+    int m_TotalFittingCount[PipeHydronicFitting_Total]; // automatic + the user's
+    double m_FloorPlanLength;                           // ft measured along a floor-plan route
+    double m_Length;                                    // ft: entered + floor-plan length
+    double m_MinInsideDiameter;                         // in: from the velocity limit
+    BYTE m_MinInsideDiameterStatus;
+    double m_FlowPortion[2];    // fraction: m_Flow / m_SystemFlow
+    double m_Velocity[2];       // ft/s
+    double m_FrictionFactor[2]; // Darcy friction factor
+    double m_PipeHeadLoss[2];   // ft
+    double m_UnitHeadLoss[2];   // ft per 100 ft
+    BYTE m_VelocityStatus[2];
+    BYTE m_FrictionFactorStatus[2];
+    BYTE m_PipeHeadLossStatus[2];
+    BYTE m_UnitHeadLossStatus[2];
+    double m_FittingKindHeadLoss[PipeHydronicFitting_Total][2]; // ft: count x one fitting's loss
+    BYTE m_FittingKindHeadLossStatus[PipeHydronicFitting_Total][2];
+    double m_FittingsHeadLoss[2]; // ft
+    double m_TotalHeadLoss[2];    // ft
+    BYTE m_FittingsHeadLossStatus[2];
+    BYTE m_TotalHeadLossStatus[2];
+    double m_Volume; // gal
+    BYTE m_VolumeStatus;
+};
+
+class CPipeHydronic : public CConnector, public PipeHydronicFields {
     DECLARE_DYNAMIC(CPipeHydronic)
 
 public:
+    // The pipe's location text stands for the equipment's.
+    using PipeHydronicFields::m_Location;
+
     explicit CPipeHydronic(CProject* project);
     // As above, then the material and its maker (used by the assembly builder).
     CPipeHydronic(CProject* project, BYTE material);
@@ -136,82 +218,6 @@ public:
     bool GetStockLengthKey(BYTE& material, double& size) const override;
     int GetJointCount() const override;
     void SetJointCount(int count) override;
-
-    // ---- Persistent members, in archive order
-    BYTE m_PipeFlags = 0;                                                // PipeHydronicFlag bits
-    BYTE m_Material = 0;                                                 // material code
-    BYTE m_FittingConnectionType = 0;                                    // fitting connection type code
-    CString m_Location;                                                  // location text
-    CString m_CalloutLabel;                                              // the user's callout; empty: automatic
-    double m_PipeFittingFactor = 1.5;                                    // number (100): "Input Fitting Factor"
-    BYTE m_FittingHeadLossMethod = HeadLossMethod::Automatic;            // HeadLossMethod code
-    double m_MaxUnitHeadLoss = 4.0;                                      // ft per 100 ft (1801)
-    double m_MaxVelocity = 4.0;                                          // ft/s (1901)
-    double m_EnteredLength = 0.0;                                        // ft (804)
-    double m_NominalSize = 0.0;                                          // in (800)
-    double m_InsideDiameter = 0.0;                                       // in (801)
-    int m_FittingCount[PipeHydronicFitting_Total] = {};                  // count (100): the user's
-    CCostData m_FittingCostData[PipeHydronicFittingCostData_Total];      // per fitting cost kind
-    BYTE m_SeasonFlags[2] = {};                                          // bit 0: the temperature is fixed here
-    double m_FittingK[PipeHydronicFitting_Total][2] = {};                // K (101) of one fitting
-    double m_FittingCv[PipeHydronicFitting_Total][2] = {};               // Cv (102) of one fitting
-    double m_FittingEquivalentLength[PipeHydronicFitting_Total][2] = {}; // ft (804) of one fitting
-    double m_FittingHeadLoss[PipeHydronicFitting_Total][2] = {};         // ft (1702) of one fitting
-    double m_FluidTemperature[2] = {-999.0, -999.0};                     // deg F (400); -999 unknown
-    double m_SizingPortion[2] = {1.0, 1.0};                              // fraction (200) of the flow sized for
-
-    // Statuses of the per-fitting values.
-    BYTE m_FittingKStatus[PipeHydronicFitting_Total][2] = {};
-    BYTE m_FittingCvStatus[PipeHydronicFitting_Total][2] = {};
-    BYTE m_FittingEquivalentLengthStatus[PipeHydronicFitting_Total][2] = {};
-    BYTE m_FittingHeadLossStatus[PipeHydronicFitting_Total][2] = {};
-    BYTE m_NominalSizeStatus = 0;
-    BYTE m_InsideDiameterStatus = 0;
-
-    // ---- Calculated members, not stored
-    BYTE m_InFlaggedLoop = 0;             // set by the network rebuild for a flagged loop
-    double m_MatchedNominalSize = 0.0;    // in: the connected pipes' largest size
-    double m_MatchedInsideDiameter = 0.0; // in
-    BYTE m_MatchedNominalSizeStatus = 0;
-    BYTE m_MatchedInsideDiameterStatus = 0;
-    double m_SystemFlow[2] = {}; // gpm
-    double m_Flow[2] = {};       // gpm
-    double m_DesignFlow[2] = {}; // gpm: m_Flow x m_SizingPortion
-    BYTE m_SystemFlowStatus[2] = {};
-    BYTE m_FlowStatus[2] = {};
-    BYTE m_DesignFlowStatus[2] = {};
-    CFluid m_Fluid; // the network's fluid
-    BYTE m_FluidStatus = 0;
-    double m_MinSystemTemperature[2] = {-999.0, -999.0}; // deg F
-    BYTE m_MinSystemTemperatureStatus[2] = {};
-    double m_Density[2] = {};   // lb/ft3 at the minimum system temperature
-    double m_Viscosity[2] = {}; // lb/(ft s) at the minimum system temperature
-    BYTE m_DensityStatus[2] = {};
-    BYTE m_ViscosityStatus[2] = {};
-    CString m_CalloutText[2];                                // automatic callout text per season
-    int m_AutoFittingCount[PipeHydronicFitting_Total] = {};  // count from the floor-plan route
-    int m_TotalFittingCount[PipeHydronicFitting_Total] = {}; // automatic + the user's
-    double m_FloorPlanLength = 0.0;                          // ft measured along a floor-plan route
-    double m_Length = 0.0;                                   // ft: entered + floor-plan length
-    double m_MinInsideDiameter = 0.0;                        // in: from the velocity limit
-    BYTE m_MinInsideDiameterStatus = 0;
-    double m_FlowPortion[2] = {1.0, 1.0}; // fraction: m_Flow / m_SystemFlow
-    double m_Velocity[2] = {};            // ft/s
-    double m_FrictionFactor[2] = {};      // Darcy friction factor
-    double m_PipeHeadLoss[2] = {};        // ft
-    double m_UnitHeadLoss[2] = {};        // ft per 100 ft
-    BYTE m_VelocityStatus[2] = {};
-    BYTE m_FrictionFactorStatus[2] = {};
-    BYTE m_PipeHeadLossStatus[2] = {};
-    BYTE m_UnitHeadLossStatus[2] = {};
-    double m_FittingKindHeadLoss[PipeHydronicFitting_Total][2] = {}; // ft: count x one fitting's loss
-    BYTE m_FittingKindHeadLossStatus[PipeHydronicFitting_Total][2] = {};
-    double m_FittingsHeadLoss[2] = {}; // ft
-    double m_TotalHeadLoss[2] = {};    // ft
-    BYTE m_FittingsHeadLossStatus[2] = {};
-    BYTE m_TotalHeadLossStatus[2] = {};
-    double m_Volume = 0.0; // gal
-    BYTE m_VolumeStatus = 0;
 
 private:
     // The Colebrook search of the friction factor for a Reynolds number, roughness e (ft) and

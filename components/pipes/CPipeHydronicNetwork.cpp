@@ -205,51 +205,51 @@ BYTE CPipeHydronic::AnswerPathRequest(void* result, int requestCode, CComponent*
     const BYTE headStatus = m_TotalHeadLossStatus[s] | m_FlowStatus[s] | 2;
     CString typeName;
     switch (kind) {
-    case 0x0000:
+    case PipeRequest::Length:
         answer(m_Length);
         return 2;
-    case 0x0501:
+    case PipeRequest::Temperature:
         if (IsDefinite(m_FlowDirection[s]) && (m_SeasonFlags[s] & 0x01)) {
             answer(m_FluidTemperature[s]);
             return 2;
         }
         return 1;
-    case 0x0601:
+    case PipeRequest::SystemFlow:
         answer(m_SystemFlow[s]);
         return m_SystemFlowStatus[s];
-    case 0x060B:
+    case PipeRequest::HeadLoss:
         answer(flowing ? m_TotalHeadLoss[s] : 0.0);
         return headStatus;
-    case 0x060C:
+    case PipeRequest::HeadLossListing:
         if (flowing && result) {
             GetTypeName(typeName);
             static_cast<CDoubleSeasonsStringInfoArray*>(result)->Add(
                 new CDoubleSeasonsStringInfo(this, typeName, s, m_TotalHeadLoss[s], 0.0));
         }
         return headStatus;
-    case 0x060D:
+    case PipeRequest::Volume:
         answer(m_Volume);
         return m_VolumeStatus;
-    case 0x060E:
+    case PipeRequest::VolumeListing:
         if (result) {
             GetTypeName(typeName);
             static_cast<CDoubleSeasonsStringInfoArray*>(result)->Add(
                 new CDoubleSeasonsStringInfo(this, typeName, s, m_Volume, 0.0));
         }
         return m_VolumeStatus;
-    case 0x0611:
+    case PipeRequest::NominalSize:
         answer(m_NominalSize);
         return m_NominalSizeStatus;
-    case 0x0612:
+    case PipeRequest::InsideDiameter:
         answer(m_InsideDiameter);
         return m_InsideDiameterStatus;
-    case 0x0613:
+    case PipeRequest::PreviousSize:
         answer(PreviousNominal(m_NominalSize));
         return m_NominalSizeStatus;
-    case 0x0614:
+    case PipeRequest::Velocity:
         answer(m_Velocity[s]);
         return m_VelocityStatus[s];
-    case 0x0618:
+    case PipeRequest::Callout:
         if (m_CalloutLabel.IsEmpty())
             return 1;
         if (result)

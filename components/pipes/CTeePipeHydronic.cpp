@@ -460,11 +460,11 @@ BYTE CTeePipeHydronic::AnswerPathRequest(void* result, int requestCode, int port
         answer(m_Temperature[s][port].m_Value);
         return m_Temperature[s][port].m_State;
     }
-    case 0x0602:
-    case 0x0603:
+    case PipeRequest::FactoredFlow:
+    case PipeRequest::FactoredFlowOut:
         answer(m_FactoredFlow[s][port]);
         return m_FactoredFlowState[s][port];
-    case 0x0618: {
+    case PipeRequest::Callout: {
         const bool outlet = m_FlowRole[s][port] == ConnectFlow::Leaves && (IsMerging(s) || IsSplitting(s));
         if (outlet && !m_ReachesLoads[s][port] && m_ReachesSources[s][port])
             return 8;

@@ -57,7 +57,8 @@ void CTeePipeHydronic::TraceSeason(int s, bool full)
                 if (load || source) {
                     const bool both = component->IsHeatingAndCoolingAt(s, port);
                     double flow = 0.0;
-                    const BYTE answer = component->AnswerPathRequest(&flow, CUpdateInfo::MakeCode(0x0600, s), port);
+                    const BYTE answer =
+                        component->AnswerPathRequest(&flow, CUpdateInfo::MakeCode(PipeRequest::Flow, s), port);
                     const bool flowing = answer != 8 && answer != 1;
                     if (load) {
                         m_LoadList[s][p].push_back(component);
@@ -236,11 +237,11 @@ bool CTeePipeHydronic::FindsMarkedTee(int s, int p, bool markA) const
                 if (tee != this && port >= 0 && port < 3)
                     return markA ? tee->m_BranchMarkA[s][port] : tee->m_BranchMarkB[s][port];
             }
-            if (const_cast<CComponent*>(component)->AnswerPathRequest(nullptr, CUpdateInfo::MakeCode(0x0600, s),
-                                                                      port) != 1)
+            if (const_cast<CComponent*>(component)->AnswerPathRequest(
+                    nullptr, CUpdateInfo::MakeCode(PipeRequest::Flow, s), port) != 1)
                 return false;
         } else if (auto* connector = dynamic_cast<CConnector*>(object)) {
-            if (connector->AnswerPathRequest(nullptr, CUpdateInfo::MakeCode(0x0600, s), nullptr, -1) != 1)
+            if (connector->AnswerPathRequest(nullptr, CUpdateInfo::MakeCode(PipeRequest::Flow, s), nullptr, -1) != 1)
                 return false;
         }
         const INT_PTR before = path.GetSize();

@@ -7,7 +7,6 @@
 #include "model/project/ProjectSharedSettings.h"
 
 #include <cmath>
-#include <cstring>
 #include <iterator>
 
 IMPLEMENT_DYNAMIC(CPump, CComponent)
@@ -88,11 +87,6 @@ bool IsIntegralTemperatureModel(const CString& model)
     return model.Left(2) == "19";
 }
 
-double DefaultMotorSpeed(const CProject* project)
-{
-    return project && (project->m_OptionFlags & ProjectOption::FiftyHertz) ? 1450.0 : 1750.0;
-}
-
 } // namespace
 
 // ---- Vocabulary
@@ -147,6 +141,8 @@ const BYTE* GetCirculatorConnectionTypes()
 
 // ---- Construction
 
+// Every property is set by the defaults or the copy: each member has a row, and every row is
+// copied and has a default (its own or the one SetDefaults derives).
 CPump::CPump(CProject* project) : CComponent(project)
 {
     SetDefaults();
@@ -171,174 +167,6 @@ CPump& CPump::operator=(const CPump& other)
     CComponent::operator=(other);
     CopyData(other);
     return *this;
-}
-
-void CPump::SetDefaults()
-{
-    m_ConnectPointArray.RemoveAll();
-    CConnectPoint suction;
-    suction.SetKind(0, ConnectionType::Hydronic, PortFlowRole::Inlet);
-    CConnectPoint discharge;
-    discharge.SetKind(0, ConnectionType::Hydronic, PortFlowRole::Outlet);
-    m_ConnectPointArray.Add(suction);
-    m_ConnectPointArray.Add(discharge);
-    m_ClassTag = ClassTag::Pump;
-    m_Coordination = 0xBB;
-    m_CoordinationAvailable = 0xBB;
-    SetPreferredManufacturer(1);
-    m_PumpOptions = PumpOption::Defaults;
-    SetMedium(ConnectionType::Hydronic);
-    m_Recirculation = false;
-    m_PumpType = PumpType::Circulator;
-    m_Construction = 1;
-    m_Fluid = CFluid();
-    m_FluidVolume = 5.0;
-    m_MotorSize = 0.0;
-    m_BrakeHorsepower = 0.0;
-    m_MotorSpeed = DefaultMotorSpeed(m_pProject);
-    m_MotorSupply.Set(460, 3);
-    m_EmergencyPower = false;
-    m_PowerBy = 1;
-    m_StarterBy = 1;
-    m_DisconnectBy = 1;
-    m_DriveBy = 0;
-    m_Drive.SetHost(m_pProject, this, 0);
-    m_Height = m_Width = m_Length = m_Weight = 0.0;
-    m_NPSHR = 0.0;
-    m_SuctionSize = m_DischargeSize = 0.0;
-    m_SpeedControl = 0;
-    m_Flanges = 1;
-    m_SelectionConnectionType = 1;
-    m_Efficiency = 0.7;
-    m_PreferredMotorSpeed = m_MotorSpeed;
-    m_SelectionConstruction = 1;
-    m_MotorSizing = 1;
-    m_SelectedMotorSizing = 1;
-    m_SelectionInputs = PumpSelectionData{};
-    m_SuctionPipeSize = m_DischargePipeSize = 0.0;
-    m_SystemPressure = 0.0;
-    m_ServedLoad = nullptr;
-    m_EstimatedBrakeHorsepower = 0.0;
-    for (int s = 0; s < 2; ++s) {
-        m_EnteredFlow[s] = 0.0;
-        m_FlowPortion[s] = 1.0;
-        m_BalancingValveHeadLoss[s] = m_ControlValveHeadLoss[s] = m_VenturiHeadLoss[s] = 0.0;
-        m_SuctionDiffuserHeadLoss[s] = m_OtherHeadLoss[s] = 0.0;
-        m_MiscValvesHeadLoss[s] = 4.0;
-        m_BalancingValvePressureDrop[s] = m_ControlValvePressureDrop[s] = m_VenturiPressureDrop[s] = 0.0;
-        m_SuctionDiffuserPressureDrop[s] = m_OtherPressureDrop[s] = 0.0;
-        m_MiscValvesPressureDrop[s] = 2.0;
-        m_ColdStartTemperature[s] = 50.0;
-        m_SelectionInputs.m_FlowPortion[s] = 1.0;
-    }
-    ApplyTypeDefaults();
-    SyncPortMedium();
-    ResetControlPoints();
-    Recalculate();
-}
-
-void CPump::CopyData(const CPump& other)
-{
-    m_PumpOptions = other.m_PumpOptions;
-    m_Medium = other.m_Medium;
-    m_Recirculation = other.m_Recirculation;
-    m_PumpType = other.m_PumpType;
-    m_Construction = other.m_Construction;
-    m_LocationText = other.m_LocationText;
-    m_Fluid = other.m_Fluid;
-    m_FluidVolume = other.m_FluidVolume;
-    m_OtherHeadLossName = other.m_OtherHeadLossName;
-    m_OtherPressureDropName = other.m_OtherPressureDropName;
-    m_MotorSize = other.m_MotorSize;
-    m_BrakeHorsepower = other.m_BrakeHorsepower;
-    m_MotorSpeed = other.m_MotorSpeed;
-    m_MotorSupply = other.m_MotorSupply;
-    m_EmergencyPower = other.m_EmergencyPower;
-    m_PowerBy = other.m_PowerBy;
-    m_StarterBy = other.m_StarterBy;
-    m_DisconnectBy = other.m_DisconnectBy;
-    m_DriveBy = other.m_DriveBy;
-    m_Drive = other.m_Drive;
-    m_Drive.m_Host = this;
-    m_Drive.m_HostMotor = 0;
-    m_Height = other.m_Height;
-    m_Width = other.m_Width;
-    m_Length = other.m_Length;
-    m_Weight = other.m_Weight;
-    m_Efficiency = other.m_Efficiency;
-    m_NPSHR = other.m_NPSHR;
-    m_SuctionSize = other.m_SuctionSize;
-    m_DischargeSize = other.m_DischargeSize;
-    m_SuctionDiffuserModel = other.m_SuctionDiffuserModel;
-    m_DischargeDiffuserModel = other.m_DischargeDiffuserModel;
-    m_SpeedControl = other.m_SpeedControl;
-    m_Flanges = other.m_Flanges;
-    m_FlangeModel = other.m_FlangeModel;
-    m_SelectionConnectionType = other.m_SelectionConnectionType;
-    m_PreferredMotorSpeed = other.m_PreferredMotorSpeed;
-    m_SelectionConstruction = other.m_SelectionConstruction;
-    m_MotorSizing = other.m_MotorSizing;
-    m_SelectedMotorSizing = other.m_SelectedMotorSizing;
-    m_SelectionInputs = other.m_SelectionInputs;
-    m_ServedLoad = other.m_ServedLoad;
-    m_ServedLoadTag = other.m_ServedLoadTag;
-    m_FluidStatus = other.m_FluidStatus;
-    m_MotorSupplyStatus = other.m_MotorSupplyStatus;
-    m_SuctionPipeSize = other.m_SuctionPipeSize;
-    m_DischargePipeSize = other.m_DischargePipeSize;
-    m_SystemPressure = other.m_SystemPressure;
-    m_EstimatedBrakeHorsepower = other.m_EstimatedBrakeHorsepower;
-    for (int s = 0; s < 2; ++s) {
-        m_EnteredFlow[s] = other.m_EnteredFlow[s];
-        m_FlowPortion[s] = other.m_FlowPortion[s];
-        m_BalancingValveHeadLoss[s] = other.m_BalancingValveHeadLoss[s];
-        m_ControlValveHeadLoss[s] = other.m_ControlValveHeadLoss[s];
-        m_VenturiHeadLoss[s] = other.m_VenturiHeadLoss[s];
-        m_MiscValvesHeadLoss[s] = other.m_MiscValvesHeadLoss[s];
-        m_SuctionDiffuserHeadLoss[s] = other.m_SuctionDiffuserHeadLoss[s];
-        m_OtherHeadLoss[s] = other.m_OtherHeadLoss[s];
-        m_BalancingValvePressureDrop[s] = other.m_BalancingValvePressureDrop[s];
-        m_ControlValvePressureDrop[s] = other.m_ControlValvePressureDrop[s];
-        m_VenturiPressureDrop[s] = other.m_VenturiPressureDrop[s];
-        m_MiscValvesPressureDrop[s] = other.m_MiscValvesPressureDrop[s];
-        m_SuctionDiffuserPressureDrop[s] = other.m_SuctionDiffuserPressureDrop[s];
-        m_OtherPressureDrop[s] = other.m_OtherPressureDrop[s];
-        m_ColdStartTemperature[s] = other.m_ColdStartTemperature[s];
-        m_HeadInfo[s] = other.m_HeadInfo[s];
-        m_PressureDropInfo[s] = other.m_PressureDropInfo[s];
-        m_SystemFlow[s] = other.m_SystemFlow[s];
-        m_SystemFlowStatus[s] = other.m_SystemFlowStatus[s];
-        m_Flow[s] = other.m_Flow[s];
-        m_FlowStatus[s] = other.m_FlowStatus[s];
-        m_MaxSystemTemperature[s] = other.m_MaxSystemTemperature[s];
-        m_MaxSystemTemperatureStatus[s] = other.m_MaxSystemTemperatureStatus[s];
-        m_MinSystemTemperature[s] = other.m_MinSystemTemperature[s];
-        m_MinSystemTemperatureStatus[s] = other.m_MinSystemTemperatureStatus[s];
-        m_SpecificGravity[s] = other.m_SpecificGravity[s];
-        m_SpecificGravityStatus[s] = other.m_SpecificGravityStatus[s];
-        m_SuctionPressure[s] = other.m_SuctionPressure[s];
-        m_SuctionPressureStatus[s] = other.m_SuctionPressureStatus[s];
-        m_RequiredDischargePressure[s] = other.m_RequiredDischargePressure[s];
-        m_RequiredDischargePressureStatus[s] = other.m_RequiredDischargePressureStatus[s];
-        m_LocalHeadLoss[s] = other.m_LocalHeadLoss[s];
-        m_FluidHeadLossFactor[s] = other.m_FluidHeadLossFactor[s];
-        m_ColdStartFactor[s] = other.m_ColdStartFactor[s];
-        m_MajorHeadLoss[s] = other.m_MajorHeadLoss[s];
-        m_MinorHeadLoss[s] = other.m_MinorHeadLoss[s];
-        m_PipingHeadLoss[s] = other.m_PipingHeadLoss[s];
-        m_TotalHeadLoss[s] = other.m_TotalHeadLoss[s];
-        m_LocalPressureDrop[s] = other.m_LocalPressureDrop[s];
-        m_MajorPressureDrop[s] = other.m_MajorPressureDrop[s];
-        m_MinorPressureDrop[s] = other.m_MinorPressureDrop[s];
-        m_PipingPressureDrop[s] = other.m_PipingPressureDrop[s];
-        m_PressureDeficiency[s] = other.m_PressureDeficiency[s];
-        m_TotalPressureDrop[s] = other.m_TotalPressureDrop[s];
-        m_DischargePressure[s] = other.m_DischargePressure[s];
-        m_DischargePressureStatus[s] = other.m_DischargePressureStatus[s];
-        m_RequiredSuctionPressure[s] = other.m_RequiredSuctionPressure[s];
-        m_RequiredSuctionPressureStatus[s] = other.m_RequiredSuctionPressureStatus[s];
-    }
-    SyncPortMedium();
 }
 
 // ---- Model
@@ -404,64 +232,6 @@ void CPump::SetSuctionDiffusers(bool suctionSide, bool dischargeSide)
     else
         m_PumpOptions &= static_cast<WORD>(~PumpOption::DischargeDiffuser);
     m_bRebuildNeeded = true;
-}
-
-bool CPump::DiffersFrom(const CPump& other) const
-{
-    if (Differs(other) || m_PumpOptions != other.m_PumpOptions || m_Medium != other.m_Medium ||
-        m_Recirculation != other.m_Recirculation || m_PumpType != other.m_PumpType ||
-        m_Construction != other.m_Construction || m_LocationText != other.m_LocationText || m_Fluid != other.m_Fluid ||
-        m_FluidVolume != other.m_FluidVolume || m_OtherHeadLossName != other.m_OtherHeadLossName ||
-        m_OtherPressureDropName != other.m_OtherPressureDropName || m_MotorSize != other.m_MotorSize ||
-        m_BrakeHorsepower != other.m_BrakeHorsepower || m_MotorSpeed != other.m_MotorSpeed ||
-        m_MotorSupply != other.m_MotorSupply || m_EmergencyPower != other.m_EmergencyPower ||
-        m_PowerBy != other.m_PowerBy || m_StarterBy != other.m_StarterBy || m_DisconnectBy != other.m_DisconnectBy ||
-        m_DriveBy != other.m_DriveBy || m_Height != other.m_Height || m_Width != other.m_Width ||
-        m_Length != other.m_Length || m_Weight != other.m_Weight || m_Efficiency != other.m_Efficiency ||
-        m_NPSHR != other.m_NPSHR || m_SuctionSize != other.m_SuctionSize || m_DischargeSize != other.m_DischargeSize ||
-        m_SuctionDiffuserModel != other.m_SuctionDiffuserModel ||
-        m_DischargeDiffuserModel != other.m_DischargeDiffuserModel || m_SpeedControl != other.m_SpeedControl ||
-        m_Flanges != other.m_Flanges || m_FlangeModel != other.m_FlangeModel ||
-        m_SelectionConnectionType != other.m_SelectionConnectionType ||
-        m_PreferredMotorSpeed != other.m_PreferredMotorSpeed ||
-        m_SelectionConstruction != other.m_SelectionConstruction || m_MotorSizing != other.m_MotorSizing ||
-        m_SelectedMotorSizing != other.m_SelectedMotorSizing)
-        return true;
-    // The drive: its component part and its own stored choices.
-    if (m_Drive.Differs(other.m_Drive) || m_Drive.m_Type != other.m_Drive.m_Type ||
-        m_Drive.m_Location != other.m_Drive.m_Location)
-        return true;
-    const PumpSelectionData& a = m_SelectionInputs;
-    const PumpSelectionData& b = other.m_SelectionInputs;
-    if (a.m_DesignPointCount != b.m_DesignPointCount || a.m_PumpType != b.m_PumpType ||
-        a.m_FluidType != b.m_FluidType || a.m_Concentration != b.m_Concentration ||
-        a.m_SystemPressure != b.m_SystemPressure || a.m_Reserved2 != b.m_Reserved2 ||
-        std::memcmp(&a.m_Strelline, &b.m_Strelline, 7) != 0 || a.m_SuctionPipeSize != b.m_SuctionPipeSize ||
-        a.m_DischargePipeSize != b.m_DischargePipeSize ||
-        std::memcmp(&a.m_IgnoreSeasonDifference, &b.m_IgnoreSeasonDifference, 7) != 0)
-        return true;
-    for (int s = 0; s < 2; ++s) {
-        if (m_EnteredFlow[s] != other.m_EnteredFlow[s] || m_FlowPortion[s] != other.m_FlowPortion[s] ||
-            m_BalancingValveHeadLoss[s] != other.m_BalancingValveHeadLoss[s] ||
-            m_ControlValveHeadLoss[s] != other.m_ControlValveHeadLoss[s] ||
-            m_VenturiHeadLoss[s] != other.m_VenturiHeadLoss[s] ||
-            m_MiscValvesHeadLoss[s] != other.m_MiscValvesHeadLoss[s] ||
-            m_SuctionDiffuserHeadLoss[s] != other.m_SuctionDiffuserHeadLoss[s] ||
-            m_OtherHeadLoss[s] != other.m_OtherHeadLoss[s] ||
-            m_BalancingValvePressureDrop[s] != other.m_BalancingValvePressureDrop[s] ||
-            m_ControlValvePressureDrop[s] != other.m_ControlValvePressureDrop[s] ||
-            m_VenturiPressureDrop[s] != other.m_VenturiPressureDrop[s] ||
-            m_MiscValvesPressureDrop[s] != other.m_MiscValvesPressureDrop[s] ||
-            m_SuctionDiffuserPressureDrop[s] != other.m_SuctionDiffuserPressureDrop[s] ||
-            m_OtherPressureDrop[s] != other.m_OtherPressureDrop[s] ||
-            m_ColdStartTemperature[s] != other.m_ColdStartTemperature[s])
-            return true;
-        if (a.m_SpecificGravity[s] != b.m_SpecificGravity[s] || a.m_MaxTemperature[s] != b.m_MaxTemperature[s] ||
-            a.m_FlowPortion[s] != b.m_FlowPortion[s] || std::fabs(a.m_Flow[s] - b.m_Flow[s]) > 1e-9 ||
-            std::fabs(a.m_Head[s] - b.m_Head[s]) > 1e-9)
-            return true;
-    }
-    return false;
 }
 
 // ---- Display object and component

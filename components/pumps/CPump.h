@@ -199,7 +199,113 @@ const BYTE* GetPumpConstructionTypes(BYTE medium);
 const BYTE* GetPumpMedia();
 const BYTE* GetCirculatorConnectionTypes();
 
-class CPump : public CComponent {
+// The pump's properties: every member has its row in the pump's table (CPumpProperties.cpp),
+// which gives its default, unit, file versions and what is done with it. CPump derives from the
+// record, so the members are the pump's own.
+struct PumpFields {
+    // Stored.
+    WORD m_PumpOptions;                      // PumpOption bits
+    BYTE m_Medium;                           // connection type: 0 hydronic, 18 domestic
+    bool m_Recirculation;                    // domestic: recirculation pump (else booster)
+    BYTE m_PumpType;                         // pump type code
+    BYTE m_Construction;                     // construction code of the pump
+    CString m_LocationText;                  // the pump's own location text
+    CFluid m_Fluid;                          // working fluid (stated or received)
+    double m_FluidVolume;                    // gal (quantity 1001)
+    CString m_OtherHeadLossName;             // name of the hydronic "Other" item
+    CString m_OtherPressureDropName;         // name of the domestic "Other" item
+    double m_MotorSize;                      // hp (quantity 1305)
+    double m_BrakeHorsepower;                // hp (quantity 1302): of the selected model
+    double m_MotorSpeed;                     // rpm (quantity 2100)
+    CVoltPhase m_MotorSupply;                // motor supply
+    bool m_EmergencyPower;                   // "Emergency power"
+    BYTE m_PowerBy;                          // "Power by" code
+    BYTE m_StarterBy;                        // "Starter by" code
+    BYTE m_DisconnectBy;                     // "Disconnect by" code
+    BYTE m_DriveBy;                          // "VSD by" code
+    CVariableSpeedDrive m_Drive;             // embedded drive, hosted by this pump (motor 0)
+    double m_Height;                         // in (quantity 801)
+    double m_Width;                          // in (quantity 801)
+    double m_Length;                         // in (quantity 801)
+    double m_Weight;                         // lb (quantity 600)
+    double m_Efficiency;                     // fraction (quantity 200); exactly 1 means not known
+    double m_NPSHR;                          // ft (quantity 1702): net positive suction head required
+    double m_SuctionSize;                    // nominal in (quantity 800): of the selected model
+    double m_DischargeSize;                  // nominal in (quantity 800)
+    CString m_SuctionDiffuserModel;          // suction-side diffuser model
+    CString m_DischargeDiffuserModel;        // discharge-side diffuser model
+    BYTE m_SpeedControl;                     // circulator "Variable speed" code
+    BYTE m_Flanges;                          // flange code: 0 none, 1 shut-off, 2 standard
+    CString m_FlangeModel;                   // "Flange model"
+    BYTE m_SelectionConnectionType;          // end-connection code asked of circulators
+    double m_PreferredMotorSpeed;            // rpm (quantity 2100)
+    BYTE m_SelectionConstruction;            // construction code asked of the selection (0 any)
+    BYTE m_MotorSizing;                      // 0 "Design", 1 "Non-Overloading", 2 "Non-Overloading + 1 Size"
+    BYTE m_SelectedMotorSizing;              // the sizing method in force when the model was applied
+    PumpSelectionData m_SelectionInputs;     // the inputs the present model was applied from
+    double m_EnteredFlow[2];                 // gpm (quantity 1101) per season: domestic entered flow
+    double m_FlowPortion[2];                 // fraction (quantity 200) per season
+    double m_BalancingValveHeadLoss[2];      // ft (quantity 1702) per season
+    double m_ControlValveHeadLoss[2];        // ft per season
+    double m_VenturiHeadLoss[2];             // ft per season
+    double m_MiscValvesHeadLoss[2];          // ft per season
+    double m_SuctionDiffuserHeadLoss[2];     // ft per season: derived, never entered
+    double m_OtherHeadLoss[2];               // ft per season
+    double m_BalancingValvePressureDrop[2];  // psi (quantity 1700) per season
+    double m_ControlValvePressureDrop[2];    // psi per season
+    double m_VenturiPressureDrop[2];         // psi per season
+    double m_MiscValvesPressureDrop[2];      // psi per season
+    double m_SuctionDiffuserPressureDrop[2]; // psi per season: derived, never entered
+    double m_OtherPressureDrop[2];           // psi per season
+    double m_ColdStartTemperature[2];        // deg F (quantity 400) per season
+
+    // Kept, not stored.
+    CComponent* m_ServedLoad; // the load a Strelline pump serves; not owned
+    CString m_ServedLoadTag;  // that load's tag
+    CHydronicHeadInfo m_HeadInfo[2];
+    CDomesticPressureDropInfo m_PressureDropInfo[2];
+
+    // Calculated, per season unless said otherwise, with the state bytes of requested values.
+    BYTE m_FluidStatus;
+    BYTE m_MotorSupplyStatus;
+    double m_SystemFlow[2]; // gpm
+    BYTE m_SystemFlowStatus[2];
+    double m_Flow[2]; // gpm: pump flow
+    BYTE m_FlowStatus[2];
+    double m_MaxSystemTemperature[2]; // deg F
+    BYTE m_MaxSystemTemperatureStatus[2];
+    double m_MinSystemTemperature[2]; // deg F
+    BYTE m_MinSystemTemperatureStatus[2];
+    double m_SpecificGravity[2]; // ratio
+    BYTE m_SpecificGravityStatus[2];
+    double m_SuctionPipeSize;    // nominal in
+    double m_DischargePipeSize;  // nominal in
+    double m_SystemPressure;     // psig: at the discharge side
+    double m_SuctionPressure[2]; // psi
+    BYTE m_SuctionPressureStatus[2];
+    double m_RequiredDischargePressure[2]; // psi
+    BYTE m_RequiredDischargePressureStatus[2];
+    double m_LocalHeadLoss[2];       // ft: "Component total head loss"
+    double m_FluidHeadLossFactor[2]; // factor
+    double m_ColdStartFactor[2];     // factor
+    double m_MajorHeadLoss[2];       // ft
+    double m_MinorHeadLoss[2];       // ft
+    double m_PipingHeadLoss[2];      // ft
+    double m_TotalHeadLoss[2];       // ft: the pump head
+    double m_LocalPressureDrop[2];   // psi: "Component total pressure drop"
+    double m_MajorPressureDrop[2];   // psi
+    double m_MinorPressureDrop[2];   // psi
+    double m_PipingPressureDrop[2];  // psi
+    double m_PressureDeficiency[2];  // psi: of a booster
+    double m_TotalPressureDrop[2];   // psi
+    double m_DischargePressure[2];   // psi
+    BYTE m_DischargePressureStatus[2];
+    double m_RequiredSuctionPressure[2]; // psi
+    BYTE m_RequiredSuctionPressureStatus[2];
+    double m_EstimatedBrakeHorsepower; // hp (quantity 1302)
+};
+
+class CPump : public CComponent, public PumpFields {
     DECLARE_DYNAMIC(CPump)
 
 public:
@@ -319,113 +425,11 @@ public:
     void ResetControlPoints() override;
     int GetStandardControlPoints(CMyArray<int, int>& descriptionTypes) const override;
 
-    // Stored.
-    WORD m_PumpOptions = PumpOption::Defaults;        // PumpOption bits
-    BYTE m_Medium = 0;                                // connection type: 0 hydronic, 18 domestic
-    bool m_Recirculation = false;                     // domestic: recirculation pump (else booster)
-    BYTE m_PumpType = PumpType::Circulator;           // pump type code
-    BYTE m_Construction = 1;                          // construction code of the pump
-    CString m_LocationText;                           // the pump's own location text
-    CFluid m_Fluid;                                   // working fluid (stated or received)
-    double m_FluidVolume = 5.0;                       // gal (quantity 1001)
-    CString m_OtherHeadLossName;                      // name of the hydronic "Other" item
-    CString m_OtherPressureDropName;                  // name of the domestic "Other" item
-    double m_MotorSize = 0.0;                         // hp (quantity 1305)
-    double m_BrakeHorsepower = 0.0;                   // hp (quantity 1302): of the selected model
-    double m_MotorSpeed = 1750.0;                     // rpm (quantity 2100)
-    CVoltPhase m_MotorSupply{460, 3};                 // motor supply
-    bool m_EmergencyPower = false;                    // "Emergency power"
-    BYTE m_PowerBy = 1;                               // "Power by" code
-    BYTE m_StarterBy = 1;                             // "Starter by" code
-    BYTE m_DisconnectBy = 1;                          // "Disconnect by" code
-    BYTE m_DriveBy = 0;                               // "VSD by" code
-    CVariableSpeedDrive m_Drive;                      // embedded drive, hosted by this pump (motor 0)
-    double m_Height = 0.0;                            // in (quantity 801)
-    double m_Width = 0.0;                             // in (quantity 801)
-    double m_Length = 0.0;                            // in (quantity 801)
-    double m_Weight = 0.0;                            // lb (quantity 600)
-    double m_Efficiency = 0.7;                        // fraction (quantity 200); exactly 1 means not known
-    double m_NPSHR = 0.0;                             // ft (quantity 1702): net positive suction head required
-    double m_SuctionSize = 0.0;                       // nominal in (quantity 800): of the selected model
-    double m_DischargeSize = 0.0;                     // nominal in (quantity 800)
-    CString m_SuctionDiffuserModel;                   // suction-side diffuser model
-    CString m_DischargeDiffuserModel;                 // discharge-side diffuser model
-    BYTE m_SpeedControl = 0;                          // circulator "Variable speed" code
-    BYTE m_Flanges = 1;                               // flange code: 0 none, 1 shut-off, 2 standard
-    CString m_FlangeModel;                            // "Flange model"
-    BYTE m_SelectionConnectionType = 1;               // end-connection code asked of circulators
-    double m_PreferredMotorSpeed = 1750.0;            // rpm (quantity 2100)
-    BYTE m_SelectionConstruction = 1;                 // construction code asked of the selection (0 any)
-    BYTE m_MotorSizing = 1;                           // 0 "Design", 1 "Non-Overloading", 2 "Non-Overloading + 1 Size"
-    BYTE m_SelectedMotorSizing = 1;                   // the sizing method in force when the model was applied
-    PumpSelectionData m_SelectionInputs{};            // the inputs the present model was applied from
-    double m_EnteredFlow[2] = {0.0, 0.0};             // gpm (quantity 1101) per season: domestic entered flow
-    double m_FlowPortion[2] = {1.0, 1.0};             // fraction (quantity 200) per season
-    double m_BalancingValveHeadLoss[2] = {0.0, 0.0};  // ft (quantity 1702) per season
-    double m_ControlValveHeadLoss[2] = {0.0, 0.0};    // ft per season
-    double m_VenturiHeadLoss[2] = {0.0, 0.0};         // ft per season
-    double m_MiscValvesHeadLoss[2] = {1.0, 1.0};      // ft per season
-    double m_SuctionDiffuserHeadLoss[2] = {0.0, 0.0}; // ft per season: derived, never entered
-    double m_OtherHeadLoss[2] = {0.0, 0.0};           // ft per season
-    double m_BalancingValvePressureDrop[2] = {0.0, 0.0};  // psi (quantity 1700) per season
-    double m_ControlValvePressureDrop[2] = {0.0, 0.0};    // psi per season
-    double m_VenturiPressureDrop[2] = {0.0, 0.0};         // psi per season
-    double m_MiscValvesPressureDrop[2] = {0.5, 0.5};      // psi per season
-    double m_SuctionDiffuserPressureDrop[2] = {0.0, 0.0}; // psi per season: derived, never entered
-    double m_OtherPressureDrop[2] = {0.0, 0.0};           // psi per season
-    double m_ColdStartTemperature[2] = {50.0, 50.0};      // deg F (quantity 400) per season
-
-    // Kept, not stored.
-    CComponent* m_ServedLoad = nullptr; // the load a Strelline pump serves; not owned
-    CString m_ServedLoadTag;            // that load's tag
-    CHydronicHeadInfo m_HeadInfo[2];
-    CDomesticPressureDropInfo m_PressureDropInfo[2];
-
-    // Calculated, per season unless said otherwise, with the state bytes of requested values.
-    BYTE m_FluidStatus = 0;
-    BYTE m_MotorSupplyStatus = 0;
-    double m_SystemFlow[2] = {0.0, 0.0}; // gpm
-    BYTE m_SystemFlowStatus[2] = {0, 0};
-    double m_Flow[2] = {0.0, 0.0}; // gpm: pump flow
-    BYTE m_FlowStatus[2] = {0, 0};
-    double m_MaxSystemTemperature[2] = {0.0, 0.0}; // deg F
-    BYTE m_MaxSystemTemperatureStatus[2] = {0, 0};
-    double m_MinSystemTemperature[2] = {0.0, 0.0}; // deg F
-    BYTE m_MinSystemTemperatureStatus[2] = {0, 0};
-    double m_SpecificGravity[2] = {0.0, 0.0}; // ratio
-    BYTE m_SpecificGravityStatus[2] = {0, 0};
-    double m_SuctionPipeSize = 0.0;                 // nominal in
-    double m_DischargePipeSize = 0.0;               // nominal in
-    double m_SystemPressure = 0.0;                  // psig: at the discharge side
-    double m_SuctionPressure[2] = {-998.0, -998.0}; // psi
-    BYTE m_SuctionPressureStatus[2] = {0, 0};
-    double m_RequiredDischargePressure[2] = {-998.0, -998.0}; // psi
-    BYTE m_RequiredDischargePressureStatus[2] = {0, 0};
-    double m_LocalHeadLoss[2] = {0.0, 0.0};           // ft: "Component total head loss"
-    double m_FluidHeadLossFactor[2] = {0.0, 0.0};     // factor
-    double m_ColdStartFactor[2] = {0.0, 0.0};         // factor
-    double m_MajorHeadLoss[2] = {0.0, 0.0};           // ft
-    double m_MinorHeadLoss[2] = {0.0, 0.0};           // ft
-    double m_PipingHeadLoss[2] = {0.0, 0.0};          // ft
-    double m_TotalHeadLoss[2] = {0.0, 0.0};           // ft: the pump head
-    double m_LocalPressureDrop[2] = {0.0, 0.0};       // psi: "Component total pressure drop"
-    double m_MajorPressureDrop[2] = {0.0, 0.0};       // psi
-    double m_MinorPressureDrop[2] = {0.0, 0.0};       // psi
-    double m_PipingPressureDrop[2] = {0.0, 0.0};      // psi
-    double m_PressureDeficiency[2] = {0.0, 0.0};      // psi: of a booster
-    double m_TotalPressureDrop[2] = {0.0, 0.0};       // psi
-    double m_DischargePressure[2] = {-998.0, -998.0}; // psi
-    BYTE m_DischargePressureStatus[2] = {0, 0};
-    double m_RequiredSuctionPressure[2] = {-998.0, -998.0}; // psi
-    BYTE m_RequiredSuctionPressureStatus[2] = {0, 0};
-    double m_EstimatedBrakeHorsepower = 0.0; // hp (quantity 1302)
-
 private:
     // The standard table that "VSD by" and the model choose; null for none.
     const ControlPointTableEntry* GetStandardControlPointTable() const;
     void SetDefaults();
     void CopyData(const CPump& other);
-    void SerializeSeason(CArchive& ar, int season, WORD version);
     void CalcHydronicSeason(int season);
     void CalcDomesticSeason(int season);
     void UpdateCostLine();

@@ -11,6 +11,7 @@
 #include "model/QuantityTable.h"
 #include "model/project/CProject.h"
 #include "model/project/ProjectSharedSettings.h"
+#include "model/project/RequestNames.h"
 
 #include <algorithm>
 
@@ -46,7 +47,7 @@ double CPump::GetDefaultColdStartTemperature(int s) const
 void CPump::RequestFluidAndColdStartDefaults()
 {
     if (m_pProject && !(m_PumpOptions & PumpOption::StatesFluid)) {
-        CUpdateInfo fluid(CUpdateInfo::MakeCode(0x0500, 0), this, 0);
+        CUpdateInfo fluid(CUpdateInfo::MakeCode(Request::Fluid, 0), this, 0);
         fluid.AddResult(false, &m_Fluid, &m_FluidStatus);
         m_pProject->ResolveRequest(&fluid);
     }
@@ -58,7 +59,7 @@ void CPump::RequestMotorSupply()
 {
     if (!m_pProject || (m_PumpOptions & PumpOption::MotorSupplyEntered))
         return;
-    CUpdateInfo supply(CUpdateInfo::MakeCode(0x0006, 0), this);
+    CUpdateInfo supply(CUpdateInfo::MakeCode(Request::MotorSupply, 0), this);
     BYTE sizeStatus = AnswerStatus::Answered;
     supply.AddArgument(&m_MotorSize, &sizeStatus);
     supply.AddResult(false, &m_MotorSupply, &m_MotorSupplyStatus);
@@ -101,7 +102,7 @@ void CPump::SetModified(bool recalculate)
     for (int s = 0; s < 2; ++s) {
         if (IsHydronic()) {
             m_HeadInfo[s].Init(s, this, 0, 1, (m_PumpOptions & PumpOption::StopAtNextPump) != 0);
-            auto* flow = new CUpdateInfo(CUpdateInfo::MakeCode(0x0600, s), this, 0, 1);
+            auto* flow = new CUpdateInfo(CUpdateInfo::MakeCode(Request::Flow, s), this, 0, 1);
             flow->AddResult(false, &m_SystemFlow[s], &m_SystemFlowStatus[s]);
             SubmitUpdateInfo(flow);
             continue;
@@ -109,14 +110,14 @@ void CPump::SetModified(bool recalculate)
         if (m_Recirculation) {
             m_PressureDropInfo[s].Init(s, this, 0, 1);
         } else {
-            auto* flow = new CUpdateInfo(CUpdateInfo::MakeCode(0x0B00, s), this, 0, 1);
+            auto* flow = new CUpdateInfo(CUpdateInfo::MakeCode(Request::DomesticFlow, s), this, 0, 1);
             flow->AddResult(false, &m_SystemFlow[s], &m_SystemFlowStatus[s]);
             SubmitUpdateInfo(flow);
         }
-        auto* suction = new CUpdateInfo(CUpdateInfo::MakeCode(0x0A03, s), this, 0);
+        auto* suction = new CUpdateInfo(CUpdateInfo::MakeCode(Request::DomesticPressure, s), this, 0);
         suction->AddResult(false, &m_SuctionPressure[s], &m_SuctionPressureStatus[s]);
         SubmitUpdateInfo(suction);
-        auto* required = new CUpdateInfo(CUpdateInfo::MakeCode(0x0A04, s), this, 1);
+        auto* required = new CUpdateInfo(CUpdateInfo::MakeCode(Request::DomesticRequiredPressure, s), this, 1);
         required->AddResult(false, &m_RequiredDischargePressure[s], &m_RequiredDischargePressureStatus[s]);
         SubmitUpdateInfo(required);
     }
@@ -137,23 +138,25 @@ void CPump::UpdateIfModified()
         };
         if (IsHydronic()) {
             if (!(m_PumpOptions & PumpOption::StatesFluid))
-                ask(0x0500, 0, 0, &m_Fluid, &m_FluidStatus);
-            ask(0x0611, 0, 0, &m_SuctionPipeSize, nullptr);
-            ask(0x0611, 0, 1, &m_DischargePipeSize, nullptr);
-            ask(0x0303, 0, 1, &m_SystemPressure, nullptr);
+                ask(Request::Fluid, 0, 0, &m_Fluid, &m_FluidStatus);
+            ask(Request::NominalSize, 0, 0, &m_SuctionPipeSize, nullptr);
+            ask(Request::NominalSize, 0, 1, &m_DischargePipeSize, nullptr);
+            ask(Request::SystemPressure, 0, 1, &m_SystemPressure, nullptr);
             if (!(m_PumpOptions & PumpOption::ColdStart))
                 RequestFluidAndColdStartDefaults();
         } else {
-            ask(0x0B13, 0, 0, &m_SuctionPipeSize, nullptr);
-            ask(0x0B13, 0, 1, &m_DischargePipeSize, nullptr);
-            ask(0x0906, 0, 1, &m_SystemPressure, nullptr);
+            ask(Request::DomesticNominalSize, 0, 0, &m_SuctionPipeSize, nullptr);
+            ask(Request::DomesticNominalSize, 0, 1, &m_DischargePipeSize, nullptr);
+            ask(Request::DomesticSystemPressure, 0, 1, &m_SystemPressure, nullptr);
         }
         for (int s = 0; s < 2; ++s) {
-            const int maxKind = IsHydronic() ? 0x0502 : 0x0A01;
-            const int minKind = IsHydronic() ? 0x0503 : 0x0A02;
+            const int maxKind = IsHydronic() ? Request::DesignTemperature : Request::DomesticMaxTemperature;
+            const int minKind = IsHydronic() ? Request::MinimumTemperature : Request::DomesticMinTemperature;
             ask(maxKind, s, 0, &m_MaxSystemTemperature[s], &m_MaxSystemTemperatureStatus[s]);
             ask(minKind, s, 0, &m_MinSystemTemperature[s], &m_MinSystemTemperatureStatus[s]);
-            CUpdateInfo gravity(CUpdateInfo::MakeCode(IsHydronic() ? 0x0508 : 0x0A09, s), this);
+            CUpdateInfo gravity(
+                CUpdateInfo::MakeCode(IsHydronic() ? Request::SpecificGravity : Request::DomesticSpecificGravity, s),
+                this);
             double t = m_MinSystemTemperature[s];
             if (IsHydronic()) {
                 if ((m_PumpOptions & PumpOption::ColdStart) && m_MinSystemTemperature[s] > m_ColdStartTemperature[s])
@@ -275,7 +278,7 @@ void CPump::RecalculateForRequest(int requestCode)
 {
     const int kind = static_cast<int>(static_cast<DWORD>(requestCode) >> 16);
     const int s = requestCode & 0xFFFF;
-    if (kind == 0x0600 && (s == 0 || s == 1)) {
+    if (kind == Request::Flow && (s == 0 || s == 1)) {
         CalcFlow(s);
         return;
     }
@@ -295,21 +298,21 @@ BYTE CPump::AnswerPathRequest(void* result, int requestCode, int port)
     const BYTE flowState = static_cast<BYTE>(m_FlowStatus[s] | AnswerStatus::Answered);
     const bool domestic = m_Medium == ConnectionType::Domestic;
     switch (kind) {
-    case 0x0601:
+    case Request::SystemFlow:
         if (!IsHydronic())
             break;
         put(m_SystemFlow[s]);
         return m_SystemFlowStatus[s];
-    case 0x0602:
-    case 0x0603:
-    case 0x0B03:
-    case 0x0B04:
+    case Request::FactoredFlow:
+    case Request::FactoredFlowOut:
+    case Request::DomesticFactoredFlow:
+    case Request::DomesticFactoredFlowOut:
         put(m_Flow[s]);
         return m_FlowStatus[s];
-    case 0x060B:
+    case Request::HeadLoss:
         put(m_Flow[s] == 0.0 ? 0.0 : m_LocalHeadLoss[s]);
         return flowState;
-    case 0x060C:
+    case Request::HeadLossListing:
         if (m_Flow[s] != 0.0 && result) {
             auto* items = static_cast<CDoubleSeasonsStringInfoArray*>(result);
             items->Add(new CDoubleSeasonsStringInfo(this, "Balancing Valve", s, m_BalancingValveHeadLoss[s], 0.0));
@@ -323,60 +326,60 @@ BYTE CPump::AnswerPathRequest(void* result, int requestCode, int port)
                 items->Add(new CDoubleSeasonsStringInfo(this, m_OtherHeadLossName, s, m_OtherHeadLoss[s], 0.0));
         }
         return flowState;
-    case 0x060D:
-    case 0x0B0F:
+    case Request::Volume:
+    case Request::DomesticVolume:
         put(m_FluidVolume);
         return AnswerStatus::Answered;
-    case 0x060E:
-    case 0x0B10:
+    case Request::VolumeListing:
+    case Request::DomesticVolumeListing:
         if (result) {
             CString description;
             GetTypeDescription(description);
             static_cast<CDoubleStringInfoArray*>(result)->Add(new CDoubleStringInfo(this, description, m_FluidVolume));
         }
         return AnswerStatus::Answered;
-    case 0x0615:
+    case Request::HeadInfo:
         if (!IsHydronic())
             break;
         if (result)
             *static_cast<CHydronicHeadInfo**>(result) = &m_HeadInfo[s];
         return AnswerStatus::Answered;
-    case 0x0306:
-    case 0x0909:
+    case Request::FlowFactor:
+    case Request::DomesticFlowFactor:
         put(m_FlowPortion[s]);
         return AnswerStatus::Answered;
-    case 0x0500:
+    case Request::Fluid:
         if (!(m_PumpOptions & PumpOption::StatesFluid))
             break;
         if (result)
             *static_cast<CFluid*>(result) = m_Fluid;
         return AnswerStatus::Answered;
-    case 0x0B00:
-    case 0x0B02:
+    case Request::DomesticFlow:
+    case Request::DomesticSystemFlow:
         if (!(domestic && m_Recirculation))
             break;
         put(m_SystemFlow[s]);
         return m_SystemFlowStatus[s];
-    case 0x0B01:
+    case Request::RecirculationFlow:
         if (!m_Recirculation)
             return AnswerStatus::Answer8;
         put(m_SystemFlow[s]);
         return m_SystemFlowStatus[s];
-    case 0x0A03:
+    case Request::DomesticPressure:
         if (port == 0)
             return AnswerStatus::Answer8;
         if (port != 1)
             break;
         put(m_Flow[s] == 0.0 ? NoPressure : m_DischargePressure[s]);
         return static_cast<BYTE>(m_DischargePressureStatus[s] | m_FlowStatus[s]);
-    case 0x0A04:
+    case Request::DomesticRequiredPressure:
         if (port == 1)
             return AnswerStatus::Answer8;
         if (port != 0)
             break;
         put(m_Flow[s] == 0.0 ? NoPressure : m_RequiredSuctionPressure[s]);
         return static_cast<BYTE>(m_RequiredSuctionPressureStatus[s] | m_FlowStatus[s]);
-    case 0x0B17:
+    case Request::PressureDropInfo:
         if (!(domestic && m_Recirculation))
             break;
         if (result)

@@ -1,6 +1,9 @@
-// Enters the pump in the component type catalogue and in the project file's class table.
-// Called once at start-up by the application and by each test executable that builds pumps.
-// Idempotent.
+// The pump family's descriptor, and the call that enters its classes in the component type
+// catalogue and the project file's class table (idempotent). The program registers every family
+// through RegisterAllFamilies(); a test executable that builds only pumps may call this one.
 #pragma once
 
+struct FamilyDescriptor;
+
+const FamilyDescriptor& GetPumpsFamily();
 void RegisterPumps();

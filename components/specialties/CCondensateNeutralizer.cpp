@@ -4,8 +4,10 @@
 #include "model/ArchiveVersions.h"
 #include "model/CUpdateInfo.h"
 #include "model/ConnectionTypes.h"
+#include "model/PropertyRows.h"
 #include "model/project/CProject.h"
 #include "model/project/CProjectComponentSettings.h"
+#include "model/project/RequestNames.h"
 #include "model/selection/CAPISelectionModuleList.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/Exceptions.h"
@@ -47,6 +49,33 @@ CAPISelectionModuleList& NeutralizerModules()
     return modules;
 }
 
+template <auto... Path> using NeutralizerRow = Property::Row<CCondensateNeutralizer, Path...>;
+template <auto Member> using NeutralizerBasisRow = NeutralizerRow<&CCondensateNeutralizer::m_SelectionBasis, Member>;
+
+// clang-format off
+constexpr auto NeutralizerTable = Property::MakeTable<CCondensateNeutralizer>(std::tuple{
+    NeutralizerRow<&CCondensateNeutralizer::m_Type>{.m_Flags = Property::Input | Property::Derived, .m_Label = "Type"},
+    NeutralizerRow<&CCondensateNeutralizer::m_LocationText>{.m_Label = "Location"},
+    NeutralizerRow<&CCondensateNeutralizer::m_Length>{.m_Quantity = 801, .m_Label = "Length"},
+    NeutralizerRow<&CCondensateNeutralizer::m_Width>{.m_Quantity = 801, .m_Label = "Width"},
+    NeutralizerRow<&CCondensateNeutralizer::m_Height>{.m_Quantity = 801, .m_Label = "Height"},
+    NeutralizerRow<&CCondensateNeutralizer::m_Weight>{.m_Quantity = 600, .m_Label = "Weight"},
+    NeutralizerRow<&CCondensateNeutralizer::m_FittingSize>{.m_Quantity = 800, .m_Label = "Fitting size"},
+    // The basis the present model was selected from: copied whole, its fields stored and compared.
+    NeutralizerRow<&CCondensateNeutralizer::m_SelectionBasis>{.m_Flags = Property::Result},
+    NeutralizerBasisRow<&CondensateNeutralizerSelectionData::m_Count>{.m_Flags = Property::Stored | Property::Compared},
+    NeutralizerBasisRow<&CondensateNeutralizerSelectionData::m_Type>{.m_Flags = Property::Stored | Property::Compared},
+    NeutralizerBasisRow<&CondensateNeutralizerSelectionData::m_Efficiency>{.m_Flags = Property::Stored | Property::Compared},
+    NeutralizerBasisRow<&CondensateNeutralizerSelectionData::m_Loads>{.m_Flags = Property::Stored | Property::Compared, .m_Tolerance = 1e-9},
+    // The appliance's, received from the network.
+    NeutralizerRow<&CCondensateNeutralizer::m_MinInputLoad>{.m_Flags = Property::Result, .m_Quantity = 1300},
+    NeutralizerRow<&CCondensateNeutralizer::m_Efficiency>{.m_Flags = Property::Result, .m_Quantity = 200},
+});
+// clang-format on
+
+static_assert(Property::EveryMemberHasRow<CondensateNeutralizerFields>(NeutralizerTable),
+              "every member of the neutralizer has one row");
+
 } // namespace
 
 void ClearCondensateNeutralizerSpecificationData(CondensateNeutralizerSpecificationData& record)
@@ -69,7 +98,7 @@ bool IsSameCondensateNeutralizerSelection(const CondensateNeutralizerSelectionDa
 
 // ---- Construction
 
-CCondensateNeutralizer::CCondensateNeutralizer(CProject* project) : CComponent(project)
+CCondensateNeutralizer::CCondensateNeutralizer(CProject* project) : CComponent(project), CondensateNeutralizerFields{}
 {
     SetDefaults();
 }
@@ -79,7 +108,8 @@ CCondensateNeutralizer::CCondensateNeutralizer(CProject* project, BYTE type) : C
     SetType(type);
 }
 
-CCondensateNeutralizer::CCondensateNeutralizer(const CCondensateNeutralizer& other) : CComponent(other)
+CCondensateNeutralizer::CCondensateNeutralizer(const CCondensateNeutralizer& other)
+    : CComponent(other), CondensateNeutralizerFields{}
 {
     CopyData(other);
 }
@@ -105,15 +135,8 @@ void CCondensateNeutralizer::SetDefaults()
     m_ClassTag = ClassTag::CondensateNeutralizer;
     m_Coordination = 0xAB;
     m_CoordinationAvailable = 0xAB;
+    Property::SetDefaults<NeutralizerTable>(*this);
     SetType(1);
-    m_Length = 0.0;
-    m_Width = 0.0;
-    m_Height = 0.0;
-    m_Weight = 0.0;
-    m_FittingSize = 0.0;
-    m_SelectionBasis = CondensateNeutralizerSelectionData{};
-    m_MinInputLoad[0] = m_MinInputLoad[1] = 0.0;
-    m_Efficiency = 0.0;
     ResetControlPoints();
     Recalculate();
 }
@@ -135,28 +158,12 @@ bool CCondensateNeutralizer::ApplyManufacturerChange()
 
 void CCondensateNeutralizer::CopyData(const CCondensateNeutralizer& other)
 {
-    m_Type = other.m_Type;
-    m_LocationText = other.m_LocationText;
-    m_Length = other.m_Length;
-    m_Width = other.m_Width;
-    m_Height = other.m_Height;
-    m_Weight = other.m_Weight;
-    m_FittingSize = other.m_FittingSize;
-    m_SelectionBasis = other.m_SelectionBasis;
-    m_Efficiency = other.m_Efficiency;
-    m_MinInputLoad[0] = other.m_MinInputLoad[0];
-    m_MinInputLoad[1] = other.m_MinInputLoad[1];
+    Property::Copy<NeutralizerTable>(*this, other);
 }
 
 bool CCondensateNeutralizer::operator!=(const CCondensateNeutralizer& other) const
 {
-    const CondensateNeutralizerSelectionData& a = m_SelectionBasis;
-    const CondensateNeutralizerSelectionData& b = other.m_SelectionBasis;
-    return Differs(other) || m_Type != other.m_Type || m_LocationText != other.m_LocationText ||
-           m_Length != other.m_Length || m_Width != other.m_Width || m_Height != other.m_Height ||
-           m_Weight != other.m_Weight || m_FittingSize != other.m_FittingSize || a.m_Count != b.m_Count ||
-           a.m_Type != b.m_Type || a.m_Efficiency != b.m_Efficiency || std::fabs(a.m_Loads[0] - b.m_Loads[0]) >= 1e-9 ||
-           std::fabs(a.m_Loads[1] - b.m_Loads[1]) >= 1e-9;
+    return Differs(other) || Property::Differ<NeutralizerTable>(*this, other);
 }
 
 // ---- Selection
@@ -166,11 +173,11 @@ void CCondensateNeutralizer::RequestInputs()
     if (!m_pProject)
         return;
     for (int season = 0; season < 2; ++season) {
-        CUpdateInfo request(CUpdateInfo::MakeCode(0x0616, season), this, 0);
+        CUpdateInfo request(CUpdateInfo::MakeCode(Request::ApplianceMinInputLoad, season), this, 0);
         request.AddResult(false, &m_MinInputLoad[season], nullptr);
         m_pProject->ResolveRequest(&request);
     }
-    CUpdateInfo request(CUpdateInfo::MakeCode(0x0617, 0), this, 0);
+    CUpdateInfo request(CUpdateInfo::MakeCode(Request::ApplianceEfficiency, 0), this, 0);
     request.AddResult(false, &m_Efficiency, nullptr);
     m_pProject->ResolveRequest(&request);
 }
@@ -294,19 +301,16 @@ void CCondensateNeutralizer::GetSelectionErrorMessage(CString& out) const
 void CCondensateNeutralizer::Serialize(CArchive& ar, CQuorvexFile* file)
 {
     CComponent::Serialize(ar, file);
-    CondensateNeutralizerSelectionData& basis = m_SelectionBasis;
     if (ar.IsStoring()) {
         file->AddObjectVersion(ClassTag::CondensateNeutralizer, ArchiveVersion::CondensateNeutralizer);
-        ar << m_Type << m_LocationText << m_Length << m_Width << m_Height << m_Weight << m_FittingSize << basis.m_Count
-           << basis.m_Type << basis.m_Efficiency << basis.m_Loads[0] << basis.m_Loads[1];
+        Property::Store<NeutralizerTable>(ar, file, *this);
         return;
     }
     const WORD version = file->GetObjectVersion(ClassTag::CondensateNeutralizer);
     if (version != ArchiveVersion::CondensateNeutralizer)
         ThrowInvalidFileFormat(ar, version, ArchiveVersion::CondensateNeutralizer, "CCondensateNeutralizer");
-    basis = CondensateNeutralizerSelectionData{};
-    ar >> m_Type >> m_LocationText >> m_Length >> m_Width >> m_Height >> m_Weight >> m_FittingSize >> basis.m_Count >>
-        basis.m_Type >> basis.m_Efficiency >> basis.m_Loads[0] >> basis.m_Loads[1];
+    m_SelectionBasis = CondensateNeutralizerSelectionData{};
+    Property::Load<NeutralizerTable>(ar, file, *this, version);
     if (m_pProject)
         m_pProject->AdjustNominalSize(m_FittingSize);
 }
@@ -368,13 +372,13 @@ void CCondensateNeutralizer::CopyFrom(const CComponent* other)
 BYTE CCondensateNeutralizer::AnswerPathRequest(void* result, int requestCode, int port)
 {
     switch (static_cast<DWORD>(requestCode) >> 16) {
-    case 0x0401:
-    case 0x0600:
-    case 0x0602:
-    case 0x0603:
-    case 0x060B:
+    case Request::Loads:
+    case Request::Flow:
+    case Request::FactoredFlow:
+    case Request::FactoredFlowOut:
+    case Request::HeadLoss:
         return 8; // no part of these hydronic circuits: the path is closed here
-    case 0x0501:
+    case Request::Temperature:
         if (result)
             *static_cast<double*>(result) = -999.0;
         return 2;

@@ -55,7 +55,21 @@ void ClearCondensateNeutralizerSpecificationData(CondensateNeutralizerSpecificat
 bool IsSameCondensateNeutralizerSelection(const CondensateNeutralizerSelectionData& a,
                                           const CondensateNeutralizerSelectionData& b);
 
-class CCondensateNeutralizer : public CComponent {
+// The neutralizer's properties; each has its row in the table of CCondensateNeutralizer.cpp.
+struct CondensateNeutralizerFields {
+    BYTE m_Type;                                         // catalogue code 0-8
+    CString m_LocationText;                              // the object's own location text
+    double m_Length;                                     // in (quantity 801)
+    double m_Width;                                      // in (quantity 801)
+    double m_Height;                                     // in (quantity 801)
+    double m_Weight;                                     // lb (quantity 600)
+    double m_FittingSize;                                // nominal in (quantity 800): NPT connection
+    CondensateNeutralizerSelectionData m_SelectionBasis; // the input the present model was selected from
+    double m_MinInputLoad[2]; // Btu/h (quantity 1300) per season: of the appliance; not stored
+    double m_Efficiency;      // fraction (quantity 200): of the appliance; not stored
+};
+
+class CCondensateNeutralizer : public CComponent, public CondensateNeutralizerFields {
     DECLARE_DYNAMIC(CCondensateNeutralizer)
 
 public:
@@ -110,15 +124,4 @@ public:
     bool IsMajorComponent() const override { return false; }
     BYTE AnswerPathRequest(void* result, int requestCode, int port) override;
     WORD GetMasterId(const CComponent* drawn) const override;
-
-    BYTE m_Type = 1;                                       // catalogue code 0-8
-    CString m_LocationText;                                // the object's own location text
-    double m_Length = 0.0;                                 // in (quantity 801)
-    double m_Width = 0.0;                                  // in (quantity 801)
-    double m_Height = 0.0;                                 // in (quantity 801)
-    double m_Weight = 0.0;                                 // lb (quantity 600)
-    double m_FittingSize = 0.0;                            // nominal in (quantity 800): NPT connection
-    CondensateNeutralizerSelectionData m_SelectionBasis{}; // the input the present model was selected from
-    double m_MinInputLoad[2] = {0.0, 0.0}; // Btu/h (quantity 1300) per season: of the appliance; not stored
-    double m_Efficiency = 0.0;             // fraction (quantity 200): of the appliance; not stored
 };

@@ -4,8 +4,10 @@
 #include "model/ArchiveVersions.h"
 #include "model/CUpdateInfo.h"
 #include "model/ConnectionTypes.h"
+#include "model/PropertyRows.h"
 #include "model/project/CProject.h"
 #include "model/project/CProjectComponentSettings.h"
+#include "model/project/RequestNames.h"
 #include "model/selection/CAPISelectionModuleList.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/Exceptions.h"
@@ -34,6 +36,33 @@ CAPISelectionModuleList& FlowSwitchModules()
     return modules;
 }
 
+template <auto... Path> using FlowSwitchRow = Property::Row<CFlowSwitch, Path...>;
+template <auto Member> using FlowSwitchBasisRow = FlowSwitchRow<&CFlowSwitch::m_SelectionBasis, Member>;
+
+// clang-format off
+constexpr auto FlowSwitchTable = Property::MakeTable<CFlowSwitch>(std::tuple{
+    FlowSwitchRow<&CFlowSwitch::m_Type>{.m_Flags = Property::Input | Property::Derived, .m_Label = "Type"},
+    FlowSwitchRow<&CFlowSwitch::m_LocationText>{.m_Label = "Location"},
+    FlowSwitchRow<&CFlowSwitch::m_Length>{.m_Quantity = 801, .m_Label = "Length"},
+    FlowSwitchRow<&CFlowSwitch::m_Width>{.m_Quantity = 801, .m_Label = "Width"},
+    FlowSwitchRow<&CFlowSwitch::m_Height>{.m_Quantity = 801, .m_Label = "Height"},
+    FlowSwitchRow<&CFlowSwitch::m_FittingSize>{.m_Default = 0.75, .m_Quantity = 800, .m_Label = "Fitting size"},
+    FlowSwitchRow<&CFlowSwitch::m_PressureRating>{.m_Default = 150.0, .m_Quantity = 1600, .m_Label = "Pressure rating"},
+    FlowSwitchRow<&CFlowSwitch::m_ControlCircuit>{.m_Flags = Property::Input | Property::Derived, .m_Label = "Control circuit"},
+    FlowSwitchRow<&CFlowSwitch::m_EmergencyPower>{.m_Default = BYTE{0}, .m_Label = "Emergency power"},
+    FlowSwitchRow<&CFlowSwitch::m_ElectricalPowerBy>{.m_Default = BYTE{1}, .m_Label = "Electrical power by"},
+    // The basis the present model was selected from: copied whole, its fields stored and compared.
+    FlowSwitchRow<&CFlowSwitch::m_SelectionBasis>{.m_Flags = Property::Result},
+    FlowSwitchBasisRow<&FlowSwitchSelectionData::m_One>{.m_Flags = Property::Stored | Property::Compared},
+    FlowSwitchBasisRow<&FlowSwitchSelectionData::m_Type>{.m_Flags = Property::Stored | Property::Compared},
+    FlowSwitchBasisRow<&FlowSwitchSelectionData::m_MaxPressure>{.m_Flags = Property::Stored | Property::Compared},
+    FlowSwitchRow<&CFlowSwitch::m_MaxSystemPressure>{.m_Flags = Property::Result, .m_Quantity = 1600},
+});
+// clang-format on
+
+static_assert(Property::EveryMemberHasRow<FlowSwitchFields>(FlowSwitchTable),
+              "every member of the flow switch has one row");
+
 } // namespace
 
 bool IsSameFlowSwitchSelection(const FlowSwitchSelectionData& a, const FlowSwitchSelectionData& b)
@@ -43,7 +72,7 @@ bool IsSameFlowSwitchSelection(const FlowSwitchSelectionData& a, const FlowSwitc
 
 // ---- Construction
 
-CFlowSwitch::CFlowSwitch(CProject* project) : CComponent(project)
+CFlowSwitch::CFlowSwitch(CProject* project) : CComponent(project), FlowSwitchFields{}
 {
     SetDefaults();
 }
@@ -53,7 +82,7 @@ CFlowSwitch::CFlowSwitch(CProject* project, BYTE type) : CFlowSwitch(project)
     SetType(type);
 }
 
-CFlowSwitch::CFlowSwitch(const CFlowSwitch& other) : CComponent(other)
+CFlowSwitch::CFlowSwitch(const CFlowSwitch& other) : CComponent(other), FlowSwitchFields{}
 {
     CopyData(other);
 }
@@ -76,17 +105,9 @@ void CFlowSwitch::SetDefaults()
     m_ClassTag = ClassTag::FlowSwitch;
     m_Coordination = 0xBB;
     m_CoordinationAvailable = 0xBB;
+    Property::SetDefaults<FlowSwitchTable>(*this);
     SetType(1);
-    m_Length = 0.0;
-    m_Width = 0.0;
-    m_Height = 0.0;
-    m_FittingSize = 0.75;
-    m_PressureRating = 150.0;
     m_ControlCircuit.Set(120, 1);
-    m_EmergencyPower = 0;
-    m_ElectricalPowerBy = 1;
-    m_SelectionBasis = FlowSwitchSelectionData{};
-    m_MaxSystemPressure = 0.0;
     ResetControlPoints();
     Recalculate();
 }
@@ -108,29 +129,12 @@ bool CFlowSwitch::ApplyManufacturerChange()
 
 void CFlowSwitch::CopyData(const CFlowSwitch& other)
 {
-    m_Type = other.m_Type;
-    m_LocationText = other.m_LocationText;
-    m_Length = other.m_Length;
-    m_Width = other.m_Width;
-    m_Height = other.m_Height;
-    m_FittingSize = other.m_FittingSize;
-    m_PressureRating = other.m_PressureRating;
-    m_ControlCircuit = other.m_ControlCircuit;
-    m_EmergencyPower = other.m_EmergencyPower;
-    m_ElectricalPowerBy = other.m_ElectricalPowerBy;
-    m_SelectionBasis = other.m_SelectionBasis;
-    m_MaxSystemPressure = other.m_MaxSystemPressure;
+    Property::Copy<FlowSwitchTable>(*this, other);
 }
 
 bool CFlowSwitch::operator!=(const CFlowSwitch& other) const
 {
-    return Differs(other) || m_Type != other.m_Type || m_LocationText != other.m_LocationText ||
-           m_Length != other.m_Length || m_Width != other.m_Width || m_Height != other.m_Height ||
-           m_FittingSize != other.m_FittingSize || m_PressureRating != other.m_PressureRating ||
-           m_ControlCircuit != other.m_ControlCircuit || m_EmergencyPower != other.m_EmergencyPower ||
-           m_ElectricalPowerBy != other.m_ElectricalPowerBy || m_SelectionBasis.m_One != other.m_SelectionBasis.m_One ||
-           m_SelectionBasis.m_Type != other.m_SelectionBasis.m_Type ||
-           m_SelectionBasis.m_MaxPressure != other.m_SelectionBasis.m_MaxPressure;
+    return Differs(other) || Property::Differ<FlowSwitchTable>(*this, other);
 }
 
 // ---- Selection
@@ -238,20 +242,14 @@ void CFlowSwitch::Serialize(CArchive& ar, CQuorvexFile* file)
     CComponent::Serialize(ar, file);
     if (ar.IsStoring()) {
         file->AddObjectVersion(ClassTag::FlowSwitch, ArchiveVersion::FlowSwitch);
-        ar << m_Type << m_LocationText << m_Length << m_Width << m_Height << m_FittingSize << m_PressureRating;
-        m_ControlCircuit.Serialize(ar, file);
-        ar << m_EmergencyPower << m_ElectricalPowerBy << m_SelectionBasis.m_One << m_SelectionBasis.m_Type
-           << m_SelectionBasis.m_MaxPressure;
+        Property::Store<FlowSwitchTable>(ar, file, *this);
         return;
     }
     const WORD version = file->GetObjectVersion(ClassTag::FlowSwitch);
     if (version != ArchiveVersion::FlowSwitch)
         ThrowInvalidFileFormat(ar, version, ArchiveVersion::FlowSwitch, "CFlowSwitch");
-    ar >> m_Type >> m_LocationText >> m_Length >> m_Width >> m_Height >> m_FittingSize >> m_PressureRating;
-    m_ControlCircuit.Serialize(ar, file);
     m_SelectionBasis = FlowSwitchSelectionData{};
-    ar >> m_EmergencyPower >> m_ElectricalPowerBy >> m_SelectionBasis.m_One >> m_SelectionBasis.m_Type >>
-        m_SelectionBasis.m_MaxPressure;
+    Property::Load<FlowSwitchTable>(ar, file, *this, version);
     if (m_pProject)
         m_pProject->AdjustNominalSize(m_FittingSize);
 }
@@ -273,7 +271,7 @@ void CFlowSwitch::UpdateIfModified()
 {
     if (m_bModified) {
         if (m_pProject) {
-            CUpdateInfo request(CUpdateInfo::MakeCode(0x0303, 0), this, 0);
+            CUpdateInfo request(CUpdateInfo::MakeCode(Request::SystemPressure, 0), this, 0);
             request.AddResult(false, &m_MaxSystemPressure, nullptr);
             m_pProject->ResolveRequest(&request);
         }
@@ -319,11 +317,11 @@ void CFlowSwitch::CopyFrom(const CComponent* other)
 BYTE CFlowSwitch::AnswerPathRequest(void* result, int requestCode, int port)
 {
     switch (static_cast<DWORD>(requestCode) >> 16) {
-    case 0x0600:
-    case 0x0602:
-    case 0x0603:
+    case Request::Flow:
+    case Request::FactoredFlow:
+    case Request::FactoredFlowOut:
         return 8; // the path is closed here
-    case 0x0501:
+    case Request::Temperature:
         if (result)
             *static_cast<double*>(result) = -999.0;
         return 2;

@@ -51,7 +51,23 @@ class CFlowSwitchSpecificationArray : public CArray<FlowSwitchSpecificationData,
 // Byte 0, type and pressure of both records equal exactly.
 bool IsSameFlowSwitchSelection(const FlowSwitchSelectionData& a, const FlowSwitchSelectionData& b);
 
-class CFlowSwitch : public CComponent {
+// The flow switch's properties; each has its row in the table of CFlowSwitch.cpp.
+struct FlowSwitchFields {
+    BYTE m_Type;                              // 0 "Other", 1 "Industrial"
+    CString m_LocationText;                   // the object's own location text
+    double m_Length;                          // in (quantity 801)
+    double m_Width;                           // in (quantity 801)
+    double m_Height;                          // in (quantity 801)
+    double m_FittingSize;                     // nominal in (quantity 800): NPT connection
+    double m_PressureRating;                  // psig (quantity 1600)
+    CVoltPhase m_ControlCircuit;              // control-circuit supply
+    BYTE m_EmergencyPower;                    // "Emergency power" (0/1)
+    BYTE m_ElectricalPowerBy;                 // 1 "Electrical", 2 "Mechanical", 3 "ATC"
+    FlowSwitchSelectionData m_SelectionBasis; // the input the present model was selected from
+    double m_MaxSystemPressure;               // psig (quantity 1600): from the network; not stored
+};
+
+class CFlowSwitch : public CComponent, public FlowSwitchFields {
     DECLARE_DYNAMIC(CFlowSwitch)
 
 public:
@@ -108,17 +124,4 @@ public:
     bool IsInline() const override { return true; }
     BYTE AnswerPathRequest(void* result, int requestCode, int port) override;
     WORD GetMasterId(const CComponent* drawn) const override;
-
-    BYTE m_Type = 1;                            // 0 "Other", 1 "Industrial"
-    CString m_LocationText;                     // the object's own location text
-    double m_Length = 0.0;                      // in (quantity 801)
-    double m_Width = 0.0;                       // in (quantity 801)
-    double m_Height = 0.0;                      // in (quantity 801)
-    double m_FittingSize = 0.75;                // nominal in (quantity 800): NPT connection
-    double m_PressureRating = 150.0;            // psig (quantity 1600)
-    CVoltPhase m_ControlCircuit;                // control-circuit supply
-    BYTE m_EmergencyPower = 0;                  // "Emergency power" (0/1)
-    BYTE m_ElectricalPowerBy = 1;               // 1 "Electrical", 2 "Mechanical", 3 "ATC"
-    FlowSwitchSelectionData m_SelectionBasis{}; // the input the present model was selected from
-    double m_MaxSystemPressure = 0.0;           // psig (quantity 1600): from the network; not stored
 };

@@ -7,8 +7,10 @@
 #include "model/CDoubleStringInfo.h"
 #include "model/CUpdateInfo.h"
 #include "model/ConnectionTypes.h"
+#include "model/PropertyRows.h"
 #include "model/project/CProject.h"
 #include "model/project/CProjectComponentSettings.h"
+#include "model/project/RequestNames.h"
 #include "model/selection/CAPISelectionModuleList.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CStringArray.h"
@@ -41,6 +43,55 @@ CAPISelectionModuleList& FluidFilterModules()
 
 constexpr const char* FluidFilterTypeName = "Fluid Filter";
 
+template <auto... Path> using FilterRow = Property::Row<CFluidFilter, Path...>;
+template <auto Member> using FilterBasisRow = FilterRow<&CFluidFilter::m_SelectionBasis, Member>;
+constexpr unsigned FilterBasisFlags = Property::Stored | Property::Compared;
+
+// clang-format off
+constexpr auto FilterTable = Property::MakeTable<CFluidFilter>(
+    std::tuple{
+        FilterRow<&CFluidFilter::m_ConnectionSizeFixed>{.m_Default = BYTE{0}},
+        FilterRow<&CFluidFilter::m_Type>{.m_Flags = Property::Input | Property::Derived, .m_Label = "Type"},
+        FilterRow<&CFluidFilter::m_LocationText>{.m_Label = "Location"},
+        FilterRow<&CFluidFilter::m_Volume>{.m_Default = 1.0, .m_Quantity = 1001, .m_Label = "Volume"},
+        FilterRow<&CFluidFilter::m_AdditionalItemName>{},
+        FilterRow<&CFluidFilter::m_Length>{.m_Quantity = 801, .m_Label = "Length"},
+        FilterRow<&CFluidFilter::m_Width>{.m_Quantity = 801, .m_Label = "Width"},
+        FilterRow<&CFluidFilter::m_Height>{.m_Quantity = 801, .m_Label = "Height"},
+        FilterRow<&CFluidFilter::m_ConnectionSize>{.m_Quantity = 800, .m_Label = "Connection size"},
+        FilterRow<&CFluidFilter::m_PressureRating>{.m_Default = 125.0, .m_Quantity = 1600, .m_Label = "Pressure rating"},
+        // The basis the present model was selected from: copied whole, its fields stored and compared.
+        FilterRow<&CFluidFilter::m_SelectionBasis>{.m_Flags = Property::Result},
+        FilterBasisRow<&FluidFilterSelectionData::m_Count>{.m_Flags = FilterBasisFlags},
+        FilterBasisRow<&FluidFilterSelectionData::m_Type>{.m_Flags = FilterBasisFlags},
+        FilterBasisRow<&FluidFilterSelectionData::m_FluidType>{.m_Flags = FilterBasisFlags},
+        FilterBasisRow<&FluidFilterSelectionData::m_Concentration>{.m_Flags = FilterBasisFlags},
+        FilterBasisRow<&FluidFilterSelectionData::m_MaxPressure>{.m_Flags = FilterBasisFlags},
+        FilterBasisRow<&FluidFilterSelectionData::m_PipeSize>{.m_Flags = FilterBasisFlags},
+        // Calculated.
+        FilterRow<&CFluidFilter::m_Fluid>{.m_Flags = Property::Result},
+        FilterRow<&CFluidFilter::m_FluidStatus>{.m_Flags = Property::Result},
+        FilterRow<&CFluidFilter::m_SystemFlow>{.m_Flags = Property::Result, .m_Quantity = 1101},
+        FilterRow<&CFluidFilter::m_SystemFlowStatus>{.m_Flags = Property::Result},
+        FilterRow<&CFluidFilter::m_PipeSize>{.m_Flags = Property::Result, .m_Quantity = 800},
+        FilterRow<&CFluidFilter::m_MaxSystemPressure>{.m_Flags = Property::Result, .m_Default = -998.0, .m_Quantity = 1600},
+        FilterRow<&CFluidFilter::m_ComponentFlow>{.m_Flags = Property::Result, .m_Quantity = 1101},
+        FilterRow<&CFluidFilter::m_ComponentFlowStatus>{.m_Flags = Property::Result},
+        FilterRow<&CFluidFilter::m_TotalHeadLoss>{.m_Flags = Property::Result, .m_Quantity = 1702},
+    },
+    // Per season, written season by season.
+    std::tuple{
+        FilterRow<&CFluidFilter::m_FlowPortion>{.m_Flags = Property::Input | Property::Derived, .m_Quantity = 200, .m_Label = "Flow portion"},
+        FilterRow<&CFluidFilter::m_DesignHeadLoss>{.m_Default = 1.0, .m_Quantity = 1702, .m_Label = "Design head loss"},
+        FilterRow<&CFluidFilter::m_ActualHeadLoss>{.m_Quantity = 1702, .m_Label = "Actual head loss"},
+        FilterRow<&CFluidFilter::m_AdditionalHeadLoss>{.m_Quantity = 1702},
+        FilterBasisRow<&FluidFilterSelectionData::m_Flows>{.m_Flags = FilterBasisFlags},
+        FilterBasisRow<&FluidFilterSelectionData::m_HeadLosses>{.m_Flags = FilterBasisFlags},
+    });
+// clang-format on
+
+static_assert(Property::EveryMemberHasRow<FluidFilterFields>(FilterTable), "every member of the filter has one row");
+
 } // namespace
 
 bool IsSameFluidFilterSelection(const FluidFilterSelectionData& a, const FluidFilterSelectionData& b)
@@ -57,7 +108,7 @@ bool IsSameFluidFilterSelection(const FluidFilterSelectionData& a, const FluidFi
 
 // ---- Construction
 
-CFluidFilter::CFluidFilter(CProject* project) : CComponent(project)
+CFluidFilter::CFluidFilter(CProject* project) : CComponent(project), FluidFilterFields{}
 {
     SetDefaults();
 }
@@ -67,7 +118,7 @@ CFluidFilter::CFluidFilter(CProject* project, BYTE type) : CFluidFilter(project)
     SetType(type);
 }
 
-CFluidFilter::CFluidFilter(const CFluidFilter& other) : CComponent(other)
+CFluidFilter::CFluidFilter(const CFluidFilter& other) : CComponent(other), FluidFilterFields{}
 {
     CopyData(other);
 }
@@ -96,30 +147,9 @@ void CFluidFilter::SetDefaults()
     m_ClassTag = ClassTag::FluidFilter;
     m_Coordination = 0xAB;
     m_CoordinationAvailable = 0xAB;
-    m_ConnectionSizeFixed = 0;
+    Property::SetDefaults<FilterTable>(*this);
     m_Type = 1;
     SetPreferredManufacturer(GetFluidFilterManufacturerOfType(1));
-    m_LocationText.Empty();
-    m_Volume = 1.0;
-    m_AdditionalItemName.Empty();
-    m_Length = m_Width = m_Height = 0.0;
-    m_ConnectionSize = 0.0;
-    m_PressureRating = 125.0;
-    m_SelectionBasis = FluidFilterSelectionData{};
-    for (int s = 0; s < 2; ++s) {
-        m_DesignHeadLoss[s] = 1.0;
-        m_ActualHeadLoss[s] = 0.0;
-        m_AdditionalHeadLoss[s] = 0.0;
-        m_SystemFlow[s] = 0.0;
-        m_SystemFlowStatus[s] = 0;
-        m_ComponentFlow[s] = 0.0;
-        m_ComponentFlowStatus[s] = 0;
-        m_TotalHeadLoss[s] = 0.0;
-    }
-    m_Fluid = CFluid();
-    m_FluidStatus = 0;
-    m_PipeSize = 0.0;
-    m_MaxSystemPressure = -998.0;
     ResetFlowPortion();
     Recalculate();
 }
@@ -163,52 +193,12 @@ void CFluidFilter::CalcComponentFlow(int season)
 
 void CFluidFilter::CopyData(const CFluidFilter& other)
 {
-    m_ConnectionSizeFixed = other.m_ConnectionSizeFixed;
-    m_Type = other.m_Type;
-    m_LocationText = other.m_LocationText;
-    m_Volume = other.m_Volume;
-    m_AdditionalItemName = other.m_AdditionalItemName;
-    m_Length = other.m_Length;
-    m_Width = other.m_Width;
-    m_Height = other.m_Height;
-    m_ConnectionSize = other.m_ConnectionSize;
-    m_PressureRating = other.m_PressureRating;
-    m_SelectionBasis = other.m_SelectionBasis;
-    for (int s = 0; s < 2; ++s) {
-        m_FlowPortion[s] = other.m_FlowPortion[s];
-        m_DesignHeadLoss[s] = other.m_DesignHeadLoss[s];
-        m_ActualHeadLoss[s] = other.m_ActualHeadLoss[s];
-        m_AdditionalHeadLoss[s] = other.m_AdditionalHeadLoss[s];
-        m_SystemFlow[s] = other.m_SystemFlow[s];
-        m_SystemFlowStatus[s] = other.m_SystemFlowStatus[s];
-        m_ComponentFlow[s] = other.m_ComponentFlow[s];
-        m_ComponentFlowStatus[s] = other.m_ComponentFlowStatus[s];
-        m_TotalHeadLoss[s] = other.m_TotalHeadLoss[s];
-    }
-    m_Fluid = other.m_Fluid;
-    m_FluidStatus = other.m_FluidStatus;
-    m_PipeSize = other.m_PipeSize;
-    m_MaxSystemPressure = other.m_MaxSystemPressure;
+    Property::Copy<FilterTable>(*this, other);
 }
 
 bool CFluidFilter::operator!=(const CFluidFilter& other) const
 {
-    if (Differs(other) || m_ConnectionSizeFixed != other.m_ConnectionSizeFixed || m_Type != other.m_Type ||
-        m_LocationText != other.m_LocationText || m_Volume != other.m_Volume ||
-        m_AdditionalItemName != other.m_AdditionalItemName || m_Length != other.m_Length || m_Width != other.m_Width ||
-        m_Height != other.m_Height || m_ConnectionSize != other.m_ConnectionSize ||
-        m_PressureRating != other.m_PressureRating)
-        return true;
-    // Every byte of the basis is stored, so every byte counts.
-    if (std::memcmp(&m_SelectionBasis, &other.m_SelectionBasis, sizeof m_SelectionBasis) != 0)
-        return true;
-    for (int s = 0; s < 2; ++s) {
-        if (m_FlowPortion[s] != other.m_FlowPortion[s] || m_DesignHeadLoss[s] != other.m_DesignHeadLoss[s] ||
-            m_ActualHeadLoss[s] != other.m_ActualHeadLoss[s] ||
-            m_AdditionalHeadLoss[s] != other.m_AdditionalHeadLoss[s])
-            return true;
-    }
-    return false;
+    return Differs(other) || Property::Differ<FilterTable>(*this, other);
 }
 
 // ---- Selection
@@ -364,29 +354,16 @@ void CFluidFilter::AddSelectionParameters(CStringArray& pairs, bool withUnits) c
 void CFluidFilter::Serialize(CArchive& ar, CQuorvexFile* file)
 {
     CComponent::Serialize(ar, file);
-    FluidFilterSelectionData& basis = m_SelectionBasis;
     if (ar.IsStoring()) {
         file->AddObjectVersion(ClassTag::FluidFilter, ArchiveVersion::FluidFilter);
-        ar << m_ConnectionSizeFixed << m_Type << m_LocationText << m_Volume << m_AdditionalItemName << m_Length
-           << m_Width << m_Height << m_ConnectionSize << m_PressureRating << basis.m_Count << basis.m_Type
-           << basis.m_FluidType << basis.m_Concentration << basis.m_MaxPressure << basis.m_PipeSize;
-        for (int s = 0; s < 2; ++s) {
-            ar << m_FlowPortion[s] << m_DesignHeadLoss[s] << m_ActualHeadLoss[s] << m_AdditionalHeadLoss[s]
-               << basis.m_Flows[s] << basis.m_HeadLosses[s];
-        }
+        Property::Store<FilterTable>(ar, file, *this);
         return;
     }
     const WORD version = file->GetObjectVersion(ClassTag::FluidFilter);
     if (version != ArchiveVersion::FluidFilter)
         ThrowInvalidFileFormat(ar, version, ArchiveVersion::FluidFilter, "CFluidFilter");
-    basis = FluidFilterSelectionData{};
-    ar >> m_ConnectionSizeFixed >> m_Type >> m_LocationText >> m_Volume >> m_AdditionalItemName >> m_Length >>
-        m_Width >> m_Height >> m_ConnectionSize >> m_PressureRating >> basis.m_Count >> basis.m_Type >>
-        basis.m_FluidType >> basis.m_Concentration >> basis.m_MaxPressure >> basis.m_PipeSize;
-    for (int s = 0; s < 2; ++s) {
-        ar >> m_FlowPortion[s] >> m_DesignHeadLoss[s] >> m_ActualHeadLoss[s] >> m_AdditionalHeadLoss[s] >>
-            basis.m_Flows[s] >> basis.m_HeadLosses[s];
-    }
+    m_SelectionBasis = FluidFilterSelectionData{};
+    Property::Load<FilterTable>(ar, file, *this, version);
     if (m_pProject)
         m_pProject->AdjustNominalSize(m_ConnectionSize);
 }
@@ -408,12 +385,12 @@ void CFluidFilter::SetModified(bool recalculate)
 {
     CComponent::SetModified(false);
     if (m_pProject) {
-        CUpdateInfo fluid(CUpdateInfo::MakeCode(0x0500, 0), this, 0, 1);
+        CUpdateInfo fluid(CUpdateInfo::MakeCode(Request::Fluid, 0), this, 0, 1);
         fluid.AddResult(false, &m_Fluid, &m_FluidStatus);
         m_pProject->ResolveRequest(&fluid);
     }
     for (int s = 0; s < 2; ++s) {
-        auto* flow = new CUpdateInfo(CUpdateInfo::MakeCode(0x0600, s), this, 0, 1);
+        auto* flow = new CUpdateInfo(CUpdateInfo::MakeCode(Request::Flow, s), this, 0, 1);
         flow->AddResult(false, &m_SystemFlow[s], &m_SystemFlowStatus[s]);
         SubmitUpdateInfo(flow);
     }
@@ -425,10 +402,10 @@ void CFluidFilter::UpdateIfModified()
 {
     if (m_bModified) {
         if (m_pProject) {
-            CUpdateInfo pipe(CUpdateInfo::MakeCode(0x0606, 0), this, 0, 1);
+            CUpdateInfo pipe(CUpdateInfo::MakeCode(Request::AdjacentPipeSize, 0), this, 0, 1);
             pipe.AddResult(false, &m_PipeSize, nullptr);
             m_pProject->ResolveRequest(&pipe);
-            CUpdateInfo pressure(CUpdateInfo::MakeCode(0x0303, 0), this, 0, 1);
+            CUpdateInfo pressure(CUpdateInfo::MakeCode(Request::SystemPressure, 0), this, 0, 1);
             pressure.AddResult(false, &m_MaxSystemPressure, nullptr);
             m_pProject->ResolveRequest(&pressure);
         }
@@ -486,22 +463,22 @@ BYTE CFluidFilter::AnswerPathRequest(void* result, int requestCode, int port)
         return CComponent::AnswerPathRequest(result, requestCode, port);
     const BYTE status = static_cast<BYTE>(m_ComponentFlowStatus[s] | AnswerStatus::Answered);
     switch (kind) {
-    case 0x0306:
+    case Request::FlowFactor:
         if (result)
             *static_cast<double*>(result) = m_FlowPortion[s];
         return 2;
-    case 0x0602:
-    case 0x0603:
+    case Request::FactoredFlow:
+    case Request::FactoredFlowOut:
         if (result)
             *static_cast<double*>(result) = m_ComponentFlow[s];
         return m_ComponentFlowStatus[s];
-    case 0x060B:
+    case Request::HeadLoss:
         if (IsSideStream())
             break;
         if (result)
             *static_cast<double*>(result) = m_ComponentFlow[s] == 0.0 ? 0.0 : m_TotalHeadLoss[s];
         return status;
-    case 0x060C:
+    case Request::HeadLossListing:
         if (IsSideStream())
             break;
         if (result && m_ComponentFlow[s] != 0.0) {
@@ -511,11 +488,11 @@ BYTE CFluidFilter::AnswerPathRequest(void* result, int requestCode, int port)
                 items->Add(new CDoubleSeasonsStringInfo(this, m_AdditionalItemName, s, m_AdditionalHeadLoss[s], 0.0));
         }
         return status;
-    case 0x060D:
+    case Request::Volume:
         if (result)
             *static_cast<double*>(result) = m_Volume;
         return 2;
-    case 0x060E:
+    case Request::VolumeListing:
         if (result)
             static_cast<CDoubleStringInfoArray*>(result)->Add(
                 new CDoubleStringInfo(this, FluidFilterTypeName, m_Volume));

@@ -64,7 +64,38 @@ class CFluidFilterSpecificationArray
 // entries the flows within 0.01 gpm and the head losses exactly.
 bool IsSameFluidFilterSelection(const FluidFilterSelectionData& a, const FluidFilterSelectionData& b);
 
-class CFluidFilter : public CComponent {
+// The filter's properties; each has its row in the table of CFluidFilter.cpp.
+struct FluidFilterFields {
+    // Stored.
+    BYTE m_ConnectionSizeFixed;                // bit 0: the user entered the connection size
+    BYTE m_Type;                               // 0 "Side Stream", 1 "Full Stream", 2 maker's package
+    CString m_LocationText;                    // the object's own location text
+    double m_Volume;                           // gal (quantity 1001)
+    CString m_AdditionalItemName;              // name of a further head-loss item of the filter
+    double m_Length;                           // in (quantity 801)
+    double m_Width;                            // in (quantity 801)
+    double m_Height;                           // in (quantity 801)
+    double m_ConnectionSize;                   // nominal in (quantity 800)
+    double m_PressureRating;                   // psig (quantity 1600)
+    FluidFilterSelectionData m_SelectionBasis; // the input the present model was selected from
+    double m_FlowPortion[2];                   // fraction (quantity 200) per season
+    double m_DesignHeadLoss[2];                // ft (quantity 1702) per season: of the filter
+    double m_ActualHeadLoss[2];                // ft (quantity 1702) per season: of the selected model
+    double m_AdditionalHeadLoss[2];            // ft (quantity 1702) per season: of the further item
+
+    // Calculated, not stored.
+    CFluid m_Fluid; // working fluid
+    BYTE m_FluidStatus;
+    double m_SystemFlow[2]; // gpm (quantity 1101) per season
+    BYTE m_SystemFlowStatus[2];
+    double m_PipeSize;          // nominal in: of the connected pipe
+    double m_MaxSystemPressure; // psig: -998 until the first update
+    double m_ComponentFlow[2];  // gpm per season: through the filter
+    BYTE m_ComponentFlowStatus[2];
+    double m_TotalHeadLoss[2]; // ft per season
+};
+
+class CFluidFilter : public CComponent, public FluidFilterFields {
     DECLARE_DYNAMIC(CFluidFilter)
 
 public:
@@ -121,32 +152,4 @@ public:
     void CopyFrom(const CComponent* other) override;
     BYTE AnswerPathRequest(void* result, int requestCode, int port) override;
     WORD GetMasterId(const CComponent* drawn) const override;
-
-    // Stored.
-    BYTE m_ConnectionSizeFixed = 0;              // bit 0: the user entered the connection size
-    BYTE m_Type = 1;                             // 0 "Side Stream", 1 "Full Stream", 2 maker's package
-    CString m_LocationText;                      // the object's own location text
-    double m_Volume = 1.0;                       // gal (quantity 1001)
-    CString m_AdditionalItemName;                // name of a further head-loss item of the filter
-    double m_Length = 0.0;                       // in (quantity 801)
-    double m_Width = 0.0;                        // in (quantity 801)
-    double m_Height = 0.0;                       // in (quantity 801)
-    double m_ConnectionSize = 0.0;               // nominal in (quantity 800)
-    double m_PressureRating = 125.0;             // psig (quantity 1600)
-    FluidFilterSelectionData m_SelectionBasis{}; // the input the present model was selected from
-    double m_FlowPortion[2] = {1.0, 1.0};        // fraction (quantity 200) per season
-    double m_DesignHeadLoss[2] = {1.0, 1.0};     // ft (quantity 1702) per season: of the filter
-    double m_ActualHeadLoss[2] = {0.0, 0.0};     // ft (quantity 1702) per season: of the selected model
-    double m_AdditionalHeadLoss[2] = {0.0, 0.0}; // ft (quantity 1702) per season: of the further item
-
-    // Calculated, not stored.
-    CFluid m_Fluid; // working fluid
-    BYTE m_FluidStatus = 0;
-    double m_SystemFlow[2] = {0.0, 0.0}; // gpm (quantity 1101) per season
-    BYTE m_SystemFlowStatus[2] = {0, 0};
-    double m_PipeSize = 0.0;                // nominal in: of the connected pipe
-    double m_MaxSystemPressure = -998.0;    // psig: -998 until the first update
-    double m_ComponentFlow[2] = {0.0, 0.0}; // gpm per season: through the filter
-    BYTE m_ComponentFlowStatus[2] = {0, 0};
-    double m_TotalHeadLoss[2] = {0.0, 0.0}; // ft per season
 };

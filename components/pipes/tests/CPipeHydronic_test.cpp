@@ -8,6 +8,7 @@
 #include "model/project/ProjectClassFactory.h"
 #include "model/tests/ProjectRecords.h"
 #include "model/tests/RecordArchive.h"
+#include "model/tests/SavedBytesFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -364,6 +365,16 @@ Bytes OldRecord(int version, const CPipeHydronic& p, CQuorvexFile& file)
             AppendDoubles(own, {p.m_SizingPortion[s]});
     }
     return own;
+}
+
+// The whole record, connector part included, as the pipe wrote it before its fields became rows.
+TEST(CPipeHydronic, SavedBytesMatchTheFixture)
+{
+    CProject project;
+    CPipeHydronic pipe(&project);
+    FillDistinct(pipe);
+    CProjectRecordFile out(&project);
+    SavedBytesFixture::ExpectSameAsFixture(Store(pipe, out), "components/pipes/tests/data/CPipeHydronic.hex");
 }
 
 TEST(CPipeHydronic, OlderRecordsLoad)

@@ -6,6 +6,7 @@
 #include "model/project/ProjectSharedSettings.h"
 #include "model/tests/ProjectRecords.h"
 #include "model/tests/RecordArchive.h"
+#include "model/tests/SavedBytesFixture.h"
 #include "platform/core/MessageBox.h"
 
 #include <functional>
@@ -166,6 +167,15 @@ TEST_F(PumpTest, EveryFieldRoundTrips)
         CPump truncated(&m_Project);
         EXPECT_THROW(Load(truncated, shorter, in), CArchiveException);
     }
+}
+
+// The record's bytes, field for field, as the pump wrote them before its fields became rows.
+TEST_F(PumpTest, SavedBytesMatchTheFixture)
+{
+    CPump original(&m_Project);
+    FillAllFields(original);
+    CProjectRecordFile out(&m_Project);
+    SavedBytesFixture::ExpectSameAsFixture(Store(original, out), "components/pumps/tests/data/CPump.hex");
 }
 
 TEST_F(PumpTest, ANewerVersionIsRefused)

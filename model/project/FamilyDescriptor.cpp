@@ -1,0 +1,10 @@
+#include "model/project/FamilyDescriptor.h"
+
+void RegisterFamilyClasses(const FamilyDescriptor& family)
+{
+    for (const FamilyClass& c : family.m_Classes) {
+        ProjectClassFactory::RegisterClass(c.m_ClassTag, c.m_Create);
+        if (c.m_CreateComponent)
+            RegisterComponentTypeFactory(c.m_TypeId, c.m_CreateComponent);
+    }
+}
