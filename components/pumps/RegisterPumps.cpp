@@ -3,7 +3,6 @@
 #include "components/pumps/CPump.h"
 #include "model/ArchiveVersions.h"
 #include "model/ClassTags.h"
-#include "model/project/ComponentFamilyTable.h"
 #include "model/project/FamilyDescriptor.h"
 
 namespace {
@@ -52,7 +51,7 @@ bool ReadPump(const CComponent* component, InsertVariant& out)
 
 constexpr FamilyClass PumpClasses[] = {
     {ClassTag::Pump, ComponentType::Pump, ArchiveVersion::Pump, "CPump", MakeFamilyObject<CPump>,
-     MakeFamilyComponent<CPump>, BuildPump, ReadPump},
+     MakeFamilyComponent<CPump>, BuildPump, ReadPump, PumpDriveType},
 };
 
 constexpr FamilyDescriptor PumpsFamily{"pumps", PumpClasses, {}};
@@ -67,5 +66,4 @@ const FamilyDescriptor& GetPumpsFamily()
 void RegisterPumps()
 {
     RegisterFamilyClasses(PumpsFamily);
-    RegisterPrototypeDriveType(ComponentType::Pump, PumpDriveType);
 }

@@ -24,6 +24,9 @@ struct FamilyClass {
     ComponentTypeFactory m_CreateComponent;       // a component of the catalogue type, or null
     InsertVariantBuilder m_BuildInsert;           // from an insert command's codes, or null
     InsertVariantReader m_ReadVariant;            // the codes of a component, or null
+    // The drive-type byte of a prototype's first motor, for the family table's drive step; null
+    // for a class without a motor.
+    BYTE* (*m_PrototypeDriveType)(CComponent& component) = nullptr;
 };
 
 // The variant menu of a toolbar drop-down button: one item per identifier of the command range
