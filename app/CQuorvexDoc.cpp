@@ -16,6 +16,7 @@
 #include "model/CTransferAir.h"
 #include "model/GeometryD.h"
 #include "model/project/CProject.h"
+#include "model/project/CUndoItems.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"
 #include "platform/core/Exceptions.h"
@@ -299,9 +300,11 @@ bool CQuorvexDoc::ParseShortcutFileName(const CString& shortcutPath, CString& pr
 
 void CQuorvexDoc::BeginProjectStep()
 {
-    // The step's record of the project's settings comes with the undo items; until then the
-    // step stays empty and the change cannot be undone.
-    GetProject()->RequestNewUndoStep();
+    // The settings item keeps a copy of every project setting, taken before the change, so
+    // that one Undo puts the switch, font or printer back.
+    CProject* project = GetProject();
+    project->RequestNewUndoStep();
+    project->AddUndoItem(new CUndoProjectModify(project));
 }
 
 void CQuorvexDoc::OnEditUndo()
