@@ -597,9 +597,18 @@ void CQuorvexDoc::RunPrinterDialog(bool pageSetup)
     CProject* project = GetProject();
     if (!project->CanEdit())
         return;
+    // A set-up that ends without a change takes its step back and leaves the project as
+    // unmodified as it found it (taking the settings item back marks it modified).
+    const BOOL wasModified = IsModified();
+    const BYTE backupPending = project->m_bBackupPending;
+    const auto cancel = [&] {
+        project->CancelUndoStep();
+        SetModifiedFlag(wasModified);
+        project->m_bBackupPending = backupPending;
+    };
     BeginProjectStep();
     if (!project->SetUpPrinter(true)) {
-        project->CancelUndoStep();
+        cancel();
         return;
     }
     CPrinterSetupDlg dialog(pageSetup, AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr);
@@ -611,7 +620,7 @@ void CQuorvexDoc::RunPrinterDialog(bool pageSetup)
     for (int i = 0; i < 4; ++i)
         dialog.m_Margins[i] = MarginOnGrid(inches[i] * 1000.0);
     if (dialog.DoModal() != IDOK) {
-        project->CancelUndoStep();
+        cancel();
         return;
     }
     bool changed = dialog.m_Printer != project->m_PrinterName || dialog.m_PaperCode != project->m_PaperSizeNumber ||

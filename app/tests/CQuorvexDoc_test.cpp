@@ -389,6 +389,28 @@ TEST_F(ImportTest, ImportTakesTheProjectNameWithoutTouchingTheRecentFiles)
     EXPECT_TRUE(m_Messages.Texts().empty());
 }
 
+TEST_F(ImportTest, OnlyTheImportsWithAReaderAreOffered)
+{
+    // Only the Pellimar Load reader exists here; Trane files have no import kind at all.
+    const struct {
+        UINT command;
+        bool offered;
+    } cases[] = {{ID_IMPORT_ARDELUNE, false}, {ID_IMPORT_PELLIMAR_LOAD, true}, {ID_IMPORT_DIDID, false},
+                 {ID_IMPORT_GBXML, false},    {ID_IMPORT_TRANE, false}};
+    for (const auto& c : cases) {
+        ASSERT_NE(MenuItem(*m_App, c.command), nullptr) << c.command;
+        EXPECT_EQ(MenuItem(*m_App, c.command)->enabled, c.offered) << c.command;
+    }
+    // Run anyway (a stale button), an import without a reader asks for no file.
+    const std::size_t requests = m_Dialogs.Requests().size();
+    Click(*m_App, ID_IMPORT_GBXML);
+    EXPECT_EQ(m_Dialogs.Requests().size(), requests);
+    EXPECT_TRUE(m_Messages.Texts().empty());
+
+    CQuorvexDocManager::SetImportReader(2, nullptr);
+    EXPECT_FALSE(MenuItem(*m_App, ID_IMPORT_PELLIMAR_LOAD)->enabled);
+}
+
 TEST_F(ImportTest, ImportOverAnExistingProjectAsksFirst)
 {
     const fs::path existing = m_Temp / "Loads.vantrel";

@@ -167,6 +167,7 @@ void CQtMainWindow::FillMenu(QMenu* qmenu, const std::shared_ptr<CMenu>& menu)
         QAction* action = qmenu->addAction(label);
         action->setData(item.nID);
         action->setShortcut(shortcut);
+        action->setStatusTip(ToQt(CFrameWnd::GetMessageString(item.nID)));
         action->setEnabled(item.enabled);
         action->setCheckable(item.check != 0);
         action->setChecked(item.check != 0);
@@ -208,6 +209,7 @@ QToolBar* CQtMainWindow::MakeToolBar(CToolBar& bar, int colourIndex)
         auto* action = new QAction(MakeIcon(button.tooltip, colourIndex), ToQt(button.tooltip), qbar);
         action->setData(id);
         action->setToolTip(ToQt(button.tooltip));
+        action->setStatusTip(ToQt(CFrameWnd::GetMessageString(id)));
         QObject::connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
         if (button.dropDown && button.menu) {
             // The button inserts the family's current choice; its arrow lists the variants.
