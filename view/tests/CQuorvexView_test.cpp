@@ -334,6 +334,11 @@ TEST_F(QuorvexViewTest, CommandAvailabilityAsATable)
         {"wizards greyed until their sheets exist", true, 0, 0, 1.0, 35003, false, 0},
         {"repeat insertion without a previous one", true, 0, 0, 1.0, 33574, false, 0},
         {"select all with no objects", true, 0, 0, 1.0, 57642, false, 0},
+        // The project settings sheet does not exist yet: what would open it is greyed.
+        {"PDF background properties without the settings sheet", true, 0, 0, 1.0, 32940, false, 0},
+        {"report options without the settings sheet", true, 0, 0, 1.0, 32855, false, 0},
+        {"manual recalculation off", true, 0, 0, 1.0, 32839, true, 0},
+        {"manual recalculation disabled when locked", false, 0, 0, 1.0, 32839, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -360,6 +365,7 @@ TEST_F(QuorvexViewTest, CommandAvailabilityAsATable)
         UINT id;
         int mark;
     } installed[] = {{35111, 1}, {35003, 0}, {35009, 0}};
+    m_Project.m_OptionFlags |= ProjectOption::ManualRecalculation;
     for (const auto& c : installed) {
         CCmdUI ui;
         ui.m_nID = c.id;
@@ -369,6 +375,10 @@ TEST_F(QuorvexViewTest, CommandAvailabilityAsATable)
     }
     CQuorvexView::s_pAskSchematicScale = nullptr;
     CQuorvexView::s_RunInsertWizard = nullptr;
+    CCmdUI manual;
+    manual.m_nID = 32839;
+    ASSERT_TRUE(manual.DoUpdate(&m_View, true));
+    EXPECT_EQ(manual.m_nCheck, 1); // waits for Recalculate
 }
 
 TEST_F(QuorvexViewTest, ScrollRectIntoViewKeepsAMarginOfTwentyPixels)
