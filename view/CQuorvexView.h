@@ -399,6 +399,12 @@ public:
     void OnUpdateCanEdit(CCmdUI* cmdUI);
     // The commands that open the project settings sheet: editing allowed and the sheet exists.
     void OnUpdateProjectSettings(CCmdUI* cmdUI);
+    // The insertion buttons (34500-34999): editing allowed and the button leads to something that
+    // can be placed, its remembered choice or an item of its variant menu.
+    void OnUpdateInsertButton(CCmdUI* cmdUI);
+    // A command a variant menu or a button issues places something: a floor-plan object, or a
+    // component of a family that can be built; another button's command does not count.
+    bool CanPlaceWith(UINT id);
     // The wizards (35000-35009): editing allowed and the wizard sheets installed.
     void OnUpdateInsertWizard(CCmdUI* cmdUI);
     // Manual Recalculation (32839): checked while the project waits for a recalculation command.

@@ -2,11 +2,16 @@
 // afresh from the project, the view mode, the edit mode and the selection at every request.
 #include "view/CQuorvexView.h"
 
+#include "view/InsertCommandTable.h"
+
+#include "model/project/ComponentTypeCatalogue.h"
 #include "platform/ui/CCmdUI.h"
+#include "platform/ui/CMenu.h"
 #include "platform/ui/Clipboard.h"
 
 #include <cmath>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -119,6 +124,45 @@ void CQuorvexView::OnUpdateCanEdit(CCmdUI* cmdUI)
 void CQuorvexView::OnUpdateProjectSettings(CCmdUI* cmdUI)
 {
     cmdUI->Enable(CanEdit(GetProject()) && CProject::HasSettingsSheet());
+}
+
+bool CQuorvexView::CanPlaceWith(UINT id)
+{
+    if (id >= 34500 && id <= 34999)
+        return false;
+    const InsertFamily* family = InsertCommandTable::FindFamily(id);
+    if (!family)
+        return HasCommandHandler(id);
+    // The view places floor-plan objects and detail frames itself; components need their builder.
+    return family->m_TypeId == ComponentType::None || family->m_TypeId == ComponentType::FloorPlanDetail ||
+           InsertCommandTable::FindInsertFactory(family->m_ClassName);
+}
+
+void CQuorvexView::OnUpdateInsertButton(CCmdUI* cmdUI)
+{
+    const UINT id = cmdUI->m_nID;
+    bool enable = false;
+    if (CanEdit(GetProject())) {
+        // What a click issues: the remembered choice of the button's row, or its variant menu.
+        const UINT* choice = s_pGetToolbarDropDownChoice ? s_pGetToolbarDropDownChoice(id) : nullptr;
+        enable = choice && *choice != 0 && CanPlaceWith(*choice);
+        CMenu menu;
+        const UINT resource = s_pFindToolbarDropDownMenu ? s_pFindToolbarDropDownMenu(choice ? *choice : id) : 0;
+        if (!enable && resource != 0 && menu.LoadMenu(resource)) {
+            std::vector<const CMenu*> open{&menu};
+            while (!enable && !open.empty()) {
+                const CMenu* m = open.back();
+                open.pop_back();
+                for (const CMenuItem& item : m->m_Items) {
+                    if (item.popup)
+                        open.push_back(item.popup.get());
+                    else if (!item.separator && item.nID != 0 && CanPlaceWith(item.nID))
+                        enable = true;
+                }
+            }
+        }
+    }
+    cmdUI->Enable(enable);
 }
 
 void CQuorvexView::OnUpdateInsertWizard(CCmdUI* cmdUI)
