@@ -479,8 +479,7 @@ void CQuorvexView::OnUpdateEditProperties(CCmdUI* cmdUI)
     bool enable = false;
     if (m_nEditMode <= 3) {
         // Nothing selected: the project's own settings.
-        enable = m_SelectionArray.GetSize() == 1 ||
-                 (m_SelectionArray.GetSize() == 0 && CProject::HasSettingsSheet());
+        enable = m_SelectionArray.GetSize() == 1 || (m_SelectionArray.GetSize() == 0 && CProject::HasSettingsSheet());
         for (INT_PTR i = 0; !enable && i < m_SelectionArray.GetSize(); ++i) {
             const CProjectDispObj* obj = m_SelectionArray[i];
             if (!obj || !IsChooserKind(obj))

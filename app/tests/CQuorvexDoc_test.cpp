@@ -9,10 +9,10 @@
 #include "model/project/ProjectSharedSettings.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/Exceptions.h"
-#include "platform/ui/CShellService.h"
 #include "platform/ui/CButton.h"
 #include "platform/ui/CComboBox.h"
 #include "platform/ui/CEdit.h"
+#include "platform/ui/CShellService.h"
 #include "platform/ui/CToolBar.h"
 #include "view/CQuorvexView.h"
 
@@ -395,8 +395,11 @@ TEST_F(ImportTest, OnlyTheImportsWithAReaderAreOffered)
     const struct {
         UINT command;
         bool offered;
-    } cases[] = {{ID_IMPORT_ARDELUNE, false}, {ID_IMPORT_PELLIMAR_LOAD, true}, {ID_IMPORT_DIDID, false},
-                 {ID_IMPORT_GBXML, false},    {ID_IMPORT_TRANE, false}};
+    } cases[] = {{ID_IMPORT_ARDELUNE, false},
+                 {ID_IMPORT_PELLIMAR_LOAD, true},
+                 {ID_IMPORT_DIDID, false},
+                 {ID_IMPORT_GBXML, false},
+                 {ID_IMPORT_TRANE, false}};
     for (const auto& c : cases) {
         ASSERT_NE(MenuItem(*m_App, c.command), nullptr) << c.command;
         EXPECT_EQ(MenuItem(*m_App, c.command)->enabled, c.offered) << c.command;

@@ -12,9 +12,9 @@
 #include "platform/qt/CQtEventQueue.h"
 #include "platform/qt/CQtInstanceChannel.h"
 #include "platform/qt/CQtMainWindow.h"
+#include "platform/qt/tests/QtWindowKit.h"
 #include "platform/ui/CDocManager.h"
 #include "platform/ui/CEventQueue.h"
-#include "platform/qt/tests/QtWindowKit.h"
 #include "platform/ui/CPrinterService.h"
 
 #include <QApplication>
@@ -271,11 +271,13 @@ TEST_F(QtServicesTest, InstanceSocketWithoutARuntimeFolderStaysInAPrivateFolder)
         fs::path watched; // where a socket would have gone
     } unsafe[] = {
         {"open to others", [&] { fs::permissions(folder, fs::perms::all); }, folder},
-        {"a link", [&] {
+        {"a link",
+         [&] {
              fs::remove_all(folder);
              fs::create_directories(elsewhere);
              fs::create_directory_symlink(elsewhere, folder);
-         }, elsewhere},
+         },
+         elsewhere},
     };
     for (const auto& c : unsafe) {
         c.prepare();

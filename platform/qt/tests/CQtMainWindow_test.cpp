@@ -14,11 +14,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QKeySequence>
 #include <QMenuBar>
 #include <QSplashScreen>
 #include <QStatusBar>
@@ -98,9 +98,8 @@ TEST_F(QtMainWindowTest, CommandsFollowTheUpdatePass)
     EXPECT_EQ(m_Window->GetMdiArea()->subWindowList().size(), 1);
     // Qt adds the maximised child's title in brackets.
     EXPECT_TRUE(m_Window->windowTitle().startsWith("Vantrel Designer - Project1"));
-    EXPECT_EQ(MenuTitles(m_Window->menuBar()),
-              QStringList({"&File", "&Edit", "&View", "&Insert", "&Layout", "S&hape", "F&ormat", "&Tools", "&Window",
-                           "&Help"}));
+    EXPECT_EQ(MenuTitles(m_Window->menuBar()), QStringList({"&File", "&Edit", "&View", "&Insert", "&Layout", "S&hape",
+                                                            "F&ormat", "&Tools", "&Window", "&Help"}));
     for (QAction* a : m_Window->FindActions(ID_FILE_SAVE))
         EXPECT_TRUE(a->isEnabled());
     for (QAction* a : m_Window->FindActions(ID_EDIT_UNDO))
