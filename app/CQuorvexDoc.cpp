@@ -73,6 +73,8 @@ ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_SETUP, OnUpdateCanEdit)
 ON_COMMAND(ID_FILE_PAGE_SETUP, OnFilePageSetup)
 ON_UPDATE_COMMAND_UI(ID_FILE_PAGE_SETUP, OnUpdateCanEdit)
 ON_COMMAND(ID_BACKGROUND_COLOR, OnBackgroundColour)
+ON_COMMAND(ID_ANNOTATIONS, OnAnnotations)
+ON_UPDATE_COMMAND_UI(ID_ANNOTATIONS, OnUpdateAnnotations)
 END_MESSAGE_MAP()
 
 CQuorvexDoc::NewProjectWizard CQuorvexDoc::s_RunNewProjectWizard;
@@ -638,6 +640,21 @@ void CQuorvexDoc::RunPrinterDialog(bool pageSetup)
         project->SetModified();
     project->SetUpPrinter(false);
     UpdateAllViews(nullptr, HintRedrawAll);
+}
+
+void CQuorvexDoc::OnAnnotations()
+{
+    constexpr DWORD AnnotationPages = 0xA0000;
+    CProject* project = GetProject();
+    if (!project->CanEdit())
+        return;
+    project->RequestNewUndoStep();
+    project->EditSettings(AnnotationPages);
+}
+
+void CQuorvexDoc::OnUpdateAnnotations(CCmdUI* cmdUI)
+{
+    cmdUI->Enable(GetProject()->CanEdit() && CProject::HasSettingsSheet());
 }
 
 void CQuorvexDoc::OnBackgroundColour()

@@ -70,6 +70,18 @@ TEST_F(DocTest, LockedProjectDisablesItsCommands)
     EXPECT_FALSE(MenuItem(*m_App, ID_SEND_RFQ)->enabled);
 }
 
+TEST_F(DocTest, AnnotationsWaitForTheSettingsSheet)
+{
+    // The sheet that Format, Annotations... opens does not exist yet: the item is greyed, and the
+    // command run anyway leaves no undo step and says nothing.
+    ASSERT_NE(MenuItem(*m_App, ID_ANNOTATIONS), nullptr);
+    EXPECT_FALSE(MenuItem(*m_App, ID_ANNOTATIONS)->enabled);
+    m_Doc->GetProject()->ResetUndo();
+    Click(*m_App, ID_ANNOTATIONS);
+    EXPECT_FALSE(m_Doc->GetProject()->CanUndo());
+    EXPECT_TRUE(m_Messages.Texts().empty());
+}
+
 TEST_F(DocTest, SixCyclesOfTheAnnotationViewComeBack)
 {
     CProject* project = m_Doc->GetProject();
