@@ -93,6 +93,10 @@ public:
     void OnFilePageSetup();
     // The drawing's background colour (one for the whole run, not stored anywhere).
     void OnBackgroundColour();
+    // Format, "&Annotations...": the project settings sheet on its annotation pages, offered
+    // once the sheet exists.
+    void OnAnnotations();
+    void OnUpdateAnnotations(CCmdUI* cmdUI);
     // The project font a font command edits; -1 for any other id.
     static int AnnotationFontOfCommand(UINT id);
 

@@ -2,11 +2,16 @@
 // afresh from the project, the view mode, the edit mode and the selection at every request.
 #include "view/CQuorvexView.h"
 
+#include "view/InsertCommandTable.h"
+
+#include "model/project/ComponentTypeCatalogue.h"
 #include "platform/ui/CCmdUI.h"
+#include "platform/ui/CMenu.h"
 #include "platform/ui/Clipboard.h"
 
 #include <cmath>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -116,6 +121,67 @@ void CQuorvexView::OnUpdateCanEdit(CCmdUI* cmdUI)
     cmdUI->Enable(CanEdit(GetProject()));
 }
 
+void CQuorvexView::OnUpdateProjectSettings(CCmdUI* cmdUI)
+{
+    cmdUI->Enable(CanEdit(GetProject()) && CProject::HasSettingsSheet());
+}
+
+bool CQuorvexView::CanPlaceWith(UINT id)
+{
+    if (id >= 34500 && id <= 34999)
+        return false;
+    const InsertFamily* family = InsertCommandTable::FindFamily(id);
+    if (!family)
+        return HasCommandHandler(id);
+    // The view places floor-plan objects and detail frames itself; components need their builder.
+    return family->m_TypeId == ComponentType::None || family->m_TypeId == ComponentType::FloorPlanDetail ||
+           InsertCommandTable::FindInsertFactory(family->m_ClassName);
+}
+
+void CQuorvexView::OnUpdateInsertButton(CCmdUI* cmdUI)
+{
+    const UINT id = cmdUI->m_nID;
+    bool enable = false;
+    if (CanEdit(GetProject())) {
+        // What a click issues: the remembered choice of the button's row, or its variant menu.
+        const UINT* choice = s_pGetToolbarDropDownChoice ? s_pGetToolbarDropDownChoice(id) : nullptr;
+        enable = choice && *choice != 0 && CanPlaceWith(*choice);
+        CMenu menu;
+        const UINT resource = s_pFindToolbarDropDownMenu ? s_pFindToolbarDropDownMenu(choice ? *choice : id) : 0;
+        if (!enable && resource != 0 && menu.LoadMenu(resource)) {
+            std::vector<const CMenu*> open{&menu};
+            while (!enable && !open.empty()) {
+                const CMenu* m = open.back();
+                open.pop_back();
+                for (const CMenuItem& item : m->m_Items) {
+                    if (item.popup)
+                        open.push_back(item.popup.get());
+                    else if (!item.separator && item.nID != 0 && CanPlaceWith(item.nID))
+                        enable = true;
+                }
+            }
+        }
+    }
+    cmdUI->Enable(enable);
+}
+
+void CQuorvexView::OnUpdateInsertWizard(CCmdUI* cmdUI)
+{
+    cmdUI->Enable(CanEdit(GetProject()) && s_RunInsertWizard != nullptr);
+}
+
+void CQuorvexView::OnUpdateManualRecalculation(CCmdUI* cmdUI)
+{
+    const CProject* project = GetProject();
+    if (!CanEdit(project)) {
+        cmdUI->Enable(FALSE);
+        cmdUI->SetCheck(0);
+        return;
+    }
+    cmdUI->Enable(TRUE);
+    cmdUI->SetCheck((project->m_OptionFlags & ProjectOption::ManualRecalculation) != 0 ? 1 : 0);
+}
+
 void CQuorvexView::OnUpdateRepeatInsertion(CCmdUI* cmdUI)
 {
     cmdUI->Enable(CanEdit(GetProject()) && m_nRepeatInsertId != 0);
@@ -144,8 +210,9 @@ void CQuorvexView::OnUpdateSchematicScaling(CCmdUI* cmdUI)
     const CProject* project = GetProject();
     const UINT id = cmdUI->m_nID;
     const UINT index = id - IdSchematicScaleFirst;
+    // Custom... asks for its factor in a dialog; without one it has nothing to set.
     if (!CanEdit(project) || (index < std::size(SchematicScales) && SchematicScales[index] == 0.0) ||
-        id > IdSchematicScaleCustom) {
+        id > IdSchematicScaleCustom || (id == IdSchematicScaleCustom && !s_pAskSchematicScale)) {
         Disable(cmdUI);
         return;
     }
@@ -296,5 +363,11 @@ void CQuorvexView::OnUpdatePaste(CCmdUI* cmdUI)
             clipboard.Close();
         }
     }
-    cmdUI->Enable(available);
+    cmdUI->Enable(available && HasCommandHandler(cmdUI->m_nID));
+}
+
+bool CQuorvexView::HasCommandHandler(UINT id)
+{
+    AFX_CMDHANDLERINFO probe;
+    return OnCmdMsg(id, CN_COMMAND, nullptr, &probe) != FALSE;
 }

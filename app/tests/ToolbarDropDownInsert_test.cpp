@@ -2,6 +2,9 @@
 // shows, which variant it inserts, and how inserting a variant changes the button's choice.
 #include "app/AppResources.h"
 #include "app/CMainFrame.h"
+#include "app/InsertFamilyBuilders.h"
+#include "model/project/CProject.h"
+#include "platform/ui/CCmdUI.h"
 #include "platform/ui/CPopupMenuService.h"
 #include "platform/ui/WindowMessages.h"
 #include "view/CQuorvexView.h"
@@ -173,4 +176,26 @@ TEST(ToolbarDropDownMenuTest, AButtonsMenuPopsUpThroughThePopUpService)
     // A menu nobody registered is not shown.
     EXPECT_FALSE(view.ShowMenuAtCursor(1));
     EXPECT_EQ(popups.m_Shown.size(), 1u);
+}
+
+// A button offers itself only when a press can place something: the pump button's remembered
+// pump, the condensate neutralizer's variants; the boiler's menu holds nothing but the button
+// itself while boilers cannot be built, so it is greyed. Locked projects grey them all.
+TEST_F(ToolbarDropDownInsertTest, ButtonsOfFamiliesThatCannotBePlacedAreGreyed)
+{
+    RegisterInsertFamilies();
+    const struct {
+        UINT button;
+        bool offered;
+    } cases[] = {{34722, true}, {34550, true}, {34632, true}, {34626, true}, {34520, false}, {34610, false}};
+    for (bool locked : {false, true}) {
+        m_Project.m_OptionFlags = locked ? (m_Project.m_OptionFlags | ProjectOption::PreventModification)
+                                         : (m_Project.m_OptionFlags & ~ProjectOption::PreventModification);
+        for (const auto& c : cases) {
+            CCmdUI ui;
+            ui.m_nID = c.button;
+            ASSERT_TRUE(ui.DoUpdate(&m_View, true)) << c.button;
+            EXPECT_EQ(ui.m_bEnabled, c.offered && !locked) << c.button << (locked ? " locked" : "");
+        }
+    }
 }

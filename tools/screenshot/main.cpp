@@ -37,6 +37,7 @@
 // first open project (a new one when none is open), before the commands run.
 // --gallery writes, instead of the window, every symbol of the equipment data file the program
 // loaded, labelled with its master id and family.
+// --menu Title pictures the window with that menu of its menu bar open (for example --menu Edit).
 #include "app/CQuorvexApp.h"
 #include "app/CQuorvexDoc.h"
 #include "model/CComponent.h"
@@ -58,9 +59,11 @@
 #include "sheets/CPSCommonProjectDispObj.h"
 #include "tools/screenshot/HeatingLoop.h"
 #include "tools/screenshot/SymbolGallery.h"
+#include "tools/screenshot/MenuPicture.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTimer>
@@ -383,6 +386,7 @@ int main(int argc, char** argv)
     int timeout = 60;
     bool gallery = false;
     bool heatingLoop = false;
+    std::string openMenu;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--open") == 0 && i + 1 < argc)
             open.emplace_back(argv[++i]);
@@ -417,6 +421,8 @@ int main(int argc, char** argv)
             gallery = true;
         else if (std::strcmp(argv[i], "--heating-loop") == 0)
             heatingLoop = true;
+        else if (std::strcmp(argv[i], "--menu") == 0 && i + 1 < argc)
+            openMenu = argv[++i];
         else if (std::strcmp(argv[i], "--sheet") == 0 && i + 1 < argc)
             sheetPage = argv[++i];
         else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc)
@@ -427,7 +433,7 @@ int main(int argc, char** argv)
     if (output.empty() && !listCommands) {
         std::fprintf(stderr, "usage: vantrel-screenshot [--size WxH] [--open project] [--sample] [--fixed-printer] "
                              "[--timeout seconds] [--command id|name | --move x,y | --click x,y]... "
-                             "[--shape-properties] [--save-as project] [--sheet notes|cost|documents|hidden] [--heating-loop] [--gallery] "
+                             "[--shape-properties] [--save-as project] [--sheet notes|cost|documents|hidden] [--heating-loop] [--gallery] [--menu title] "
                              "out.png\n"
                              "       vantrel-screenshot --list-commands\n");
         return 2;
@@ -574,7 +580,15 @@ int main(int argc, char** argv)
         return WriteSheet(app, desktop, sheetPage, sized ? width : 800, sized ? height : 540, output) ? 0 : 1;
     const double readyMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    if (!window->grab().save(QString::fromStdString(output), "PNG")) {
+    QImage picture = window->grab().toImage();
+    if (!openMenu.empty()) {
+        picture = PictureWithMenuOpen(*window, QString::fromStdString(openMenu));
+        if (picture.isNull()) {
+            std::fprintf(stderr, "vantrel-screenshot: the menu bar has no menu \"%s\"\n", openMenu.c_str());
+            return 1;
+        }
+    }
+    if (!picture.save(QString::fromStdString(output), "PNG")) {
         std::fprintf(stderr, "vantrel-screenshot: %s could not be written\n", output.c_str());
         return 1;
     }
