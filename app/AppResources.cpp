@@ -3,12 +3,143 @@
 #include "app/AppIds.h"
 #include "app/CDlgPDFBackgroundScaling.h"
 #include "app/CMainFrame.h"
+#include "app/CQuorvexDoc.h"
+#include "components/specialties/SpecialtyCatalogues.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CResources.h"
 #include "view/CQuorvexView.h"
 #include "view/ViewResources.h"
 
 namespace {
+
+// A family's variant menu (the drop-down menu of its toolbar button) as a pop-up of the menu.
+void AppendFamilyMenu(CMenu& menu, UINT resource)
+{
+    CMenu loaded;
+    if (!CResources::LoadMenu(resource, loaded))
+        return;
+    const CMenuItem* first = loaded.GetItem(0);
+    if (!first || !first->popup)
+        return;
+    *menu.AppendPopup(first->text) = *first->popup;
+}
+
+// What the status bar says while the pointer rests on a command's menu item or button.
+struct CommandPrompt {
+    UINT id;
+    const char* prompt;
+};
+constexpr CommandPrompt CommandPrompts[] = {
+    {ID_FILE_NEW, "Create a new project"},
+    {ID_FILE_OPEN, "Open an existing project"},
+    {ID_FILE_OPEN_EXAMPLE, "Open one of the example projects"},
+    {ID_FILE_CLOSE, "Close the active project"},
+    {ID_FILE_SAVE, "Save the active project"},
+    {ID_FILE_SAVE_AS, "Save the active project with a new name"},
+    {ID_IMPORT_ARDELUNE, "Open an Ardelune file as a new project"},
+    {ID_IMPORT_PELLIMAR_LOAD, "Open a Pellimar Load file as a new project"},
+    {ID_IMPORT_DIDID, "Open a Didid ASCII spreadsheet as a new project"},
+    {ID_IMPORT_GBXML, "Open a gbXML file as a new project"},
+    {32855, "Choose the schedules and reports written with the project"},
+    {34000, "Open a schedule or report written with the project"},
+    {ID_FILE_PAGE_SETUP, "Change the printer, paper and margins of the project"},
+    {ID_FILE_PRINT_SETUP, "Change the printer and paper of the project"},
+    {ID_FILE_PRINT, "Print the project"},
+    {ID_FILE_PRINT_PREVIEW, "Show the pages as they will print"},
+    {ID_SEND_MAIL, "Send the project by e-mail"},
+    {ID_FILE_MRU_FILE1, "Open this project"},
+    {ID_APP_EXIT, "Quit the program; asks to save the open projects"},
+    {ID_EDIT_UNDO, "Undo the last change"},
+    {ID_EDIT_REDO, "Redo the change last undone"},
+    {ID_EDIT_CUT, "Move the selection to the clipboard"},
+    {ID_EDIT_COPY, "Copy the selection to the clipboard"},
+    {ID_EDIT_PASTE, "Insert the project on the clipboard"},
+    {ID_EDIT_CLEAR, "Delete the selection"},
+    {32964, "Take project properties from the project on the clipboard"},
+    {ID_EDIT_SELECT_ALL, "Select every object of the project"},
+    {32818, "Edit the properties of the selection, or of the project when nothing is selected"},
+    {32849, "Select equipment for every component of the project"},
+    {32839, "Recalculate only on request; Recalculate brings the results up to date"},
+    {32840, "Recalculate the whole project now"},
+    {ID_PRIMARY_SECONDARY_DESIGN, "Design the hydronic systems as primary-secondary loops"},
+    {ID_INJECTION_SECONDARY_DESIGN, "Design the hydronic systems as injection-secondary loops"},
+    {ID_USE_QUILLET_TEES, "Use Quillet tees where secondary loops join the primary"},
+    {ID_SHOW_CONNECTOR_ARROWS, "Show the direction of flow on the connectors"},
+    {ID_CONTROLS_WIRING_REFERENCE, "Draw the controls wiring as references instead of lines"},
+    {ID_EQUIPMENT_ID_IN_REFERENCE, "Name the equipment in the controls references"},
+    {ID_POINT_TYPES_DEVICE_RELATIVE, "Name the control point types as the devices see them"},
+    {ID_VIEW_STATUS_BAR, "Show or hide the status bar"},
+    {ID_CYCLE_ANNOTATION_VIEW, "Hide the next group of annotations, or show them all again"},
+    {32874, "Show the drawing without pages"},
+    {32875, "Show the drawing on its printed pages"},
+    {35209, "Fit the whole drawing into the window"},
+    {35210, "Show the drawing larger"},
+    {35211, "Show the drawing smaller"},
+    {35212, "Zoom to a factor of your own"},
+    {32817, "Select objects with the mouse"},
+    {32824, "Connect components with the mouse"},
+    {32854, "Move the drawing with the mouse"},
+    {32862, "Zoom into an area dragged with the mouse"},
+    {34722, "Insert default hydronic pump"},
+    {36000, "Insert a plenum of an air handler"},
+    {36010, "Insert a plenum of a rooftop unit"},
+    {37020, "Insert a space"},
+    {32919, "Draw walls with the mouse"},
+    {32920, "Draw virtual walls with the mouse"},
+    {32916, "Insert a window into a wall"},
+    {32917, "Insert a skylight"},
+    {32918, "Insert a door into a wall"},
+    {34626, "Insert a floor-plan detail frame"},
+    {32861, "Insert the companions of the selected component"},
+    {33574, "Insert another of the last component inserted"},
+    {32876, "Drag out a controls viewport"},
+    {32800, "Insert a project annotation"},
+    {32801, "Insert a text annotation"},
+    {35250, "Draw in colour"},
+    {35251, "Draw in shades of grey"},
+    {35252, "Draw in black and white"},
+    {32926, "Show or hide the grid of the schematic"},
+    {33520, "Group the selected shapes"},
+    {33521, "Ungroup the selected shape group"},
+    {ID_ANNOTATIONS, "Choose the annotations the project shows"},
+    {ID_BACKGROUND_COLOR, "Background Color"},
+    {ID_WINDOW_CASCADE, "Arrange the project windows so that they overlap"},
+    {ID_WINDOW_TILE_HORZ, "Arrange the project windows side by side"},
+    {ID_WINDOW_ARRANGE, "Line the minimized project windows up along the bottom"},
+    {ID_HELP_WEB_SITE, "Open the program's web site"},
+    {ID_HELP_TUTORIALS, "Open the online tutorials"},
+    {ID_HELP_SUPPORT_EMAIL, "Write to technical support"},
+    {ID_HELP_SUPPORT_PHONE, "The telephone number of technical support"},
+    {ID_HELP_SUPPORT_SOFTWARE, "Open the software support page"},
+    {ID_APP_ABOUT, "Show the program's version and copyright"},
+    {ID_CONTEXT_HELP, "Show help on the next command or item clicked"},
+};
+
+// The prompts of command ranges that share one wording.
+void RegisterRangePrompts()
+{
+    const auto add = [](UINT id, const char* prompt) { CResources::RegisterString(id, prompt); };
+    for (UINT id = ID_FONT_PROJECT; id <= ID_FONT_PROJECT + 38; ++id)
+        if (CQuorvexDoc::AnnotationFontOfCommand(id) >= 0)
+            add(id, "Change the font of this kind of annotation");
+    for (UINT id = 35100; id <= 35111; ++id)
+        add(id, id == 35111 ? "Scale the component symbols by a factor of your own"
+                            : "Scale the component symbols of the schematic");
+    for (UINT id = 35150; id <= 35167; ++id)
+        add(id, "Set the scale of the floor plan");
+    for (UINT id = 35200; id <= 35208; ++id)
+        add(id, "Show the drawing at this zoom factor");
+    for (UINT id = ID_VIEW_TOOLBAR_FIRST; id <= ID_VIEW_TOOLBAR_FIRST + 4; ++id)
+        add(id, "Show or hide this toolbar");
+    for (UINT id = 33500; id <= 33519; ++id)
+        add(id, "Draw this shape with the mouse");
+    for (UINT id = 35000; id <= 35009; ++id)
+        add(id, "Build a system with a wizard and place it");
+    for (UINT id = 56202; id <= 56204; ++id)
+        add(id, "Insert a fluid filter");
+    for (UINT id = 32940; id <= 32947; ++id)
+        add(id, "Work on the PDF background of the page under the pointer");
+}
 
 void AddImportMenu(CMenu& file)
 {
@@ -114,6 +245,121 @@ void AddFontMenu(CMenu& format)
     plan->AppendMenu(MF_STRING, 33038, "&Text...");
 }
 
+void AddInsertMenu(CMenu& menu)
+{
+    CMenu* insert = menu.AppendPopup("&Insert");
+    // The families that can be placed today; the other families' commands come with their classes.
+    CMenu* hydronic = insert->AppendPopup("&Hydronic");
+    hydronic->AppendMenu(MF_STRING, 34722, "Hydronic &Pump");
+    AppendFamilyMenu(*hydronic, 20125);
+    AppendFamilyMenu(*hydronic, 20165);
+    CMenu* filter = hydronic->AppendPopup("Fluid &Filter");
+    for (int type = 0; type <= 2; ++type) {
+        CString name;
+        GetFluidFilterTypeName(type, true, name);
+        filter->AppendMenu(MF_STRING, 56202 + static_cast<UINT>(type), name);
+    }
+    CMenu* air = insert->AppendPopup("&Air");
+    air->AppendMenu(MF_STRING, 36000, "Plenum, Air Handler");
+    air->AppendMenu(MF_STRING, 36010, "Plenum, Rooftop Unit");
+    air->AppendMenu(MF_STRING, 37020, "&Space");
+    CMenu* plan = insert->AppendPopup("&Floor Plan");
+    plan->AppendMenu(MF_STRING, 32919, "&Wall");
+    plan->AppendMenu(MF_STRING, 32920, "&Virtual Wall");
+    plan->AppendMenu(MF_SEPARATOR);
+    plan->AppendMenu(MF_STRING, 32916, "Wi&ndow");
+    plan->AppendMenu(MF_STRING, 32917, "S&kylight");
+    plan->AppendMenu(MF_STRING, 32918, "&Door");
+    AppendFamilyMenu(*plan, 20162);
+    CMenu* wizards = insert->AppendPopup("Wi&zards");
+    wizards->AppendMenu(MF_STRING, 35000, "Air Handler Wizard");
+    wizards->AppendMenu(MF_STRING, 35001, "Rooftop Unit Wizard");
+    wizards->AppendMenu(MF_STRING, 35002, "Hydronic System Wizard");
+    wizards->AppendMenu(MF_STRING, 35008, "Hydronic Subloop Wizard");
+    wizards->AppendMenu(MF_STRING, 35005, "Hydronic Generation Wizard");
+    wizards->AppendMenu(MF_STRING, 35009, "Hydronic Fluid Separation Subsystem Wizard");
+    wizards->AppendMenu(MF_STRING, 35003, "Boiler");
+    wizards->AppendMenu(MF_STRING, 35004, "Terminal Wizard");
+    wizards->AppendMenu(MF_STRING, 35006, "Pump Wizard");
+    wizards->AppendMenu(MF_STRING, 35007, "Steam Generation Wizard");
+    insert->AppendMenu(MF_SEPARATOR);
+    insert->AppendMenu(MF_STRING, 32861, "Insert &Duplicate Schematic Component");
+    insert->AppendMenu(MF_STRING, 33574, "&Repeat Previous Insertion\tCtrl+R");
+    insert->AppendMenu(MF_STRING, 32876, "Insert &Controls Viewport");
+    insert->AppendMenu(MF_SEPARATOR);
+    insert->AppendMenu(MF_STRING, 32800, "&Project Annotation...");
+    insert->AppendMenu(MF_STRING, 32801, "&Text Annotation...");
+    AppendConnectorAnnotationMenus(*insert);
+    AppendRoomAnnotationMenu(*insert);
+}
+
+void AddLayoutMenu(CMenu& menu)
+{
+    CMenu* layout = menu.AppendPopup("&Layout");
+    CMenu* align = layout->AppendPopup("&Align");
+    align->AppendMenu(MF_STRING, 35350, "&Left");
+    align->AppendMenu(MF_STRING, 35351, "Center L&eft/Right");
+    align->AppendMenu(MF_STRING, 35352, "&Right");
+    align->AppendMenu(MF_STRING, 35353, "&Top");
+    align->AppendMenu(MF_STRING, 35354, "Center T&op/Bottom");
+    align->AppendMenu(MF_STRING, 35355, "&Bottom");
+    CMenu* space = layout->AppendPopup("&Space Evenly");
+    space->AppendMenu(MF_STRING, 35400, "&Left/Right");
+    space->AppendMenu(MF_STRING, 35401, "&Top/Bottom");
+    CMenu* mirror = layout->AppendPopup("&Mirror");
+    mirror->AppendMenu(MF_STRING, 32820, "Left/Right");
+    mirror->AppendMenu(MF_STRING, 32821, "Top/Bottom");
+    CMenu* rotate = layout->AppendPopup("&Rotate");
+    rotate->AppendMenu(MF_STRING, 32850, "Left");
+    rotate->AppendMenu(MF_STRING, 32851, "Right");
+    CMenu* move = layout->AppendPopup("Mo&ve");
+    move->AppendMenu(MF_STRING, 32828, "To Front\tAlt+>");
+    move->AppendMenu(MF_STRING, 32830, "Forward\t>");
+    move->AppendMenu(MF_STRING, 32831, "Backward\t<");
+    move->AppendMenu(MF_STRING, 32829, "To Back\tAlt+<");
+    layout->AppendMenu(MF_STRING, 32843, "Object &Order...");
+    layout->AppendMenu(MF_SEPARATOR);
+    CMenu* plan = layout->AppendPopup("&Floor Plan Scaling");
+    static const char* const scales[] = {"1/32\" : 1'\t(1 : 384)", "1/16\" : 1'\t(1 : 192)", "3/32\" : 1'\t(1 : 128)",
+                                         "1/8\" : 1'\t(1 : 96)",   "3/16\" : 1'\t(1 : 64)",  "1/4\" : 1'\t(1 : 48)",
+                                         "3/8\" : 1'\t(1 : 32)",   "1/2\" : 1'\t(1 : 24)",   "3/4\" : 1'\t(1 : 16)",
+                                         "1\" : 1'\t(1 : 12)",     "1 1/2\" : 1'\t(1 : 8)",  "3\" : 1'\t(1 : 4)"};
+    for (UINT i = 0; i < 12; ++i)
+        plan->AppendMenu(MF_STRING, 35150 + i, scales[i]);
+    plan->AppendMenu(MF_SEPARATOR);
+    static const char* const ratios[] = {"1 : 400", "1 : 200", "1 : 100", "1 : 50", "1 : 25", "1 : 10"};
+    for (UINT i = 0; i < 6; ++i)
+        plan->AppendMenu(MF_STRING, 35162 + i, ratios[i]);
+    CMenu* colours = layout->AppendPopup("&Color Scheme");
+    colours->AppendMenu(MF_STRING, 35250, "&Color");
+    colours->AppendMenu(MF_STRING, 35251, "&Grayscale");
+    colours->AppendMenu(MF_STRING, 35252, "&Black and White");
+    layout->AppendMenu(MF_STRING, 32926, "Schematic &Grid");
+}
+
+void AddShapeMenu(CMenu& menu)
+{
+    CMenu* shape = menu.AppendPopup("S&hape");
+    shape->AppendMenu(MF_STRING, 33500, "&Line");
+    shape->AppendMenu(MF_STRING, 33501, "&Polyline");
+    CMenu* arrows = shape->AppendPopup("&Arrow");
+    arrows->AppendMenu(MF_STRING, 33502, "Outlined Line Arrow");
+    arrows->AppendMenu(MF_STRING, 33503, "Filled Line Arrow");
+    arrows->AppendMenu(MF_STRING, 33504, "Outlined Polyline Arrow");
+    arrows->AppendMenu(MF_STRING, 33505, "Filled Polyline Arrow");
+    static const char* const shapes[] = {"Square", "Rounded Square", "Rectangle", "Rounded Rectangle",
+                                         "Circle", "Ellipse",        "Polygon"};
+    CMenu* outlined = shape->AppendPopup("&Outlined");
+    CMenu* filled = shape->AppendPopup("&Filled");
+    for (UINT i = 0; i < 7; ++i) {
+        outlined->AppendMenu(MF_STRING, 33506 + 2 * i, shapes[i]);
+        filled->AppendMenu(MF_STRING, 33507 + 2 * i, shapes[i]);
+    }
+    shape->AppendMenu(MF_SEPARATOR);
+    shape->AppendMenu(MF_STRING, 33520, "&Group");
+    shape->AppendMenu(MF_STRING, 33521, "&Ungroup");
+}
+
 // The menu while a project document is active.
 void BuildProjectMenu(CMenu& menu)
 {
@@ -125,6 +371,10 @@ void BuildProjectMenu(CMenu& menu)
     file->AppendMenu(MF_STRING, ID_FILE_SAVE, "&Save\tCtrl+S");
     file->AppendMenu(MF_STRING, ID_FILE_SAVE_AS, "Save &As...");
     AddImportMenu(*file);
+    file->AppendMenu(MF_SEPARATOR);
+    file->AppendMenu(MF_STRING, 32855, "Report Op&tions...");
+    CMenu* coordination = file->AppendPopup("Open Coordination File");
+    coordination->AppendMenu(MF_STRING, 34000, "no coordination files");
     file->AppendMenu(MF_SEPARATOR);
     file->AppendMenu(MF_STRING, ID_FILE_PAGE_SETUP, "Page Set&up...");
     file->AppendMenu(MF_STRING, ID_FILE_PRINT_SETUP, "Print Setup...");
@@ -146,6 +396,26 @@ void BuildProjectMenu(CMenu& menu)
     edit->AppendMenu(MF_STRING, ID_EDIT_CUT, "Cu&t\tCtrl+X");
     edit->AppendMenu(MF_STRING, ID_EDIT_COPY, "&Copy\tCtrl+C");
     edit->AppendMenu(MF_STRING, ID_EDIT_PASTE, "&Paste\tCtrl+V");
+    edit->AppendMenu(MF_STRING, ID_EDIT_CLEAR, "&Delete\tDel");
+    edit->AppendMenu(MF_STRING, 32964, "Merge Project Properties...");
+    edit->AppendMenu(MF_STRING, ID_EDIT_SELECT_ALL, "Select &All\tCtrl+A");
+    edit->AppendMenu(MF_SEPARATOR);
+    edit->AppendMenu(MF_STRING, 32818, "Proper&ties...\tAlt+Return");
+    edit->AppendMenu(MF_STRING, 32849, "Select &Equipment");
+    edit->AppendMenu(MF_SEPARATOR);
+    CMenu* scaling = edit->AppendPopup("&Schematic Scaling");
+    static const char* const factors[] = {"25%",  "50%",  "75%",  "100%", nullptr, "150%",
+                                          "200%", "250%", "300%", "400%", "500%"};
+    for (UINT i = 0; i < 11; ++i)
+        if (factors[i])
+            scaling->AppendMenu(MF_STRING, 35100 + i, factors[i]);
+    scaling->AppendMenu(MF_SEPARATOR);
+    scaling->AppendMenu(MF_STRING, 35111, "Custom...");
+    edit->AppendMenu(MF_STRING, 32912, "Swap Two Components\tS");
+    edit->AppendMenu(MF_STRING, 32911, "Toggle Component Top/Side View\tV");
+    edit->AppendMenu(MF_SEPARATOR);
+    edit->AppendMenu(MF_STRING, 32839, "&Manual Recalculation\tShift+F9");
+    edit->AppendMenu(MF_STRING, 32840, "Recalculate");
     edit->AppendMenu(MF_SEPARATOR);
     edit->AppendMenu(MF_STRING, ID_PRIMARY_SECONDARY_DESIGN, "Pellimar Strelline Design (Primary-Secondary)");
     edit->AppendMenu(MF_STRING, ID_INJECTION_SECONDARY_DESIGN, "Semmet Design (Injection-Secondary)");
@@ -158,12 +428,16 @@ void BuildProjectMenu(CMenu& menu)
     edit->AppendMenu(MF_STRING, ID_INSERT_COMPONENT_TOP_VIEW, "Insert Component Top View");
 
     AddViewMenu(menu, true);
+    AddInsertMenu(menu);
+    AddLayoutMenu(menu);
+    AddShapeMenu(menu);
 
     CMenu* format = menu.AppendPopup("F&ormat");
     format->AppendMenu(MF_STRING, ID_ANNOTATIONS, "&Annotations...");
     AddFontMenu(*format);
     format->AppendMenu(MF_SEPARATOR);
     format->AppendMenu(MF_STRING, ID_FILE_PAGE_SETUP, "Page Set&up...");
+    format->AppendMenu(MF_STRING, ID_BACKGROUND_COLOR, "&Background Color...");
 
     AddToolsMenu(menu);
 
@@ -194,6 +468,9 @@ void RegisterAppResources()
     CResources::RegisterString(ID_INDICATOR_NUM, "NUM");
     CResources::RegisterString(ID_INDICATOR_SCRL, "SCRL");
 
+    for (const CommandPrompt& entry : CommandPrompts)
+        CResources::RegisterString(entry.id, entry.prompt);
+    RegisterRangePrompts();
     RegisterViewResources();
     CResources::RegisterMenu(IDR_MAINFRAME, BuildMainMenu);
     CResources::RegisterMenu(IDR_PROJECTTYPE, BuildProjectMenu);
@@ -344,6 +621,18 @@ void RegisterAppResources()
                                                             {34662, "Hydraulic Separator"},
                                                             {34830, "Differential Bypass Valve"},
                                                             {34550, "Condensate Neutralizer"}});
+    // An insertion button without a prompt of its own inserts its family's default variant.
+    for (UINT bar : {IDR_TOOLBAR_HYDRONIC, IDR_TOOLBAR_HYDRONIC_PIPE}) {
+        for (const ToolBarButtonResource& button : *CResources::FindToolBar(bar)) {
+            CString prompt;
+            if (button.nID < 34500 || button.nID > 34999 || CResources::LoadString(button.nID, prompt))
+                continue;
+            CString family = button.tooltip;
+            family.MakeLower();
+            const CString text = CString("Insert default ") + family + "\n" + button.tooltip;
+            CResources::RegisterString(button.nID, text.GetString());
+        }
+    }
     RegisterToolbarDropDownMenus();
     // The view's insertion buttons remember their choices in the frame's drop-down table.
     CQuorvexView::s_pGetToolbarDropDownChoice = GetToolbarDropDownChoice;

@@ -61,7 +61,8 @@ public:
     void OnFileOpenExample();
     void OnAppOpenRecentFile(UINT id);
     void OnImport(UINT id);
-    void OnImportTrane();
+    // An import is offered once the reader of its kind exists.
+    void OnUpdateImport(CCmdUI* cmdUI);
     void OnUpdateThirdParty(CCmdUI* cmdUI);
     void OnThirdParty(UINT id);
     void OnAppAbout();

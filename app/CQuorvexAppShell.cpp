@@ -39,7 +39,8 @@ ON_COMMAND(ID_FILE_OPEN, OnAppFileOpen)
 ON_COMMAND(ID_FILE_OPEN_EXAMPLE, OnFileOpenExample)
 ON_COMMAND_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_LAST, OnAppOpenRecentFile)
 ON_COMMAND_RANGE(ID_IMPORT_ARDELUNE, ID_IMPORT_DIDID, OnImport)
-ON_COMMAND(ID_IMPORT_TRANE, OnImportTrane)
+ON_UPDATE_COMMAND_UI_RANGE(ID_IMPORT_ARDELUNE, ID_IMPORT_DIDID, OnUpdateImport)
+// "Trane..." (ID_IMPORT_TRANE) has no import kind and no reader: without a handler it stays greyed.
 ON_COMMAND_RANGE(ID_THIRD_PARTY_ARDELUNE, ID_THIRD_PARTY_REVIT, OnThirdParty)
 ON_UPDATE_COMMAND_UI_RANGE(ID_THIRD_PARTY_ARDELUNE, ID_THIRD_PARTY_REVIT, OnUpdateThirdParty)
 ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
@@ -452,34 +453,39 @@ void CQuorvexApp::OnAppOpenRecentFile(UINT id)
     OnOpenRecentFile(id);
 }
 
+namespace {
+// The document manager's import kind of an Import command; 0 for none.
+int ImportKindOf(UINT id)
+{
+    switch (id) {
+    case ID_IMPORT_ARDELUNE:
+        return 1;
+    case ID_IMPORT_PELLIMAR_LOAD:
+        return 2;
+    case ID_IMPORT_DIDID:
+        return 3;
+    case ID_IMPORT_GBXML:
+        return 4;
+    default:
+        return 0;
+    }
+}
+} // namespace
+
 void CQuorvexApp::OnImport(UINT id)
 {
     auto* manager = DocManagerOf(*this);
-    if (!manager)
+    const int kind = ImportKindOf(id);
+    if (!manager || kind == 0 || !CQuorvexDocManager::HasImportReader(kind))
         return;
     manager->ResetOpenMode();
-    switch (id) {
-    case ID_IMPORT_ARDELUNE:
-        manager->m_nImportKind = 1;
-        break;
-    case ID_IMPORT_PELLIMAR_LOAD:
-        manager->m_nImportKind = 2;
-        break;
-    case ID_IMPORT_DIDID:
-        manager->m_nImportKind = 3;
-        break;
-    case ID_IMPORT_GBXML:
-        manager->m_nImportKind = 4;
-        break;
-    default:
-        return;
-    }
+    manager->m_nImportKind = kind;
     manager->OnFileOpen();
 }
 
-void CQuorvexApp::OnImportTrane()
+void CQuorvexApp::OnUpdateImport(CCmdUI* cmdUI)
 {
-    // No import kind and no reader exist for these files.
+    cmdUI->Enable(CQuorvexDocManager::HasImportReader(ImportKindOf(cmdUI->m_nID)));
 }
 
 void CQuorvexApp::OnUpdateThirdParty(CCmdUI* cmdUI)

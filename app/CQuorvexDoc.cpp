@@ -16,6 +16,7 @@
 #include "model/CTransferAir.h"
 #include "model/GeometryD.h"
 #include "model/project/CProject.h"
+#include "model/project/CUndoItems.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/CFile.h"
 #include "platform/core/Exceptions.h"
@@ -299,9 +300,11 @@ bool CQuorvexDoc::ParseShortcutFileName(const CString& shortcutPath, CString& pr
 
 void CQuorvexDoc::BeginProjectStep()
 {
-    // The step's record of the project's settings comes with the undo items; until then the
-    // step stays empty and the change cannot be undone.
-    GetProject()->RequestNewUndoStep();
+    // The settings item keeps a copy of every project setting, taken before the change, so
+    // that one Undo puts the switch, font or printer back.
+    CProject* project = GetProject();
+    project->RequestNewUndoStep();
+    project->AddUndoItem(new CUndoProjectModify(project));
 }
 
 void CQuorvexDoc::OnEditUndo()
@@ -594,9 +597,18 @@ void CQuorvexDoc::RunPrinterDialog(bool pageSetup)
     CProject* project = GetProject();
     if (!project->CanEdit())
         return;
+    // A set-up that ends without a change takes its step back and leaves the project as
+    // unmodified as it found it (taking the settings item back marks it modified).
+    const BOOL wasModified = IsModified();
+    const BYTE backupPending = project->m_bBackupPending;
+    const auto cancel = [&] {
+        project->CancelUndoStep();
+        SetModifiedFlag(wasModified);
+        project->m_bBackupPending = backupPending;
+    };
     BeginProjectStep();
     if (!project->SetUpPrinter(true)) {
-        project->CancelUndoStep();
+        cancel();
         return;
     }
     CPrinterSetupDlg dialog(pageSetup, AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr);
@@ -608,7 +620,7 @@ void CQuorvexDoc::RunPrinterDialog(bool pageSetup)
     for (int i = 0; i < 4; ++i)
         dialog.m_Margins[i] = MarginOnGrid(inches[i] * 1000.0);
     if (dialog.DoModal() != IDOK) {
-        project->CancelUndoStep();
+        cancel();
         return;
     }
     bool changed = dialog.m_Printer != project->m_PrinterName || dialog.m_PaperCode != project->m_PaperSizeNumber ||

@@ -54,6 +54,12 @@ void CQuorvexDocManager::SetImportReader(int kind, ImportReader reader)
         Readers().erase(kind);
 }
 
+bool CQuorvexDocManager::HasImportReader(int kind)
+{
+    auto it = Readers().find(kind);
+    return it != Readers().end() && it->second;
+}
+
 bool CQuorvexDocManager::RunImport(int kind, const CString& path, CQuorvexDoc& doc)
 {
     auto it = Readers().find(kind);

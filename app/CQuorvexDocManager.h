@@ -16,6 +16,7 @@ public:
     // readers register themselves here; a kind without a reader cannot be opened.
     using ImportReader = std::function<bool(const CString& path, CQuorvexDoc& doc)>;
     static void SetImportReader(int kind, ImportReader reader);
+    static bool HasImportReader(int kind);
 
     void ResetOpenMode();
     // Removes the template from the list and deletes it; nothing when it is not listed.

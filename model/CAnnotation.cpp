@@ -192,6 +192,13 @@ CAnnotation::PropertiesEditor CAnnotation::SetPropertiesEditor(const CRuntimeCla
     return previous;
 }
 
+bool CAnnotation::HasPropertySheet() const
+{
+    const auto& editors = AnnotationPropertiesEditors();
+    auto it = editors.find(GetRuntimeClass());
+    return it != editors.end() && it->second;
+}
+
 bool CAnnotation::EditProperties(CProjectDispObjArray* selection, CObArray*, DWORD)
 {
     auto& editors = AnnotationPropertiesEditors();

@@ -194,6 +194,7 @@ public:
     // annotation alone without one); true when the user pressed OK. A class without an editor
     // (the component annotations) opens nothing and answers false.
     bool EditProperties(CProjectDispObjArray* selection, CObArray* navigation, DWORD flags) override;
+    bool HasPropertySheet() const override; // an editor is installed for the class
 
     // ---- The properties editors: the application installs one per annotation class; it edits
     // the annotations of its class in the selection it is given.

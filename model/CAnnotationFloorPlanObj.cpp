@@ -95,6 +95,11 @@ int CAnnotationFloorPlanObj::GetItemFontCategory(WORD item) const
                                                   : AnnotationFontCategory::FloorPlanObjOther;
 }
 
+bool CAnnotationFloorPlanObj::HasPropertySheet() const
+{
+    return m_pOwner && m_pOwner->IsKindOf(RUNTIME_CLASS(CFloorPlanRoom)) && CAnnotation::HasPropertySheet();
+}
+
 bool CAnnotationFloorPlanObj::EditProperties(CProjectDispObjArray* selection, CObArray* navigation, DWORD flags)
 {
     if (!m_pOwner || !m_pOwner->IsKindOf(RUNTIME_CLASS(CFloorPlanRoom)))

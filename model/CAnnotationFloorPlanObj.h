@@ -34,6 +34,7 @@ public:
     bool IsOnFloorPlan() const override { return true; }
     // Only a room's annotations have a properties dialog; any other owner's answer false.
     bool EditProperties(CProjectDispObjArray* selection, CObArray* navigation, DWORD flags) override;
+    bool HasPropertySheet() const override;
 
 protected:
     // A room's tag line needs the room tag switch and its other items the room data switch;

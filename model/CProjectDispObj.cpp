@@ -174,6 +174,11 @@ bool CProjectDispObj::EditProperties(CProjectDispObjArray*, CObArray*, DWORD)
     return false;
 }
 
+bool CProjectDispObj::HasPropertySheet() const
+{
+    return false;
+}
+
 bool CProjectDispObj::EditWith(PropertiesEditor editor, const CProjectDispObjArray* selection)
 {
     if (!editor)

@@ -100,6 +100,9 @@ public:
     // Opens the class's property sheet over the selection (navigation: the objects the sheet can
     // step through); true when the user confirmed. Base: false.
     virtual bool EditProperties(CProjectDispObjArray* selection, CObArray* navigation, DWORD flags);
+    // Whether EditProperties has a sheet or dialog to open for this object; a class that
+    // overrides EditProperties answers true here. Base: false.
+    virtual bool HasPropertySheet() const;
     // A properties dialog that lives above the model, installed by the application: it edits
     // the objects of the selection it is given and answers true when the user confirmed.
     using PropertiesEditor = std::function<bool(CProjectDispObjArray& selection)>;

@@ -94,6 +94,11 @@ bool CProjectShape::EditProperties(CProjectDispObjArray* selection, CObArray*, D
     return EditWith(ShapePropertiesEditor(), selection);
 }
 
+bool CProjectShape::HasPropertySheet() const
+{
+    return static_cast<bool>(ShapePropertiesEditor());
+}
+
 void CProjectShape::GetDisplayBounds(CRectD& out, bool) const
 {
     GetBounds(out);

@@ -50,6 +50,7 @@ public:
     // Opens the properties editor over the selection (this shape alone without one); true when
     // the user confirmed. Without an installed editor nothing opens and nothing is confirmed.
     bool EditProperties(CProjectDispObjArray* selection, CObArray* navigation, DWORD flags) override;
+    bool HasPropertySheet() const override; // an editor is installed
     // The bounds widened by the margin on every side.
     void GetDisplayBounds(CRectD& out, bool withoutAnnotations) const override;
     // The base has no figure to draw.

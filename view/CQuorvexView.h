@@ -385,6 +385,8 @@ public:
     // ---- Commands
     void OnEditProperties();
     void OnUpdateEditProperties(CCmdUI* cmdUI);
+    // Properties on an object whose class has no sheet yet says so, once per command.
+    static void SayNoPropertySheet();
     void OnViewNormal();
     void OnViewPrintView();
     void OnUpdateViewNormal(CCmdUI* cmdUI);
@@ -395,6 +397,12 @@ public:
     void OnUpdateZoomArea(CCmdUI* cmdUI);
     void OnUpdateEditModeRadio(CCmdUI* cmdUI);
     void OnUpdateCanEdit(CCmdUI* cmdUI);
+    // The commands that open the project settings sheet: editing allowed and the sheet exists.
+    void OnUpdateProjectSettings(CCmdUI* cmdUI);
+    // The wizards (35000-35009): editing allowed and the wizard sheets installed.
+    void OnUpdateInsertWizard(CCmdUI* cmdUI);
+    // Manual Recalculation (32839): checked while the project waits for a recalculation command.
+    void OnUpdateManualRecalculation(CCmdUI* cmdUI);
     void OnUpdateSchematicGrid(CCmdUI* cmdUI);
     void OnUpdateSchematicScaling(CCmdUI* cmdUI);
     void OnUpdateColourScheme(CCmdUI* cmdUI);
@@ -453,8 +461,11 @@ public:
 
     // Floor Plan Scaling (35150-35199).
     void OnUpdateFloorPlanScaling(CCmdUI* cmdUI);
-    // Paste (57637) and Merge Project Properties... (32964): the clipboard holds a project.
+    // Paste (57637) and Merge Project Properties... (32964): the clipboard holds a project, and
+    // the view has the command.
     void OnUpdatePaste(CCmdUI* cmdUI);
+    // Whether the view's command routing has a handler for the command.
+    bool HasCommandHandler(UINT id);
     // The status-bar panes: the recalculation indicator (32771) and the load totals (32773).
     void OnUpdateStatusPanes(CCmdUI* cmdUI);
 

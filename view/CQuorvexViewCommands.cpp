@@ -116,6 +116,28 @@ void CQuorvexView::OnUpdateCanEdit(CCmdUI* cmdUI)
     cmdUI->Enable(CanEdit(GetProject()));
 }
 
+void CQuorvexView::OnUpdateProjectSettings(CCmdUI* cmdUI)
+{
+    cmdUI->Enable(CanEdit(GetProject()) && CProject::HasSettingsSheet());
+}
+
+void CQuorvexView::OnUpdateInsertWizard(CCmdUI* cmdUI)
+{
+    cmdUI->Enable(CanEdit(GetProject()) && s_RunInsertWizard != nullptr);
+}
+
+void CQuorvexView::OnUpdateManualRecalculation(CCmdUI* cmdUI)
+{
+    const CProject* project = GetProject();
+    if (!CanEdit(project)) {
+        cmdUI->Enable(FALSE);
+        cmdUI->SetCheck(0);
+        return;
+    }
+    cmdUI->Enable(TRUE);
+    cmdUI->SetCheck((project->m_OptionFlags & ProjectOption::ManualRecalculation) != 0 ? 1 : 0);
+}
+
 void CQuorvexView::OnUpdateRepeatInsertion(CCmdUI* cmdUI)
 {
     cmdUI->Enable(CanEdit(GetProject()) && m_nRepeatInsertId != 0);
@@ -144,8 +166,9 @@ void CQuorvexView::OnUpdateSchematicScaling(CCmdUI* cmdUI)
     const CProject* project = GetProject();
     const UINT id = cmdUI->m_nID;
     const UINT index = id - IdSchematicScaleFirst;
+    // Custom... asks for its factor in a dialog; without one it has nothing to set.
     if (!CanEdit(project) || (index < std::size(SchematicScales) && SchematicScales[index] == 0.0) ||
-        id > IdSchematicScaleCustom) {
+        id > IdSchematicScaleCustom || (id == IdSchematicScaleCustom && !s_pAskSchematicScale)) {
         Disable(cmdUI);
         return;
     }
@@ -296,5 +319,11 @@ void CQuorvexView::OnUpdatePaste(CCmdUI* cmdUI)
             clipboard.Close();
         }
     }
-    cmdUI->Enable(available);
+    cmdUI->Enable(available && HasCommandHandler(cmdUI->m_nID));
+}
+
+bool CQuorvexView::HasCommandHandler(UINT id)
+{
+    AFX_CMDHANDLERINFO probe;
+    return OnCmdMsg(id, CN_COMMAND, nullptr, &probe) != FALSE;
 }

@@ -45,13 +45,13 @@ ON_COMMAND(32824, OnCommandConnect)
 ON_UPDATE_COMMAND_UI(32919, OnUpdateEditModeRadio)
 ON_UPDATE_COMMAND_UI(32920, OnUpdateEditModeRadio)
 ON_UPDATE_COMMAND_UI(32876, OnUpdateEditModeRadio)
-ON_UPDATE_COMMAND_UI(32940, OnUpdateCanEdit)
+ON_UPDATE_COMMAND_UI(32940, OnUpdateProjectSettings)
 ON_UPDATE_COMMAND_UI(32849, OnUpdateCanEdit)
 ON_UPDATE_COMMAND_UI(32853, OnUpdateCanEdit)
-ON_UPDATE_COMMAND_UI(32855, OnUpdateCanEdit)
+ON_UPDATE_COMMAND_UI(32855, OnUpdateProjectSettings)
 ON_UPDATE_COMMAND_UI(33543, OnUpdateCanEdit)
 ON_UPDATE_COMMAND_UI_RANGE(34500, 34999, OnUpdateCanEdit)
-ON_UPDATE_COMMAND_UI_RANGE(35000, 35009, OnUpdateCanEdit)
+ON_UPDATE_COMMAND_UI_RANGE(35000, 35009, OnUpdateInsertWizard)
 ON_UPDATE_COMMAND_UI(32926, OnUpdateSchematicGrid)
 ON_UPDATE_COMMAND_UI_RANGE(35100, 35119, OnUpdateSchematicScaling)
 ON_UPDATE_COMMAND_UI_RANGE(35250, 35259, OnUpdateColourScheme)
@@ -125,6 +125,7 @@ ON_COMMAND_RANGE(35150, 35199, OnFloorPlanScaling)
 ON_COMMAND_RANGE(35250, 35259, OnColourScheme)
 ON_COMMAND(32926, OnSchematicGrid)
 ON_COMMAND(32839, OnManualRecalculation)
+ON_UPDATE_COMMAND_UI(32839, OnUpdateManualRecalculation)
 ON_COMMAND(32840, OnRecalculate)
 ON_COMMAND_RANGE(57343, 57343, OnNoAction)
 ON_COMMAND(32815, OnCancelMode)
@@ -382,14 +383,20 @@ void CQuorvexView::OnEditProperties()
         return;
     project->RequestNewUndoStep();
     const INT_PTR count = m_SelectionArray.GetSize();
-    if (count == 0)
-        return; // the project settings sheet comes with the settings pages
+    if (count == 0) {
+        project->EditSettings(0);
+        return;
+    }
     if (count == 1) {
         CProjectDispObj* obj = m_SelectionArray[0];
         if (obj->IsKindOf(RUNTIME_CLASS(CComponent))) {
             auto* component = static_cast<CComponent*>(obj);
             if (component->m_pHost)
                 obj = component->m_pHost;
+        }
+        if (!obj->HasPropertySheet()) {
+            SayNoPropertySheet();
+            return;
         }
         // Every project object of the same class, for the sheet's navigation.
         CObArray navigation;
@@ -451,7 +458,9 @@ void CQuorvexView::OnEditProperties()
             continue;
         m_SelectionArray.RemoveAt(i);
     }
-    if (listed.GetSize() > 0) {
+    if (listed.GetSize() > 0 && !listed[0]->HasPropertySheet()) {
+        SayNoPropertySheet();
+    } else if (listed.GetSize() > 0) {
         const bool applied = listed[0]->EditProperties(&listed, nullptr, 0);
         if (!applied && !project->IsUndoStepEmpty())
             project->CancelUndoStep();
@@ -460,11 +469,18 @@ void CQuorvexView::OnEditProperties()
     OnUpdate(nullptr, HintRedrawObjects, nullptr);
 }
 
+void CQuorvexView::SayNoPropertySheet()
+{
+    AfxMessageBox("The properties of this kind of object cannot be edited yet.", MB_OK | MB_ICONINFORMATION);
+}
+
 void CQuorvexView::OnUpdateEditProperties(CCmdUI* cmdUI)
 {
     bool enable = false;
     if (m_nEditMode <= 3) {
-        enable = m_SelectionArray.GetSize() <= 1;
+        // Nothing selected: the project's own settings.
+        enable = m_SelectionArray.GetSize() == 1 ||
+                 (m_SelectionArray.GetSize() == 0 && CProject::HasSettingsSheet());
         for (INT_PTR i = 0; !enable && i < m_SelectionArray.GetSize(); ++i) {
             const CProjectDispObj* obj = m_SelectionArray[i];
             if (!obj || !IsChooserKind(obj))

@@ -52,20 +52,7 @@ void BuildViewContextMenu(CMenu& menu)
     popup->AppendMenu(MF_STRING, 32876, "Insert Controls Viewport");
     popup->AppendMenu(MF_SEPARATOR);
 
-    AddConnectorAnnotationMenu(
-        *popup, "Duct Annotations", 35700,
-        {"Size", "Airflow", "Temperature", "Length", "Static Pressure", "Velocity", "Identification"});
-    AddConnectorAnnotationMenu(
-        *popup, "Hydronic Pipe Annotations", 35750,
-        {"Diameter", "Flow", "Temperature", "Length", "Head Loss", "Velocity", "Identification", "Callout"});
-    AddConnectorAnnotationMenu(
-        *popup, "Steam Pipe Annotations", 35800,
-        {"Diameter", "Flow", "Pressure", "Length", "Pressure Drop", "Velocity", "Identification"});
-    AddConnectorAnnotationMenu(
-        *popup, "Domestic Pipe Annotations", 55750,
-        {"Diameter", "Fixture Units", "Flow", "Temperature", "Length", "Pressure Drop", "Velocity", "Identification"});
-    AddConnectorAnnotationMenu(*popup, "Drain-Waste-Vent Pipe Annotations", 55800,
-                               {"Diameter", "Fixture Units", "Length", "Identification"});
+    AppendConnectorAnnotationMenus(*popup);
     popup->AppendMenu(MF_SEPARATOR);
     popup->AppendMenu(MF_STRING, 32801, "&Text Annotation...");
     popup->AppendMenu(MF_STRING, 32800, "&Project Annotation...");
@@ -100,6 +87,36 @@ void BuildViewContextMenu(CMenu& menu)
 }
 
 } // namespace
+
+void AppendConnectorAnnotationMenus(CMenu& menu)
+{
+    AddConnectorAnnotationMenu(
+        menu, "Duct Annotations", 35700,
+        {"Size", "Airflow", "Temperature", "Length", "Static Pressure", "Velocity", "Identification"});
+    AddConnectorAnnotationMenu(
+        menu, "Hydronic Pipe Annotations", 35750,
+        {"Diameter", "Flow", "Temperature", "Length", "Head Loss", "Velocity", "Identification", "Callout"});
+    AddConnectorAnnotationMenu(
+        menu, "Steam Pipe Annotations", 35800,
+        {"Diameter", "Flow", "Pressure", "Length", "Pressure Drop", "Velocity", "Identification"});
+    AddConnectorAnnotationMenu(
+        menu, "Domestic Pipe Annotations", 55750,
+        {"Diameter", "Fixture Units", "Flow", "Temperature", "Length", "Pressure Drop", "Velocity", "Identification"});
+    AddConnectorAnnotationMenu(menu, "Drain-Waste-Vent Pipe Annotations", 55800,
+                               {"Diameter", "Fixture Units", "Length", "Identification"});
+}
+
+void AppendRoomAnnotationMenu(CMenu& menu)
+{
+    // 35860-35862 add the items, 35870-35872 delete the same ones.
+    static constexpr const char* Items[] = {"Identification and Load Data", "Load Data", "Identification"};
+    CMenu* popup = menu.AppendPopup("Floor Plan Room Annotations");
+    for (UINT k = 0; k < 3; ++k)
+        popup->AppendMenu(MF_STRING, 35860 + k, Items[k]);
+    CMenu* remove = popup->AppendPopup("Delete");
+    for (UINT k = 0; k < 3; ++k)
+        remove->AppendMenu(MF_STRING, 35870 + k, Items[k]);
+}
 
 void RegisterViewResources()
 {

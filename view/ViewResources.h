@@ -4,7 +4,14 @@
 
 #include "platform/core/Types.h"
 
+class CMenu;
+
 // The view's context menu: its first pop-up is what a right click shows.
 constexpr UINT IDR_VIEW_CONTEXT_MENU = 20000;
 
 void RegisterViewResources();
+// Appends the annotation pop-ups of the connectors (ducts and the four pipe kinds: an item per
+// quantity, their "Delete" variants and "Custom...") and of the floor-plan rooms, as the
+// context menu and the Insert menu show them.
+void AppendConnectorAnnotationMenus(CMenu& menu);
+void AppendRoomAnnotationMenu(CMenu& menu);

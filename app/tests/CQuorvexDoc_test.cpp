@@ -2,12 +2,16 @@
 // view cycle, project shortcuts, imports under a new name, and saves that fail.
 #include "app/tests/ShellTestKit.h"
 
+#include "app/CAnnotationFontDlg.h"
 #include "app/CColourDlg.h"
+#include "app/CPrinterSetupDlg.h"
 #include "model/project/CProject.h"
 #include "model/project/ProjectSharedSettings.h"
 #include "platform/core/CArchive.h"
 #include "platform/core/Exceptions.h"
 #include "platform/ui/CShellService.h"
+#include "platform/ui/CButton.h"
+#include "platform/ui/CComboBox.h"
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CToolBar.h"
 #include "view/CQuorvexView.h"
@@ -77,6 +81,77 @@ TEST_F(DocTest, SixCyclesOfTheAnnotationViewComeBack)
     for (DWORD mask : expected) {
         Click(*m_App, ID_CYCLE_ANNOTATION_VIEW);
         EXPECT_EQ(project->m_AnnotationItems, mask);
+    }
+}
+
+// Every project setting the document's commands change comes back with one Undo, byte for byte
+// as the project file stores it, and Redo brings the change back.
+TEST_F(DocTest, UndoPutsEverySettingBackAsItWasSavedAndRedoRestoresTheChange)
+{
+    CProject* project = m_Doc->GetProject();
+    // Quillet tees are offered only with a design checked; the set-up dialogs need a printer.
+    project->m_OptionFlags |= ProjectOption::PrimarySecondaryDesign;
+    project->m_PrinterName = "Headless Printer";
+    project->ResetUndo();
+    int saves = 0;
+    const auto save = [&]() {
+        const fs::path path = m_Temp / ("save" + std::to_string(++saves) + ".vantrel");
+        EXPECT_TRUE(m_Doc->OnSaveDocument(path.c_str()));
+        return ReadAll(path);
+    };
+    // The user's part in the dialogs: a red project font, a left margin of 1.5 in.
+    const std::function<void(CDialog&)> redFont = [](CDialog& dialog) {
+        auto* colours = dynamic_cast<CComboBox*>(dialog.GetDlgItem(IDC_FONT_COLOUR));
+        colours->SelectItem(colours->FindStringExact(-1, "Red"));
+        dialog.ClickButton(IDOK);
+    };
+    const std::function<void(CDialog&)> wideMargin = [](CDialog& dialog) {
+        dynamic_cast<CEdit*>(dialog.GetDlgItem(IDC_MARGIN_LEFT))->Type("1.5");
+        dialog.ClickButton(IDOK);
+    };
+    const std::function<void(CDialog&)> portrait = [](CDialog& dialog) {
+        dynamic_cast<CButton*>(dialog.GetDlgItem(IDC_PRINTER_PORTRAIT))->Click();
+        dialog.ClickButton(IDOK);
+    };
+    const struct {
+        const char* name;
+        UINT command;
+        std::function<void(CDialog&)> user;
+    } cases[] = {
+        {"Strelline design", ID_PRIMARY_SECONDARY_DESIGN, nullptr},
+        {"Semmet design", ID_INJECTION_SECONDARY_DESIGN, nullptr},
+        {"Quillet tees", ID_USE_QUILLET_TEES, nullptr},
+        {"connector arrows", ID_SHOW_CONNECTOR_ARROWS, nullptr},
+        {"wiring as a reference", ID_CONTROLS_WIRING_REFERENCE, nullptr},
+        {"equipment id in reference", ID_EQUIPMENT_ID_IN_REFERENCE, nullptr},
+        {"point types device relative", ID_POINT_TYPES_DEVICE_RELATIVE, nullptr},
+        {"cycle annotation view", ID_CYCLE_ANNOTATION_VIEW, nullptr},
+        {"project font", ID_FONT_PROJECT, redFont},
+        {"page set-up", ID_FILE_PAGE_SETUP, wideMargin},
+        {"print set-up", ID_FILE_PRINT_SETUP, portrait},
+    };
+    for (const auto& c : cases) {
+        const std::string before = save();
+        {
+            ModalScript script([&](CDialog& dialog) {
+                ASSERT_TRUE(c.user) << c.name << ": no dialog expected";
+                c.user(dialog);
+            });
+            ASSERT_TRUE(MenuItem(*m_App, c.command)->enabled) << c.name;
+            Click(*m_App, c.command);
+        }
+        EXPECT_TRUE(m_Doc->IsModified()) << c.name;
+        const std::string changed = save();
+        ASSERT_NE(changed, before) << c.name;
+
+        ASSERT_TRUE(MenuItem(*m_App, ID_EDIT_UNDO)->enabled) << c.name;
+        Click(*m_App, ID_EDIT_UNDO);
+        EXPECT_TRUE(m_Doc->IsModified()) << c.name;
+        EXPECT_TRUE(save() == before) << c.name;
+
+        ASSERT_TRUE(MenuItem(*m_App, ID_EDIT_REDO)->enabled) << c.name;
+        Click(*m_App, ID_EDIT_REDO);
+        EXPECT_TRUE(save() == changed) << c.name;
     }
 }
 
@@ -312,6 +387,28 @@ TEST_F(ImportTest, ImportTakesTheProjectNameWithoutTouchingTheRecentFiles)
     EXPECT_EQ(doc->GetPathName(), CString((m_Temp / "Loads.vantrel").string()));
     EXPECT_EQ(m_App->m_pRecentFileList->GetSize(), recent);
     EXPECT_TRUE(m_Messages.Texts().empty());
+}
+
+TEST_F(ImportTest, OnlyTheImportsWithAReaderAreOffered)
+{
+    // Only the Pellimar Load reader exists here; Trane files have no import kind at all.
+    const struct {
+        UINT command;
+        bool offered;
+    } cases[] = {{ID_IMPORT_ARDELUNE, false}, {ID_IMPORT_PELLIMAR_LOAD, true}, {ID_IMPORT_DIDID, false},
+                 {ID_IMPORT_GBXML, false},    {ID_IMPORT_TRANE, false}};
+    for (const auto& c : cases) {
+        ASSERT_NE(MenuItem(*m_App, c.command), nullptr) << c.command;
+        EXPECT_EQ(MenuItem(*m_App, c.command)->enabled, c.offered) << c.command;
+    }
+    // Run anyway (a stale button), an import without a reader asks for no file.
+    const std::size_t requests = m_Dialogs.Requests().size();
+    Click(*m_App, ID_IMPORT_GBXML);
+    EXPECT_EQ(m_Dialogs.Requests().size(), requests);
+    EXPECT_TRUE(m_Messages.Texts().empty());
+
+    CQuorvexDocManager::SetImportReader(2, nullptr);
+    EXPECT_FALSE(MenuItem(*m_App, ID_IMPORT_PELLIMAR_LOAD)->enabled);
 }
 
 TEST_F(ImportTest, ImportOverAnExistingProjectAsksFirst)

@@ -1603,6 +1603,8 @@ public:
     // there is no sheet to run (false, nothing changed) and no engine to ask (every load 0,
     // answer 0). startPages: the sheet's start-page code (0x100000 the PDF background page).
     bool EditSettings(DWORD startPages = 0);
+    // Whether EditSettings has a sheet to run; the commands that open it are greyed without one.
+    static bool HasSettingsSheet();
     void GetProjectLoadTotals(double& heating, double& cooling) const; // Btu/h
     int GetObjectLoads(const CProjectDispObj* obj, double& first, double& second, double& third) const;
 

@@ -303,6 +303,11 @@ bool CProject::EditSettings(DWORD)
     return false;
 }
 
+bool CProject::HasSettingsSheet()
+{
+    return false;
+}
+
 void CProject::GetProjectLoadTotals(double& heating, double& cooling) const
 {
     heating = 0.0;

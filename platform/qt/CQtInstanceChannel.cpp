@@ -6,6 +6,8 @@
 #include <QLocalSocket>
 
 #include <cstdlib>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 CQtInstanceChannel::~CQtInstanceChannel()
@@ -16,21 +18,44 @@ CQtInstanceChannel::~CQtInstanceChannel()
     }
 }
 
-CString CQtInstanceChannel::SocketPath(const CString& name)
+CString CQtInstanceChannel::SocketFolder()
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    QString folder = runtime && *runtime == '/' ? QString::fromUtf8(runtime) : QDir::tempPath();
+    if (runtime && *runtime == '/')
+        return CString(runtime);
+    // The temporary folder is shared by every user of the machine: the socket goes into a folder
+    // of its own that only this user can enter, so that nobody else can listen in its place.
+    const std::string folder =
+        QDir::tempPath().toStdString() + "/vantrel-" + std::to_string(static_cast<unsigned long>(::getuid()));
+    ::mkdir(folder.c_str(), 0700);
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid() ||
+        (info.st_mode & 077) != 0)
+        return CString();
+    return CString(folder);
+}
+
+CString CQtInstanceChannel::SocketPath(const CString& name)
+{
+    const CString folder = SocketFolder();
+    if (folder.IsEmpty())
+        return CString();
     // Only letters, digits, dots and dashes of the name go into the file name.
     QString safe;
     for (QChar ch : QString::fromUtf8(name.GetString()))
         safe += (ch.isLetterOrNumber() || ch == '.' || ch == '-') ? ch : QChar('_');
-    const QString path = QString("%1/vantrel-%2-%3.socket").arg(folder).arg(::getuid()).arg(safe);
+    const QString path =
+        QString("%1/vantrel-%2-%3.socket").arg(QString::fromUtf8(folder.GetString())).arg(::getuid()).arg(safe);
     return CString(path.toUtf8().toStdString());
 }
 
 bool CQtInstanceChannel::Listen(const CString& name, Receiver receiver)
 {
-    const QString path = QString::fromUtf8(SocketPath(name).GetString());
+    const CString socketPath = SocketPath(name);
+    // No private place for the socket: this instance runs on its own, without the hand-over.
+    if (socketPath.IsEmpty())
+        return true;
+    const QString path = QString::fromUtf8(socketPath.GetString());
     // Somebody answers there: another instance runs. Nobody: a socket left by a run that ended
     // abnormally, which is taken over. (Asked first: listening would replace a live socket.)
     {
@@ -74,8 +99,11 @@ bool CQtInstanceChannel::Listen(const CString& name, Receiver receiver)
 
 bool CQtInstanceChannel::Send(const CString& name, const CString& text)
 {
+    const CString socketPath = SocketPath(name);
+    if (socketPath.IsEmpty())
+        return false;
     QLocalSocket socket;
-    socket.connectToServer(QString::fromUtf8(SocketPath(name).GetString()));
+    socket.connectToServer(QString::fromUtf8(socketPath.GetString()));
     if (!socket.waitForConnected(1000))
         return false;
     socket.write(text.GetString(), text.GetLength());

@@ -9,6 +9,7 @@
 #include "platform/ui/CToolBar.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/FrameworkIds.h"
 
 #include <QAction>
 #include <QApplication>
@@ -102,6 +103,7 @@ CQtMainWindow::CQtMainWindow(CMDIFrameWnd& frame, CWinApp& app) : m_Frame(frame)
     m_Frame.m_OnChildAdded = [this](CMDIChildWnd* child) { AddChild(child); };
     m_Frame.m_OnChildRemoved = [this](CMDIChildWnd* child) { RemoveChild(child); };
     m_Frame.m_OnChildActivated = [this](CMDIChildWnd* child) { ActivateChild(child); };
+    m_Frame.m_OnArrangeChildren = [this](UINT command) { ArrangeChildren(command); };
     for (CMDIChildWnd* child : m_Frame.GetChildFrames())
         AddChild(child);
     QObject::connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
@@ -128,6 +130,7 @@ CQtMainWindow::~CQtMainWindow()
         m_Frame.m_OnChildAdded = nullptr;
         m_Frame.m_OnChildRemoved = nullptr;
         m_Frame.m_OnChildActivated = nullptr;
+        m_Frame.m_OnArrangeChildren = nullptr;
     }
 }
 
@@ -164,6 +167,7 @@ void CQtMainWindow::FillMenu(QMenu* qmenu, const std::shared_ptr<CMenu>& menu)
         QAction* action = qmenu->addAction(label);
         action->setData(item.nID);
         action->setShortcut(shortcut);
+        action->setStatusTip(ToQt(CFrameWnd::GetMessageString(item.nID)));
         action->setEnabled(item.enabled);
         action->setCheckable(item.check != 0);
         action->setChecked(item.check != 0);
@@ -205,6 +209,7 @@ QToolBar* CQtMainWindow::MakeToolBar(CToolBar& bar, int colourIndex)
         auto* action = new QAction(MakeIcon(button.tooltip, colourIndex), ToQt(button.tooltip), qbar);
         action->setData(id);
         action->setToolTip(ToQt(button.tooltip));
+        action->setStatusTip(ToQt(CFrameWnd::GetMessageString(id)));
         QObject::connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
         if (button.dropDown && button.menu) {
             // The button inserts the family's current choice; its arrow lists the variants.
@@ -411,6 +416,32 @@ void CQtMainWindow::ActivateChild(CMDIChildWnd* child)
     m_pMdiArea->setActiveSubWindow(it->second);
     m_bActivating = false;
     ScheduleSync();
+}
+
+void CQtMainWindow::ArrangeChildren(UINT command)
+{
+    if (command == ID_WINDOW_CASCADE || command == ID_WINDOW_TILE_HORZ) {
+        // Maximised windows would stay on top of each other: they come back to normal first.
+        for (QMdiSubWindow* sub : m_pMdiArea->subWindowList())
+            if (sub->isMaximized())
+                sub->showNormal();
+        if (command == ID_WINDOW_CASCADE)
+            m_pMdiArea->cascadeSubWindows();
+        else
+            m_pMdiArea->tileSubWindows();
+        return;
+    }
+    if (command != ID_WINDOW_ARRANGE)
+        return;
+    // The minimised windows in a row along the bottom edge, left to right.
+    int x = 0;
+    for (QMdiSubWindow* sub : m_pMdiArea->subWindowList()) {
+        if (!sub->isMinimized())
+            continue;
+        const QSize size = sub->size();
+        sub->move(x, m_pMdiArea->viewport()->height() - size.height());
+        x += size.width();
+    }
 }
 
 bool CQtMainWindow::eventFilter(QObject* watched, QEvent* event)

@@ -64,6 +64,8 @@ private:
     void AddChild(CMDIChildWnd* child);
     void RemoveChild(CMDIChildWnd* child);
     void ActivateChild(CMDIChildWnd* child);
+    // Cascade, tile, or line the minimised windows up along the bottom (the command id).
+    void ArrangeChildren(UINT command);
     void ScheduleSync();
     // The local files the drag carries when the frame accepts drops; empty otherwise.
     std::vector<QString> DroppedFiles(const QMimeData* data) const;

@@ -321,6 +321,15 @@ void CFrameWnd::ShowControlBar(CToolBar* bar, bool show)
     NotifyChanged();
 }
 
+CString CFrameWnd::GetMessageString(UINT id)
+{
+    CString text;
+    if (id == 0 || !CResources::LoadString(id, text))
+        return CString();
+    const int end = text.Find('\n');
+    return end < 0 ? text : text.Left(end);
+}
+
 void CFrameWnd::SetMessageText(const char* text)
 {
     if (m_pStatusBar)

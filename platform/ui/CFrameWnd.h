@@ -79,6 +79,9 @@ public:
     CStatusBar* GetStatusBar() const { return m_pStatusBar; }
     void ShowControlBar(CToolBar* bar, bool show);
     void SetMessageText(const char* text);
+    // The status-bar prompt of a command: its string resource up to the first line break
+    // (the rest is the button's tip); empty when it has none.
+    static CString GetMessageString(UINT id);
 
     // ---- Timers through the event queue: OnTimer(id) at every tick
     UINT_PTR SetTimer(UINT_PTR id, UINT interval);

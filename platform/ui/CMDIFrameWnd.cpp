@@ -1,13 +1,34 @@
 #include "platform/ui/CMDIFrameWnd.h"
 
+#include "platform/ui/CCmdUI.h"
 #include "platform/ui/CDocument.h"
 #include "platform/ui/CMDIChildWnd.h"
 #include "platform/ui/CView.h"
 #include "platform/ui/CWinApp.h"
+#include "platform/ui/FrameworkIds.h"
 
 #include <algorithm>
 
 IMPLEMENT_DYNAMIC(CMDIFrameWnd, CFrameWnd)
+
+BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
+ON_COMMAND_RANGE(ID_WINDOW_ARRANGE, ID_WINDOW_TILE_HORZ, OnMDIWindowCmd)
+ON_UPDATE_COMMAND_UI_RANGE(ID_WINDOW_ARRANGE, ID_WINDOW_TILE_HORZ, OnUpdateMDIWindowCmd)
+END_MESSAGE_MAP()
+
+void CMDIFrameWnd::OnMDIWindowCmd(UINT id)
+{
+    if (m_ChildFrames.empty())
+        return;
+    m_nLastArrangement = id;
+    if (m_OnArrangeChildren)
+        m_OnArrangeChildren(id);
+}
+
+void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* cmdUI)
+{
+    cmdUI->Enable(!m_ChildFrames.empty());
+}
 
 void CMDIFrameWnd::MDIActivate(CMDIChildWnd* child)
 {

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class CCmdUI;
 class CMDIChildWnd;
 
 class CMDIFrameWnd : public CFrameWnd {
@@ -29,12 +30,22 @@ public:
     void AddChildFrame(CMDIChildWnd* child);
     void RemoveChildFrame(CMDIChildWnd* child);
 
-    // The renderer's hooks: a child frame came or went, or became active.
+    // Window › Cascade, Tile and Arrange Icons (ID_WINDOW_CASCADE, ID_WINDOW_TILE_HORZ,
+    // ID_WINDOW_ARRANGE): the renderer lays the child windows out; offered while a child is open.
+    void OnMDIWindowCmd(UINT id);
+    void OnUpdateMDIWindowCmd(CCmdUI* cmdUI);
+    UINT m_nLastArrangement = 0; // the last of these commands, 0 before any
+
+    // The renderer's hooks: a child frame came or went, or became active; the child windows are
+    // to be arranged (the command id).
     std::function<void(CMDIChildWnd*)> m_OnChildAdded;
     std::function<void(CMDIChildWnd*)> m_OnChildRemoved;
     std::function<void(CMDIChildWnd*)> m_OnChildActivated;
+    std::function<void(UINT)> m_OnArrangeChildren;
 
 protected:
     std::vector<CMDIChildWnd*> m_ChildFrames;
     CMDIChildWnd* m_pActiveChild = nullptr;
+
+    DECLARE_MESSAGE_MAP()
 };

@@ -17,6 +17,7 @@
 // filled and outlined shapes, lines and connector routes across two pages.
 // --shape-properties opens the properties of the first project's shapes after the commands
 // (pictured like any dialog).
+// --menu Title pictures the window with that menu of its menu bar open (for example --menu Edit).
 #include "app/CQuorvexApp.h"
 #include "app/CQuorvexDoc.h"
 #include "model/CComponent.h"
@@ -36,9 +37,11 @@
 #include "platform/ui/CView.h"
 #include "platform/ui/FrameworkIds.h"
 #include "sheets/CPSCommonProjectDispObj.h"
+#include "tools/screenshot/MenuPicture.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTimer>
@@ -216,6 +219,7 @@ int main(int argc, char** argv)
     bool sized = false;
     bool sample = false;
     bool shapeProperties = false;
+    std::string openMenu;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--open") == 0 && i + 1 < argc)
             open.emplace_back(argv[++i]);
@@ -234,6 +238,8 @@ int main(int argc, char** argv)
             sample = true;
         else if (std::strcmp(argv[i], "--shape-properties") == 0)
             shapeProperties = true;
+        else if (std::strcmp(argv[i], "--menu") == 0 && i + 1 < argc)
+            openMenu = argv[++i];
         else if (std::strcmp(argv[i], "--sheet") == 0 && i + 1 < argc)
             sheetPage = argv[++i];
         else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc)
@@ -244,7 +250,7 @@ int main(int argc, char** argv)
     if (output.empty()) {
         std::fprintf(stderr, "usage: vantrel-screenshot [--size WxH] [--open project] [--sample] [--fixed-printer] "
                              "[--command id | --move x,y | --click x,y]... "
-                             "[--shape-properties] [--sheet notes|cost|documents|hidden] out.png\n");
+                             "[--shape-properties] [--menu title] [--sheet notes|cost|documents|hidden] out.png\n");
         return 2;
     }
     CQuorvexApp app;
@@ -330,7 +336,15 @@ int main(int argc, char** argv)
         return WriteSheet(app, desktop, sheetPage, sized ? width : 800, sized ? height : 540, output) ? 0 : 1;
     const double readyMs =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    if (!window->grab().save(QString::fromStdString(output), "PNG")) {
+    QImage picture = window->grab().toImage();
+    if (!openMenu.empty()) {
+        picture = PictureWithMenuOpen(*window, QString::fromStdString(openMenu));
+        if (picture.isNull()) {
+            std::fprintf(stderr, "vantrel-screenshot: the menu bar has no menu \"%s\"\n", openMenu.c_str());
+            return 1;
+        }
+    }
+    if (!picture.save(QString::fromStdString(output), "PNG")) {
         std::fprintf(stderr, "vantrel-screenshot: %s could not be written\n", output.c_str());
         return 1;
     }

@@ -9,6 +9,18 @@ namespace {
 
 constexpr UINT TextFormat = 1; // the system's plain-text format
 
+// A view that has Paste and Merge Project Properties..., as the view will once they are built.
+class CViewWithPaste : public CQuorvexView {
+public:
+    void OnPasted() {}
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CViewWithPaste, CQuorvexView)
+ON_COMMAND(57637, OnPasted)
+ON_COMMAND(32964, OnPasted)
+END_MESSAGE_MAP()
+
 class QuorvexViewCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -41,7 +53,7 @@ protected:
     }
 
     CProject m_Project;
-    CQuorvexView m_View;
+    CViewWithPaste m_View;
     CMemoryClipboard m_Clipboard;
     CClipboardService* m_pPreviousClipboard = nullptr;
 };
@@ -76,6 +88,18 @@ TEST_F(QuorvexViewCommandsTest, PasteAndMergeNeedAProjectOnTheClipboard)
             // The view closes what it opened at once, and leaves another window's hold alone.
             EXPECT_EQ(m_Clipboard.m_bOpen, c.heldElsewhere);
         }
+    }
+
+    // Until the view has the commands, a project on the clipboard offers nothing.
+    CQuorvexView plain;
+    plain.SetProject(&m_Project);
+    SetCanEdit(true);
+    PutOnClipboard({project});
+    for (UINT id : {57637u, 32964u}) {
+        CCmdUI ui;
+        ui.m_nID = id;
+        EXPECT_TRUE(ui.DoUpdate(&plain, true));
+        EXPECT_FALSE(ui.m_bEnabled) << id;
     }
 }
 

@@ -6,9 +6,11 @@
 #include "model/CProjectShapeEllipse.h"
 #include "model/CProjectShapeGroup.h"
 #include "model/CProjectShapeRect.h"
+#include "model/CSpace.h"
 #include "model/CSelectProjectDispObjInfo.h"
 #include "model/project/tests/ProjectTestKit.h"
 #include "platform/core/MessageBox.h"
+#include "platform/ui/CCmdUI.h"
 #include "platform/ui/CDialog.h"
 #include "platform/ui/CEdit.h"
 #include "platform/ui/CListCtrl.h"
@@ -311,6 +313,7 @@ public:
         m_nListed = selection ? static_cast<int>(selection->GetSize()) : 0;
         return false;
     }
+    bool HasPropertySheet() const override { return true; }
     int m_nSheets = 0;
     int m_nListed = 0;
 };
@@ -353,6 +356,52 @@ TEST_F(QuorvexViewDialogsTest, PropertiesOfSeveralKindsAsksWhichKindAndEditsThat
     Drive([&](CDialog& dialog) { dialog.ClickButton(IDCANCEL); });
     m_View.SendMessage(WM_COMMAND, 32818);
     EXPECT_EQ(rect->m_nSheets, 1);
+}
+
+// Properties promise only what exists: with nothing selected it would open the project's settings
+// sheet, which does not exist yet, so it is greyed; on objects whose kind has no sheet yet it says
+// so once, whether one or several of them are selected, and opens no dialog.
+TEST_F(QuorvexViewDialogsTest, PropertiesSayOnceWhenTheKindHasNoSheetAndAreGreyedWithoutSettings)
+{
+    const auto enabled = [this] {
+        CCmdUI ui;
+        ui.m_nID = 32818;
+        EXPECT_TRUE(ui.DoUpdate(&m_View, true));
+        return ui.m_bEnabled;
+    };
+    EXPECT_FALSE(enabled());
+
+    auto* first = new CSpace(&m_Project);
+    first->SetPosition(CPointD(2.0, 2.0));
+    m_Project.InsertComponent(first, nullptr);
+    auto* second = new CSpace(&m_Project);
+    second->SetPosition(CPointD(5.0, 2.0));
+    m_Project.InsertComponent(second, nullptr);
+    m_Project.ResetUndo();
+    int dialogs = 0;
+    Drive([&](CDialog& dialog) {
+        ++dialogs;
+        dialog.ClickButton(IDCANCEL);
+    });
+    const struct {
+        const char* name;
+        std::vector<CProjectDispObj*> selection;
+    } cases[] = {
+        {"one space", {first}},
+        {"two spaces", {first, second}},
+    };
+    for (const auto& c : cases) {
+        CMessageBoxRecorder messages;
+        for (CProjectDispObj* obj : c.selection)
+            m_View.Select(obj, obj != c.selection.front());
+        EXPECT_TRUE(enabled()) << c.name;
+        m_View.SendMessage(WM_COMMAND, 32818);
+        EXPECT_EQ(messages.Texts(), std::vector<CString>{"The properties of this kind of object cannot be edited yet."})
+            << c.name;
+        EXPECT_EQ(dialogs, 0) << c.name;
+        EXPECT_EQ(m_View.m_SelectionArray.GetSize(), static_cast<INT_PTR>(c.selection.size())) << c.name;
+        EXPECT_FALSE(m_Project.CanUndo()) << c.name;
+    }
 }
 
 TEST(DlgViewZoom, DefaultLimitsAcceptTenToOneThousandPercent)

@@ -321,7 +321,7 @@ TEST_F(QuorvexViewTest, CommandAvailabilityAsATable)
         {"connect marked in mode 17", true, 17, 0, 1.0, 32824, true, 1},
         {"connect disabled when locked", false, 17, 0, 1.0, 32824, false, 0},
         {"schematic scale 1 marks 35103", true, 0, 0, 1.0, 35103, true, 1},
-        {"schematic scale 1.25 marks custom", true, 0, 0, 1.25, 35111, true, 1},
+        {"custom scale greyed without its dialog", true, 0, 0, 1.25, 35111, false, 0},
         {"position 35104 disabled", true, 0, 0, 1.25, 35104, false, 0},
         {"scaling disabled when locked", false, 0, 0, 1.0, 35103, false, 0},
         {"colour scheme colour marked", true, 0, 0, 1.0, 35250, true, 1},
@@ -331,9 +331,14 @@ TEST_F(QuorvexViewTest, CommandAvailabilityAsATable)
         {"line tool ignores the fill switch", true, 23, 0, 1.0, 33500, true, 1},
         {"shape tools disabled when locked", false, 23, 0, 1.0, 33500, false, 0},
         {"insertion buttons disabled when locked", false, 0, 0, 1.0, 34600, false, 0},
-        {"wizards enabled", true, 0, 0, 1.0, 35003, true, 0},
+        {"wizards greyed until their sheets exist", true, 0, 0, 1.0, 35003, false, 0},
         {"repeat insertion without a previous one", true, 0, 0, 1.0, 33574, false, 0},
         {"select all with no objects", true, 0, 0, 1.0, 57642, false, 0},
+        // The project settings sheet does not exist yet: what would open it is greyed.
+        {"PDF background properties without the settings sheet", true, 0, 0, 1.0, 32940, false, 0},
+        {"report options without the settings sheet", true, 0, 0, 1.0, 32855, false, 0},
+        {"manual recalculation off", true, 0, 0, 1.0, 32839, true, 0},
+        {"manual recalculation disabled when locked", false, 0, 0, 1.0, 32839, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -349,6 +354,31 @@ TEST_F(QuorvexViewTest, CommandAvailabilityAsATable)
         EXPECT_EQ(ui.m_bEnabled, c.enabled);
         EXPECT_EQ(ui.m_nCheck, c.mark);
     }
+
+    // Once the scaling dialog and the wizard sheets are installed, their commands offer themselves.
+    m_Project.m_OptionFlags &= ~ProjectOption::PreventModification;
+    m_View.m_nEditMode = 0;
+    m_Project.m_SchematicScale = 1.25;
+    CQuorvexView::s_pAskSchematicScale = [](CProject*, double&) { return false; };
+    CQuorvexView::s_RunInsertWizard = [](UINT, CProjectBuild&) {};
+    const struct {
+        UINT id;
+        int mark;
+    } installed[] = {{35111, 1}, {35003, 0}, {35009, 0}};
+    m_Project.m_OptionFlags |= ProjectOption::ManualRecalculation;
+    for (const auto& c : installed) {
+        CCmdUI ui;
+        ui.m_nID = c.id;
+        ASSERT_TRUE(ui.DoUpdate(&m_View, true));
+        EXPECT_TRUE(ui.m_bEnabled) << c.id;
+        EXPECT_EQ(ui.m_nCheck, c.mark) << c.id;
+    }
+    CQuorvexView::s_pAskSchematicScale = nullptr;
+    CQuorvexView::s_RunInsertWizard = nullptr;
+    CCmdUI manual;
+    manual.m_nID = 32839;
+    ASSERT_TRUE(manual.DoUpdate(&m_View, true));
+    EXPECT_EQ(manual.m_nCheck, 1); // waits for Recalculate
 }
 
 TEST_F(QuorvexViewTest, ScrollRectIntoViewKeepsAMarginOfTwentyPixels)
@@ -442,6 +472,7 @@ public:
         m_Flags = flags;
         return m_bApply;
     }
+    bool HasPropertySheet() const override { return true; }
     int m_nSheets = 0;
     int m_nListed = 0;
     int m_nNavigation = 0;

@@ -10,6 +10,7 @@
 #include "platform/core/tests/TempFolder.h"
 #include "platform/qt/CQtDesktop.h"
 #include "platform/qt/CQtEventQueue.h"
+#include "platform/qt/CQtInstanceChannel.h"
 #include "platform/qt/CQtMainWindow.h"
 #include "platform/ui/CDocManager.h"
 #include "platform/ui/CEventQueue.h"
@@ -35,7 +36,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -232,6 +236,62 @@ TEST_F(QtServicesTest, CalculationPollTakesEscapeAndKeepsTheRestQueued)
     EXPECT_TRUE(workRan);
     EXPECT_EQ(keysSeen, 1);
     m_Window->removeEventFilter(&counter);
+}
+
+// Without a runtime folder of the user's session, the hand-over socket lives in a folder of the
+// temporary folder that only the user can enter; a folder there that is not the user's alone
+// (open to others, or a link to somewhere else) is not used, and the program runs without the
+// hand-over instead of listening where another user could.
+TEST_F(QtServicesTest, InstanceSocketWithoutARuntimeFolderStaysInAPrivateFolder)
+{
+    namespace fs = std::filesystem;
+    const std::string savedRuntime = std::getenv("XDG_RUNTIME_DIR") ? std::getenv("XDG_RUNTIME_DIR") : "";
+    const char* savedTmp = std::getenv("TMPDIR");
+    const std::string savedTmpText = savedTmp ? savedTmp : "";
+    ::unsetenv("XDG_RUNTIME_DIR");
+    const fs::path shared = m_Temp / "shared-tmp";
+    fs::create_directories(shared);
+    ::setenv("TMPDIR", shared.c_str(), 1);
+    const fs::path folder = shared / ("vantrel-" + std::to_string(::getuid()));
+
+    CQtInstanceChannel channel;
+    // Made with mode 0700 on first use; the socket lies in it.
+    const CString path = CQtInstanceChannel::SocketPath("Vantrel Designer");
+    EXPECT_EQ(fs::path(path.str()).parent_path(), folder);
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_TRUE(channel.Listen("Vantrel Designer", nullptr));
+    EXPECT_TRUE(fs::exists(fs::path(path.str())));
+    EXPECT_FALSE(channel.Listen("Vantrel Designer", nullptr)); // the first one answers there
+    channel.Close("Vantrel Designer");
+
+    const fs::path elsewhere = m_Temp / "elsewhere";
+    const struct {
+        const char* name;
+        std::function<void()> prepare;
+        fs::path watched; // where a socket would have gone
+    } unsafe[] = {
+        {"open to others", [&] { fs::permissions(folder, fs::perms::all); }, folder},
+        {"a link", [&] {
+             fs::remove_all(folder);
+             fs::create_directories(elsewhere);
+             fs::create_directory_symlink(elsewhere, folder);
+         }, elsewhere},
+    };
+    for (const auto& c : unsafe) {
+        c.prepare();
+        EXPECT_TRUE(CQtInstanceChannel::SocketPath("Vantrel Designer").IsEmpty()) << c.name;
+        // Runs alone: listening succeeds without a socket, and nothing is sent anywhere.
+        EXPECT_TRUE(channel.Listen("Vantrel Designer", nullptr)) << c.name;
+        EXPECT_FALSE(channel.Send("Vantrel Designer", "plant.vantrel")) << c.name;
+        EXPECT_TRUE(fs::is_empty(c.watched)) << c.name;
+        channel.Close("Vantrel Designer");
+    }
+
+    ::setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
+    if (savedTmp)
+        ::setenv("TMPDIR", savedTmpText.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QSplashScreen>
 #include <QStatusBar>
@@ -98,7 +99,8 @@ TEST_F(QtMainWindowTest, CommandsFollowTheUpdatePass)
     // Qt adds the maximised child's title in brackets.
     EXPECT_TRUE(m_Window->windowTitle().startsWith("Vantrel Designer - Project1"));
     EXPECT_EQ(MenuTitles(m_Window->menuBar()),
-              QStringList({"&File", "&Edit", "&View", "F&ormat", "&Tools", "&Window", "&Help"}));
+              QStringList({"&File", "&Edit", "&View", "&Insert", "&Layout", "S&hape", "F&ormat", "&Tools", "&Window",
+                           "&Help"}));
     for (QAction* a : m_Window->FindActions(ID_FILE_SAVE))
         EXPECT_TRUE(a->isEnabled());
     for (QAction* a : m_Window->FindActions(ID_EDIT_UNDO))
@@ -118,11 +120,54 @@ TEST_F(QtMainWindowTest, CommandsFollowTheUpdatePass)
             EXPECT_TRUE(a->isChecked());
         }
     EXPECT_TRUE(found);
+    // The items say in the status bar what they do, and carry their shortcuts.
+    for (QAction* a : edit->actions())
+        if (a->data().toUInt() == ID_EDIT_UNDO) {
+            EXPECT_EQ(a->statusTip(), "Undo the last change");
+            EXPECT_EQ(a->shortcut(), QKeySequence("Ctrl+Z"));
+        }
+    for (QAction* a : m_Window->FindActions(ID_FILE_NEW))
+        EXPECT_EQ(a->statusTip(), "Create a new project"); // the menu item and the toolbar button
 
     // Hiding a bar from the View menu hides the widget.
     m_Window->RunCommand(ID_VIEW_TOOLBAR_FIRST + 4); // "Shape"
     m_Desktop->ProcessEvents();
     EXPECT_FALSE(m_Window->FindToolBar(ID_BAR_SHAPE)->isVisible());
+}
+
+TEST_F(QtMainWindowTest, WindowMenuCascadesAndTilesTheProjectWindows)
+{
+    m_Window->resize(1000, 700);
+    m_Window->RunCommand(ID_FILE_NEW);
+    m_Window->RunCommand(ID_FILE_NEW);
+    m_Desktop->ProcessEvents();
+    QMdiArea* area = m_Window->GetMdiArea();
+    const QList<QMdiSubWindow*> windows = area->subWindowList();
+    ASSERT_EQ(windows.size(), 2);
+
+    // Tiled: both show, side by side, neither maximised and neither over the other.
+    m_Window->RunCommand(ID_WINDOW_TILE_HORZ);
+    m_Desktop->ProcessEvents();
+    for (QMdiSubWindow* w : windows)
+        EXPECT_FALSE(w->isMaximized());
+    EXPECT_FALSE(windows[0]->geometry().intersects(windows[1]->geometry()));
+
+    // Cascaded: they overlap, each one further down and to the right.
+    m_Window->RunCommand(ID_WINDOW_CASCADE);
+    m_Desktop->ProcessEvents();
+    EXPECT_TRUE(windows[0]->geometry().intersects(windows[1]->geometry()));
+    EXPECT_NE(windows[0]->geometry().topLeft(), windows[1]->geometry().topLeft());
+
+    // Arrange Icons lines the minimised ones up along the bottom, left to right.
+    for (QMdiSubWindow* w : windows)
+        w->showMinimized();
+    m_Window->RunCommand(ID_WINDOW_ARRANGE);
+    m_Desktop->ProcessEvents();
+    const int bottom = area->viewport()->height();
+    EXPECT_EQ(windows[0]->geometry().bottom() + 1, bottom);
+    EXPECT_EQ(windows[1]->geometry().bottom() + 1, bottom);
+    EXPECT_EQ(windows[0]->geometry().left(), 0);
+    EXPECT_EQ(windows[1]->geometry().left(), windows[0]->geometry().right() + 1);
 }
 
 TEST_F(QtMainWindowTest, ClosingTheChildWindowClosesTheDocument)
