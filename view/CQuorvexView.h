@@ -459,6 +459,42 @@ public:
     static double s_AnnotationMinSegmentLength;
     static bool s_bAnnotationCombineItems;
 
+    // ---- Layout commands (CQuorvexViewLayout.cpp): each works on the selection (mirror, rotate
+    // and the top/side view on the pending objects when nothing is selected), is one undo step,
+    // and marks the project modified when it changed anything. Nothing when editing is locked.
+    // Align (35350-35355) to an edge or centre line of the union of the selected components',
+    // annotations' and shapes' bounds.
+    void OnAlign(UINT id);
+    // The anchor code an annotation takes when aligned by the command: the code on the aligned
+    // side in the same row or column; codes already there, and other ids, stay.
+    static BYTE AnchorAfterAlign(UINT id, BYTE code);
+    // Space Evenly Left/Right (35400) or Top/Bottom (35401): the selected components and shapes,
+    // in order of their leading edge, with equal gaps from the first to the last.
+    void OnSpaceEvenly(UINT id);
+    // Orientation operation 1-7 on the selection's common bounds (rooms take their walls along,
+    // walls their rooms); connectors with an end outside are re-routed instead.
+    void TransformSelection(BYTE op);
+    void OnMirrorLeftRight();
+    void OnMirrorTopBottom();
+    void OnRotateLeft();
+    void OnRotateRight();
+    // The one selected component or shape moves forward or backward in its drawing order.
+    void ChangeDrawingOrder(bool towardsFront, bool allTheWay);
+    void OnMoveToFront();
+    void OnMoveForward();
+    void OnMoveBackward();
+    void OnMoveToBack();
+    // The two selected components exchange places; each connector at a matched port keeps its far
+    // end and moves its near end to the other component.
+    void OnSwapComponents();
+    void OnToggleTopSideView();
+    void OnUpdateAlign(CCmdUI* cmdUI);
+    void OnUpdateSpaceEvenly(CCmdUI* cmdUI);
+    void OnUpdateMirrorRotate(CCmdUI* cmdUI);
+    void OnUpdateMoveOrder(CCmdUI* cmdUI);
+    void OnUpdateSwapComponents(CCmdUI* cmdUI);
+    void OnUpdateToggleTopSideView(CCmdUI* cmdUI);
+
     // Floor Plan Scaling (35150-35199).
     void OnUpdateFloorPlanScaling(CCmdUI* cmdUI);
     // Paste (57637) and Merge Project Properties... (32964): the clipboard holds a project, and
