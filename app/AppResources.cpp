@@ -1,9 +1,12 @@
 #include "app/AppResources.h"
 
+#include "app/CQuorvexProjectFile.h"
+
 #include "app/AppIds.h"
 #include "app/CDlgPDFBackgroundScaling.h"
 #include "app/CMainFrame.h"
 #include "app/CQuorvexDoc.h"
+#include "app/CQuorvexProjectFile.h"
 #include "components/specialties/SpecialtyCatalogues.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CResources.h"
@@ -639,4 +642,7 @@ void RegisterAppResources()
     CQuorvexView::s_pFindToolbarDropDownMenu = FindToolbarDropDownMenu;
     // The view's PDF background scaling command asks its value in the shell's dialog.
     CQuorvexView::s_pAskPdfBackgroundScale = CDlgPDFBackgroundScaling::AskScale;
+    // Copy, Paste and Insert store and read the application's project file.
+    CQuorvexView::s_pWriteProjectFile = CQuorvexProjectFile::WriteBytes;
+    CQuorvexView::s_pReadProjectFile = CQuorvexProjectFile::ReadFrom;
 }
