@@ -3,6 +3,7 @@
 #include "app/CQuorvexProjectFile.h"
 
 #include "app/AppIds.h"
+#include "app/CDlgMergeProjectProperties.h"
 #include "app/CDlgPDFBackgroundScaling.h"
 #include "app/CMainFrame.h"
 #include "app/CQuorvexDoc.h"
@@ -373,6 +374,7 @@ void BuildProjectMenu(CMenu& menu)
     file->AppendMenu(MF_STRING, ID_FILE_CLOSE, "&Close");
     file->AppendMenu(MF_STRING, ID_FILE_SAVE, "&Save\tCtrl+S");
     file->AppendMenu(MF_STRING, ID_FILE_SAVE_AS, "Save &As...");
+    file->AppendMenu(MF_STRING, 32860, "&Insert...");
     AddImportMenu(*file);
     file->AppendMenu(MF_SEPARATOR);
     file->AppendMenu(MF_STRING, 32855, "Report Op&tions...");
@@ -462,6 +464,7 @@ void RegisterAppResources()
     CResources::RegisterString(IDR_SHORTCUTTYPE, "\nShortcut\nShortcut\nVantrel Designer Project Shortcuts "
                                                  "(*.vantrels)\n.vantrels\nQuorvex.VantrelDesigner.Project.Shortcut\n"
                                                  "Vantrel Designer Project Shortcut");
+    CResources::RegisterString(190, "Insert");
     CResources::RegisterString(IDS_OLE_INIT_FAILED,
                                "OLE initialization failed. Make sure that the OLE libraries are the correct version.");
     CResources::RegisterString(ID_INDICATOR_LOADS, "Total heating load: 000000000000000 btu/h; Total cooling load: "
@@ -645,4 +648,5 @@ void RegisterAppResources()
     // Copy, Paste and Insert store and read the application's project file.
     CQuorvexView::s_pWriteProjectFile = CQuorvexProjectFile::WriteBytes;
     CQuorvexView::s_pReadProjectFile = CQuorvexProjectFile::ReadFrom;
+    CQuorvexView::s_pAskMergeGroups = CDlgMergeProjectProperties::AskGroups;
 }

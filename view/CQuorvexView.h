@@ -512,8 +512,8 @@ public:
     // Asks the groups of project properties to merge (CProject::MergeGroup bits); false when
     // cancelled. Unset, nothing is merged.
     static bool (*s_pAskMergeGroups)(int& groups);
-    // Asks the path of the project file to insert; false when cancelled. Unset, File Insert...
-    // does nothing.
+    // Asks the path of the project file to insert; false when cancelled. Unset, the
+    // application's open dialog asks (titled "Insert").
     static bool (*s_pAskInsertPath)(CString& path);
     void OnEditDelete();
     void OnEditCut();

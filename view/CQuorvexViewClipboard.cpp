@@ -21,7 +21,9 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CCmdUI.h"
+#include "platform/ui/CFileDialogService.h"
 #include "platform/ui/CSvgDC.h"
+#include "platform/ui/CWinApp.h"
 #include "platform/ui/Clipboard.h"
 
 #include <algorithm>
@@ -36,6 +38,9 @@ bool (*CQuorvexView::s_pAskMergeGroups)(int& groups) = nullptr;
 bool (*CQuorvexView::s_pAskInsertPath)(CString& path) = nullptr;
 
 namespace {
+
+// The title of the file dialog of File Insert...: "Insert".
+constexpr UINT IdsInsertTitle = 190;
 
 UINT ClipboardProjectFormat()
 {
@@ -563,10 +568,14 @@ void CQuorvexView::InsertProject(CProject& source)
 
 void CQuorvexView::OnFileInsert()
 {
-    if (!GetEditableProject() || !s_pReadProjectFile || !s_pAskInsertPath)
+    if (!GetEditableProject() || !s_pReadProjectFile)
         return;
     CString path;
-    if (!s_pAskInsertPath(path))
+    CWinApp* app = AfxGetApp();
+    const bool chosen = s_pAskInsertPath ? s_pAskInsertPath(path)
+                                         : app && app->DoPromptFileName(path, IdsInsertTitle,
+                                                                        OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, true, nullptr);
+    if (!chosen)
         return;
     CFile file;
     if (!file.Open(path.GetString(), CFile::modeRead | CFile::shareDenyWrite)) {

@@ -1,6 +1,7 @@
 // Copy, Paste, Cut and Delete of the view over the project file: a copy in one project pasted
 // into another, what a copy takes along, a damaged clipboard, a copy of settings only, and the
 // scale of the clipboard picture.
+#include "app/CDlgMergeProjectProperties.h"
 #include "app/CQuorvexProjectFile.h"
 #include "components/families/Families.h"
 #include "model/CAnnotationText.h"
@@ -14,6 +15,7 @@
 #include "model/project/tests/ProjectTestKit.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CCmdUI.h"
+#include "platform/ui/CDialog.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/WindowMessages.h"
 #include "view/CQuorvexView.h"
@@ -390,4 +392,27 @@ TEST(ViewClipboardPicture, ScaleKeepsSixteenBitCoordinates)
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(CQuorvexView::ClipboardPictureScale(c.extent, 96.0), c.scale) << c.name;
+}
+
+TEST(CDlgMergeProjectProperties, BoxesStartUncheckedAndGiveTheirGroups)
+{
+    // Notes (1) and Control points (8) ticked: 1 | 8 = 9.
+    ModalDriver previous = CDialog::SetModalDriver([](CWnd& wnd) {
+        auto& dlg = static_cast<CDialog&>(wnd);
+        for (int id : {CDlgMergeProjectProperties::IDC_NOTES, CDlgMergeProjectProperties::IDC_ELECTRICAL,
+                       CDlgMergeProjectProperties::IDC_COST_DATA, CDlgMergeProjectProperties::IDC_CONTROL_POINTS,
+                       CDlgMergeProjectProperties::IDC_FIXTURE_UNITS})
+            EXPECT_EQ(dlg.IsDlgButtonChecked(id), 0u) << id;
+        dlg.CheckDlgButton(CDlgMergeProjectProperties::IDC_NOTES, 1);
+        dlg.CheckDlgButton(CDlgMergeProjectProperties::IDC_CONTROL_POINTS, 1);
+        dlg.ClickButton(IDOK);
+    });
+    int groups = 0;
+    EXPECT_TRUE(CDlgMergeProjectProperties::AskGroups(groups));
+    EXPECT_EQ(groups, 9);
+    CDialog::SetModalDriver([](CWnd& wnd) { static_cast<CDialog&>(wnd).ClickButton(IDCANCEL); });
+    groups = 0;
+    EXPECT_FALSE(CDlgMergeProjectProperties::AskGroups(groups));
+    EXPECT_EQ(groups, 0);
+    CDialog::SetModalDriver(previous);
 }
