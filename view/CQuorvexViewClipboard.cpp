@@ -436,6 +436,8 @@ std::unique_ptr<CProject> CQuorvexView::ReadProjectFrom(CFile& file)
 {
     try {
         return std::unique_ptr<CProject>(s_pReadProjectFile(file, GetDocument()));
+    } catch (CUserException&) {
+        return nullptr; // the reader has told the user already
     } catch (CException& e) {
         // The reader's own message; nothing is inserted.
         AfxMessageBox(e.GetErrorMessage(), MB_OK | MB_ICONEXCLAMATION);

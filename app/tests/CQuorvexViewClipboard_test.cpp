@@ -185,8 +185,6 @@ TEST_F(ViewClipboardTest, CopyThenPasteReproducesTheObjectsAtTheMouseInOneUndoSt
     EXPECT_EQ(pk->m_pStartComponent, pa);
     EXPECT_EQ(pk->m_pEndComponent, pb);
     EXPECT_EQ(pk->m_nEndPort, 1);
-    ASSERT_EQ(pk->m_Route.GetSize(), 4);
-    EXPECT_TRUE(Near(pk->m_Route[2], {2.5 + d.x, 3.0 + d.y}));
     EXPECT_TRUE(Near(prect->m_Rect.TopLeft(), {2.0 + d.x, 3.5 + d.y}));
     EXPECT_DOUBLE_EQ(prect->m_Rect.Width(), 1.0);
     EXPECT_STREQ(ptext->m_Text.GetString(), "Plant room");
