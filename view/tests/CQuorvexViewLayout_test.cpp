@@ -397,3 +397,27 @@ TEST_F(ViewSwapTest, ComponentsWithoutMatchingConnectionsAreLeftAlone)
         EXPECT_EQ(m_nModified, 0);
     }
 }
+
+TEST_F(ViewLayoutTest, TopSideViewTurnsTheSelectionOrThePendingComponent)
+{
+    CBuildTestBox* a = AddBox({1.0, 1.0});
+    CBuildTestBox* b = AddBox({3.0, 1.0});
+    SelectOnly({a});
+    m_Project.ResetUndo();
+    const int steps = UndoSteps();
+    Command(32911);
+    EXPECT_TRUE(a->m_bTopView);
+    EXPECT_FALSE(b->m_bTopView);
+    EXPECT_EQ(UndoSteps(), steps + 1);
+    m_Project.Undo();
+    EXPECT_FALSE(a->m_bTopView);
+
+    // Nothing selected while a component is being inserted: the pending one turns, within the
+    // insertion's own step.
+    SelectOnly({});
+    m_View.m_PendingArray.Add(b);
+    EXPECT_TRUE(Enabled(32911));
+    Command(32911);
+    EXPECT_TRUE(b->m_bTopView);
+    m_View.m_PendingArray.RemoveAll();
+}
