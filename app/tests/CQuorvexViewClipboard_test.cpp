@@ -120,6 +120,8 @@ protected:
         return {};
     }
 
+    // The application's document handlers set aside: the test documents are not real ones.
+    ProjectTestKit::DocumentHandlersAside m_Aside;
     CMemoryClipboard m_Clipboard;
     CClipboardService* m_pPrevious = nullptr;
     // Projects of a document, so that they record undo; destroyed after their views.
