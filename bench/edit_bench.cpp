@@ -84,6 +84,10 @@ void BM_Paste(benchmark::State& state)
         state.ResumeTiming();
         target->view.SendMessage(WM_COMMAND, 57637, 0);
         state.PauseTiming();
+        // What arrived, to see that the paste did its work.
+        state.counters["pasted"] = static_cast<double>(target->project.m_ComponentArray.GetSize() +
+                                                       target->project.m_ConnectorArray.GetSize() +
+                                                       target->project.m_AnnotationArray.GetSize());
         target.reset();
         state.ResumeTiming();
     }
