@@ -8,6 +8,7 @@
 #include "model/CAnnotationText.h"
 #include "model/CComponent.h"
 #include "model/CConnector.h"
+#include "model/CFloorPlanDetail.h"
 #include "model/CFloorPlanObj.h"
 #include "model/CFloorPlanRoom.h"
 #include "model/CFloorPlanWall.h"
@@ -179,7 +180,7 @@ void CQuorvexView::OnEditDelete()
         if (!obj->IsKindOf(RUNTIME_CLASS(CComponent)))
             continue;
         // A component placed in a floor-plan detail that is not selected takes the detail along.
-        CComponent* detail = reinterpret_cast<CComponent*>(project->GetFloorPlanDetailHost(static_cast<CComponent*>(obj)));
+        CComponent* detail = project->GetFloorPlanDetailHost(static_cast<CComponent*>(obj));
         if (detail && selection.Find(detail) < 0 && details.Find(detail) < 0)
             details.Add(detail);
         removed = project->RemoveObject(obj) || removed;

@@ -2,6 +2,8 @@
 // swap of two components. Each is one undo step that Undo reverses whole, and each marks the
 // project modified.
 #include "model/CAnnotationText.h"
+#include "model/CFloorPlanRoom.h"
+#include "model/CFloorPlanWall.h"
 #include "model/CProjectShapeRect.h"
 #include "model/DocumentViews.h"
 #include "platform/core/MessageBox.h"
@@ -420,4 +422,41 @@ TEST_F(ViewLayoutTest, TopSideViewTurnsTheSelectionOrThePendingComponent)
     Command(32911);
     EXPECT_TRUE(b->m_bTopView);
     m_View.m_PendingArray.RemoveAll();
+}
+
+TEST_F(ViewLayoutTest, RotatingAWallTurnsTheRoomOnItAndThatRoomsOtherWalls)
+{
+    // A triangle room of three walls; a fourth wall stands apart. Only the first wall is
+    // selected: its room comes along, and with the room its other two walls.
+    auto* w1 = new CFloorPlanWall(&m_Project, CPointD(0, 0), CPointD(96, 0));
+    auto* w2 = new CFloorPlanWall(&m_Project, CPointD(96, 0), CPointD(96, 48));
+    auto* w3 = new CFloorPlanWall(&m_Project, CPointD(96, 48), CPointD(0, 0));
+    auto* apart = new CFloorPlanWall(&m_Project, CPointD(200, 0), CPointD(300, 0));
+    for (CFloorPlanWall* w : {w1, w2, w3, apart})
+        m_Project.InsertFloorPlanWall(w, nullptr);
+    auto* room = new CFloorPlanRoom(&m_Project);
+    CFloorPlanWallArray walls;
+    for (CFloorPlanWall* w : {w1, w2, w3})
+        walls.Add(w);
+    room->SetWalls(walls);
+    m_Project.InsertFloorPlanRoom(room, nullptr);
+    SelectOnly({w1});
+    ASSERT_TRUE(Enabled(32850));
+    m_Project.ResetUndo();
+    const CPointD before[] = {w1->m_Start, w1->m_End, w2->m_Start, w2->m_End, w3->m_Start, w3->m_End};
+
+    Command(32850);
+
+    // The three walls spanned 96 x 48 floor-plan inches: turned, their ends differ; the wall
+    // apart did not move.
+    EXPECT_FALSE(NearPt(w2->m_End, before[3]));
+    EXPECT_FALSE(NearPt(w3->m_Start, before[4]));
+    EXPECT_FALSE(NearPt(w1->m_End, before[1]));
+    EXPECT_TRUE(NearPt(apart->m_Start, {200, 0}));
+    EXPECT_TRUE(NearPt(apart->m_End, {300, 0}));
+
+    m_Project.Undo();
+    const CPointD after[] = {w1->m_Start, w1->m_End, w2->m_Start, w2->m_End, w3->m_Start, w3->m_End};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(NearPt(after[i], before[i])) << i;
 }
