@@ -537,8 +537,9 @@ void CQuorvexView::InsertProject(CProject& source)
         floorPlan = floorPlan || obj->IsKindOf(RUNTIME_CLASS(CFloorPlanObj));
     }
     CPointD target = DeviceToModel(m_LastMousePoint);
+    // Floor-plan objects land on the floor-plan grid (snapped in floor-plan inches).
     if (floorPlan)
-        target = project->SnapPointToGrid(target);
+        target = project->ApplyFloorPlanScaleToPoint(project->UnscalePointToGrid(target));
     const CPointD offset(target.x - left, target.y - top);
     ++project->m_RerouteSuspend;
     ++project->m_NetworkRebuildSuspend;
