@@ -12,6 +12,8 @@
 #include "model/CFloorPlanObj.h"
 #include "model/CFloorPlanRoom.h"
 #include "model/CFloorPlanWall.h"
+#include "model/CLinkedData.h"
+#include "model/CLinkedFile.h"
 #include "model/CMyDC.h"
 #include "model/CPhysicalConnection.h"
 #include "model/CProjectShape.h"
@@ -345,6 +347,23 @@ void CQuorvexView::CollectCopy(CProject& copy)
             copy.InsertAnnotation(a);
     for (const auto& [container, contained] : set.connections)
         copy.InsertPhysicalConnection(new CPhysicalConnection(&copy, container, contained));
+
+    // Linked load files: a copy of each link that feeds a copied component, holding copies of
+    // those components' data links only. The copy owns these.
+    for (CLinkedFile* file : source->m_LinkedFileArray) {
+        if (!file)
+            continue;
+        CLinkedFile* link = nullptr;
+        for (CLinkedData* record : file->m_LinkedDataArray) {
+            if (!record || !record->m_Component || !set.taken.count(record->m_Component))
+                continue;
+            if (!link) {
+                link = file->Clone();
+                copy.InsertLinkedFile(link);
+            }
+            copy.InsertLinkedData(record->Clone(), link);
+        }
+    }
 }
 
 double CQuorvexView::ClipboardPictureScale(const CSizeD& extent, double pixelsPerInch)

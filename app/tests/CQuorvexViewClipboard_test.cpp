@@ -9,6 +9,8 @@
 #include "model/CConnector.h"
 #include "model/CFloorPlanRoom.h"
 #include "model/CFloorPlanWall.h"
+#include "model/CLinkedData.h"
+#include "model/CLinkedFile.h"
 #include "model/CNote.h"
 #include "model/CProjectShapeRect.h"
 #include "model/project/CProject.h"
@@ -266,6 +268,38 @@ TEST_F(ViewClipboardTest, WhatACopyTakesAlong)
         m_Source.AttachAllObjects();
         EXPECT_EQ(copied, c.copied);
     }
+}
+
+TEST_F(ViewClipboardTest, ACopyTakesTheDataLinksOfItsComponentsOnly)
+{
+    CComponent* a = AddComponent(m_Source, {1.0, 1.0});
+    CComponent* b = AddComponent(m_Source, {3.0, 1.0});
+    auto* file = new CLinkedFile();
+    file->m_FileName = "loads/level-2.xml";
+    m_Source.InsertLinkedFile(file);
+    for (CComponent* c : {a, b}) {
+        auto* record = new CLinkedData();
+        record->m_Component = c;
+        record->m_Active = 1;
+        m_Source.InsertLinkedData(record, file);
+    }
+    auto* unused = new CLinkedFile(); // feeds nothing that is copied
+    m_Source.InsertLinkedFile(unused);
+    Select(m_SourceView, {b});
+    {
+        CProject copy;
+        copy.m_bBorrowedObjects = 1;
+        m_SourceView.CollectCopy(copy);
+        ASSERT_EQ(copy.m_LinkedFileArray.GetSize(), 1);
+        const CLinkedFile* link = copy.m_LinkedFileArray[0];
+        EXPECT_NE(link, file); // a copy: the source keeps its own
+        EXPECT_STREQ(link->m_FileName.GetString(), "loads/level-2.xml");
+        ASSERT_EQ(link->m_LinkedDataArray.GetSize(), 1);
+        EXPECT_EQ(link->m_LinkedDataArray[0]->m_Component, b);
+        EXPECT_EQ(link->m_LinkedDataArray[0]->m_Active, 1);
+    }
+    m_Source.AttachAllObjects();
+    EXPECT_EQ(file->m_LinkedDataArray.GetSize(), 2);
 }
 
 TEST_F(ViewClipboardTest, ADamagedOrForeignClipboardInsertsNothing)
