@@ -1,10 +1,14 @@
 #include "app/AppResources.h"
 
+#include "app/CQuorvexProjectFile.h"
+
 #include "app/AppIds.h"
+#include "app/CDlgMergeProjectProperties.h"
 #include "app/CommandPictureTable.h"
 #include "app/CDlgPDFBackgroundScaling.h"
 #include "app/CMainFrame.h"
 #include "app/CQuorvexDoc.h"
+#include "app/CQuorvexProjectFile.h"
 #include "components/specialties/SpecialtyCatalogues.h"
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CResources.h"
@@ -57,6 +61,25 @@ constexpr CommandPrompt CommandPrompts[] = {
     {ID_EDIT_PASTE, "Insert the project on the clipboard"},
     {ID_EDIT_CLEAR, "Delete the selection"},
     {32964, "Take project properties from the project on the clipboard"},
+    {32860, "Insert the objects of a project file into this project"},
+    {35350, "Align the left edges of the selection"},
+    {35351, "Align the selection on a vertical centre line"},
+    {35352, "Align the right edges of the selection"},
+    {35353, "Align the top edges of the selection"},
+    {35354, "Align the selection on a horizontal centre line"},
+    {35355, "Align the bottom edges of the selection"},
+    {35400, "Space the selection evenly from left to right"},
+    {35401, "Space the selection evenly from top to bottom"},
+    {32820, "Mirror the selection from left to right"},
+    {32821, "Mirror the selection from top to bottom"},
+    {32850, "Rotate the selection a quarter turn to the left"},
+    {32851, "Rotate the selection a quarter turn to the right"},
+    {32828, "Draw the selected object in front of all others"},
+    {32830, "Draw the selected object one step further forward"},
+    {32831, "Draw the selected object one step further back"},
+    {32829, "Draw the selected object behind all others"},
+    {32912, "Exchange the places of the two selected components"},
+    {32911, "Switch the selected components between their top and side views"},
     {ID_EDIT_SELECT_ALL, "Select every object of the project"},
     {32818, "Edit the properties of the selection, or of the project when nothing is selected"},
     {32849, "Select equipment for every component of the project"},
@@ -371,6 +394,7 @@ void BuildProjectMenu(CMenu& menu)
     file->AppendMenu(MF_STRING, ID_FILE_CLOSE, "&Close");
     file->AppendMenu(MF_STRING, ID_FILE_SAVE, "&Save\tCtrl+S");
     file->AppendMenu(MF_STRING, ID_FILE_SAVE_AS, "Save &As...");
+    file->AppendMenu(MF_STRING, 32860, "&Insert...");
     AddImportMenu(*file);
     file->AppendMenu(MF_SEPARATOR);
     file->AppendMenu(MF_STRING, 32855, "Report Op&tions...");
@@ -460,6 +484,7 @@ void RegisterAppResources()
     CResources::RegisterString(IDR_SHORTCUTTYPE, "\nShortcut\nShortcut\nVantrel Designer Project Shortcuts "
                                                  "(*.vantrels)\n.vantrels\nQuorvex.VantrelDesigner.Project.Shortcut\n"
                                                  "Vantrel Designer Project Shortcut");
+    CResources::RegisterString(190, "Insert");
     CResources::RegisterString(IDS_OLE_INIT_FAILED,
                                "OLE initialization failed. Make sure that the OLE libraries are the correct version.");
     CResources::RegisterString(ID_INDICATOR_LOADS, "Total heating load: 000000000000000 btu/h; Total cooling load: "
@@ -641,4 +666,8 @@ void RegisterAppResources()
     CQuorvexView::s_pFindToolbarDropDownMenu = FindToolbarDropDownMenu;
     // The view's PDF background scaling command asks its value in the shell's dialog.
     CQuorvexView::s_pAskPdfBackgroundScale = CDlgPDFBackgroundScaling::AskScale;
+    // Copy, Paste and Insert store and read the application's project file.
+    CQuorvexView::s_pWriteProjectFile = CQuorvexProjectFile::WriteBytes;
+    CQuorvexView::s_pReadProjectFile = CQuorvexProjectFile::ReadFrom;
+    CQuorvexView::s_pAskMergeGroups = CDlgMergeProjectProperties::AskGroups;
 }

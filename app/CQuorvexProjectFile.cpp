@@ -1,7 +1,12 @@
 #include "app/CQuorvexProjectFile.h"
 
 #include "model/project/CProject.h"
+#include "platform/core/CArchive.h"
+#include "platform/core/CFile.h"
 #include "platform/core/Exceptions.h"
+#include "platform/ui/CDocument.h"
+
+#include <memory>
 
 CQuorvexProjectFile::CQuorvexProjectFile(CCmdTarget* owner, bool temporary)
     : CQuorvexProjectFile(owner, temporary, new CProject(nullptr, temporary))
@@ -68,4 +73,38 @@ void CQuorvexProjectFile::Serialize(CArchive& ar)
         SerializeVersionTableTrailer(ar);
     else if (version >= 3)
         SkipVersionTableTrailer32(ar);
+}
+
+CProject* CQuorvexProjectFile::DetachProject()
+{
+    CProject* project = m_pProject;
+    m_pProject = nullptr;
+    return project;
+}
+
+bool CQuorvexProjectFile::WriteBytes(CProject& project, std::vector<BYTE>& out)
+{
+    CQuorvexProjectFile file(nullptr, true, &project);
+    try {
+        CMemFile mem(4096);
+        CArchive ar(&mem, CArchive::store, 4096);
+        file.Serialize(ar);
+        ar.Close();
+        out = mem.Detach();
+    } catch (...) {
+        file.DetachProject();
+        throw;
+    }
+    file.DetachProject();
+    return true;
+}
+
+CProject* CQuorvexProjectFile::ReadFrom(CFile& file, CDocument* document)
+{
+    CQuorvexProjectFile reader(document, true);
+    CArchive ar(&file, CArchive::load | CArchive::bNoFlushOnDelete, 4096);
+    ar.m_pDocument = document;
+    reader.Serialize(ar);
+    ar.Close();
+    return reader.DetachProject();
 }

@@ -12,7 +12,11 @@
 #include "common/CQuorvexFile.h"
 #include "model/ConversionNotice.h"
 
+#include <vector>
+
 class CCmdTarget;
+class CDocument;
+class CFile;
 
 class CQuorvexProjectFile : public CQuorvexFile, public CConversionNoticeSink {
 public:
@@ -34,6 +38,15 @@ public:
     void AddConversionNotice(DWORD bits) override;
 
     CCmdTarget* GetOwner() const { return m_pOwner; }
+    // Gives the project up: the caller owns it, the file has none.
+    CProject* DetachProject();
+
+    // The bytes of a project file of the project (the clipboard's copy); the project stays the
+    // caller's. Archive errors pass on.
+    static bool WriteBytes(CProject& project, std::vector<BYTE>& out);
+    // A project read from the file for the document (paste, insert); the caller owns it. The
+    // reader's exception passes on, and nothing is kept of a project read in part.
+    static CProject* ReadFrom(CFile& file, CDocument* document);
     bool IsTemporary() const { return m_Temporary; }
 
 protected:

@@ -3,7 +3,8 @@
 // on a recording device context, hit-tested, selected, saved, reloaded and saved again (the two
 // saves must be byte-identical), calculated, its network rebuilt, saved and reloaded again (the
 // same rule), and its objects are removed and the removal undone and redone (the lists must
-// come back exactly). A broken rule aborts, so libFuzzer keeps the input as a crash.
+// come back exactly). The same bytes are also pasted from the clipboard through the view into
+// an empty project: bytes the reader refuses must paste nothing. A broken rule aborts, so libFuzzer keeps the input as a crash.
 //   ./build-fuzz/fuzz/project_fuzz_seeds corpus && ./build-fuzz/fuzz/project_after_load_fuzz corpus
 #include "app/CQuorvexProjectFile.h"
 #include "fuzz/ProjectFuzz.h"
@@ -24,6 +25,8 @@
 #include "platform/core/CFile.h"
 #include "platform/core/MessageBox.h"
 #include "platform/ui/CRecordingDC.h"
+#include "platform/ui/Clipboard.h"
+#include "view/CQuorvexView.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -167,6 +170,32 @@ void RemoveUndoRedo(CProject& p, const std::vector<CProjectDispObj*>& objects)
         Broken("the last undo did not bring the lists back");
 }
 
+// The bytes on the clipboard, pasted by a view into an empty project.
+void PasteIntoEmptyProject(const std::uint8_t* data, std::size_t size, bool loads)
+{
+    CMemoryClipboard clipboard;
+    CClipboardService* previous = CClipboardService::Install(&clipboard);
+    clipboard.Open(nullptr);
+    clipboard.Empty();
+    clipboard.SetData(RegisterClipboardFormat("Quorvex Project"), std::vector<BYTE>(data, data + size));
+    clipboard.Close();
+    CQuorvexView::s_pWriteProjectFile = CQuorvexProjectFile::WriteBytes;
+    CQuorvexView::s_pReadProjectFile = CQuorvexProjectFile::ReadFrom;
+    {
+        CProject target;
+        CQuorvexView view;
+        view.SetProject(&target);
+        view.OnEditPaste();
+        const bool pasted = target.m_ComponentArray.GetSize() > 0 || target.m_ConnectorArray.GetSize() > 0 ||
+                            target.m_AnnotationArray.GetSize() > 0 || target.m_ProjectShapeArray.GetSize() > 0 ||
+                            target.m_FloorPlanWallArray.GetSize() > 0 || target.m_FloorPlanObjArray.GetSize() > 0;
+        if (!loads && pasted)
+            Broken("bytes the reader refuses pasted something");
+        view.SetEditMode(CQuorvexView::ModeSelect);
+    }
+    CClipboardService::Install(previous);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -178,6 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)ready;
 
     std::unique_ptr<CQuorvexProjectFile> file = Load(data, size);
+    PasteIntoEmptyProject(data, size, file != nullptr);
     if (!file)
         return 0;
     CProject& project = *file->GetProject();

@@ -385,6 +385,12 @@ public:
     // Moves the port's connector to port b and b's connector to port a. Defined with the port
     // queries.
     void SwapPortConnectors(int a, int b);
+    // Pairs the ports of this component with those of the other for a swap: both need as many
+    // entries in their first port lists; each existing port of this one, in list order, takes
+    // the first unpaired existing port of the other with the same connection type and flow
+    // role. The pairs go to mine and theirs in parallel; false (a port without partner, other
+    // counts, no pair at all) when they don't match. Defined with the port queries.
+    bool MatchConnections(const CComponent& other, CMyArray<int, int>& mine, CMyArray<int, int>& theirs) const;
 
     // Stores the size factors only.
     void SetSizeFactors(double x, double y)

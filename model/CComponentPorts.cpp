@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -707,4 +708,30 @@ bool CComponent::MatchPortsForSwap(const CComponent* other, NodeList& mine, Node
         theirs.Add(partner);
     }
     return !mine.IsEmpty() && mine.GetSize() == theirs.GetSize();
+}
+
+bool CComponent::MatchConnections(const CComponent& other, CMyArray<int, int>& mine,
+                                  CMyArray<int, int>& theirs) const
+{
+    mine.RemoveAll();
+    theirs.RemoveAll();
+    const int count = static_cast<int>(m_ConnectPointArray.GetSize());
+    if (count != static_cast<int>(other.m_ConnectPointArray.GetSize()))
+        return false;
+    std::vector<bool> taken(static_cast<size_t>(count), false);
+    for (int i = 0; i < count; ++i) {
+        if (!GetConnectPoint(i))
+            continue;
+        int partner = -1;
+        for (int j = 0; j < count && partner < 0; ++j)
+            if (!taken[static_cast<size_t>(j)] && other.GetConnectPoint(j) && other.GetPortType(j) == GetPortType(i) &&
+                other.GetConnectPointFlowRole(j) == GetConnectPointFlowRole(i))
+                partner = j;
+        if (partner < 0)
+            return false;
+        taken[static_cast<size_t>(partner)] = true;
+        mine.Add(i);
+        theirs.Add(partner);
+    }
+    return mine.GetSize() > 0;
 }

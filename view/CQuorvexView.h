@@ -16,6 +16,8 @@
 #include "view/InsertCommandTable.h"
 
 #include <initializer_list>
+#include <memory>
+#include <vector>
 
 class CAnnotation;
 class CSelectProjectDispObjInfoArray;
@@ -25,6 +27,7 @@ class CControlsViewportDestination;
 class CControlsViewportSource;
 class CEquipment;
 class CDocument;
+class CFile;
 class CFloorPlanObj;
 class CFloorPlanWall;
 class CMyDC;
@@ -465,6 +468,86 @@ public:
     static double s_AnnotationMinSegmentLength;
     static bool s_bAnnotationCombineItems;
 
+    // ---- Layout commands (CQuorvexViewLayout.cpp): each works on the selection (mirror, rotate
+    // and the top/side view on the pending objects when nothing is selected), is one undo step,
+    // and marks the project modified when it changed anything. Nothing when editing is locked.
+    // Align (35350-35355) to an edge or centre line of the union of the selected components',
+    // annotations' and shapes' bounds.
+    void OnAlign(UINT id);
+    // The anchor code an annotation takes when aligned by the command: the code on the aligned
+    // side in the same row or column; codes already there, and other ids, stay.
+    static BYTE AnchorAfterAlign(UINT id, BYTE code);
+    // Space Evenly Left/Right (35400) or Top/Bottom (35401): the selected components and shapes,
+    // in order of their leading edge, with equal gaps from the first to the last.
+    void OnSpaceEvenly(UINT id);
+    // Orientation operation 1-7 on the selection's common bounds (rooms take their walls along,
+    // walls their rooms); connectors with an end outside are re-routed instead.
+    void TransformSelection(BYTE op);
+    void OnMirrorLeftRight();
+    void OnMirrorTopBottom();
+    void OnRotateLeft();
+    void OnRotateRight();
+    // The one selected component or shape moves forward or backward in its drawing order.
+    void ChangeDrawingOrder(bool towardsFront, bool allTheWay);
+    void OnMoveToFront();
+    void OnMoveForward();
+    void OnMoveBackward();
+    void OnMoveToBack();
+    // The two selected components exchange places; each connector at a matched port keeps its far
+    // end and moves its near end to the other component.
+    void OnSwapComponents();
+    void OnToggleTopSideView();
+    void OnUpdateAlign(CCmdUI* cmdUI);
+    void OnUpdateSpaceEvenly(CCmdUI* cmdUI);
+    void OnUpdateMirrorRotate(CCmdUI* cmdUI);
+    void OnUpdateMoveOrder(CCmdUI* cmdUI);
+    void OnUpdateSwapComponents(CCmdUI* cmdUI);
+    void OnUpdateToggleTopSideView(CCmdUI* cmdUI);
+
+    // ---- Delete, Cut, Copy, Paste, Merge Project Properties... and File Insert...
+    // (CQuorvexViewClipboard.cpp). The clipboard holds the bytes of a project file of a
+    // temporary project that borrows the copied objects, and an SVG picture of them.
+    // The project file belongs to the application shell, which installs its writer and reader:
+    // the writer stores the project (true when written); the reader reads a project from the
+    // file for the document (the caller owns it) and throws the file's exception on bad data.
+    // Unset, Copy, Paste and Insert do nothing.
+    using ProjectFileWriter = bool (*)(CProject& project, std::vector<BYTE>& out);
+    using ProjectFileReader = CProject* (*)(CFile& file, CDocument* document);
+    static ProjectFileWriter s_pWriteProjectFile;
+    static ProjectFileReader s_pReadProjectFile;
+    // Asks the groups of project properties to merge (CProject::MergeGroup bits); false when
+    // cancelled. Unset, nothing is merged.
+    static bool (*s_pAskMergeGroups)(int& groups);
+    // Asks the path of the project file to insert; false when cancelled. Unset, the
+    // application's open dialog asks (titled "Insert").
+    static bool (*s_pAskInsertPath)(CString& path);
+    void OnEditDelete();
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnMergeProjectProperties();
+    void OnFileInsert();
+    void OnUpdateDeleteCut(CCmdUI* cmdUI);
+    void OnUpdateCopy(CCmdUI* cmdUI);
+    // Lists in the borrowing project what a copy of the selection takes: an accessory's host and
+    // its containers, a connector whose ends come along, a room's walls, the annotations of the
+    // connectors and floor-plan objects, and the containment records between them.
+    void CollectCopy(CProject& copy);
+    // The scale of the clipboard picture for a drawing of the extent (inches): the drawing fits
+    // 16-bit coordinates with a tenth to spare, never above 1; 1 for a drawing without extent.
+    static double ClipboardPictureScale(const CSizeD& extent, double pixelsPerInch);
+    // The SVG picture of the selection; empty when its display bounds are empty.
+    CString DrawClipboardPicture();
+    // Moves the objects of a project read from the clipboard or a file into the view's project,
+    // in one undo step, and lets them follow the mouse until they are placed.
+    void InsertProject(CProject& source);
+    void MergeProjectProperties(CProject& source);
+
+protected:
+    std::unique_ptr<CProject> ReadClipboardProject();
+    std::unique_ptr<CProject> ReadProjectFrom(CFile& file);
+
+public:
     // Floor Plan Scaling (35150-35199).
     void OnUpdateFloorPlanScaling(CCmdUI* cmdUI);
     // Paste (57637) and Merge Project Properties... (32964): the clipboard holds a project, and

@@ -363,7 +363,9 @@ void CQuorvexView::OnUpdatePaste(CCmdUI* cmdUI)
             clipboard.Close();
         }
     }
-    cmdUI->Enable(available && HasCommandHandler(cmdUI->m_nID));
+    // Reading needs the application's project file; merging its dialog as well.
+    const bool installed = s_pReadProjectFile && (cmdUI->m_nID != 32964 || s_pAskMergeGroups);
+    cmdUI->Enable(available && installed && HasCommandHandler(cmdUI->m_nID));
 }
 
 bool CQuorvexView::HasCommandHandler(UINT id)

@@ -264,6 +264,9 @@ void CProject::AttachAllObjects()
     for (CFloorPlanObj* obj : m_FloorPlanObjArray)
         if (obj)
             obj->SetProject(this);
+    // Listed in a borrowing project (a copy), the objects took that project's index tickets:
+    // this project indexes them again so that it finds them.
+    m_pIndex->RebuildAll();
     RefreshAnnotations();
 }
 

@@ -9,17 +9,15 @@ namespace {
 
 constexpr UINT TextFormat = 1; // the system's plain-text format
 
-// A view that has Paste and Merge Project Properties..., as the view will once they are built.
-class CViewWithPaste : public CQuorvexView {
-public:
-    void OnPasted() {}
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(CViewWithPaste, CQuorvexView)
-ON_COMMAND(57637, OnPasted)
-ON_COMMAND(32964, OnPasted)
-END_MESSAGE_MAP()
+// Stand-ins of what the application installs: the project file's reader and the merge dialog.
+CProject* ReadNothing(CFile&, CDocument*)
+{
+    return nullptr;
+}
+bool AskNoGroups(int&)
+{
+    return false;
+}
 
 class QuorvexViewCommandsTest : public ::testing::Test {
 protected:
@@ -27,8 +25,15 @@ protected:
     {
         m_View.SetProject(&m_Project);
         m_pPreviousClipboard = CClipboardService::Install(&m_Clipboard);
+        CQuorvexView::s_pReadProjectFile = ReadNothing;
+        CQuorvexView::s_pAskMergeGroups = AskNoGroups;
     }
-    void TearDown() override { CClipboardService::Install(m_pPreviousClipboard); }
+    void TearDown() override
+    {
+        CClipboardService::Install(m_pPreviousClipboard);
+        CQuorvexView::s_pReadProjectFile = nullptr;
+        CQuorvexView::s_pAskMergeGroups = nullptr;
+    }
 
     void SetCanEdit(bool canEdit)
     {
@@ -53,7 +58,7 @@ protected:
     }
 
     CProject m_Project;
-    CViewWithPaste m_View;
+    CQuorvexView m_View;
     CMemoryClipboard m_Clipboard;
     CClipboardService* m_pPreviousClipboard = nullptr;
 };
@@ -90,16 +95,27 @@ TEST_F(QuorvexViewCommandsTest, PasteAndMergeNeedAProjectOnTheClipboard)
         }
     }
 
-    // Until the view has the commands, a project on the clipboard offers nothing.
-    CQuorvexView plain;
-    plain.SetProject(&m_Project);
+    // Without the application's project file reader a project on the clipboard offers nothing;
+    // Merge also needs its dialog.
     SetCanEdit(true);
     PutOnClipboard({project});
-    for (UINT id : {57637u, 32964u}) {
-        CCmdUI ui;
-        ui.m_nID = id;
-        EXPECT_TRUE(ui.DoUpdate(&plain, true));
-        EXPECT_FALSE(ui.m_bEnabled) << id;
+    m_Clipboard.m_bOpen = false;
+    const struct {
+        const char* name;
+        bool reader;
+        bool dialog;
+        bool paste;
+        bool merge;
+    } installed[] = {
+        {"no reader", false, true, false, false},
+        {"no merge dialog", true, false, true, false},
+    };
+    for (const auto& k : installed) {
+        SCOPED_TRACE(k.name);
+        CQuorvexView::s_pReadProjectFile = k.reader ? ReadNothing : nullptr;
+        CQuorvexView::s_pAskMergeGroups = k.dialog ? AskNoGroups : nullptr;
+        EXPECT_EQ(Update(57637).m_bEnabled, k.paste);
+        EXPECT_EQ(Update(32964).m_bEnabled, k.merge);
     }
 }
 

@@ -1,5 +1,8 @@
 // The view's services on the desktop without a display: the clipboard over QClipboard, pop-up
 // menus as QMenu, and the print preview in QPrintPreviewDialog.
+#include "app/CQuorvexProjectFile.h"
+#include "model/CProjectShapeRect.h"
+#include "model/project/CProject.h"
 #include "platform/qt/CQtClipboard.h"
 #include "platform/qt/CQtPopupMenu.h"
 #include "platform/qt/CQtPrintPreview.h"
@@ -8,6 +11,7 @@
 #include "platform/ui/CMenu.h"
 #include "platform/ui/CPrintDevice.h"
 #include "platform/ui/CResources.h"
+#include "view/CQuorvexView.h"
 #include "view/ViewResources.h"
 
 #include <QAction>
@@ -104,6 +108,31 @@ TEST_F(QtClipboard, OwnFormatTravelsUnderItsNameAndComesBack)
     EXPECT_FALSE(m_Clipboard.GetData(CF_TEXT, read));
     EXPECT_TRUE(read.empty());
     m_Clipboard.Close();
+}
+
+TEST_F(QtClipboard, CopyOfTheViewPutsTheProjectAndItsPictureOnTheDesktop)
+{
+    CClipboardService* previous = CClipboardService::Install(&m_Clipboard);
+    CQuorvexView::s_pWriteProjectFile = CQuorvexProjectFile::WriteBytes;
+    {
+        CProject project;
+        CQuorvexView view;
+        view.SetProject(&project);
+        auto* rect = new CProjectShapeRect(&project);
+        rect->m_Rect = CRectD(1.0, 1.0, 2.0, 1.5);
+        project.InsertProjectShape(rect, nullptr);
+        view.m_SelectionArray.Add(rect);
+        view.OnEditCopy();
+    }
+    CQuorvexView::s_pWriteProjectFile = nullptr;
+    CClipboardService::Install(previous);
+
+    const QMimeData* desktop = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(desktop, nullptr);
+    const QByteArray project = desktop->data(CQtClipboard::MimeTypeOf(RegisterClipboardFormat("Quorvex Project")));
+    EXPECT_GT(project.size(), 8); // a project file: its header and the project
+    EXPECT_TRUE(desktop->hasFormat(QStringLiteral("image/svg+xml")));
+    EXPECT_TRUE(desktop->data(QStringLiteral("image/svg+xml")).contains("<svg"));
 }
 
 TEST_F(QtClipboard, TextGoesBothWaysWithTheDesktop)
