@@ -421,3 +421,61 @@ TEST_F(DxfTest, AFileThatCannotBeCreatedIsReported)
     const CString expected("Unable to create " + (m_Temp / "missing" / "x.dxf").string());
     EXPECT_EQ(std::vector<CString>{expected}, recorder.Texts());
 }
+
+namespace {
+
+// The groups whose values differ from run to run or with the order of writing: every handle and
+// reference to one, and "$HANDSEED".
+std::vector<Group> WithoutHandles(std::vector<Group> groups)
+{
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const int code = groups[i].first;
+        const bool seed = i > 0 && groups[i - 1] == Group{9, "$HANDSEED"};
+        if (code == 5 || code == 330 || code == 350 || seed)
+            groups[i].second = "<handle>";
+    }
+    return groups;
+}
+
+fs::path DxfGolden(const char* name)
+{
+    return fs::path(VT_SOURCE_DIR) / "reports/tests/data/dxf" / name;
+}
+
+} // namespace
+
+// A schedule of two objects laid out by the equipment, in English units and in dual units,
+// matches its golden after parsing.
+TEST_F(DxfTest, SchedulesMatchTheirGoldens)
+{
+    struct Case {
+        const char* golden;
+        Units units;
+    };
+    const Case cases[] = {{"schedule-english.dxf", Units::English}, {"schedule-metric-dual.dxf", Units::MetricDual}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        SetUnits(m_Project, c.units);
+        CEquipmentSchedule schedule(&m_Project);
+        CRowEquipment a(&m_Project, "P-1", 40.0);
+        CRowEquipment b(&m_Project, "P-2^A", 12.5);
+        schedule.AddToPage(RUNTIME_CLASS(CEquipmentSchedulePage), &a);
+        schedule.AddToPage(RUNTIME_CLASS(CEquipmentSchedulePage), &b);
+        schedule.FillPages();
+        WriteOne(schedule, c.golden);
+        if (std::getenv("VT_UPDATE_GOLDENS"))
+            std::ofstream(DxfGolden(c.golden), std::ios::binary) << m_Text;
+        const std::string golden = ReadBytes(DxfGolden(c.golden));
+        ASSERT_FALSE(golden.empty());
+        EXPECT_EQ(WithoutHandles(ParseGroups(golden)), WithoutHandles(ParseGroups(m_Text)));
+        ExpectAudited(DxfGolden(c.golden));
+        // The title in its own style, the tags as texts of the page's block.
+        const std::vector<Entity> texts = Named(ParseEntities(ParseGroups(m_Text)), "TEXT");
+        std::vector<std::string> values;
+        for (const Entity& e : texts)
+            values.push_back(e.Get(1) + "/" + e.Get(7));
+        EXPECT_NE(values.end(), std::find(values.begin(), values.end(), "ROWS/M_SCHED_TITLE"));
+        EXPECT_NE(values.end(), std::find(values.begin(), values.end(), "P-1/M_SCHED_NORMAL"));
+        EXPECT_NE(values.end(), std::find(values.begin(), values.end(), "P-2^ A/M_SCHED_NORMAL"));
+    }
+}
