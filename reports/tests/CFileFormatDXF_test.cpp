@@ -133,24 +133,6 @@ void ExpectAudited(const fs::path& path)
     EXPECT_EQ("", result) << path;
 }
 
-// A page of hand-set cells: no title, no borders, the given column widths.
-CSchedulePage* AddHandPage(CSchedule& schedule, const char* name, const std::vector<double>& widths, int rows)
-{
-    auto* page = new CSchedulePage;
-    schedule.AddPage(page, nullptr);
-    page->SetEquipmentNames(name, name, name);
-    page->InitLayout(static_cast<int>(widths.size()), 1, nullptr);
-    page->AddGridRows(rows - 1);
-    for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
-        CStringArray none;
-        page->SetColumnHeading(c, none, widths[static_cast<std::size_t>(c)]);
-    }
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < static_cast<int>(widths.size()); ++c)
-            page->Cell(r, c) = CScheduleCell();
-    return page;
-}
-
 class DxfTest : public ReportTest {
 protected:
     // Writes the schedule to one file and returns its entities; the file is audited.

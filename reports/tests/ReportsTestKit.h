@@ -8,6 +8,7 @@
 #include "model/project/tests/ProjectTestKit.h"
 #include "reports/CReport.h"
 #include "reports/CReportSection.h"
+#include "reports/CSchedule.h"
 #include "reports/CSchedulePage.h"
 #include "reports/EquipmentOutputs.h"
 
@@ -142,6 +143,24 @@ inline std::vector<std::string> SectionTexts(const CReportSection& section)
     for (const CReportDataSet* set : section.GetDataSets())
         texts.push_back(DataSetText(set));
     return texts;
+}
+
+// A page of hand-set cells: no title, no borders, the given column widths.
+inline CSchedulePage* AddHandPage(CSchedule& schedule, const char* name, const std::vector<double>& widths, int rows)
+{
+    auto* page = new CSchedulePage;
+    schedule.AddPage(page, nullptr);
+    page->SetEquipmentNames(name, name, name);
+    page->InitLayout(static_cast<int>(widths.size()), 1, nullptr);
+    page->AddGridRows(rows - 1);
+    for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
+        CStringArray none;
+        page->SetColumnHeading(c, none, widths[static_cast<std::size_t>(c)]);
+    }
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < static_cast<int>(widths.size()); ++c)
+            page->Cell(r, c) = CScheduleCell();
+    return page;
 }
 
 // The project every output test builds on: English units unless a test changes them.
