@@ -1,5 +1,7 @@
 #include "reports/CBiffRecordWriter.h"
 
+#include "platform/core/TextEncoding.h"
+
 void CBiffRecordWriter::BeginRecord(WORD type)
 {
     Word(type);
@@ -58,4 +60,21 @@ void CBiffRecordWriter::PatchDword(std::size_t position, DWORD value)
 {
     PatchWord(position, static_cast<WORD>(value));
     PatchWord(position + 2, static_cast<WORD>(value >> 16));
+}
+
+void CBiffRecordWriter::Raw(const std::string& bytes)
+{
+    m_Bytes.insert(m_Bytes.end(), bytes.begin(), bytes.end());
+}
+
+std::string CBiffRecordWriter::SingleByte(const char* utf8)
+{
+    const std::string_view text(utf8);
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        unsigned char byte = 0;
+        out += TextEncoding::CodePointToCp1252(TextEncoding::NextCodePoint(text, pos), byte) ? static_cast<char>(byte) : '?';
+    }
+    return out;
 }

@@ -24,6 +24,12 @@ public:
     // The same with its length in one WORD.
     void WordString(const std::string& bytes);
 
+    // Bytes as they are.
+    void Raw(const std::string& bytes);
+
+    // A text in the single-byte code page of the files; a character without a byte becomes "?".
+    static std::string SingleByte(const char* utf8);
+
     // Rewrites a WORD or DWORD already written at a stream position.
     void PatchWord(std::size_t position, WORD value);
     void PatchDword(std::size_t position, DWORD value);

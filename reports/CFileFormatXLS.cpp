@@ -5,7 +5,6 @@
 #include "reports/CSchedulePage.h"
 
 #include "platform/core/MessageBox.h"
-#include "platform/core/TextEncoding.h"
 
 #include <gsf/gsf-outfile.h>
 #include <gsf/gsf-outfile-msole.h>
@@ -37,19 +36,6 @@ constexpr WORD Scl = 0x00A0;
 
 constexpr int DefaultFormat = 15;
 constexpr int MarginWidth = 2; // characters
-
-// A text in the workbook's single-byte code page; a character without a byte becomes "?".
-std::string SingleByte(const char* utf8)
-{
-    const std::string_view text(utf8);
-    std::string out;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        unsigned char byte = 0;
-        out += TextEncoding::CodePointToCp1252(TextEncoding::NextCodePoint(text, pos), byte) ? static_cast<char>(byte) : '?';
-    }
-    return out;
-}
 
 void WriteBof(CBiffRecordWriter& book, WORD kind)
 {
@@ -185,7 +171,7 @@ void CFileFormatXLS::WriteGlobals(CBiffRecordWriter& book, const std::vector<CSc
         sheetPositions.push_back(book.Position());
         book.Dword(0);
         book.Word(0);
-        book.ByteString(SingleByte(page->GetName(1)));
+        book.ByteString(CBiffRecordWriter::SingleByte(page->GetName(1)));
         book.EndRecord();
     }
     book.EmptyRecord(Record::Eof);
@@ -244,7 +230,7 @@ void CFileFormatXLS::WriteSheet(CBiffRecordWriter& book, const CSchedulePage& pa
                     for (WORD w : {sheetRow, WORD(c + 1), format})
                         book.Word(w);
                 } else {
-                    std::string text = SingleByte(cell.m_Text);
+                    std::string text = CBiffRecordWriter::SingleByte(cell.m_Text);
                     if (text.size() > 255) {
                         text.resize(252);
                         text.append(3, '.');

@@ -17,40 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct BiffRecord {
-    std::size_t position;
-    WORD type;
-    std::vector<BYTE> data;
-    WORD WordAt(std::size_t offset) const { return static_cast<WORD>(data.at(offset) | (data.at(offset + 1) << 8)); }
-    DWORD DwordAt(std::size_t offset) const { return WordAt(offset) | (static_cast<DWORD>(WordAt(offset + 2)) << 16); }
-};
-
-// The records of a stream; fails the test when the last one runs past the end.
-std::vector<BiffRecord> ParseBiff(const std::vector<BYTE>& bytes)
-{
-    std::vector<BiffRecord> records;
-    std::size_t at = 0;
-    while (at + 4 <= bytes.size()) {
-        const WORD type = static_cast<WORD>(bytes[at] | (bytes[at + 1] << 8));
-        const std::size_t length = static_cast<std::size_t>(bytes[at + 2] | (bytes[at + 3] << 8));
-        EXPECT_LE(at + 4 + length, bytes.size());
-        records.push_back({at, type, std::vector<BYTE>(bytes.begin() + static_cast<std::ptrdiff_t>(at + 4),
-                                                       bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), at + 4 + length)))});
-        at += 4 + length;
-    }
-    EXPECT_EQ(bytes.size(), at);
-    return records;
-}
-
-std::vector<BiffRecord> OfType(const std::vector<BiffRecord>& records, WORD type)
-{
-    std::vector<BiffRecord> out;
-    for (const BiffRecord& r : records)
-        if (r.type == type)
-            out.push_back(r);
-    return out;
-}
-
 // xlrd's reading of a workbook as lines: per sheet its name and size, per non-empty cell
 // "row,col=text|alignment|font weight|borders l t r b", per column its width. "skip" without xlrd.
 std::string ReadWithXlrd(const fs::path& path)
