@@ -3,11 +3,23 @@
 #include "platform/core/TextEncoding.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <utility>
 
 namespace {
+
+// An integer right-aligned in width characters, as "%*i" writes it; returns the length.
+int FormatRightAligned(char* out, int value, int width)
+{
+    char digits[16];
+    const int n = static_cast<int>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    const int pad = n < width ? width - n : 0;
+    std::memset(out, ' ', static_cast<std::size_t>(pad));
+    std::memcpy(out + pad, digits, static_cast<std::size_t>(n));
+    return pad + n;
+}
 
 CString UpperName(const char* name)
 {
@@ -53,24 +65,34 @@ CFileFormatDXF::CFileFormatDXF(const char* path, bool keepWritable) : CFileForma
 
 void CFileFormatDXF::WriteGroup(int code, const char* value)
 {
+    // The counting pass discards its text: only handles and extents matter there.
+    if (!m_bOutputEnabled)
+        return;
     char head[16];
-    const int n = std::snprintf(head, sizeof head, "%3i\n", code);
-    Write(head, n);
+    const int n = FormatRightAligned(head, code, 3);
+    head[n] = '\n';
+    Write(head, n + 1);
     Write(value, static_cast<int>(std::strlen(value)));
     WriteByte('\n');
 }
 
 void CFileFormatDXF::WriteGroupInt(int code, int value)
 {
-    char text[16];
-    std::snprintf(text, sizeof text, "%6i", value);
+    if (!m_bOutputEnabled)
+        return;
+    char text[24];
+    text[FormatRightAligned(text, value, 6)] = '\0';
     WriteGroup(code, text);
 }
 
 void CFileFormatDXF::WriteGroupReal(int code, double value)
 {
+    if (!m_bOutputEnabled)
+        return;
+    // As "%g": six significant digits in the shorter of fixed and exponent form.
     char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
+    const auto result = std::to_chars(text, text + sizeof text - 1, value, std::chars_format::general, 6);
+    *result.ptr = '\0';
     WriteGroup(code, text);
 }
 
@@ -88,6 +110,8 @@ void CFileFormatDXF::WritePoint3(int code, double x, double y, double z)
 
 void CFileFormatDXF::WriteHandleGroup(int code, int value)
 {
+    if (!m_bOutputEnabled)
+        return;
     char text[16];
     std::snprintf(text, sizeof text, "%X", static_cast<unsigned>(value));
     WriteGroup(code, text);
@@ -111,6 +135,13 @@ bool CFileFormatDXF::FlushOutput()
         return Flush();
     m_Used = 0;
     return true;
+}
+
+void CFileFormatDXF::FlushOutputIfFull()
+{
+    constexpr int Enough = 1 << 16; // bytes
+    if (m_Used >= Enough)
+        FlushOutput();
 }
 
 void CFileFormatDXF::SetOutputEnabled(bool enabled)

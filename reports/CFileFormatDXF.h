@@ -82,6 +82,9 @@ public:
     void SetOutputEnabled(bool enabled);
     // Writes the buffer when output is on, else discards it.
     bool FlushOutput();
+    // The same once the buffer holds a good amount: keeps memory bounded on large pages
+    // without a write call per cell.
+    void FlushOutputIfFull();
 
     // ---- Document parts
     void WriteHeader();

@@ -54,7 +54,7 @@ public:
                 m_Dxf.WriteLine({m_At, m_Start}, {m_At, m_End}, m_Layer, -1);
         }
         m_Layer = -1;
-        m_Dxf.FlushOutput();
+        m_Dxf.FlushOutputIfFull();
     }
 
 private:
@@ -253,13 +253,13 @@ void CFileFormatDXF::WriteSchedulePageBlock(const CSchedulePage& page, int block
             }
             if (!cell.m_Text.IsEmpty()) {
                 WriteText({left, top, right, bottom}, cell.m_bCentred ? 1 : 0, 2, cell.m_Text, cell.m_bNoteLine ? NoteStyle : NormalStyle, TextLayer);
-                FlushOutput();
+                FlushOutputIfFull();
             }
             left = right;
         }
         if (title) {
             WriteText({left, top, width, bottom}, 1, 2, title->m_Text, TitleStyle, TextLayer);
-            FlushOutput();
+            FlushOutputIfFull();
         }
         top = bottom;
     }
