@@ -5,7 +5,10 @@
 #include "model/project/CProject.h"
 #include "reports/CEquipmentSchedule.h"
 #include "reports/CFileFormatASCII.h"
+#include "reports/CFileFormatDXF.h"
+#include "reports/CFileFormatQP.h"
 #include "reports/CFileFormatRTF.h"
+#include "reports/CFileFormatXLS.h"
 #include "reports/CReport.h"
 #include "reports/CReportSection.h"
 #include "reports/CSchedulePage.h"
@@ -88,6 +91,51 @@ void BM_ScheduleFilledAndWritten(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ScheduleFilledAndWritten)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// A filled schedule of count pump rows written by one of the workbook and drawing writers.
+template <class Write>
+void WriteFilledSchedule(benchmark::State& state, const char* name, Write write)
+{
+    RegisterPumps();
+    CProject project(nullptr);
+    const auto pumps = MakePumps(project, static_cast<int>(state.range(0)));
+    CEquipmentSchedule schedule(&project);
+    for (const auto& pump : pumps)
+        pump->AddToReport(&schedule);
+    schedule.FillPages();
+    const std::string path = TempPath(name);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(write(path.c_str(), schedule));
+    std::remove(path.c_str());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_ScheduleAsDxf(benchmark::State& state)
+{
+    WriteFilledSchedule(state, "vt_schedule_bench.dxf", [](const char* path, CSchedule& schedule) {
+        CFileFormatDXF writer(path, true);
+        return writer.WriteSchedule(schedule, false);
+    });
+}
+BENCHMARK(BM_ScheduleAsDxf)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void BM_ScheduleAsBiff5(benchmark::State& state)
+{
+    WriteFilledSchedule(state, "vt_schedule_bench.xls", [](const char* path, CSchedule& schedule) {
+        CFileFormatXLS writer(path, true);
+        return writer.WriteSchedule(schedule);
+    });
+}
+BENCHMARK(BM_ScheduleAsBiff5)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void BM_ScheduleAsQuattro(benchmark::State& state)
+{
+    WriteFilledSchedule(state, "vt_schedule_bench.wb1", [](const char* path, CSchedule& schedule) {
+        CFileFormatQP writer(path, true);
+        return writer.WriteSchedule(schedule);
+    });
+}
+BENCHMARK(BM_ScheduleAsQuattro)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 // A report of count data sets in sections of 50: a tag line, season values with units, a text
 // to escape, a flagged value and an equipment break.

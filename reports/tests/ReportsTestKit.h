@@ -8,6 +8,7 @@
 #include "model/project/tests/ProjectTestKit.h"
 #include "reports/CReport.h"
 #include "reports/CReportSection.h"
+#include "reports/CSchedule.h"
 #include "reports/CSchedulePage.h"
 #include "reports/EquipmentOutputs.h"
 
@@ -142,6 +143,60 @@ inline std::vector<std::string> SectionTexts(const CReportSection& section)
     for (const CReportDataSet* set : section.GetDataSets())
         texts.push_back(DataSetText(set));
     return texts;
+}
+
+// A page of hand-set cells: no title, no borders, the given column widths.
+inline CSchedulePage* AddHandPage(CSchedule& schedule, const char* name, const std::vector<double>& widths, int rows)
+{
+    auto* page = new CSchedulePage;
+    schedule.AddPage(page, nullptr);
+    page->SetEquipmentNames(name, name, name);
+    page->InitLayout(static_cast<int>(widths.size()), 1, nullptr);
+    page->AddGridRows(rows - 1);
+    for (int c = 0; c < static_cast<int>(widths.size()); ++c) {
+        CStringArray none;
+        page->SetColumnHeading(c, none, widths[static_cast<std::size_t>(c)]);
+    }
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < static_cast<int>(widths.size()); ++c)
+            page->Cell(r, c) = CScheduleCell();
+    return page;
+}
+
+// A record of a binary workbook (a WORD type, a WORD length, the data), as both workbook
+// formats frame them.
+struct BiffRecord {
+    std::size_t position;
+    WORD type;
+    std::vector<BYTE> data;
+    WORD WordAt(std::size_t offset) const { return static_cast<WORD>(data.at(offset) | (data.at(offset + 1) << 8)); }
+    DWORD DwordAt(std::size_t offset) const { return WordAt(offset) | (static_cast<DWORD>(WordAt(offset + 2)) << 16); }
+};
+
+// The records of a stream; fails the test when the last one runs past the end.
+inline std::vector<BiffRecord> ParseBiff(const std::vector<BYTE>& bytes)
+{
+    std::vector<BiffRecord> records;
+    std::size_t at = 0;
+    while (at + 4 <= bytes.size()) {
+        const WORD type = static_cast<WORD>(bytes[at] | (bytes[at + 1] << 8));
+        const std::size_t length = static_cast<std::size_t>(bytes[at + 2] | (bytes[at + 3] << 8));
+        EXPECT_LE(at + 4 + length, bytes.size());
+        records.push_back({at, type, std::vector<BYTE>(bytes.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                                                       bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), at + 4 + length)))});
+        at += 4 + length;
+    }
+    EXPECT_EQ(bytes.size(), at);
+    return records;
+}
+
+inline std::vector<BiffRecord> OfType(const std::vector<BiffRecord>& records, WORD type)
+{
+    std::vector<BiffRecord> out;
+    for (const BiffRecord& r : records)
+        if (r.type == type)
+            out.push_back(r);
+    return out;
 }
 
 // The project every output test builds on: English units unless a test changes them.
