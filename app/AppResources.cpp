@@ -320,27 +320,11 @@ void AddInsertMenu(CMenu& menu)
 void AddLayoutMenu(CMenu& menu)
 {
     CMenu* layout = menu.AppendPopup("&Layout");
-    CMenu* align = layout->AppendPopup("&Align");
-    align->AppendMenu(MF_STRING, 35350, "&Left");
-    align->AppendMenu(MF_STRING, 35351, "Center L&eft/Right");
-    align->AppendMenu(MF_STRING, 35352, "&Right");
-    align->AppendMenu(MF_STRING, 35353, "&Top");
-    align->AppendMenu(MF_STRING, 35354, "Center T&op/Bottom");
-    align->AppendMenu(MF_STRING, 35355, "&Bottom");
-    CMenu* space = layout->AppendPopup("&Space Evenly");
-    space->AppendMenu(MF_STRING, 35400, "&Left/Right");
-    space->AppendMenu(MF_STRING, 35401, "&Top/Bottom");
-    CMenu* mirror = layout->AppendPopup("&Mirror");
-    mirror->AppendMenu(MF_STRING, 32820, "Left/Right");
-    mirror->AppendMenu(MF_STRING, 32821, "Top/Bottom");
-    CMenu* rotate = layout->AppendPopup("&Rotate");
-    rotate->AppendMenu(MF_STRING, 32850, "Left");
-    rotate->AppendMenu(MF_STRING, 32851, "Right");
-    CMenu* move = layout->AppendPopup("Mo&ve");
-    move->AppendMenu(MF_STRING, 32828, "To Front\tAlt+>");
-    move->AppendMenu(MF_STRING, 32830, "Forward\t>");
-    move->AppendMenu(MF_STRING, 32831, "Backward\t<");
-    move->AppendMenu(MF_STRING, 32829, "To Back\tAlt+<");
+    AppendArrangeMenu(*layout, ArrangeMenu::Align, "&Align");
+    AppendArrangeMenu(*layout, ArrangeMenu::SpaceEvenly, "&Space Evenly");
+    AppendArrangeMenu(*layout, ArrangeMenu::Mirror, "&Mirror");
+    AppendArrangeMenu(*layout, ArrangeMenu::Rotate, "&Rotate");
+    AppendArrangeMenu(*layout, ArrangeMenu::Move, "Mo&ve");
     layout->AppendMenu(MF_STRING, 32843, "Object &Order...");
     layout->AppendMenu(MF_SEPARATOR);
     CMenu* plan = layout->AppendPopup("&Floor Plan Scaling");

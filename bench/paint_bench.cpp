@@ -20,8 +20,8 @@
 // With VT_PAINT_BENCH_PNG set to a folder, the three painted pictures are written there first
 // (fit.png, zoom400.png, smallrect.png), so that a change to the painting can be checked to
 // draw the same pixels.
+#include "bench/BenchDrawing.h"
 #include "bench/TypicalSymbol.h"
-#include "model/CAnnotationComponent.h"
 #include "model/CComponent.h"
 #include "model/CConnector.h"
 #include "model/CMyDC.h"
@@ -46,22 +46,7 @@
 
 namespace {
 
-constexpr int Columns = 100;
-constexpr int Rows = 50;
-constexpr double Spacing = 2.0;   // inches between neighbouring components
-constexpr int WindowWidth = 1600; // pixels
-constexpr int WindowHeight = 900; // pixels
-constexpr int PixelsPerInch = 96;
-
-// A component showing one of the typical symbols.
-class CPaintBenchComponent : public CComponent {
-public:
-    CPaintBenchComponent(CProject* project, WORD symbol) : CComponent(project), m_Symbol(symbol) {}
-    WORD GetMasterId(const CComponent*) const override { return m_Symbol; }
-
-private:
-    WORD m_Symbol;
-};
+using namespace BenchDrawing;
 
 // A hydronic pipe as the drawing sees it.
 class CPaintBenchPipe : public CConnector {
@@ -80,7 +65,7 @@ struct PaintScene {
         project.m_SchematicScale = 1.0;
         project.m_AnnotationItems = 0x3FF; // every item shown
         for (int i = 0; i < Columns * Rows; ++i) {
-            auto* component = new CPaintBenchComponent(&project, static_cast<WORD>(1 + i % 400));
+            auto* component = new CBenchComponent(&project, static_cast<WORD>(1 + i % 400));
             component->m_bUseOwnTag = true;
             component->m_Tag.Format("P-%d", i + 1);
             component->m_Manufacturer = i % 2 ? "Maker" : "Another Maker";
@@ -105,17 +90,7 @@ struct PaintScene {
             project.InsertConnectorAt(pipe, i);
         }
         project.InvalidateCrossings();
-        // A first pass builds the symbols and their annotations; then the annotations lay out.
-        CRecordingDC warmUp(CDeviceCaps::Screen(WindowWidth, WindowHeight, PixelsPerInch));
-        {
-            CMyDC dc(&warmUp, 1.0);
-            project.Draw(dc);
-        }
-        for (CComponent* component : project.m_ComponentArray)
-            for (CAnnotationComponent* annotation : component->m_AnnotationArray) {
-                annotation->RebuildTexts();
-                annotation->RecalcTextExtent();
-            }
+        PrepareForPainting(project);
     }
     ~PaintScene() { SetEquipmentDataFile(nullptr); }
 
@@ -127,14 +102,6 @@ PaintScene& Scene()
 {
     static PaintScene scene;
     return scene;
-}
-
-// The zoom that fits the whole drawing into the window.
-double FitZoom()
-{
-    const double width = Columns * Spacing + 1.0;
-    const double height = Rows * Spacing + 1.0;
-    return std::min(WindowWidth / (width * PixelsPerInch), WindowHeight / (height * PixelsPerInch));
 }
 
 struct View {

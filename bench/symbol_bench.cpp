@@ -10,8 +10,8 @@
 //   repaints. It must stay under 100 ms.
 // - BM_Paint400: the same drawing at 400 %, scrolled to its middle.
 #include "app/SymbolPicture.h"
+#include "bench/BenchDrawing.h"
 #include "components/families/Families.h"
-#include "model/CAnnotationComponent.h"
 #include "model/CComponent.h"
 #include "model/CComponentMaster.h"
 #include "model/CMyDC.h"
@@ -20,7 +20,6 @@
 #include "model/project/ComponentFamilyTable.h"
 #include "platform/core/MessageBox.h"
 #include "platform/qt/CQtPainterDC.h"
-#include "platform/ui/CRecordingDC.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -39,22 +38,7 @@
 
 namespace {
 
-constexpr int Columns = 100;
-constexpr int Rows = 50;
-constexpr double Spacing = 2.0;   // inches between neighbouring components
-constexpr int WindowWidth = 1600; // pixels
-constexpr int WindowHeight = 900; // pixels
-constexpr int PixelsPerInch = 96;
-
-// A component showing one symbol of the data file.
-class CSymbolBenchComponent : public CComponent {
-public:
-    CSymbolBenchComponent(CProject* project, WORD symbol) : CComponent(project), m_Symbol(symbol) {}
-    WORD GetMasterId(const CComponent*) const override { return m_Symbol; }
-
-private:
-    WORD m_Symbol;
-};
+using namespace BenchDrawing;
 
 struct SymbolScene {
     SymbolScene() : dataFile(VT_DATA_FILE)
@@ -73,7 +57,7 @@ struct SymbolScene {
         project.m_AnnotationItems = 0x3FF; // every item shown
         for (int i = 0; i < Columns * Rows; ++i) {
             const WORD id = ids[static_cast<size_t>(i) % ids.size()];
-            auto* component = new CSymbolBenchComponent(&project, id);
+            auto* component = new CBenchComponent(&project, id);
             if (const ComponentFamily* family = FindComponentFamily(id))
                 component->m_bFloorPlan = family->GetByte(family->FindId(id), 2) != 0;
             component->m_bUseOwnTag = true;
@@ -81,17 +65,7 @@ struct SymbolScene {
             component->m_Position = CPointD(1.0 + (i % Columns) * Spacing, 1.0 + (i / Columns) * Spacing);
             project.InsertComponentAt(component, i);
         }
-        // A first pass builds the symbols and their annotations; then the annotations lay out.
-        CRecordingDC warmUp(CDeviceCaps::Screen(WindowWidth, WindowHeight, PixelsPerInch));
-        {
-            CMyDC dc(&warmUp, 1.0);
-            project.Draw(dc);
-        }
-        for (CComponent* component : project.m_ComponentArray)
-            for (CAnnotationComponent* annotation : component->m_AnnotationArray) {
-                annotation->RebuildTexts();
-                annotation->RecalcTextExtent();
-            }
+        PrepareForPainting(project);
     }
     ~SymbolScene() { SetEquipmentDataFile(nullptr); }
 
@@ -149,13 +123,6 @@ void Paint(QImage& image, double zoom, const CPoint& scroll)
     target.SetViewportOrg(-scroll.x, -scroll.y);
     CMyDC dc(&target, zoom);
     Scene().project.Draw(dc);
-}
-
-double FitZoom()
-{
-    const double width = Columns * Spacing + 1.0;
-    const double height = Rows * Spacing + 1.0;
-    return std::min(WindowWidth / (width * PixelsPerInch), WindowHeight / (height * PixelsPerInch));
 }
 
 void BM_PaintFit5000(benchmark::State& state)

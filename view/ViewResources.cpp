@@ -63,27 +63,11 @@ void BuildViewContextMenu(CMenu& menu)
     popup->AppendMenu(MF_STRING, 33521, "Ungroup");
     popup->AppendMenu(MF_SEPARATOR);
 
-    CMenu* mirror = popup->AppendPopup("Mirror");
-    mirror->AppendMenu(MF_STRING, 32820, "Left/Right");
-    mirror->AppendMenu(MF_STRING, 32821, "Top/Bottom");
-    CMenu* rotate = popup->AppendPopup("Rotate");
-    rotate->AppendMenu(MF_STRING, 32850, "Left");
-    rotate->AppendMenu(MF_STRING, 32851, "Right");
-    CMenu* space = popup->AppendPopup("Space Evenly");
-    space->AppendMenu(MF_STRING, 35400, "&Left/Right");
-    space->AppendMenu(MF_STRING, 35401, "&Top/Bottom");
-    CMenu* align = popup->AppendPopup("Align");
-    align->AppendMenu(MF_STRING, 35350, "&Left");
-    align->AppendMenu(MF_STRING, 35351, "Center L&eft/Right");
-    align->AppendMenu(MF_STRING, 35352, "&Right");
-    align->AppendMenu(MF_STRING, 35353, "&Top");
-    align->AppendMenu(MF_STRING, 35354, "Center T&op/Bottom");
-    align->AppendMenu(MF_STRING, 35355, "&Bottom");
-    CMenu* move = popup->AppendPopup("Move");
-    move->AppendMenu(MF_STRING, 32828, "To Front\tAlt+>");
-    move->AppendMenu(MF_STRING, 32830, "Forward\t>");
-    move->AppendMenu(MF_STRING, 32831, "Backward\t<");
-    move->AppendMenu(MF_STRING, 32829, "To Back\tAlt+<");
+    AppendArrangeMenu(*popup, ArrangeMenu::Mirror, "Mirror");
+    AppendArrangeMenu(*popup, ArrangeMenu::Rotate, "Rotate");
+    AppendArrangeMenu(*popup, ArrangeMenu::SpaceEvenly, "Space Evenly");
+    AppendArrangeMenu(*popup, ArrangeMenu::Align, "Align");
+    AppendArrangeMenu(*popup, ArrangeMenu::Move, "Move");
 }
 
 } // namespace
@@ -116,6 +100,43 @@ void AppendRoomAnnotationMenu(CMenu& menu)
     CMenu* remove = popup->AppendPopup("Delete");
     for (UINT k = 0; k < 3; ++k)
         remove->AppendMenu(MF_STRING, 35870 + k, Items[k]);
+}
+
+void AppendArrangeMenu(CMenu& menu, ArrangeMenu which, const char* title)
+{
+    struct Item {
+        UINT m_Id;
+        const char* m_Text;
+    };
+    static constexpr Item Align[] = {{35350, "&Left"}, {35351, "Center L&eft/Right"}, {35352, "&Right"},
+                                     {35353, "&Top"},  {35354, "Center T&op/Bottom"}, {35355, "&Bottom"}};
+    static constexpr Item SpaceEvenly[] = {{35400, "&Left/Right"}, {35401, "&Top/Bottom"}};
+    static constexpr Item Mirror[] = {{32820, "Left/Right"}, {32821, "Top/Bottom"}};
+    static constexpr Item Rotate[] = {{32850, "Left"}, {32851, "Right"}};
+    static constexpr Item Move[] = {
+        {32828, "To Front\tAlt+>"}, {32830, "Forward\t>"}, {32831, "Backward\t<"}, {32829, "To Back\tAlt+<"}};
+    CMenu* popup = menu.AppendPopup(title);
+    const auto add = [popup](const auto& items) {
+        for (const Item& item : items)
+            popup->AppendMenu(MF_STRING, item.m_Id, item.m_Text);
+    };
+    switch (which) {
+    case ArrangeMenu::Align:
+        add(Align);
+        break;
+    case ArrangeMenu::SpaceEvenly:
+        add(SpaceEvenly);
+        break;
+    case ArrangeMenu::Mirror:
+        add(Mirror);
+        break;
+    case ArrangeMenu::Rotate:
+        add(Rotate);
+        break;
+    case ArrangeMenu::Move:
+        add(Move);
+        break;
+    }
 }
 
 void RegisterViewResources()

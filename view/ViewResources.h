@@ -15,3 +15,7 @@ void RegisterViewResources();
 // context menu and the Insert menu show them.
 void AppendConnectorAnnotationMenus(CMenu& menu);
 void AppendRoomAnnotationMenu(CMenu& menu);
+// Appends one of the arrange pop-ups that the Layout menu and the context menu both show, with
+// the same items and ids, under the given title.
+enum class ArrangeMenu { Align, SpaceEvenly, Mirror, Rotate, Move };
+void AppendArrangeMenu(CMenu& menu, ArrangeMenu which, const char* title);

@@ -13,6 +13,7 @@
 #include "reports/CDetailedReport.h"
 #include "reports/CEquipmentSchedule.h"
 #include "reports/EquipmentOutputs.h"
+#include "reports/SeasonDataSets.h"
 
 namespace {
 
@@ -58,18 +59,6 @@ void LayOutPipePage(CSchedulePage& page)
     }
 }
 
-// Per-season quantities of one line, heating in column 0 and cooling in column 1.
-CReportDataSet* AddPipeSeasons(CReportSection& section, const char* title, int code,
-                               std::initializer_list<const double*> values, bool flag = false)
-{
-    CReportDataSet* set = section.AddDataSet(title);
-    for (int s = 0; s < 2; ++s) {
-        for (const double* pair : values)
-            set->AddQuantity(s, code, pair[s], flag);
-    }
-    return set;
-}
-
 void FillPipeReportSection(CPipeHydronic& pipe, CReportSection& section)
 {
     using namespace PipeHydronicFitting;
@@ -96,10 +85,10 @@ void FillPipeReportSection(CPipeHydronic& pipe, CReportSection& section)
         set->AddQuantity(s, 400, pipe.m_FluidTemperature[s], fixed);
         set->AddQuantity(s, 400, pipe.m_MinSystemTemperature[s]);
     }
-    AddPipeSeasons(section, "Flow portion", 200, {pipe.m_FlowPortion});
-    AddPipeSeasons(section, "Sizing portion", 200, {pipe.m_SizingPortion});
-    AddPipeSeasons(section, "Flow (System, Pipe, With sizing portion)", 1101,
-                   {pipe.m_SystemFlow, pipe.m_Flow, pipe.m_DesignFlow});
+    AddSeasonsDataSet(section, "Flow portion", 200, {pipe.m_FlowPortion});
+    AddSeasonsDataSet(section, "Sizing portion", 200, {pipe.m_SizingPortion});
+    AddSeasonsDataSet(section, "Flow (System, Pipe, With sizing portion)", 1101,
+                      {pipe.m_SystemFlow, pipe.m_Flow, pipe.m_DesignFlow});
     if (pipe.m_FlowDirection[0] != 0 || pipe.m_FlowDirection[1] != 0) {
         set = section.AddDataSet("Flow direction");
         for (int s = 0; s < 2; ++s) {
@@ -108,13 +97,13 @@ void FillPipeReportSection(CPipeHydronic& pipe, CReportSection& section)
             set->AddText(s, name);
         }
     }
-    AddPipeSeasons(section, "Component total head loss", 1702, {pipe.m_TotalHeadLoss});
+    AddSeasonsDataSet(section, "Component total head loss", 1702, {pipe.m_TotalHeadLoss});
     section.AddDataSet("Maximum unit head loss")->AddQuantity(0, 1801, pipe.m_MaxUnitHeadLoss, true);
-    AddPipeSeasons(section, "Unit head loss", 1801, {pipe.m_UnitHeadLoss});
+    AddSeasonsDataSet(section, "Unit head loss", 1801, {pipe.m_UnitHeadLoss});
     section.AddDataSet("Maximum velocity")->AddQuantity(0, 1901, pipe.m_MaxVelocity, true);
-    AddPipeSeasons(section, "Velocity", 1901, {pipe.m_Velocity});
-    AddPipeSeasons(section, "Head loss (Pipe, Fittings, Pipe total)", 1702,
-                   {pipe.m_PipeHeadLoss, pipe.m_FittingsHeadLoss, pipe.m_TotalHeadLoss});
+    AddSeasonsDataSet(section, "Velocity", 1901, {pipe.m_Velocity});
+    AddSeasonsDataSet(section, "Head loss (Pipe, Fittings, Pipe total)", 1702,
+                      {pipe.m_PipeHeadLoss, pipe.m_FittingsHeadLoss, pipe.m_TotalHeadLoss});
     section.AddBlankLine();
 
     section.AddDataSet("Fittings connection type")
@@ -125,7 +114,7 @@ void FillPipeReportSection(CPipeHydronic& pipe, CReportSection& section)
     const bool byFactor = pipe.m_FittingHeadLossMethod == HeadLossMethod::InputFittingFactor;
     if (byFactor)
         section.AddDataSet("Pipe fitting factor")->AddQuantity(0, 100, pipe.m_PipeFittingFactor, true);
-    AddPipeSeasons(section, "Fittings total head loss", 1702, {pipe.m_FittingsHeadLoss});
+    AddSeasonsDataSet(section, "Fittings total head loss", 1702, {pipe.m_FittingsHeadLoss});
     if (!byFactor) {
         for (int k = 0; k < PipeHydronicFitting_Total; ++k) {
             const CString name = GetPipeFittingName(static_cast<BYTE>(k)) + " (Quantity)";

@@ -17,6 +17,7 @@
 #include "reports/CElectricalSchedulePage.h"
 #include "reports/CEquipmentSchedule.h"
 #include "reports/EquipmentOutputs.h"
+#include "reports/SeasonDataSets.h"
 
 namespace {
 
@@ -55,18 +56,6 @@ CString YesNoText(bool yes)
     return CString(yes ? "Yes" : "No");
 }
 
-// Per-season quantities of one line: the heating values in column 0, the cooling ones in 1.
-CReportDataSet* AddSeasons(CReportSection& section, const char* title, int code,
-                           std::initializer_list<const double*> values, bool flag = false)
-{
-    CReportDataSet* set = section.AddDataSet(title);
-    for (int s = 0; s < 2; ++s) {
-        for (const double* pair : values)
-            set->AddQuantity(s, code, pair[s], flag);
-    }
-    return set;
-}
-
 // A summary of path rows of both seasons, merged per object and text, under its heading.
 void AddPathSummary(CReportSection& section, const char* heading, int code, CDoubleSeasonsStringInfoArray& rows)
 {
@@ -85,13 +74,13 @@ void AddPumpItems(CReportSection& section, const CPump& pump, int code, const do
     const bool diffuserAllowed =
         PumpTypeAllowsSuctionDiffuser(pump.m_PumpType) || PumpTypeAllowsDischargeSideDiffuser(pump.m_PumpType);
     ++section.m_Indent;
-    AddSeasons(section, "Balancing valve", code, {balancing}, true);
-    AddSeasons(section, "Control valve", code, {control}, true);
-    AddSeasons(section, "Venturi", code, {venturi}, true);
-    AddSeasons(section, "Miscellaneous valves", code, {misc}, true);
+    AddSeasonsDataSet(section, "Balancing valve", code, {balancing}, true);
+    AddSeasonsDataSet(section, "Control valve", code, {control}, true);
+    AddSeasonsDataSet(section, "Venturi", code, {venturi}, true);
+    AddSeasonsDataSet(section, "Miscellaneous valves", code, {misc}, true);
     if (diffuserAllowed)
-        AddSeasons(section, "Suction diffuser", code, {diffuser}, true);
-    AddSeasons(section, otherName.IsEmpty() ? "Other" : otherName.GetString(), code, {other}, true);
+        AddSeasonsDataSet(section, "Suction diffuser", code, {diffuser}, true);
+    AddSeasonsDataSet(section, otherName.IsEmpty() ? "Other" : otherName.GetString(), code, {other}, true);
     --section.m_Indent;
 }
 
@@ -120,22 +109,23 @@ void FillPumpReportSection(CPump& pump, CReportSection& section)
         set = section.AddDataSet("Fluid type, Volume");
         set->AddText(0, pump.m_Fluid.GetDescription(false), (pump.m_PumpOptions & PumpOption::StatesFluid) != 0);
         set->AddQuantity(0, 1001, pump.m_FluidVolume, true);
-        AddSeasons(section, "Minimum system temperature", 400, {pump.m_MinSystemTemperature});
-        AddSeasons(section, "Flow portion", 200, {pump.m_FlowPortion}, true);
-        AddSeasons(section, "Flow (System, Component)", 1101, {pump.m_SystemFlow, pump.m_Flow});
-        AddSeasons(section, "Component total head loss", 1702, {pump.m_LocalHeadLoss});
+        AddSeasonsDataSet(section, "Minimum system temperature", 400, {pump.m_MinSystemTemperature});
+        AddSeasonsDataSet(section, "Flow portion", 200, {pump.m_FlowPortion}, true);
+        AddSeasonsDataSet(section, "Flow (System, Component)", 1101, {pump.m_SystemFlow, pump.m_Flow});
+        AddSeasonsDataSet(section, "Component total head loss", 1702, {pump.m_LocalHeadLoss});
         AddPumpItems(section, pump, 1702, pump.m_BalancingValveHeadLoss, pump.m_ControlValveHeadLoss,
                      pump.m_VenturiHeadLoss, pump.m_MiscValvesHeadLoss, pump.m_SuctionDiffuserHeadLoss,
                      pump.m_OtherHeadLoss, pump.m_OtherHeadLossName);
-        AddSeasons(section, "Component fluid head loss factor", 100, {pump.m_FluidHeadLossFactor});
+        AddSeasonsDataSet(section, "Component fluid head loss factor", 100, {pump.m_FluidHeadLossFactor});
         const bool coldStart = (pump.m_PumpOptions & PumpOption::ColdStart) != 0;
         section.AddDataSet("Adjust head loss for cold start")->AddYesNo(0, coldStart);
         if (coldStart) {
-            AddSeasons(section, "Cold start fluid temperature", 400, {pump.m_ColdStartTemperature}, true);
-            AddSeasons(section, "Cold start head loss factor", 100, {pump.m_ColdStartFactor});
+            AddSeasonsDataSet(section, "Cold start fluid temperature", 400, {pump.m_ColdStartTemperature}, true);
+            AddSeasonsDataSet(section, "Cold start head loss factor", 100, {pump.m_ColdStartFactor});
         }
-        AddSeasons(section, "Head loss (System major components, System minor components, System piping, Total)",
-                   1702, {pump.m_MajorHeadLoss, pump.m_MinorHeadLoss, pump.m_PipingHeadLoss, pump.m_TotalHeadLoss});
+        AddSeasonsDataSet(section, "Head loss (System major components, System minor components, System piping, Total)",
+                          1702,
+                          {pump.m_MajorHeadLoss, pump.m_MinorHeadLoss, pump.m_PipingHeadLoss, pump.m_TotalHeadLoss});
         CDoubleSeasonsStringInfoArray major;
         CDoubleSeasonsStringInfoArray minor;
         CDoubleSeasonsStringInfoArray piping;
@@ -151,17 +141,16 @@ void FillPumpReportSection(CPump& pump, CReportSection& section)
         AddPathSummary(section, "System piping head loss summary", 1702, piping);
     } else {
         section.AddDataSet("Volume")->AddQuantity(0, 1001, pump.m_FluidVolume, true);
-        AddSeasons(section, "Minimum system temperature", 400, {pump.m_MinSystemTemperature});
-        AddSeasons(section, "Flow portion", 200, {pump.m_FlowPortion}, true);
-        AddSeasons(section, "Flow (System, Component)", 1101, {pump.m_SystemFlow, pump.m_Flow});
-        AddSeasons(section, "Component total pressure drop", 1700, {pump.m_LocalPressureDrop});
+        AddSeasonsDataSet(section, "Minimum system temperature", 400, {pump.m_MinSystemTemperature});
+        AddSeasonsDataSet(section, "Flow portion", 200, {pump.m_FlowPortion}, true);
+        AddSeasonsDataSet(section, "Flow (System, Component)", 1101, {pump.m_SystemFlow, pump.m_Flow});
+        AddSeasonsDataSet(section, "Component total pressure drop", 1700, {pump.m_LocalPressureDrop});
         AddPumpItems(section, pump, 1700, pump.m_BalancingValvePressureDrop, pump.m_ControlValvePressureDrop,
                      pump.m_VenturiPressureDrop, pump.m_MiscValvesPressureDrop, pump.m_SuctionDiffuserPressureDrop,
                      pump.m_OtherPressureDrop, pump.m_OtherPressureDropName);
-        AddSeasons(section,
-                   "Pressure drop (System major components, System minor components, System piping, Total)", 1700,
-                   {pump.m_MajorPressureDrop, pump.m_MinorPressureDrop, pump.m_PipingPressureDrop,
-                    pump.m_TotalPressureDrop});
+        AddSeasonsDataSet(
+            section, "Pressure drop (System major components, System minor components, System piping, Total)", 1700,
+            {pump.m_MajorPressureDrop, pump.m_MinorPressureDrop, pump.m_PipingPressureDrop, pump.m_TotalPressureDrop});
         const bool diffuserAllowed =
             PumpTypeAllowsSuctionDiffuser(pump.m_PumpType) || PumpTypeAllowsDischargeSideDiffuser(pump.m_PumpType);
         CDoubleSeasonsStringInfoArray minor;

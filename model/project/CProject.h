@@ -421,6 +421,11 @@ public:
     void RequestNewUndoStep();
     // No levels but one empty spare, position 0, a new step requested.
     void ResetUndo();
+    // Runs step with recording on, in a step of its own, then drops the whole record (which
+    // deletes what the step removed) and holds recording off again as before, also when step
+    // throws. For a project without a document that records no undo: nothing else would take
+    // what step removes.
+    void RunRecordedAndDropped(void (CProject::*step)());
     // Deletes every level with its items and empties the list (the destructor's last step).
     void DeleteUndoLevels();
     // Closes the step that received the last item, once: compacts it, and drops it when nothing

@@ -651,18 +651,7 @@ void CProject::BuildFloorPlanRooms()
     // A project without a document that records no undo: nothing would take the rooms that no
     // longer close, nor what goes with them. They are recorded for this step alone, and the
     // record is dropped at once, which deletes them.
-    const int suspend = m_UndoSuspend;
-    m_UndoSuspend = 0;
-    RequestNewUndoStep();
-    try {
-        BuildRoomsFromWalls();
-    } catch (...) {
-        m_UndoSuspend = suspend;
-        ResetUndo();
-        throw;
-    }
-    m_UndoSuspend = suspend;
-    ResetUndo();
+    RunRecordedAndDropped(&CProject::BuildRoomsFromWalls);
 }
 
 void CProject::RunLoadEngines() {} // filled by the residential and commercial load engines

@@ -97,18 +97,7 @@ void CProject::RunLoadFixups()
         // A tee left with fewer than three connectors goes, with what hangs on it. In a project
         // without a document that records no undo nothing would take what goes: it is recorded
         // for this step alone and the record is dropped at once, which deletes it.
-        const int suspend = m_UndoSuspend;
-        m_UndoSuspend = 0;
-        RequestNewUndoStep();
-        try {
-            ReconnectAllComponents();
-        } catch (...) {
-            m_UndoSuspend = suspend;
-            ResetUndo();
-            throw;
-        }
-        m_UndoSuspend = suspend;
-        ResetUndo();
+        RunRecordedAndDropped(&CProject::ReconnectAllComponents);
     } else {
         ReconnectAllComponents();
     }

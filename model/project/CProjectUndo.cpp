@@ -40,6 +40,22 @@ void CProject::ResetUndo()
     m_OpenUndoLevel = 0;
 }
 
+void CProject::RunRecordedAndDropped(void (CProject::*step)())
+{
+    const int suspend = m_UndoSuspend;
+    m_UndoSuspend = 0;
+    RequestNewUndoStep();
+    try {
+        (this->*step)();
+    } catch (...) {
+        m_UndoSuspend = suspend;
+        ResetUndo();
+        throw;
+    }
+    m_UndoSuspend = suspend;
+    ResetUndo();
+}
+
 void CProject::RequestNewUndoStep()
 {
     m_bNewUndoLevel = 1;
