@@ -28,32 +28,48 @@ constexpr BYTE Along = RequestFlag::FlowDirectionOnly;
 constexpr RequestKind Kinds[] = {
     {Request::AirPassageSize, A::FirstAnswerWithHosts, 0, 0, 0},
     {Request::CasingRecord, A::FirstAnswerWithHosts, 0, 0, 0},
-    {Request::MotorSupply, A::Direct, 0, 0, 0},            // motor supply: container chain, then the project's by motor size
-    {Request::LargeMotorSupply, A::Direct, 0, 0, 0},            // "Motor, Large, Voltage/Phase"
-    {Request::SmallMotorSupply, A::Direct, 0, 0, 0},            // "Motor, Small, Voltage/Phase"
-    {Request::EnergyRecoverySupply, A::Direct, 0, 0, 0},            // "Voltage/Phase, Energy Recovery, Air-to-Air"
-    {Request::FanCoilMotorSupply, A::Direct, 0, 0, 0},            // "Motor, Fan Coil, Voltage/Phase"
-    {Request::HeatPumpSupply, A::Direct, 0, 0, 0},            // "Voltage/Phase, Heat Pump, Fluid-to-Air"
-    {Request::ElectricCoilTerminalSupply, A::Direct, 0, 0, 0},            // "Voltage/Phase, Terminal Unit, Single Duct, Electric Coil"
-    {Request::FanPoweredTerminalSupply, A::Direct, 0, 0, 0},            // "Voltage/Phase, Terminal Unit, Fan Powered"
-    {Request::FanPoweredElectricCoilSupply, A::Direct, 0, 0, 0},            // "Voltage/Phase, Terminal Unit, Fan Powered, Electric Coil"
-    {Request::UnitHeaterSupply, A::Direct, 0, 0, 0},            // "Voltage/Phase, Unit Heater"
-    {Request::AirClassSearch, A::OwnRule, 0, Request::AirClassValue, Request::AirClassSecondValue}, // objects of the class in argument 0
+    // motor supply: container chain, then the project's by motor size
+    {Request::MotorSupply, A::Direct, 0, 0, 0},
+    // "Motor, Large, Voltage/Phase"
+    {Request::LargeMotorSupply, A::Direct, 0, 0, 0},
+    // "Motor, Small, Voltage/Phase"
+    {Request::SmallMotorSupply, A::Direct, 0, 0, 0},
+    // "Voltage/Phase, Energy Recovery, Air-to-Air"
+    {Request::EnergyRecoverySupply, A::Direct, 0, 0, 0},
+    // "Motor, Fan Coil, Voltage/Phase"
+    {Request::FanCoilMotorSupply, A::Direct, 0, 0, 0},
+    // "Voltage/Phase, Heat Pump, Fluid-to-Air"
+    {Request::HeatPumpSupply, A::Direct, 0, 0, 0},
+    // "Voltage/Phase, Terminal Unit, Single Duct, Electric Coil"
+    {Request::ElectricCoilTerminalSupply, A::Direct, 0, 0, 0},
+    // "Voltage/Phase, Terminal Unit, Fan Powered"
+    {Request::FanPoweredTerminalSupply, A::Direct, 0, 0, 0},
+    // "Voltage/Phase, Terminal Unit, Fan Powered, Electric Coil"
+    {Request::FanPoweredElectricCoilSupply, A::Direct, 0, 0, 0},
+    // "Voltage/Phase, Unit Heater"
+    {Request::UnitHeaterSupply, A::Direct, 0, 0, 0},
+    // objects of the class in argument 0
+    {Request::AirClassSearch, A::OwnRule, 0, Request::AirClassValue, Request::AirClassSecondValue},
     {Request::EconomizerRate, A::FirstAnswerWithHosts, 0, 0, 0},
     {Request::SpaceSensibleLoad, A::StoppingSum, 0, 0, 0},
     {Request::SpaceLatentLoad, A::StoppingSum, 0, 0, 0},
-    {Request::AirSystemTypeA, A::OwnRule, 0, 0, 0}, // air-system type tests
+    // air-system type tests
+    {Request::AirSystemTypeA, A::OwnRule, 0, 0, 0},
     {Request::AirSystemTypeC, A::OwnRule, 0, 0, 0},
     {Request::AirSystemTypeE, A::OwnRule, 0, 0, 0},
-    {Request::AirTestBeforeSpace, A::OwnRule, 0, 0, 0}, // any true answer before a space or a fan
-    {Request::AirTestBeyondFans, A::OwnRule, 0, 0, 0}, // beyond the fans met at their port 1
-    {Request::AirComponentType6, A::OwnRule, 0, 0, 0}, // an air component of type 6
+    // any true answer before a space or a fan
+    {Request::AirTestBeforeSpace, A::OwnRule, 0, 0, 0},
+    // beyond the fans met at their port 1
+    {Request::AirTestBeyondFans, A::OwnRule, 0, 0, 0},
+    // an air component of type 6
+    {Request::AirComponentType6, A::OwnRule, 0, 0, 0},
     {Request::AirClassValue, A::StoppingSum, 0, 0, 0},
     {Request::SpaceAirflow, A::FirstAnswer, 0, 0, 0},
     {Request::ExhaustAirflow, A::StoppingSum, 0, 0, 0},
     {Request::OutsideAirflow, A::StoppingSum, 0, 0, 0},
     {Request::SupplyAirflow, A::StoppingSum, 0, 0, 0},
-    {Request::SupplyAirflowTags, A::OwnRule, 0, Request::SupplyAirflow, 0}, // tags of the objects that answer 0x0211
+    // tags of the objects that answer SupplyAirflow
+    {Request::SupplyAirflowTags, A::OwnRule, 0, Request::SupplyAirflow, 0},
     {Request::ReturnAirflow, A::StoppingSum, 0, 0, 0},
     {Request::ReliefAirflow, A::StoppingSum, 0, 0, 0},
     {Request::TransferAirflow, A::StoppingSum, 0, 0, 0},
@@ -65,152 +81,238 @@ constexpr RequestKind Kinds[] = {
     {Request::AirTerminalRole, A::FirstAnswer, 0, 0, 0},
     {Request::HeatingDeviceCount, A::FirstAnswer, NoTest, 0, 0},
     {Request::CoolingDeviceCount, A::FirstAnswer, NoTest, 0, 0},
-    {Request::HighestAirState, A::OwnRule, 0, 0, 0}, // the air state with the highest dry bulb
-    {Request::LowestAirState, A::OwnRule, 0, 0, 0}, // the lowest
-    {Request::SpaceAirState, A::OwnRule, 0, 0, 0}, // first air state, spaces end a branch
+    // the air state with the highest dry bulb
+    {Request::HighestAirState, A::OwnRule, 0, 0, 0},
+    // the lowest
+    {Request::LowestAirState, A::OwnRule, 0, 0, 0},
+    // first air state, spaces end a branch
+    {Request::SpaceAirState, A::OwnRule, 0, 0, 0},
     {Request::EnteringAirState, A::OwnRule, 0, 0, 0},
     {Request::RoomAirState, A::OwnRule, 0, 0, 0},
-    {Request::PortAirState, A::OwnRule, 0, 0, 0}, // the same, written into result 0
+    // the same, written into result 0
+    {Request::PortAirState, A::OwnRule, 0, 0, 0},
     {Request::PortAirStateCopy, A::OwnRule, 0, 0, 0},
-    {Request::AirHeatFactor, A::Direct, 0, 0, 0},  // air heat factor
-    {Request::AirSpecificHeat, A::Direct, 0, 0, 0},  // cp of air
-    {Request::FanStaticPressure, A::Direct, 0, 0, 0},  // fan static-pressure record
-    {Request::DownstreamStaticPressure, A::Direct, 0, 0, 0},  // downstream static-pressure record
-    {Request::SmallestAdjacentDuct, A::OwnRule, 0, 0, 0}, // smallest adjacent duct
-    {Request::LargestAdjacentDuct, A::OwnRule, 0, 0, 0}, // largest adjacent duct
-    {Request::DuctShape, A::OwnRule, 0, 0, 0}, // first answer of the first step
+    // air heat factor
+    {Request::AirHeatFactor, A::Direct, 0, 0, 0},
+    // cp of air
+    {Request::AirSpecificHeat, A::Direct, 0, 0, 0},
+    // fan static-pressure record
+    {Request::FanStaticPressure, A::Direct, 0, 0, 0},
+    // downstream static-pressure record
+    {Request::DownstreamStaticPressure, A::Direct, 0, 0, 0},
+    // smallest adjacent duct
+    {Request::SmallestAdjacentDuct, A::OwnRule, 0, 0, 0},
+    // largest adjacent duct
+    {Request::LargestAdjacentDuct, A::OwnRule, 0, 0, 0},
+    // first answer of the first step
+    {Request::DuctShape, A::OwnRule, 0, 0, 0},
     {Request::RecoveryLoad, A::PassingSum, 0, 0, 0},
-    {Request::CoolingRecoveryLoads, A::OwnRule, 0, Request::CoolingRecoveryTotal, Request::CoolingRecoverySensible}, // two passing sums
+    // two passing sums
+    {Request::CoolingRecoveryLoads, A::OwnRule, 0, Request::CoolingRecoveryTotal, Request::CoolingRecoverySensible},
     {Request::FlashSteamAvailable, A::PassingSum, 0, 0, 0},
-    {Request::PipingTest, A::OwnRule, 0, 0, 0}, // every hydronic pipe passes the pipe test
-    {Request::HydronicReliefValve, A::OwnRule, 0, 0, 0}, // relief valve in the network
-    {Request::GlycolFeed, A::OwnRule, 0, 0, 0}, // glycol feed system in the network
+    // every hydronic pipe passes the pipe test
+    {Request::PipingTest, A::OwnRule, 0, 0, 0},
+    // relief valve in the network
+    {Request::HydronicReliefValve, A::OwnRule, 0, 0, 0},
+    // glycol feed system in the network
+    {Request::GlycolFeed, A::OwnRule, 0, 0, 0},
     {Request::SystemPressure, A::NetworkMaximum, 0, 0, 0},
     {Request::MaximumWorkingPressure, A::NetworkMaximum, 0, 0, 0},
     {Request::FlowShare, A::FirstAnswerDirected, 0, 0, 0},
     {Request::FlowFactor, A::FirstAnswerDirected, 0, 0, 0},
-    {Request::HeatingLoads, A::OwnRule, 0, 0, 0}, // load-info collection
+    // load-info collection
+    {Request::HeatingLoads, A::OwnRule, 0, 0, 0},
     {Request::CoolingLoads, A::OwnRule, 0, 0, 0},
-    {Request::ReturnTemperature, A::OwnRule, 0, Request::Temperature, Request::Loads}, // supply temperature with the loads it serves
-    {Request::Loads, A::OwnRule, 0, 0, 0},           // loads in series
-    {Request::Fluid, A::OwnRule, 0, 0, 0},           // fluid of the network, cached
-    {Request::Temperature, A::OwnRule, NoTest, 0, 0},      // first temperature, limited
-    {Request::DesignTemperature, A::OwnRule, 0, Request::Temperature, 0},      // highest temperature of the network, cached
-    {Request::MinimumTemperature, A::OwnRule, 0, Request::Temperature, 0},      // lowest
-    {Request::HeatFactor, A::Direct, 0, 0, 0},            // heat factor of a fluid
-    {Request::SpecificHeat, A::Direct, 0, 0, 0},            // specific heat
-    {Request::Density, A::Direct, 0, 0, 0},            // density
-    {Request::SpecificVolume, A::Direct, 0, 0, 0},            // specific volume
-    {Request::SpecificGravity, A::Direct, 0, 0, 0},            // specific gravity
-    {Request::Viscosity, A::Direct, 0, 0, 0},            // viscosity
-    {Request::Flow, A::OwnRule, 0, Request::Flow, 0},      // largest flow
+    // supply temperature with the loads it serves
+    {Request::ReturnTemperature, A::OwnRule, 0, Request::Temperature, Request::Loads},
+    // loads in series
+    {Request::Loads, A::OwnRule, 0, 0, 0},
+    // fluid of the network, cached
+    {Request::Fluid, A::OwnRule, 0, 0, 0},
+    // first temperature, limited
+    {Request::Temperature, A::OwnRule, NoTest, 0, 0},
+    // highest temperature of the network, cached
+    {Request::DesignTemperature, A::OwnRule, 0, Request::Temperature, 0},
+    // lowest
+    {Request::MinimumTemperature, A::OwnRule, 0, Request::Temperature, 0},
+    // heat factor of a fluid
+    {Request::HeatFactor, A::Direct, 0, 0, 0},
+    // specific heat
+    {Request::SpecificHeat, A::Direct, 0, 0, 0},
+    // density
+    {Request::Density, A::Direct, 0, 0, 0},
+    // specific volume
+    {Request::SpecificVolume, A::Direct, 0, 0, 0},
+    // specific gravity
+    {Request::SpecificGravity, A::Direct, 0, 0, 0},
+    // viscosity
+    {Request::Viscosity, A::Direct, 0, 0, 0},
+    // largest flow
+    {Request::Flow, A::OwnRule, 0, Request::Flow, 0},
     {Request::FactoredFlow, A::FirstAnswerDirected, 0, 0, 0},
     {Request::FactoredFlowOut, A::FirstAnswerDirected, 0, 0, 0},
-    {Request::FlowPair, A::OwnRule, 0, Request::Flow, Request::FactoredFlowOut}, // largest flow with its 0x0603
-    {Request::ConnectedSize, A::OwnRule, 0, Request::NominalSize, Request::InsideDiameter}, // largest value of the hydronic pipes reached
+    // largest flow with its FactoredFlowOut
+    {Request::FlowPair, A::OwnRule, 0, Request::Flow, Request::FactoredFlowOut},
+    // largest value of the hydronic pipes reached
+    {Request::ConnectedSize, A::OwnRule, 0, Request::NominalSize, Request::InsideDiameter},
     {Request::AdjacentPipeSize, A::SmallestAdjacentPipe, 0, Request::NominalSize, Request::InsideDiameter},
     {Request::ConnectionSizeProposal, A::SmallestAdjacentPipe, 0, Request::PreviousSize, 0},
-    {Request::FrictionAtSize, A::OwnRule, 0, 0, 0},      // smallest positive pipe calculation
-    {Request::ClassVolume, A::OwnRule, 0, Request::Volume, 0}, // sum over the objects of a class
-    {Request::ConnectorSumToClass, A::OwnRule, 0, 0, 0},      // sum of the connectors up to a class
-    {Request::VolumeByMajor, A::OwnRule, 0, Request::Volume, 0}, // sums split by major components
-    {Request::VolumeListingByMajor, A::OwnRule, 0, Request::VolumeListing, 0}, // records split by major components
+    // smallest positive pipe calculation
+    {Request::FrictionAtSize, A::OwnRule, 0, 0, 0},
+    // sum over the objects of a class
+    {Request::ClassVolume, A::OwnRule, 0, Request::Volume, 0},
+    // sum of the connectors up to a class
+    {Request::ConnectorSumToClass, A::OwnRule, 0, 0, 0},
+    // sums split by major components
+    {Request::VolumeByMajor, A::OwnRule, 0, Request::Volume, 0},
+    // records split by major components
+    {Request::VolumeListingByMajor, A::OwnRule, 0, Request::VolumeListing, 0},
     {Request::NominalSize, A::FirstConnectorAnswer, 0, 0, 0},
     {Request::InsideDiameter, A::FirstConnectorAnswer, 0, 0, 0},
     {Request::Velocity, A::FirstAnswer, 0, 0, 0},
     {Request::ApplianceMinInputLoad, A::PassingSum, 0, 0, 0},
     {Request::ApplianceEfficiency, A::StoppingMaximum, NoTest | Along, 0, 0},
-    {Request::Callout, A::OwnRule, 0, 0, 0}, // texts joined with a slash
-    {Request::ModulatingValveCount, A::OwnRule, 0, 0, 0}, // count of two-way control valves of mode 1
-    {Request::SteamReliefAndControlValve, A::OwnRule, 0, 0, 0}, // relief valve and two-way control valve
+    // texts joined with a slash
+    {Request::Callout, A::OwnRule, 0, 0, 0},
+    // count of two-way control valves of mode 1
+    {Request::ModulatingValveCount, A::OwnRule, 0, 0, 0},
+    // relief valve and two-way control valve
+    {Request::SteamReliefAndControlValve, A::OwnRule, 0, 0, 0},
     {Request::SteamPortCode, A::FirstAnswer, 0, 0, 0},
     {Request::SteamType, A::FirstAnswer, 0, 0, 0},
-    {Request::BeforeTrapReturnSize, A::OwnRule, 0, 0, 0}, // first answer through steam pipes of one classification
+    // first answer through steam pipes of one classification
+    {Request::BeforeTrapReturnSize, A::OwnRule, 0, 0, 0},
     {Request::BlowdownSize, A::OwnRule, 0, 0, 0},
     {Request::MakeUpWaterTemperature, A::FirstAnswerDirected, 0, 0, 0},
     {Request::SteamSystemPressure, A::NetworkMaximum, 0, 0, 0},
-    {Request::SteamPressureMaximum, A::OwnRule, 0, 0, 0}, // stopping maximum, -998 when nothing answers
+    // stopping maximum, -998 when nothing answers
+    {Request::SteamPressureMaximum, A::OwnRule, 0, 0, 0},
     {Request::SteamFlowShare, A::FirstAnswerDirected, 0, 0, 0},
     {Request::SteamFactor, A::FirstAnswerDirected, 0, 0, 0},
-    {Request::SteamLoads, A::OwnRule, 0, 0, 0}, // load-info collection, stopping
-    {Request::SteamLoadsInSeries, A::OwnRule, 0, 0, 0}, // steam loads in series
+    // load-info collection, stopping
+    {Request::SteamLoads, A::OwnRule, 0, 0, 0},
+    // steam loads in series
+    {Request::SteamLoadsInSeries, A::OwnRule, 0, 0, 0},
     {Request::UpstreamSteamPressure, A::FirstAnswerDirected, 0, 0, 0},
     {Request::DownstreamSteamPressure, A::FirstAnswerDirected, NoTest | RequestFlag::UnsetAsDetermined, 0, 0},
-    {Request::SaturationTemperature, A::Direct, 0, 0, 0}, // saturation temperature
-    {Request::LatentHeat, A::Direct, 0, 0, 0}, // latent heat
-    {Request::LiquidEnthalpy, A::Direct, 0, 0, 0}, // hf
-    {Request::VapourEnthalpy, A::Direct, 0, 0, 0}, // hg
-    {Request::LiquidDensity, A::Direct, 0, 0, 0}, // density of saturated liquid
-    {Request::VapourDensity, A::Direct, 0, 0, 0}, // density of saturated vapour
-    {Request::LiquidDensityRatio, A::Direct, 0, 0, 0}, // the same at argument / reference water density
+    // saturation temperature
+    {Request::SaturationTemperature, A::Direct, 0, 0, 0},
+    // latent heat
+    {Request::LatentHeat, A::Direct, 0, 0, 0},
+    // hf
+    {Request::LiquidEnthalpy, A::Direct, 0, 0, 0},
+    // hg
+    {Request::VapourEnthalpy, A::Direct, 0, 0, 0},
+    // density of saturated liquid
+    {Request::LiquidDensity, A::Direct, 0, 0, 0},
+    // density of saturated vapour
+    {Request::VapourDensity, A::Direct, 0, 0, 0},
+    // the same at argument / reference water density
+    {Request::LiquidDensityRatio, A::Direct, 0, 0, 0},
     {Request::VapourDensityRatio, A::Direct, 0, 0, 0},
-    {Request::LiquidViscosity, A::Direct, 0, 0, 0}, // viscosity of saturated liquid
-    {Request::VapourViscosity, A::Direct, 0, 0, 0}, // viscosity of saturated vapour
+    // viscosity of saturated liquid
+    {Request::LiquidViscosity, A::Direct, 0, 0, 0},
+    // viscosity of saturated vapour
+    {Request::VapourViscosity, A::Direct, 0, 0, 0},
     {Request::SourceLatentHeat, A::StoppingMaximum, NoTest | Along, 0, 0},
-    {Request::SteamFlow, A::OwnRule, 0, Request::SteamFlow, 0}, // largest steam flow
+    // largest steam flow
+    {Request::SteamFlow, A::OwnRule, 0, Request::SteamFlow, 0},
     {Request::SteamSystemFlow, A::FirstAnswerDirected, 0, 0, 0},
     {Request::SteamMassFlow, A::FirstAnswerDirected, 0, 0, 0},
     {Request::SteamFlowPair, A::OwnRule, 0, Request::SteamFlow, Request::SteamMassFlow},
-    {Request::SteamConnectedSize, A::OwnRule, 0, Request::SteamNominalSize, Request::SteamInsideDiameter}, // largest value of the steam pipes reached
-    {Request::SteamAdjacentPipeSize, A::SmallestAdjacentPipe, 0, Request::SteamNominalSize, Request::SteamInsideDiameter},
+    // largest value of the steam pipes reached
+    {Request::SteamConnectedSize, A::OwnRule, 0, Request::SteamNominalSize, Request::SteamInsideDiameter},
+    {Request::SteamAdjacentPipeSize, A::SmallestAdjacentPipe, 0, Request::SteamNominalSize,
+     Request::SteamInsideDiameter},
     {Request::SteamConnectionSizeProposal, A::SmallestAdjacentPipe, 0, Request::SteamPreviousSize, 0},
-    {Request::SteamPipeCalculation, A::OwnRule, 0, 0, 0}, // smallest positive pipe calculation
-    {Request::SteamPipeSizeForVelocity, A::OwnRule, 0, 0, 0}, // steam pipe calculation
-    {Request::SteamBackPressure, A::Direct, 0, 0, 0},  // steam back-pressure record
+    // smallest positive pipe calculation
+    {Request::SteamPipeCalculation, A::OwnRule, 0, 0, 0},
+    // steam pipe calculation
+    {Request::SteamPipeSizeForVelocity, A::OwnRule, 0, 0, 0},
+    // steam back-pressure record
+    {Request::SteamBackPressure, A::Direct, 0, 0, 0},
     {Request::VolumeToHold, A::PassingSum, NoTest | RequestFlag::EachObjectOnce | RequestFlag::KeepUnset, 0, 0},
     {Request::SteamNominalSize, A::FirstConnectorAnswer, 0, 0, 0},
-    {Request::DripTrapFlow, A::Direct, 0, 0, 0}, // steam drip-trap flow record
+    // steam drip-trap flow record
+    {Request::DripTrapFlow, A::Direct, 0, 0, 0},
     {Request::MinimumBoilerLoad, A::PassingSum, 0, 0, 0},
     {Request::MinimumBoilerFlow, A::PassingSum, 0, 0, 0},
     {Request::SteamVelocity, A::FirstAnswer, 0, 0, 0},
-    {Request::SteamFlowMaximum, A::OwnRule, 0, Request::SteamFlow, 0}, // passing maximum of the 0x0800 answers
+    // passing maximum of the SteamFlow answers
+    {Request::SteamFlowMaximum, A::OwnRule, 0, Request::SteamFlow, 0},
     {Request::DomesticPortData, A::FirstAnswer, 0, 0, 0},
     {Request::DomesticPortByte, A::FirstAnswer, 0, 0, 0},
     {Request::DomesticService, A::FirstAnswer, 0, 0, 0},
-    {Request::DomesticPipingTest, A::OwnRule, 0, 0, 0}, // every domestic pipe passes the pipe test
-    {Request::DomesticReliefValve, A::OwnRule, 0, 0, 0}, // relief valve in the network
-    {Request::AdjacentRecirculationPipe, A::OwnRule, 0, 0, 0}, // adjacent domestic pipe of classification 3
+    // every domestic pipe passes the pipe test
+    {Request::DomesticPipingTest, A::OwnRule, 0, 0, 0},
+    // relief valve in the network
+    {Request::DomesticReliefValve, A::OwnRule, 0, 0, 0},
+    // adjacent domestic pipe of classification 3
+    {Request::AdjacentRecirculationPipe, A::OwnRule, 0, 0, 0},
     {Request::DomesticSystemPressure, A::NetworkMaximum, 0, 0, 0},
     {Request::DomesticMaximumWorkingPressure, A::NetworkMaximum, 0, 0, 0},
     {Request::DomesticFlowShare, A::FirstAnswerDirected, 0, 0, 0},
     {Request::DomesticFlowFactor, A::FirstAnswerDirected, 0, 0, 0},
-    {Request::DomesticFixtureUnits, A::OwnRule, 0, 0, 0},      // domestic fixture-unit collection
-    {Request::DomesticLoads, A::OwnRule, 0, 0, 0},      // load-info collection
-    {Request::DomesticTemperature, A::OwnRule, NoTest, 0, 0}, // first temperature, limited
-    {Request::DomesticMaxTemperature, A::OwnRule, 0, Request::DomesticTemperature, 0}, // highest domestic temperature, cached
-    {Request::DomesticMinTemperature, A::OwnRule, 0, Request::DomesticTemperature, 0}, // lowest
+    // domestic fixture-unit collection
+    {Request::DomesticFixtureUnits, A::OwnRule, 0, 0, 0},
+    // load-info collection
+    {Request::DomesticLoads, A::OwnRule, 0, 0, 0},
+    // first temperature, limited
+    {Request::DomesticTemperature, A::OwnRule, NoTest, 0, 0},
+    // highest domestic temperature, cached
+    {Request::DomesticMaxTemperature, A::OwnRule, 0, Request::DomesticTemperature, 0},
+    // lowest
+    {Request::DomesticMinTemperature, A::OwnRule, 0, Request::DomesticTemperature, 0},
     {Request::DomesticPressure, A::FirstAnswerDirected, 0, 0, 0},
-    {Request::DomesticRequiredPressure, A::OwnRule, 0, 0, 0},      // stopping maximum, -998 when nothing answers
-    {Request::WaterHeatFactor, A::Direct, 0, 0, 0},       // heat factor of water
-    {Request::WaterDensity, A::Direct, 0, 0, 0},       // density of water
-    {Request::WaterSpecificVolume, A::Direct, 0, 0, 0},       // specific volume of water
-    {Request::DomesticSpecificGravity, A::Direct, 0, 0, 0},       // specific gravity of water
-    {Request::WaterViscosity, A::Direct, 0, 0, 0},       // viscosity of water
-    {Request::DomesticFlow, A::OwnRule, 0, Request::DomesticFlow, 0}, // largest domestic flow
-    {Request::RecirculationFlow, A::OwnRule, 0, Request::RecirculationFlow, 0}, // largest answer
+    // stopping maximum, -998 when nothing answers
+    {Request::DomesticRequiredPressure, A::OwnRule, 0, 0, 0},
+    // heat factor of water
+    {Request::WaterHeatFactor, A::Direct, 0, 0, 0},
+    // density of water
+    {Request::WaterDensity, A::Direct, 0, 0, 0},
+    // specific volume of water
+    {Request::WaterSpecificVolume, A::Direct, 0, 0, 0},
+    // specific gravity of water
+    {Request::DomesticSpecificGravity, A::Direct, 0, 0, 0},
+    // viscosity of water
+    {Request::WaterViscosity, A::Direct, 0, 0, 0},
+    // largest domestic flow
+    {Request::DomesticFlow, A::OwnRule, 0, Request::DomesticFlow, 0},
+    // largest answer
+    {Request::RecirculationFlow, A::OwnRule, 0, Request::RecirculationFlow, 0},
     {Request::DomesticFactoredFlow, A::FirstAnswerDirected, 0, 0, 0},
     {Request::DomesticFactoredFlowOut, A::FirstAnswerDirected, 0, 0, 0},
     {Request::DomesticFlowPair, A::OwnRule, 0, Request::DomesticFlow, Request::DomesticFactoredFlowOut},
     {Request::FixtureConnectionSize, A::StoppingMaximum, 0, 0, 0},
-    {Request::DomesticConnectedSize, A::OwnRule, 0, Request::DomesticNominalSize, Request::DomesticInsideDiameter}, // largest value of the domestic pipes reached
-    {Request::DomesticAdjacentPipeSize, A::SmallestAdjacentPipe, 0, Request::DomesticNominalSize, Request::DomesticInsideDiameter},
+    // largest value of the domestic pipes reached
+    {Request::DomesticConnectedSize, A::OwnRule, 0, Request::DomesticNominalSize, Request::DomesticInsideDiameter},
+    {Request::DomesticAdjacentPipeSize, A::SmallestAdjacentPipe, 0, Request::DomesticNominalSize,
+     Request::DomesticInsideDiameter},
     {Request::DomesticConnectionSizeProposal, A::SmallestAdjacentPipe, 0, Request::DomesticPreviousSize, 0},
-    {Request::DomesticPipeCalculation, A::OwnRule, 0, 0, 0},      // smallest positive pipe calculation
-    {Request::DomesticVolumeByMajor, A::OwnRule, 0, Request::DomesticVolume, 0}, // sums split by major components
-    {Request::DomesticVolumeListingByMajor, A::OwnRule, 0, Request::DomesticVolumeListing, 0}, // records split by major components
+    // smallest positive pipe calculation
+    {Request::DomesticPipeCalculation, A::OwnRule, 0, 0, 0},
+    // sums split by major components
+    {Request::DomesticVolumeByMajor, A::OwnRule, 0, Request::DomesticVolume, 0},
+    // records split by major components
+    {Request::DomesticVolumeListingByMajor, A::OwnRule, 0, Request::DomesticVolumeListing, 0},
     {Request::DomesticNominalSize, A::FirstConnectorAnswer, 0, 0, 0},
     {Request::DomesticInsideDiameter, A::FirstConnectorAnswer, 0, 0, 0},
     {Request::WaterHardness, A::FirstAnswer, 0, 0, 0},
     {Request::DrainPortData, A::FirstAnswer, 0, 0, 0},
     {Request::DrainClass, A::FirstAnswer, 0, 0, 0},
     {Request::DrainService, A::FirstAnswer, 0, 0, 0},
-    {Request::DrainFixtureUnits, A::OwnRule, 0, 0, 0}, // drain fixture-unit collection
+    // drain fixture-unit collection
+    {Request::DrainFixtureUnits, A::OwnRule, 0, 0, 0},
     {Request::DrainSize, A::StoppingMaximum, 0, 0, 0},
     {Request::VentSize, A::StoppingMaximum, 0, 0, 0},
-    {Request::DrainConnectedSize, A::OwnRule, 0, Request::DrainNominalSize, Request::DrainInsideDiameter}, // largest value of the drain pipes reached
-    {Request::DrainAdjacentPipeSize, A::SmallestAdjacentPipe, 0, Request::DrainNominalSize, Request::DrainInsideDiameter},
-    {Request::DrainPipeSizeMaximum, A::OwnRule, 0, 0, 0},      // stopping maximum over drain pipes
-    {Request::DevelopedLength, A::OwnRule, 0, Request::DrainService, 0}, // connectors' sum; components pass by their 0x0C02 byte
+    // largest value of the drain pipes reached
+    {Request::DrainConnectedSize, A::OwnRule, 0, Request::DrainNominalSize, Request::DrainInsideDiameter},
+    {Request::DrainAdjacentPipeSize, A::SmallestAdjacentPipe, 0, Request::DrainNominalSize,
+     Request::DrainInsideDiameter},
+    // stopping maximum over drain pipes
+    {Request::DrainPipeSizeMaximum, A::OwnRule, 0, 0, 0},
+    // connectors' sum; components pass by their DrainService byte
+    {Request::DevelopedLength, A::OwnRule, 0, Request::DrainService, 0},
     {Request::DrainNominalSize, A::FirstConnectorAnswer, 0, 0, 0},
 };
 

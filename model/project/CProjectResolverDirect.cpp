@@ -151,7 +151,8 @@ double SteamProperty(const CProject& project, int kind, double value)
         if (!(project.m_WaterDensity60F > 0.0))
             return 0.0;
         const double pressure = value / project.m_WaterDensity60F;
-        return kind == Request::LiquidDensityRatio ? GetSteamLiquidDensity(pressure, site) : GetSteamVapourDensity(pressure, site);
+        return kind == Request::LiquidDensityRatio ? GetSteamLiquidDensity(pressure, site)
+                                                   : GetSteamVapourDensity(pressure, site);
     }
     case Request::LiquidViscosity:
         return GetSteamLiquidViscosity(value, site);

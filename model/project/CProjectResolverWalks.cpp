@@ -1029,7 +1029,8 @@ int AirSystemType(const CComponent* component)
         if (c->m_ClassTag != ClassTag::Hood && c->m_ClassTag != ClassTag::Louver)
             return -1;
         BYTE type = 0;
-        const BYTE status = const_cast<CComponent*>(c)->AnswerPathRequest(&type, CodeOf(Request::AirTerminalRole, 0), 0);
+        const BYTE status =
+            const_cast<CComponent*>(c)->AnswerPathRequest(&type, CodeOf(Request::AirTerminalRole, 0), 0);
         return IsAnswer(status) ? static_cast<int>(type) : -1;
     };
     const int own = asked(component);
@@ -1047,7 +1048,9 @@ void AirSystemTypeTest(Walk& walk)
 {
     const int kind = walk.request.GetKind();
     bool a = false, b = false, c = false, e = false;
-    const auto stopsEarly = [&] { return kind == Request::AirSystemTypeA ? b : kind == Request::AirSystemTypeC ? e : (b || c); };
+    const auto stopsEarly = [&] {
+        return kind == Request::AirSystemTypeA ? b : kind == Request::AirSystemTypeC ? e : (b || c);
+    };
     walk.FirstStep(AllDirections);
     for (INT_PTR i = walk.startCount; i < walk.path.GetSize() && !stopsEarly(); ++i) {
         const int handle = walk.path[i];
@@ -1076,7 +1079,9 @@ void AirSystemTypeTest(Walk& walk)
         for (INT_PTR s = 0; s < walk.startCount; ++s)
             c = c || (last == walk.path[s]);
     }
-    const bool answer = kind == Request::AirSystemTypeA ? (a && !b) : kind == Request::AirSystemTypeC ? (c && !e) : (e && !b && !c);
+    const bool answer = kind == Request::AirSystemTypeA   ? (a && !b)
+                        : kind == Request::AirSystemTypeC ? (c && !e)
+                                                          : (e && !b && !c);
     if (answer) {
         walk.request.SetResultByte(0, 1);
         walk.request.SetResultStatus(0, Determined);
