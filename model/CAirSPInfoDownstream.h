@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/CMyArray.h"
+#include "model/project/RequestNames.h"
 #include "platform/core/Types.h"
 
 class CComponent;
@@ -13,7 +14,7 @@ class CProject;
 
 class CAirSPInfoDownstream {
 public:
-    static constexpr int InfoRequest = 0x0237; // the downstream info owned at a port
+    static constexpr int InfoRequest = Request::DownstreamStaticInfo; // the downstream info owned at a port
 
     class CPath {
     public:

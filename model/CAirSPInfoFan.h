@@ -7,6 +7,7 @@
 #pragma once
 
 #include "model/CMyArray.h"
+#include "model/project/RequestNames.h"
 #include "platform/core/Types.h"
 
 class CComponent;
@@ -15,10 +16,10 @@ class CProject;
 
 class CAirSPInfoFan {
 public:
-    static constexpr int TerminalRoleRequest = 0x021B;   // two bytes: role code, kind code (no season)
+    static constexpr int TerminalRoleRequest = Request::AirTerminalRole; // two bytes: role code, kind code (no season)
     static constexpr int StaticPressureRequest = 0x022A; // an object's contribution (double); 1 not summed
     static constexpr int SummaryRequest = 0x022B;        // an object adds its line to the summary
-    static constexpr int InfoRequest = 0x0236;           // the fan info owned at a port
+    static constexpr int InfoRequest = Request::FanStaticPressureInfo; // the fan info owned at a port
 
     class CPath {
     public:

@@ -8,6 +8,7 @@
 #include "model/CConnector.h"
 #include "model/project/CProject.h"
 #include "model/ConnectionTypes.h"
+#include "model/project/RequestNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,8 +23,8 @@ constexpr double PortHitDistance = 0.1;
 
 // Path-request kinds the walks ask, shifted into the request code's high word; the season is
 // added in the low word.
-constexpr int SteamPathRequest = 0x0800 << 16;
-constexpr int DrainageClassRequest = 0x0C01 << 16;
+constexpr int SteamPathRequest = Request::SteamFlow << 16;
+constexpr int DrainageClassRequest = Request::DrainClass << 16;
 // Status bit of a path request: the circuit is closed at the component.
 constexpr BYTE PathClosed = 8;
 

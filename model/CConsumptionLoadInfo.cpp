@@ -2,6 +2,7 @@
 
 #include "model/CComponent.h"
 #include "model/CDoubleSeasonsStringInfo.h"
+#include "model/project/RequestNames.h"
 #include "platform/core/CString.h"
 
 #include <algorithm>
@@ -300,7 +301,7 @@ void CConsumptionLoadInfo::GetPassingFlow(double& flow, BYTE& status) const
         if (!asked)
             continue;
         double answer = 0.0;
-        const BYTE s = asked->AnswerPathRequest(&answer, 0x0600 << 16 | (m_Season & 0xFFFF), port);
+        const BYTE s = asked->AnswerPathRequest(&answer, Request::Flow << 16 | (m_Season & 0xFFFF), port);
         if (s == 8 || s == 1)
             continue;
         flow += answer * e.m_Fraction;

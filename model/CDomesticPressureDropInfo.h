@@ -6,6 +6,7 @@
 #pragma once
 
 #include "model/CMyArray.h"
+#include "model/project/RequestNames.h"
 #include "platform/core/Types.h"
 
 class CComponent;
@@ -14,10 +15,11 @@ class CProject;
 
 class CDomesticPressureDropInfo {
 public:
-    static constexpr int CompareRequest = 0x0B02;      // the per-season value compared when open paths are trimmed
+    static constexpr int CompareRequest =
+        Request::DomesticSystemFlow;                   // the per-season value compared when open paths are trimmed
     static constexpr int PressureDropRequest = 0x0B0D; // an object's pressure drop (double); 1 not summed, 8 stop
     static constexpr int SummaryRequest = 0x0B0E;      // an object adds its line to a pressure-drop summary
-    static constexpr int InfoRequest = 0x0B17;         // the domestic info owned at a port
+    static constexpr int InfoRequest = Request::PressureDropInfo; // the domestic info owned at a port
 
     class CPath {
     public:

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "model/CMyArray.h"
+#include "model/project/RequestNames.h"
 #include "platform/core/Types.h"
 
 class CComponent;
@@ -20,10 +21,13 @@ class CProjectDispObj;
 class CHydronicHeadInfo {
 public:
     // Request kinds of the head paths.
-    static constexpr int FlowRequest = 0x0601;     // the owner's flow (double) at port B
-    static constexpr int HeadLossRequest = 0x060B; // an object's head loss on the path (double); 1 not summed, 8 stop
-    static constexpr int SummaryRequest = 0x060C;  // an object adds its line to a head-loss summary list
-    static constexpr int HeadInfoRequest = 0x0615; // the head info a component owns at a port (CHydronicHeadInfo*)
+    static constexpr int FlowRequest = Request::SystemFlow; // the owner's flow (double) at port B
+    // an object's head loss on the path (double); 1 not summed, 8 stop
+    static constexpr int HeadLossRequest = Request::HeadLoss;
+    // an object adds its line to a head-loss summary list
+    static constexpr int SummaryRequest = Request::HeadLossListing;
+    // the head info a component owns at a port (CHydronicHeadInfo*)
+    static constexpr int HeadInfoRequest = Request::HeadInfo;
 
     // One traced path with its sums. Owned by a path array.
     class CPath {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "model/CMyArray.h"
+#include "model/project/RequestNames.h"
 #include "platform/core/Types.h"
 
 class CComponent;
@@ -15,7 +16,7 @@ class CSteamBackPressureInfo {
 public:
     static constexpr int BackPressureRequest = 0x080A; // an object's contribution (double); 1 not summed
     static constexpr int SummaryRequest = 0x080B;      // an object adds its line to the summary
-    static constexpr int InfoRequest = 0x0817;         // the back-pressure info owned there
+    static constexpr int InfoRequest = Request::SteamBackPressureInfo; // the back-pressure info owned there
 
     class CPath {
     public:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/CMyArray.h"
+#include "model/project/RequestNames.h"
 #include "platform/core/Types.h"
 
 class CComponent;
@@ -11,9 +12,9 @@ class CProject;
 
 class CSteamDripTrapFlowInfo {
 public:
-    static constexpr int FlowRequest = 0x0811;    // an object's condensate flow (double); 1 not summed
-    static constexpr int SummaryRequest = 0x0812; // an object adds its line to the summary
-    static constexpr int InfoRequest = 0x0818;    // the drip-trap info owned there
+    static constexpr int FlowRequest = 0x0811;                    // an object's condensate flow (double); 1 not summed
+    static constexpr int SummaryRequest = 0x0812;                 // an object adds its line to the summary
+    static constexpr int InfoRequest = Request::DripTrapFlowInfo; // the drip-trap info owned there
 
     class CPath {
     public:

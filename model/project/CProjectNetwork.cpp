@@ -9,6 +9,7 @@
 #include "model/CPhysicalConnection.h"
 #include "model/CTee.h"
 #include "model/project/CProjectObjectIndex.h"
+#include "model/project/RequestNames.h"
 #include "platform/core/Exceptions.h"
 
 #include <algorithm>
@@ -550,9 +551,12 @@ void CProject::FindPathCircuits()
         DWORD bit;
         int kind;
     } Circuits[] = {
-        {CircuitFlag::HydronicHead, 0x0615},      {CircuitFlag::DomesticPressureDrop, 0x0B17},
-        {CircuitFlag::FanStaticPressure, 0x0236}, {CircuitFlag::DownstreamStatic, 0x0237},
-        {CircuitFlag::SteamBackPressure, 0x0817}, {CircuitFlag::DripTrapFlow, 0x0818},
+        {CircuitFlag::HydronicHead, Request::HeadInfo},
+        {CircuitFlag::DomesticPressureDrop, Request::PressureDropInfo},
+        {CircuitFlag::FanStaticPressure, Request::FanStaticPressureInfo},
+        {CircuitFlag::DownstreamStatic, Request::DownstreamStaticInfo},
+        {CircuitFlag::SteamBackPressure, Request::SteamBackPressureInfo},
+        {CircuitFlag::DripTrapFlow, Request::DripTrapFlowInfo},
     };
     for (CComponent* component : m_ComponentArray) {
         component->PreparePathCalculation();

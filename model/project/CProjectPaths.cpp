@@ -6,6 +6,7 @@
 #include "model/CComponent.h"
 #include "model/CConnectInfo.h"
 #include "model/CConnector.h"
+#include "model/project/RequestNames.h"
 #include "platform/core/Exceptions.h"
 
 namespace {
@@ -155,6 +156,6 @@ bool CProject::IsFlowBoundaryAt(CComponent* component, int port)
     if (!component)
         return false;
     double flow = 0.0;
-    const BYTE status = component->AnswerPathRequest(&flow, 0x0600 << 16, port);
+    const BYTE status = component->AnswerPathRequest(&flow, Request::Flow << 16, port);
     return status != 1 && status != 8;
 }

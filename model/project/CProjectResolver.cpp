@@ -7,6 +7,7 @@
 #include "model/CConnectInfo.h"
 #include "model/CUpdateInfo.h"
 #include "model/project/RequestKinds.h"
+#include "model/project/RequestNames.h"
 #include "model/project/ResolverAnswers.h"
 
 #include <algorithm>
@@ -25,192 +26,294 @@ constexpr BYTE Along = RequestFlag::FlowDirectionOnly;
 // kind than the request's, askedKind names it (and secondKind the kind asked next of the same
 // object).
 constexpr RequestKind Kinds[] = {
-    {0x0004, A::FirstAnswerWithHosts, 0, 0, 0},
-    {0x0005, A::FirstAnswerWithHosts, 0, 0, 0},
-    {0x0006, A::Direct, 0, 0, 0},            // motor supply: container chain, then the project's by motor size
-    {0x0007, A::Direct, 0, 0, 0},            // "Motor, Large, Voltage/Phase"
-    {0x0008, A::Direct, 0, 0, 0},            // "Motor, Small, Voltage/Phase"
-    {0x0009, A::Direct, 0, 0, 0},            // "Voltage/Phase, Energy Recovery, Air-to-Air"
-    {0x000A, A::Direct, 0, 0, 0},            // "Motor, Fan Coil, Voltage/Phase"
-    {0x000B, A::Direct, 0, 0, 0},            // "Voltage/Phase, Heat Pump, Fluid-to-Air"
-    {0x000C, A::Direct, 0, 0, 0},            // "Voltage/Phase, Terminal Unit, Single Duct, Electric Coil"
-    {0x000D, A::Direct, 0, 0, 0},            // "Voltage/Phase, Terminal Unit, Fan Powered"
-    {0x000E, A::Direct, 0, 0, 0},            // "Voltage/Phase, Terminal Unit, Fan Powered, Electric Coil"
-    {0x000F, A::Direct, 0, 0, 0},            // "Voltage/Phase, Unit Heater"
-    {0x0200, A::OwnRule, 0, 0x020B, 0x020C}, // objects of the class in argument 0
-    {0x0201, A::FirstAnswerWithHosts, 0, 0, 0},
-    {0x0202, A::StoppingSum, 0, 0, 0},
-    {0x0203, A::StoppingSum, 0, 0, 0},
-    {0x0204, A::OwnRule, 0, 0, 0}, // air-system type tests
-    {0x0205, A::OwnRule, 0, 0, 0},
-    {0x0206, A::OwnRule, 0, 0, 0},
-    {0x0207, A::OwnRule, 0, 0, 0}, // any true answer before a space or a fan
-    {0x0209, A::OwnRule, 0, 0, 0}, // beyond the fans met at their port 1
-    {0x020A, A::OwnRule, 0, 0, 0}, // an air component of type 6
-    {0x020B, A::StoppingSum, 0, 0, 0},
-    {0x020D, A::FirstAnswer, 0, 0, 0},
-    {0x020F, A::StoppingSum, 0, 0, 0},
-    {0x0210, A::StoppingSum, 0, 0, 0},
-    {0x0211, A::StoppingSum, 0, 0, 0},
-    {0x0212, A::OwnRule, 0, 0x0211, 0}, // tags of the objects that answer 0x0211
-    {0x0213, A::StoppingSum, 0, 0, 0},
-    {0x0214, A::StoppingSum, 0, 0, 0},
-    {0x0215, A::StoppingSum, 0, 0, 0},
-    {0x0216, A::OwnRule, 0, 0x0218, 0x0219},
-    {0x0217, A::OwnRule, 0, 0x0218, 0x0219},
-    {0x0218, A::FirstAnswer, 0, 0, 0},
-    {0x0219, A::FirstAnswer, 0, 0, 0},
-    {0x021A, A::FirstAnswer, 0, 0, 0},
-    {0x021B, A::FirstAnswer, 0, 0, 0},
-    {0x021C, A::FirstAnswer, NoTest, 0, 0},
-    {0x021D, A::FirstAnswer, NoTest, 0, 0},
-    {0x021F, A::OwnRule, 0, 0, 0}, // the air state with the highest dry bulb
-    {0x0220, A::OwnRule, 0, 0, 0}, // the lowest
-    {0x0221, A::OwnRule, 0, 0, 0}, // first air state, spaces end a branch
-    {0x0222, A::OwnRule, 0, 0, 0},
-    {0x0223, A::OwnRule, 0, 0, 0},
-    {0x0224, A::OwnRule, 0, 0, 0}, // the same, written into result 0
-    {0x0225, A::OwnRule, 0, 0, 0},
-    {0x0226, A::Direct, 0, 0, 0},  // air heat factor
-    {0x0227, A::Direct, 0, 0, 0},  // cp of air
-    {0x0228, A::Direct, 0, 0, 0},  // fan static-pressure record
-    {0x0229, A::Direct, 0, 0, 0},  // downstream static-pressure record
-    {0x022D, A::OwnRule, 0, 0, 0}, // smallest adjacent duct
-    {0x022E, A::OwnRule, 0, 0, 0}, // largest adjacent duct
-    {0x022F, A::OwnRule, 0, 0, 0}, // first answer of the first step
-    {0x02EC, A::PassingSum, 0, 0, 0},
-    {0x02ED, A::OwnRule, 0, 0x02EE, 0x02EF}, // two passing sums
-    {0x02FF, A::PassingSum, 0, 0, 0},
-    {0x0300, A::OwnRule, 0, 0, 0}, // every hydronic pipe passes the pipe test
-    {0x0301, A::OwnRule, 0, 0, 0}, // relief valve in the network
-    {0x0302, A::OwnRule, 0, 0, 0}, // glycol feed system in the network
-    {0x0303, A::NetworkMaximum, 0, 0, 0},
-    {0x0304, A::NetworkMaximum, 0, 0, 0},
-    {0x0305, A::FirstAnswerDirected, 0, 0, 0},
-    {0x0306, A::FirstAnswerDirected, 0, 0, 0},
-    {0x0307, A::OwnRule, 0, 0, 0}, // load-info collection
-    {0x0308, A::OwnRule, 0, 0, 0},
-    {0x0400, A::OwnRule, 0, 0x0501, 0x0401}, // supply temperature with the loads it serves
-    {0x0401, A::OwnRule, 0, 0, 0},           // loads in series
-    {0x0500, A::OwnRule, 0, 0, 0},           // fluid of the network, cached
-    {0x0501, A::OwnRule, NoTest, 0, 0},      // first temperature, limited
-    {0x0502, A::OwnRule, 0, 0x0501, 0},      // highest temperature of the network, cached
-    {0x0503, A::OwnRule, 0, 0x0501, 0},      // lowest
-    {0x0504, A::Direct, 0, 0, 0},            // heat factor of a fluid
-    {0x0505, A::Direct, 0, 0, 0},            // specific heat
-    {0x0506, A::Direct, 0, 0, 0},            // density
-    {0x0507, A::Direct, 0, 0, 0},            // specific volume
-    {0x0508, A::Direct, 0, 0, 0},            // specific gravity
-    {0x0509, A::Direct, 0, 0, 0},            // viscosity
-    {0x0600, A::OwnRule, 0, 0x0600, 0},      // largest flow
-    {0x0602, A::FirstAnswerDirected, 0, 0, 0},
-    {0x0603, A::FirstAnswerDirected, 0, 0, 0},
-    {0x0604, A::OwnRule, 0, 0x0600, 0x0603}, // largest flow with its 0x0603
-    {0x0605, A::OwnRule, 0, 0x0611, 0x0612}, // largest value of the hydronic pipes reached
-    {0x0606, A::SmallestAdjacentPipe, 0, 0x0611, 0x0612},
-    {0x0607, A::SmallestAdjacentPipe, 0, 0x0613, 0},
-    {0x0608, A::OwnRule, 0, 0, 0},      // smallest positive pipe calculation
-    {0x0609, A::OwnRule, 0, 0x060D, 0}, // sum over the objects of a class
-    {0x060A, A::OwnRule, 0, 0, 0},      // sum of the connectors up to a class
-    {0x060F, A::OwnRule, 0, 0x060D, 0}, // sums split by major components
-    {0x0610, A::OwnRule, 0, 0x060E, 0}, // records split by major components
-    {0x0611, A::FirstConnectorAnswer, 0, 0, 0},
-    {0x0612, A::FirstConnectorAnswer, 0, 0, 0},
-    {0x0614, A::FirstAnswer, 0, 0, 0},
-    {0x0616, A::PassingSum, 0, 0, 0},
-    {0x0617, A::StoppingMaximum, NoTest | Along, 0, 0},
-    {0x0618, A::OwnRule, 0, 0, 0}, // texts joined with a slash
-    {0x0700, A::OwnRule, 0, 0, 0}, // count of two-way control valves of mode 1
-    {0x0701, A::OwnRule, 0, 0, 0}, // relief valve and two-way control valve
-    {0x0702, A::FirstAnswer, 0, 0, 0},
-    {0x0703, A::FirstAnswer, 0, 0, 0},
-    {0x0704, A::OwnRule, 0, 0, 0}, // first answer through steam pipes of one classification
-    {0x0705, A::OwnRule, 0, 0, 0},
-    {0x0706, A::FirstAnswerDirected, 0, 0, 0},
-    {0x0707, A::NetworkMaximum, 0, 0, 0},
-    {0x0708, A::OwnRule, 0, 0, 0}, // stopping maximum, -998 when nothing answers
-    {0x0709, A::FirstAnswerDirected, 0, 0, 0},
-    {0x070A, A::FirstAnswerDirected, 0, 0, 0},
-    {0x070B, A::OwnRule, 0, 0, 0}, // load-info collection, stopping
-    {0x070C, A::OwnRule, 0, 0, 0}, // steam loads in series
-    {0x070D, A::FirstAnswerDirected, 0, 0, 0},
-    {0x070E, A::FirstAnswerDirected, NoTest | RequestFlag::UnsetAsDetermined, 0, 0},
-    {0x070F, A::Direct, 0, 0, 0}, // saturation temperature
-    {0x0710, A::Direct, 0, 0, 0}, // latent heat
-    {0x0711, A::Direct, 0, 0, 0}, // hf
-    {0x0712, A::Direct, 0, 0, 0}, // hg
-    {0x0713, A::Direct, 0, 0, 0}, // density of saturated liquid
-    {0x0714, A::Direct, 0, 0, 0}, // density of saturated vapour
-    {0x0715, A::Direct, 0, 0, 0}, // the same at argument / reference water density
-    {0x0716, A::Direct, 0, 0, 0},
-    {0x0717, A::Direct, 0, 0, 0}, // viscosity of saturated liquid
-    {0x0718, A::Direct, 0, 0, 0}, // viscosity of saturated vapour
-    {0x0719, A::StoppingMaximum, NoTest | Along, 0, 0},
-    {0x0800, A::OwnRule, 0, 0x0800, 0}, // largest steam flow
-    {0x0801, A::FirstAnswerDirected, 0, 0, 0},
-    {0x0802, A::FirstAnswerDirected, 0, 0, 0},
-    {0x0803, A::OwnRule, 0, 0x0800, 0x0802},
-    {0x0804, A::OwnRule, 0, 0x080D, 0x080E}, // largest value of the steam pipes reached
-    {0x0805, A::SmallestAdjacentPipe, 0, 0x080D, 0x080E},
-    {0x0806, A::SmallestAdjacentPipe, 0, 0x080F, 0},
-    {0x0807, A::OwnRule, 0, 0, 0}, // smallest positive pipe calculation
-    {0x0808, A::OwnRule, 0, 0, 0}, // steam pipe calculation
-    {0x0809, A::Direct, 0, 0, 0},  // steam back-pressure record
-    {0x080C, A::PassingSum, NoTest | RequestFlag::EachObjectOnce | RequestFlag::KeepUnset, 0, 0},
-    {0x080D, A::FirstConnectorAnswer, 0, 0, 0},
-    {0x0810, A::Direct, 0, 0, 0}, // steam drip-trap flow record
-    {0x0813, A::PassingSum, 0, 0, 0},
-    {0x0814, A::PassingSum, 0, 0, 0},
-    {0x0815, A::FirstAnswer, 0, 0, 0},
-    {0x0816, A::OwnRule, 0, 0x0800, 0}, // passing maximum of the 0x0800 answers
-    {0x0900, A::FirstAnswer, 0, 0, 0},
-    {0x0901, A::FirstAnswer, 0, 0, 0},
-    {0x0902, A::FirstAnswer, 0, 0, 0},
-    {0x0903, A::OwnRule, 0, 0, 0}, // every domestic pipe passes the pipe test
-    {0x0904, A::OwnRule, 0, 0, 0}, // relief valve in the network
-    {0x0905, A::OwnRule, 0, 0, 0}, // adjacent domestic pipe of classification 3
-    {0x0906, A::NetworkMaximum, 0, 0, 0},
-    {0x0907, A::NetworkMaximum, 0, 0, 0},
-    {0x0908, A::FirstAnswerDirected, 0, 0, 0},
-    {0x0909, A::FirstAnswerDirected, 0, 0, 0},
-    {0x090A, A::OwnRule, 0, 0, 0},      // domestic fixture-unit collection
-    {0x090B, A::OwnRule, 0, 0, 0},      // load-info collection
-    {0x0A00, A::OwnRule, NoTest, 0, 0}, // first temperature, limited
-    {0x0A01, A::OwnRule, 0, 0x0A00, 0}, // highest domestic temperature, cached
-    {0x0A02, A::OwnRule, 0, 0x0A00, 0}, // lowest
-    {0x0A03, A::FirstAnswerDirected, 0, 0, 0},
-    {0x0A04, A::OwnRule, 0, 0, 0},      // stopping maximum, -998 when nothing answers
-    {0x0A05, A::Direct, 0, 0, 0},       // heat factor of water
-    {0x0A07, A::Direct, 0, 0, 0},       // density of water
-    {0x0A08, A::Direct, 0, 0, 0},       // specific volume of water
-    {0x0A09, A::Direct, 0, 0, 0},       // specific gravity of water
-    {0x0A0A, A::Direct, 0, 0, 0},       // viscosity of water
-    {0x0B00, A::OwnRule, 0, 0x0B00, 0}, // largest domestic flow
-    {0x0B01, A::OwnRule, 0, 0x0B01, 0}, // largest answer
-    {0x0B03, A::FirstAnswerDirected, 0, 0, 0},
-    {0x0B04, A::FirstAnswerDirected, 0, 0, 0},
-    {0x0B05, A::OwnRule, 0, 0x0B00, 0x0B04},
-    {0x0B06, A::StoppingMaximum, 0, 0, 0},
-    {0x0B07, A::OwnRule, 0, 0x0B13, 0x0B14}, // largest value of the domestic pipes reached
-    {0x0B08, A::SmallestAdjacentPipe, 0, 0x0B13, 0x0B14},
-    {0x0B09, A::SmallestAdjacentPipe, 0, 0x0B15, 0},
-    {0x0B0A, A::OwnRule, 0, 0, 0},      // smallest positive pipe calculation
-    {0x0B11, A::OwnRule, 0, 0x0B0F, 0}, // sums split by major components
-    {0x0B12, A::OwnRule, 0, 0x0B10, 0}, // records split by major components
-    {0x0B13, A::FirstConnectorAnswer, 0, 0, 0},
-    {0x0B14, A::FirstConnectorAnswer, 0, 0, 0},
-    {0x0B19, A::FirstAnswer, 0, 0, 0},
-    {0x0C00, A::FirstAnswer, 0, 0, 0},
-    {0x0C01, A::FirstAnswer, 0, 0, 0},
-    {0x0C02, A::FirstAnswer, 0, 0, 0},
-    {0x0C03, A::OwnRule, 0, 0, 0}, // drain fixture-unit collection
-    {0x0D00, A::StoppingMaximum, 0, 0, 0},
-    {0x0D01, A::StoppingMaximum, 0, 0, 0},
-    {0x0D02, A::OwnRule, 0, 0x0D06, 0x0D07}, // largest value of the drain pipes reached
-    {0x0D03, A::SmallestAdjacentPipe, 0, 0x0D06, 0x0D07},
-    {0x0D04, A::OwnRule, 0, 0, 0},      // stopping maximum over drain pipes
-    {0x0D05, A::OwnRule, 0, 0x0C02, 0}, // connectors' sum; components pass by their 0x0C02 byte
-    {0x0D06, A::FirstConnectorAnswer, 0, 0, 0},
+    {Request::AirPassageSize, A::FirstAnswerWithHosts, 0, 0, 0},
+    {Request::CasingRecord, A::FirstAnswerWithHosts, 0, 0, 0},
+    // motor supply: container chain, then the project's by motor size
+    {Request::MotorSupply, A::Direct, 0, 0, 0},
+    // "Motor, Large, Voltage/Phase"
+    {Request::LargeMotorSupply, A::Direct, 0, 0, 0},
+    // "Motor, Small, Voltage/Phase"
+    {Request::SmallMotorSupply, A::Direct, 0, 0, 0},
+    // "Voltage/Phase, Energy Recovery, Air-to-Air"
+    {Request::EnergyRecoverySupply, A::Direct, 0, 0, 0},
+    // "Motor, Fan Coil, Voltage/Phase"
+    {Request::FanCoilMotorSupply, A::Direct, 0, 0, 0},
+    // "Voltage/Phase, Heat Pump, Fluid-to-Air"
+    {Request::HeatPumpSupply, A::Direct, 0, 0, 0},
+    // "Voltage/Phase, Terminal Unit, Single Duct, Electric Coil"
+    {Request::ElectricCoilTerminalSupply, A::Direct, 0, 0, 0},
+    // "Voltage/Phase, Terminal Unit, Fan Powered"
+    {Request::FanPoweredTerminalSupply, A::Direct, 0, 0, 0},
+    // "Voltage/Phase, Terminal Unit, Fan Powered, Electric Coil"
+    {Request::FanPoweredElectricCoilSupply, A::Direct, 0, 0, 0},
+    // "Voltage/Phase, Unit Heater"
+    {Request::UnitHeaterSupply, A::Direct, 0, 0, 0},
+    // objects of the class in argument 0
+    {Request::AirClassSearch, A::OwnRule, 0, Request::AirClassValue, Request::AirClassSecondValue},
+    {Request::EconomizerRate, A::FirstAnswerWithHosts, 0, 0, 0},
+    {Request::SpaceSensibleLoad, A::StoppingSum, 0, 0, 0},
+    {Request::SpaceLatentLoad, A::StoppingSum, 0, 0, 0},
+    // air-system type tests
+    {Request::AirSystemTypeA, A::OwnRule, 0, 0, 0},
+    {Request::AirSystemTypeC, A::OwnRule, 0, 0, 0},
+    {Request::AirSystemTypeE, A::OwnRule, 0, 0, 0},
+    // any true answer before a space or a fan
+    {Request::AirTestBeforeSpace, A::OwnRule, 0, 0, 0},
+    // beyond the fans met at their port 1
+    {Request::AirTestBeyondFans, A::OwnRule, 0, 0, 0},
+    // an air component of type 6
+    {Request::AirComponentType6, A::OwnRule, 0, 0, 0},
+    {Request::AirClassValue, A::StoppingSum, 0, 0, 0},
+    {Request::SpaceAirflow, A::FirstAnswer, 0, 0, 0},
+    {Request::ExhaustAirflow, A::StoppingSum, 0, 0, 0},
+    {Request::OutsideAirflow, A::StoppingSum, 0, 0, 0},
+    {Request::SupplyAirflow, A::StoppingSum, 0, 0, 0},
+    // tags of the objects that answer SupplyAirflow
+    {Request::SupplyAirflowTags, A::OwnRule, 0, Request::SupplyAirflow, 0},
+    {Request::ReturnAirflow, A::StoppingSum, 0, 0, 0},
+    {Request::ReliefAirflow, A::StoppingSum, 0, 0, 0},
+    {Request::TransferAirflow, A::StoppingSum, 0, 0, 0},
+    {Request::PortAirflow, A::OwnRule, 0, Request::Airflow, Request::EconomizerAirflow},
+    {Request::ComponentAirflow, A::OwnRule, 0, Request::Airflow, Request::EconomizerAirflow},
+    {Request::Airflow, A::FirstAnswer, 0, 0, 0},
+    {Request::EconomizerAirflow, A::FirstAnswer, 0, 0, 0},
+    {Request::AirStream, A::FirstAnswer, 0, 0, 0},
+    {Request::AirTerminalRole, A::FirstAnswer, 0, 0, 0},
+    {Request::HeatingDeviceCount, A::FirstAnswer, NoTest, 0, 0},
+    {Request::CoolingDeviceCount, A::FirstAnswer, NoTest, 0, 0},
+    // the air state with the highest dry bulb
+    {Request::HighestAirState, A::OwnRule, 0, 0, 0},
+    // the lowest
+    {Request::LowestAirState, A::OwnRule, 0, 0, 0},
+    // first air state, spaces end a branch
+    {Request::SpaceAirState, A::OwnRule, 0, 0, 0},
+    {Request::EnteringAirState, A::OwnRule, 0, 0, 0},
+    {Request::RoomAirState, A::OwnRule, 0, 0, 0},
+    // the same, written into result 0
+    {Request::PortAirState, A::OwnRule, 0, 0, 0},
+    {Request::PortAirStateCopy, A::OwnRule, 0, 0, 0},
+    // air heat factor
+    {Request::AirHeatFactor, A::Direct, 0, 0, 0},
+    // cp of air
+    {Request::AirSpecificHeat, A::Direct, 0, 0, 0},
+    // fan static-pressure record
+    {Request::FanStaticPressure, A::Direct, 0, 0, 0},
+    // downstream static-pressure record
+    {Request::DownstreamStaticPressure, A::Direct, 0, 0, 0},
+    // smallest adjacent duct
+    {Request::SmallestAdjacentDuct, A::OwnRule, 0, 0, 0},
+    // largest adjacent duct
+    {Request::LargestAdjacentDuct, A::OwnRule, 0, 0, 0},
+    // first answer of the first step
+    {Request::DuctShape, A::OwnRule, 0, 0, 0},
+    {Request::RecoveryLoad, A::PassingSum, 0, 0, 0},
+    // two passing sums
+    {Request::CoolingRecoveryLoads, A::OwnRule, 0, Request::CoolingRecoveryTotal, Request::CoolingRecoverySensible},
+    {Request::FlashSteamAvailable, A::PassingSum, 0, 0, 0},
+    // every hydronic pipe passes the pipe test
+    {Request::PipingTest, A::OwnRule, 0, 0, 0},
+    // relief valve in the network
+    {Request::HydronicReliefValve, A::OwnRule, 0, 0, 0},
+    // glycol feed system in the network
+    {Request::GlycolFeed, A::OwnRule, 0, 0, 0},
+    {Request::SystemPressure, A::NetworkMaximum, 0, 0, 0},
+    {Request::MaximumWorkingPressure, A::NetworkMaximum, 0, 0, 0},
+    {Request::FlowShare, A::FirstAnswerDirected, 0, 0, 0},
+    {Request::FlowFactor, A::FirstAnswerDirected, 0, 0, 0},
+    // load-info collection
+    {Request::HeatingLoads, A::OwnRule, 0, 0, 0},
+    {Request::CoolingLoads, A::OwnRule, 0, 0, 0},
+    // supply temperature with the loads it serves
+    {Request::ReturnTemperature, A::OwnRule, 0, Request::Temperature, Request::Loads},
+    // loads in series
+    {Request::Loads, A::OwnRule, 0, 0, 0},
+    // fluid of the network, cached
+    {Request::Fluid, A::OwnRule, 0, 0, 0},
+    // first temperature, limited
+    {Request::Temperature, A::OwnRule, NoTest, 0, 0},
+    // highest temperature of the network, cached
+    {Request::DesignTemperature, A::OwnRule, 0, Request::Temperature, 0},
+    // lowest
+    {Request::MinimumTemperature, A::OwnRule, 0, Request::Temperature, 0},
+    // heat factor of a fluid
+    {Request::HeatFactor, A::Direct, 0, 0, 0},
+    // specific heat
+    {Request::SpecificHeat, A::Direct, 0, 0, 0},
+    // density
+    {Request::Density, A::Direct, 0, 0, 0},
+    // specific volume
+    {Request::SpecificVolume, A::Direct, 0, 0, 0},
+    // specific gravity
+    {Request::SpecificGravity, A::Direct, 0, 0, 0},
+    // viscosity
+    {Request::Viscosity, A::Direct, 0, 0, 0},
+    // largest flow
+    {Request::Flow, A::OwnRule, 0, Request::Flow, 0},
+    {Request::FactoredFlow, A::FirstAnswerDirected, 0, 0, 0},
+    {Request::FactoredFlowOut, A::FirstAnswerDirected, 0, 0, 0},
+    // largest flow with its FactoredFlowOut
+    {Request::FlowPair, A::OwnRule, 0, Request::Flow, Request::FactoredFlowOut},
+    // largest value of the hydronic pipes reached
+    {Request::ConnectedSize, A::OwnRule, 0, Request::NominalSize, Request::InsideDiameter},
+    {Request::AdjacentPipeSize, A::SmallestAdjacentPipe, 0, Request::NominalSize, Request::InsideDiameter},
+    {Request::ConnectionSizeProposal, A::SmallestAdjacentPipe, 0, Request::PreviousSize, 0},
+    // smallest positive pipe calculation
+    {Request::FrictionAtSize, A::OwnRule, 0, 0, 0},
+    // sum over the objects of a class
+    {Request::ClassVolume, A::OwnRule, 0, Request::Volume, 0},
+    // sum of the connectors up to a class
+    {Request::ConnectorSumToClass, A::OwnRule, 0, 0, 0},
+    // sums split by major components
+    {Request::VolumeByMajor, A::OwnRule, 0, Request::Volume, 0},
+    // records split by major components
+    {Request::VolumeListingByMajor, A::OwnRule, 0, Request::VolumeListing, 0},
+    {Request::NominalSize, A::FirstConnectorAnswer, 0, 0, 0},
+    {Request::InsideDiameter, A::FirstConnectorAnswer, 0, 0, 0},
+    {Request::Velocity, A::FirstAnswer, 0, 0, 0},
+    {Request::ApplianceMinInputLoad, A::PassingSum, 0, 0, 0},
+    {Request::ApplianceEfficiency, A::StoppingMaximum, NoTest | Along, 0, 0},
+    // texts joined with a slash
+    {Request::Callout, A::OwnRule, 0, 0, 0},
+    // count of two-way control valves of mode 1
+    {Request::ModulatingValveCount, A::OwnRule, 0, 0, 0},
+    // relief valve and two-way control valve
+    {Request::SteamReliefAndControlValve, A::OwnRule, 0, 0, 0},
+    {Request::SteamPortCode, A::FirstAnswer, 0, 0, 0},
+    {Request::SteamType, A::FirstAnswer, 0, 0, 0},
+    // first answer through steam pipes of one classification
+    {Request::BeforeTrapReturnSize, A::OwnRule, 0, 0, 0},
+    {Request::BlowdownSize, A::OwnRule, 0, 0, 0},
+    {Request::MakeUpWaterTemperature, A::FirstAnswerDirected, 0, 0, 0},
+    {Request::SteamSystemPressure, A::NetworkMaximum, 0, 0, 0},
+    // stopping maximum, -998 when nothing answers
+    {Request::SteamPressureMaximum, A::OwnRule, 0, 0, 0},
+    {Request::SteamFlowShare, A::FirstAnswerDirected, 0, 0, 0},
+    {Request::SteamFactor, A::FirstAnswerDirected, 0, 0, 0},
+    // load-info collection, stopping
+    {Request::SteamLoads, A::OwnRule, 0, 0, 0},
+    // steam loads in series
+    {Request::SteamLoadsInSeries, A::OwnRule, 0, 0, 0},
+    {Request::UpstreamSteamPressure, A::FirstAnswerDirected, 0, 0, 0},
+    {Request::DownstreamSteamPressure, A::FirstAnswerDirected, NoTest | RequestFlag::UnsetAsDetermined, 0, 0},
+    // saturation temperature
+    {Request::SaturationTemperature, A::Direct, 0, 0, 0},
+    // latent heat
+    {Request::LatentHeat, A::Direct, 0, 0, 0},
+    // hf
+    {Request::LiquidEnthalpy, A::Direct, 0, 0, 0},
+    // hg
+    {Request::VapourEnthalpy, A::Direct, 0, 0, 0},
+    // density of saturated liquid
+    {Request::LiquidDensity, A::Direct, 0, 0, 0},
+    // density of saturated vapour
+    {Request::VapourDensity, A::Direct, 0, 0, 0},
+    // the same at argument / reference water density
+    {Request::LiquidDensityRatio, A::Direct, 0, 0, 0},
+    {Request::VapourDensityRatio, A::Direct, 0, 0, 0},
+    // viscosity of saturated liquid
+    {Request::LiquidViscosity, A::Direct, 0, 0, 0},
+    // viscosity of saturated vapour
+    {Request::VapourViscosity, A::Direct, 0, 0, 0},
+    {Request::SourceLatentHeat, A::StoppingMaximum, NoTest | Along, 0, 0},
+    // largest steam flow
+    {Request::SteamFlow, A::OwnRule, 0, Request::SteamFlow, 0},
+    {Request::SteamSystemFlow, A::FirstAnswerDirected, 0, 0, 0},
+    {Request::SteamMassFlow, A::FirstAnswerDirected, 0, 0, 0},
+    {Request::SteamFlowPair, A::OwnRule, 0, Request::SteamFlow, Request::SteamMassFlow},
+    // largest value of the steam pipes reached
+    {Request::SteamConnectedSize, A::OwnRule, 0, Request::SteamNominalSize, Request::SteamInsideDiameter},
+    {Request::SteamAdjacentPipeSize, A::SmallestAdjacentPipe, 0, Request::SteamNominalSize,
+     Request::SteamInsideDiameter},
+    {Request::SteamConnectionSizeProposal, A::SmallestAdjacentPipe, 0, Request::SteamPreviousSize, 0},
+    // smallest positive pipe calculation
+    {Request::SteamPipeCalculation, A::OwnRule, 0, 0, 0},
+    // steam pipe calculation
+    {Request::SteamPipeSizeForVelocity, A::OwnRule, 0, 0, 0},
+    // steam back-pressure record
+    {Request::SteamBackPressure, A::Direct, 0, 0, 0},
+    {Request::VolumeToHold, A::PassingSum, NoTest | RequestFlag::EachObjectOnce | RequestFlag::KeepUnset, 0, 0},
+    {Request::SteamNominalSize, A::FirstConnectorAnswer, 0, 0, 0},
+    // steam drip-trap flow record
+    {Request::DripTrapFlow, A::Direct, 0, 0, 0},
+    {Request::MinimumBoilerLoad, A::PassingSum, 0, 0, 0},
+    {Request::MinimumBoilerFlow, A::PassingSum, 0, 0, 0},
+    {Request::SteamVelocity, A::FirstAnswer, 0, 0, 0},
+    // passing maximum of the SteamFlow answers
+    {Request::SteamFlowMaximum, A::OwnRule, 0, Request::SteamFlow, 0},
+    {Request::DomesticPortData, A::FirstAnswer, 0, 0, 0},
+    {Request::DomesticPortByte, A::FirstAnswer, 0, 0, 0},
+    {Request::DomesticService, A::FirstAnswer, 0, 0, 0},
+    // every domestic pipe passes the pipe test
+    {Request::DomesticPipingTest, A::OwnRule, 0, 0, 0},
+    // relief valve in the network
+    {Request::DomesticReliefValve, A::OwnRule, 0, 0, 0},
+    // adjacent domestic pipe of classification 3
+    {Request::AdjacentRecirculationPipe, A::OwnRule, 0, 0, 0},
+    {Request::DomesticSystemPressure, A::NetworkMaximum, 0, 0, 0},
+    {Request::DomesticMaximumWorkingPressure, A::NetworkMaximum, 0, 0, 0},
+    {Request::DomesticFlowShare, A::FirstAnswerDirected, 0, 0, 0},
+    {Request::DomesticFlowFactor, A::FirstAnswerDirected, 0, 0, 0},
+    // domestic fixture-unit collection
+    {Request::DomesticFixtureUnits, A::OwnRule, 0, 0, 0},
+    // load-info collection
+    {Request::DomesticLoads, A::OwnRule, 0, 0, 0},
+    // first temperature, limited
+    {Request::DomesticTemperature, A::OwnRule, NoTest, 0, 0},
+    // highest domestic temperature, cached
+    {Request::DomesticMaxTemperature, A::OwnRule, 0, Request::DomesticTemperature, 0},
+    // lowest
+    {Request::DomesticMinTemperature, A::OwnRule, 0, Request::DomesticTemperature, 0},
+    {Request::DomesticPressure, A::FirstAnswerDirected, 0, 0, 0},
+    // stopping maximum, -998 when nothing answers
+    {Request::DomesticRequiredPressure, A::OwnRule, 0, 0, 0},
+    // heat factor of water
+    {Request::WaterHeatFactor, A::Direct, 0, 0, 0},
+    // density of water
+    {Request::WaterDensity, A::Direct, 0, 0, 0},
+    // specific volume of water
+    {Request::WaterSpecificVolume, A::Direct, 0, 0, 0},
+    // specific gravity of water
+    {Request::DomesticSpecificGravity, A::Direct, 0, 0, 0},
+    // viscosity of water
+    {Request::WaterViscosity, A::Direct, 0, 0, 0},
+    // largest domestic flow
+    {Request::DomesticFlow, A::OwnRule, 0, Request::DomesticFlow, 0},
+    // largest answer
+    {Request::RecirculationFlow, A::OwnRule, 0, Request::RecirculationFlow, 0},
+    {Request::DomesticFactoredFlow, A::FirstAnswerDirected, 0, 0, 0},
+    {Request::DomesticFactoredFlowOut, A::FirstAnswerDirected, 0, 0, 0},
+    {Request::DomesticFlowPair, A::OwnRule, 0, Request::DomesticFlow, Request::DomesticFactoredFlowOut},
+    {Request::FixtureConnectionSize, A::StoppingMaximum, 0, 0, 0},
+    // largest value of the domestic pipes reached
+    {Request::DomesticConnectedSize, A::OwnRule, 0, Request::DomesticNominalSize, Request::DomesticInsideDiameter},
+    {Request::DomesticAdjacentPipeSize, A::SmallestAdjacentPipe, 0, Request::DomesticNominalSize,
+     Request::DomesticInsideDiameter},
+    {Request::DomesticConnectionSizeProposal, A::SmallestAdjacentPipe, 0, Request::DomesticPreviousSize, 0},
+    // smallest positive pipe calculation
+    {Request::DomesticPipeCalculation, A::OwnRule, 0, 0, 0},
+    // sums split by major components
+    {Request::DomesticVolumeByMajor, A::OwnRule, 0, Request::DomesticVolume, 0},
+    // records split by major components
+    {Request::DomesticVolumeListingByMajor, A::OwnRule, 0, Request::DomesticVolumeListing, 0},
+    {Request::DomesticNominalSize, A::FirstConnectorAnswer, 0, 0, 0},
+    {Request::DomesticInsideDiameter, A::FirstConnectorAnswer, 0, 0, 0},
+    {Request::WaterHardness, A::FirstAnswer, 0, 0, 0},
+    {Request::DrainPortData, A::FirstAnswer, 0, 0, 0},
+    {Request::DrainClass, A::FirstAnswer, 0, 0, 0},
+    {Request::DrainService, A::FirstAnswer, 0, 0, 0},
+    // drain fixture-unit collection
+    {Request::DrainFixtureUnits, A::OwnRule, 0, 0, 0},
+    {Request::DrainSize, A::StoppingMaximum, 0, 0, 0},
+    {Request::VentSize, A::StoppingMaximum, 0, 0, 0},
+    // largest value of the drain pipes reached
+    {Request::DrainConnectedSize, A::OwnRule, 0, Request::DrainNominalSize, Request::DrainInsideDiameter},
+    {Request::DrainAdjacentPipeSize, A::SmallestAdjacentPipe, 0, Request::DrainNominalSize,
+     Request::DrainInsideDiameter},
+    // stopping maximum over drain pipes
+    {Request::DrainPipeSizeMaximum, A::OwnRule, 0, 0, 0},
+    // connectors' sum; components pass by their DrainService byte
+    {Request::DevelopedLength, A::OwnRule, 0, Request::DrainService, 0},
+    {Request::DrainNominalSize, A::FirstConnectorAnswer, 0, 0, 0},
 };
 
 static_assert(std::is_sorted(std::begin(Kinds), std::end(Kinds),

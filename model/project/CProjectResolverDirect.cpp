@@ -10,6 +10,7 @@
 #include "model/CUpdateInfo.h"
 #include "model/CVoltPhase.h"
 #include "model/SteamProperties.h"
+#include "model/project/RequestNames.h"
 #include "model/project/ResolverAnswers.h"
 
 namespace ResolverDirect {
@@ -33,7 +34,7 @@ void AnswerMotorSupply(CProject& project, CUpdateInfo& request)
     const double size = request.GetArgumentDouble(0); // hp
     const BYTE argument = request.GetArgumentStatus(0);
     const bool large = size >= project.m_MotorLargeMinimumSize;
-    const int code = CodeOf(large ? 0x0007 : 0x0008, 0);
+    const int code = CodeOf(large ? Request::LargeMotorSupply : Request::SmallMotorSupply, 0);
     // The container chain of a project is finite and acyclic; the bound keeps a corrupted chain
     // from holding the calculation.
     INT_PTR steps = project.m_ComponentArray.GetSize() + 1;
@@ -85,7 +86,7 @@ void AnswerAirSpecificHeat(CUpdateInfo& request)
 // (1.08 at standard air).
 void AnswerAirHeatFactor(CProject& project, CUpdateInfo& request)
 {
-    CUpdateInfo cpRequest(CodeOf(0x0227, request.GetSeason()));
+    CUpdateInfo cpRequest(CodeOf(Request::AirSpecificHeat, request.GetSeason()));
     double cp = 0.0;
     BYTE cpStatus = 0;
     cpRequest.AddResult(false, &cp, &cpStatus);
@@ -101,26 +102,26 @@ void AnswerAirHeatFactor(CProject& project, CUpdateInfo& request)
 double FluidProperty(const CProject& project, int kind, const CFluid& fluid, double temperature)
 {
     switch (kind) {
-    case 0x0504:
-    case 0x0A05: {
+    case Request::HeatFactor:
+    case Request::WaterHeatFactor: {
         const double cp = fluid.GetSpecificHeat(temperature); // Btu/(lb·°F)
         const double density = fluid.GetDensity(temperature); // lb/ft³
         return cp > 0.0 && density > 0.0 ? cp * density * 60.0 / GallonsPerCubicFoot : NoHeatFactor;
     }
-    case 0x0505:
+    case Request::SpecificHeat:
         return fluid.GetSpecificHeat(temperature);
-    case 0x0506:
-    case 0x0A07:
+    case Request::Density:
+    case Request::WaterDensity:
         return fluid.GetDensity(temperature);
-    case 0x0507:
-    case 0x0A08:
+    case Request::SpecificVolume:
+    case Request::WaterSpecificVolume:
         return fluid.GetSpecificVolume(temperature);
-    case 0x0508:
-    case 0x0A09:
+    case Request::SpecificGravity:
+    case Request::DomesticSpecificGravity:
         // Against water at 60 °F; nothing to compare with before the site step has run.
         return project.m_WaterDensity60F > 0.0 ? fluid.GetDensity(temperature) / project.m_WaterDensity60F : 0.0;
-    case 0x0509:
-    case 0x0A0A:
+    case Request::Viscosity:
+    case Request::WaterViscosity:
         return fluid.GetViscosity(temperature);
     default:
         return 0.0;
@@ -132,29 +133,30 @@ double SteamProperty(const CProject& project, int kind, double value)
 {
     const double site = project.m_BarometricPressure; // psia
     switch (kind) {
-    case 0x070F:
+    case Request::SaturationTemperature:
         return GetSteamSaturationTemperature(value, site);
-    case 0x0710:
+    case Request::LatentHeat:
         return GetSteamLatentHeat(value, site);
-    case 0x0711:
+    case Request::LiquidEnthalpy:
         return GetSteamLiquidEnthalpy(value, site);
-    case 0x0712:
+    case Request::VapourEnthalpy:
         return GetSteamVapourEnthalpy(value, site);
-    case 0x0713:
+    case Request::LiquidDensity:
         return GetSteamLiquidDensity(value, site);
-    case 0x0714:
+    case Request::VapourDensity:
         return GetSteamVapourDensity(value, site);
-    case 0x0715:
-    case 0x0716: {
+    case Request::LiquidDensityRatio:
+    case Request::VapourDensityRatio: {
         // These two look the table up at the value divided by the reference water density.
         if (!(project.m_WaterDensity60F > 0.0))
             return 0.0;
         const double pressure = value / project.m_WaterDensity60F;
-        return kind == 0x0715 ? GetSteamLiquidDensity(pressure, site) : GetSteamVapourDensity(pressure, site);
+        return kind == Request::LiquidDensityRatio ? GetSteamLiquidDensity(pressure, site)
+                                                   : GetSteamVapourDensity(pressure, site);
     }
-    case 0x0717:
+    case Request::LiquidViscosity:
         return GetSteamLiquidViscosity(value, site);
-    case 0x0718:
+    case Request::VapourViscosity:
         return GetSteamVapourViscosity(value, site);
     default:
         return 0.0;
@@ -168,18 +170,18 @@ void AnswerDirectRequest(CProject& project, CUpdateInfo& request)
     using namespace ResolverDirect;
     const int kind = request.GetKind();
     switch (kind) {
-    case 0x0006:
+    case Request::MotorSupply:
         AnswerMotorSupply(project, request);
         return;
-    case 0x0007:
-    case 0x0008:
-    case 0x0009:
-    case 0x000A:
-    case 0x000B:
-    case 0x000C:
-    case 0x000D:
-    case 0x000E:
-    case 0x000F: {
+    case Request::LargeMotorSupply:
+    case Request::SmallMotorSupply:
+    case Request::EnergyRecoverySupply:
+    case Request::FanCoilMotorSupply:
+    case Request::HeatPumpSupply:
+    case Request::ElectricCoilTerminalSupply:
+    case Request::FanPoweredTerminalSupply:
+    case Request::FanPoweredElectricCoilSupply:
+    case Request::UnitHeaterSupply: {
         const CVoltPhase* supplies[] = {
             &project.m_VoltPhaseMotorLarge,         &project.m_VoltPhaseMotorSmall,
             &project.m_VoltPhaseEnergyRecoveryAA,   &project.m_VoltPhaseFanCoil,
@@ -187,51 +189,51 @@ void AnswerDirectRequest(CProject& project, CUpdateInfo& request)
             &project.m_VoltPhaseTerminalFanPowered, &project.m_VoltPhaseTerminalFanPoweredElectricCoil,
             &project.m_VoltPhaseUnitHeater,
         };
-        request.SetResultVoltPhase(0, *supplies[kind - 0x0007]);
+        request.SetResultVoltPhase(0, *supplies[kind - Request::LargeMotorSupply]);
         request.SetResultStatus(0, Determined);
         return;
     }
-    case 0x0226:
+    case Request::AirHeatFactor:
         AnswerAirHeatFactor(project, request);
         return;
-    case 0x0227:
+    case Request::AirSpecificHeat:
         AnswerAirSpecificHeat(request);
         return;
-    case 0x0504:
-    case 0x0505:
-    case 0x0506:
-    case 0x0507:
-    case 0x0508:
-    case 0x0509: {
+    case Request::HeatFactor:
+    case Request::SpecificHeat:
+    case Request::Density:
+    case Request::SpecificVolume:
+    case Request::SpecificGravity:
+    case Request::Viscosity: {
         // Without a fluid there is nothing to evaluate: the properties are 0 and the heat
         // factor keeps its default.
         const CFluid* fluid = static_cast<const CFluid*>(request.GetArgument(0));
         const double value = fluid ? FluidProperty(project, kind, *fluid, request.GetArgumentDouble(1))
-                                   : (kind == 0x0504 ? NoHeatFactor : 0.0);
+                                   : (kind == Request::HeatFactor ? NoHeatFactor : 0.0);
         request.SetResultDouble(0, value);
         request.SetResultStatus(0, request.GetArgumentStatus(0) | request.GetArgumentStatus(1) | Determined);
         return;
     }
-    case 0x0A05:
-    case 0x0A07:
-    case 0x0A08:
-    case 0x0A09:
-    case 0x0A0A: {
+    case Request::WaterHeatFactor:
+    case Request::WaterDensity:
+    case Request::WaterSpecificVolume:
+    case Request::DomesticSpecificGravity:
+    case Request::WaterViscosity: {
         const CFluid water(FluidWater, 0.0);
         request.SetResultDouble(0, FluidProperty(project, kind, water, request.GetArgumentDouble(0)));
         request.SetResultStatus(0, request.GetArgumentStatus(0) | Determined);
         return;
     }
-    case 0x070F:
-    case 0x0710:
-    case 0x0711:
-    case 0x0712:
-    case 0x0713:
-    case 0x0714:
-    case 0x0715:
-    case 0x0716:
-    case 0x0717:
-    case 0x0718:
+    case Request::SaturationTemperature:
+    case Request::LatentHeat:
+    case Request::LiquidEnthalpy:
+    case Request::VapourEnthalpy:
+    case Request::LiquidDensity:
+    case Request::VapourDensity:
+    case Request::LiquidDensityRatio:
+    case Request::VapourDensityRatio:
+    case Request::LiquidViscosity:
+    case Request::VapourViscosity:
         request.SetResultDouble(0, SteamProperty(project, kind, request.GetArgumentDouble(0)));
         request.SetResultStatus(0, request.GetArgumentStatus(0) | Determined);
         return;

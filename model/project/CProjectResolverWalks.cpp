@@ -21,6 +21,7 @@
 #include "model/CUpdateInfo.h"
 #include "model/ClassTags.h"
 #include "model/project/RequestKinds.h"
+#include "model/project/RequestNames.h"
 #include "model/project/ResolverAnswers.h"
 
 #include <optional>
@@ -1028,7 +1029,8 @@ int AirSystemType(const CComponent* component)
         if (c->m_ClassTag != ClassTag::Hood && c->m_ClassTag != ClassTag::Louver)
             return -1;
         BYTE type = 0;
-        const BYTE status = const_cast<CComponent*>(c)->AnswerPathRequest(&type, CodeOf(0x021B, 0), 0);
+        const BYTE status =
+            const_cast<CComponent*>(c)->AnswerPathRequest(&type, CodeOf(Request::AirTerminalRole, 0), 0);
         return IsAnswer(status) ? static_cast<int>(type) : -1;
     };
     const int own = asked(component);
@@ -1046,7 +1048,9 @@ void AirSystemTypeTest(Walk& walk)
 {
     const int kind = walk.request.GetKind();
     bool a = false, b = false, c = false, e = false;
-    const auto stopsEarly = [&] { return kind == 0x0204 ? b : kind == 0x0205 ? e : (b || c); };
+    const auto stopsEarly = [&] {
+        return kind == Request::AirSystemTypeA ? b : kind == Request::AirSystemTypeC ? e : (b || c);
+    };
     walk.FirstStep(AllDirections);
     for (INT_PTR i = walk.startCount; i < walk.path.GetSize() && !stopsEarly(); ++i) {
         const int handle = walk.path[i];
@@ -1075,7 +1079,9 @@ void AirSystemTypeTest(Walk& walk)
         for (INT_PTR s = 0; s < walk.startCount; ++s)
             c = c || (last == walk.path[s]);
     }
-    const bool answer = kind == 0x0204 ? (a && !b) : kind == 0x0205 ? (c && !e) : (e && !b && !c);
+    const bool answer = kind == Request::AirSystemTypeA   ? (a && !b)
+                        : kind == Request::AirSystemTypeC ? (c && !e)
+                                                          : (e && !b && !c);
     if (answer) {
         walk.request.SetResultByte(0, 1);
         walk.request.SetResultStatus(0, Determined);
@@ -1230,7 +1236,7 @@ void DrainPipeMaximum(Walk& walk)
 // need both 0x0231 and 0x0232 smaller (larger).
 void AdjacentDuct(Walk& walk)
 {
-    const bool smallest = walk.request.GetKind() == 0x022D;
+    const bool smallest = walk.request.GetKind() == Request::SmallestAdjacentDuct;
     bool taken = false;
     BYTE takenShape = 0;
     double taken1 = 0.0, taken2 = 0.0, taken3 = 0.0;
@@ -1240,13 +1246,13 @@ void AdjacentDuct(Walk& walk)
             !IsConnectorOfTag(walk.project.GetConnectInfoObject(handle), ClassTag::Duct))
             return Next::Pass;
         BYTE shape = 0;
-        const BYTE shapeStatus = walk.Ask(handle, &shape, CodeOf(0x022F, 0));
+        const BYTE shapeStatus = walk.Ask(handle, &shape, CodeOf(Request::DuctShape, 0));
         if (!IsAnswer(shapeStatus))
             return Next::Pass;
         double v1 = 0.0, v2 = 0.0, v3 = 0.0;
-        const BYTE s1 = walk.Ask(handle, &v1, CodeOf(0x0230, 0));
-        const BYTE s2 = walk.Ask(handle, &v2, CodeOf(0x0231, 0));
-        const BYTE s3 = walk.Ask(handle, &v3, CodeOf(0x0232, 0));
+        const BYTE s1 = walk.Ask(handle, &v1, CodeOf(Request::DuctDiameter, 0));
+        const BYTE s2 = walk.Ask(handle, &v2, CodeOf(Request::DuctWidth, 0));
+        const BYTE s3 = walk.Ask(handle, &v3, CodeOf(Request::DuctHeight, 0));
         const bool round = shape != 0;
         bool take = !taken;
         if (taken) {
@@ -1447,163 +1453,163 @@ void CollectDrainFixtureUnits(Walk& walk)
 void OwnRule(Walk& walk)
 {
     switch (walk.request.GetKind()) {
-    case 0x0200:
+    case Request::AirClassSearch:
         ObjectsOfClass(walk);
         return;
-    case 0x0204:
-    case 0x0205:
-    case 0x0206:
+    case Request::AirSystemTypeA:
+    case Request::AirSystemTypeC:
+    case Request::AirSystemTypeE:
         AirSystemTypeTest(walk);
         return;
-    case 0x020A:
+    case Request::AirComponentType6:
         AirTypeSix(walk);
         return;
-    case 0x022D:
-    case 0x022E:
+    case Request::SmallestAdjacentDuct:
+    case Request::LargestAdjacentDuct:
         AdjacentDuct(walk);
         return;
-    case 0x0605:
+    case Request::ConnectedSize:
         // A hydronic pipe whose flag byte has bit 0x04 is passed unasked; that byte comes with
         // the pipe family.
         LargestPipeValue(walk, ClassTag::PipeHydronic);
         return;
-    case 0x0804:
+    case Request::SteamConnectedSize:
         LargestPipeValue(walk, ClassTag::PipeSteam);
         return;
-    case 0x0B07:
+    case Request::DomesticConnectedSize:
         LargestPipeValue(walk, ClassTag::PipeDomestic);
         return;
-    case 0x0D02:
+    case Request::DrainConnectedSize:
         LargestPipeValue(walk, ClassTag::PipeDWV);
         return;
-    case 0x0D04:
+    case Request::DrainPipeSizeMaximum:
         DrainPipeMaximum(walk);
         return;
-    case 0x0307:
-    case 0x0308:
-    case 0x090B:
+    case Request::HeatingLoads:
+    case Request::CoolingLoads:
+    case Request::DomesticLoads:
         CollectLoads(walk, false);
         return;
-    case 0x070B:
+    case Request::SteamLoads:
         CollectLoads(walk, true);
         return;
-    case 0x0400:
+    case Request::ReturnTemperature:
         SupplyTemperatureWithLoads(walk);
         return;
-    case 0x0401:
+    case Request::Loads:
         LoadsInSeries(walk, false);
         return;
-    case 0x070C:
+    case Request::SteamLoadsInSeries:
         LoadsInSeries(walk, true);
         return;
-    case 0x090A:
+    case Request::DomesticFixtureUnits:
         CollectDomesticFixtureUnits(walk);
         return;
-    case 0x0C03:
+    case Request::DrainFixtureUnits:
         CollectDrainFixtureUnits(walk);
         return;
-    case 0x0207:
+    case Request::AirTestBeforeSpace:
         TrueBeforeSpaceOrFan(walk);
         return;
-    case 0x0209:
+    case Request::AirTestBeyondFans:
         BeyondFans(walk);
         return;
-    case 0x0212:
+    case Request::SupplyAirflowTags:
         TagsOfAnswering(walk);
         return;
-    case 0x0216:
-    case 0x0217:
+    case Request::PortAirflow:
+    case Request::ComponentAirflow:
         FirstWithSecond(walk);
         return;
-    case 0x021F:
-    case 0x0220:
-        ExtremeAirState(walk, walk.request.GetKind() == 0x021F);
+    case Request::HighestAirState:
+    case Request::LowestAirState:
+        ExtremeAirState(walk, walk.request.GetKind() == Request::HighestAirState);
         return;
-    case 0x0221:
-    case 0x0222:
-    case 0x0223:
+    case Request::SpaceAirState:
+    case Request::EnteringAirState:
+    case Request::RoomAirState:
         FirstAirState(walk, false);
         return;
-    case 0x0224:
-    case 0x0225:
+    case Request::PortAirState:
+    case Request::PortAirStateCopy:
         FirstAirState(walk, true);
         return;
-    case 0x022F:
+    case Request::DuctShape:
         FirstAnswerOfFirstStep(walk);
         return;
-    case 0x02ED:
+    case Request::CoolingRecoveryLoads:
         TwoPassingSums(walk);
         return;
-    case 0x0302:
+    case Request::GlycolFeed:
         ComponentInNetwork(walk, ClassTag::GlycolFeedSystem);
         return;
-    case 0x0500:
+    case Request::Fluid:
         NetworkFluid(walk);
         return;
-    case 0x0501:
-    case 0x0A00:
+    case Request::Temperature:
+    case Request::DomesticTemperature:
         FirstTemperature(walk);
         return;
-    case 0x0502:
-    case 0x0A01:
+    case Request::DesignTemperature:
+    case Request::DomesticMaxTemperature:
         NetworkTemperature(walk, true);
         return;
-    case 0x0503:
-    case 0x0A02:
+    case Request::MinimumTemperature:
+    case Request::DomesticMinTemperature:
         NetworkTemperature(walk, false);
         return;
-    case 0x0600:
-    case 0x0604:
-    case 0x0800:
-    case 0x0803:
-    case 0x0B00:
-    case 0x0B01:
-    case 0x0B05:
+    case Request::Flow:
+    case Request::FlowPair:
+    case Request::SteamFlow:
+    case Request::SteamFlowPair:
+    case Request::DomesticFlow:
+    case Request::RecirculationFlow:
+    case Request::DomesticFlowPair:
         LargestFlow(walk);
         return;
-    case 0x0609:
+    case Request::ClassVolume:
         SumOverClass(walk);
         return;
-    case 0x060A:
+    case Request::ConnectorSumToClass:
         ConnectorsUpToClass(walk);
         return;
-    case 0x060F:
-    case 0x0B11:
+    case Request::VolumeByMajor:
+    case Request::DomesticVolumeByMajor:
         SplitByMajor(walk, false);
         return;
-    case 0x0610:
-    case 0x0B12:
+    case Request::VolumeListingByMajor:
+    case Request::DomesticVolumeListingByMajor:
         SplitByMajor(walk, true);
         return;
-    case 0x0618:
+    case Request::Callout:
         JoinedTexts(walk);
         return;
-    case 0x0704:
-    case 0x0705:
+    case Request::BeforeTrapReturnSize:
+    case Request::BlowdownSize:
         // Steam pipes of another classification than argument 0 end their branch; the steam
         // pipe class comes with the steam piping, and until then every object is met as in a
         // first-answer walk.
         FirstAnswer(walk);
         return;
-    case 0x0708:
-    case 0x0A04:
+    case Request::SteamPressureMaximum:
+    case Request::DomesticRequiredPressure:
         Accumulate(walk, Combine::Maximum, false, NoPressure);
         return;
-    case 0x0816:
+    case Request::SteamFlowMaximum:
         PassingMaximum(walk);
         return;
-    case 0x0D05:
+    case Request::DevelopedLength:
         DrainConnectorSum(walk);
         return;
-    case 0x0300:
+    case Request::PipingTest:
         PipesPassTest(walk, ClassTag::PipeHydronic, [](BYTE code) { return code >= 2 && code <= 4; });
         return;
-    case 0x0903:
+    case Request::DomesticPipingTest:
         PipesPassTest(walk, ClassTag::PipeDomestic, [](BYTE code) { return code < 3; });
         return;
-    case 0x0608:
-    case 0x0807:
-    case 0x0B0A:
+    case Request::FrictionAtSize:
+    case Request::SteamPipeCalculation:
+    case Request::DomesticPipeCalculation:
         SmallestPipeCalculation(walk);
         return;
     default:

@@ -190,3 +190,23 @@ TEST_F(FamiliesTest, EveryNamedRequestIsAnsweredOrMarkedNotYet)
     // A kind without a name has no entry.
     EXPECT_EQ(FindRequestName(0x7FFF), nullptr);
 }
+
+TEST(RequestNames, EveryKindTheResolverAnswersOrAsksHasAName)
+{
+    int count = 0;
+    const RequestKind* kinds = GetRequestKinds(count);
+    ASSERT_GT(count, 0);
+    for (int i = 0; i < count; ++i) {
+        const RequestKind& entry = kinds[i];
+        SCOPED_TRACE(entry.kind);
+        const RequestName* name = FindRequestName(entry.kind);
+        ASSERT_NE(name, nullptr) << "the resolver answers a kind without a name";
+        EXPECT_EQ(name->m_AnsweredBy, RequestAnsweredBy::Resolver);
+        // The kinds the resolver asks the objects met are named too.
+        for (const int asked : {static_cast<int>(entry.askedKind), static_cast<int>(entry.secondKind)}) {
+            if (asked != 0) {
+                EXPECT_NE(FindRequestName(asked), nullptr) << "asks kind " << asked;
+            }
+        }
+    }
+}
