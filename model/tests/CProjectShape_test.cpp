@@ -163,8 +163,9 @@ std::unique_ptr<CProjectShape> RoundTrip(CProjectShape& shape, CProject& project
     const Bytes bytes = Store(shape, out);
     std::unique_ptr<CProjectShape> loaded(CreateProjectShape(shape.m_ClassTag, &project));
     EXPECT_NE(loaded, nullptr);
-    if (loaded)
+    if (loaded) {
         EXPECT_EQ(Load(*loaded, bytes, out), 0u);
+    }
     return loaded;
 }
 

@@ -113,7 +113,7 @@ TEST_F(QtMainWindowTest, ButtonsAndMenuItemsShowTheirCommandsPictures)
     // The menu bar's items carry the same pictures.
     bool newHasPicture = false;
     for (QAction* a : m_Window->FindActions(ID_FILE_NEW))
-        if (!a->parentWidget() || !qobject_cast<QToolBar*>(a->parentWidget()))
+        if (!qobject_cast<QToolBar*>(a->parent()))
             newHasPicture = newHasPicture || !a->icon().isNull();
     EXPECT_TRUE(newHasPicture);
 }
